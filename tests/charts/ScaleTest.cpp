@@ -1,0 +1,157 @@
+// Value ranges by type, the unit search and the label format.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/charts/ChartTypes.h"
+#include "engine/charts/scale/ValueScale.h"
+
+using namespace chartscale;
+
+namespace {
+
+// A value table as the model holds it: rows of series, columns of categories.
+struct Table {
+    std::vector<std::vector<double>> rows;
+    std::vector<const double*> ptrs;
+    explicit Table(std::vector<std::vector<double>> r) : rows(std::move(r))
+    {
+        for (auto& row : rows) ptrs.push_back(row.data());
+    }
+    const double* const* v() const { return ptrs.data(); }
+    int S() const { return static_cast<int>(rows.size()); }
+    int C() const { return rows.empty() ? 0 : static_cast<int>(rows[0].size()); }
+};
+
+struct ScaleCase {
+    double max, min;
+    int type;
+    double unit;
+    int pos, neg;
+};
+
+class ScaleSearch : public ::testing::TestWithParam<ScaleCase> {};
+
+TEST_P(ScaleSearch, UnitAndCounts)
+{
+    const ScaleCase c = GetParam();
+    double unit = -1;
+    int pos = -2, neg = -2;
+    EXPECT_TRUE(scale(c.max, c.min, c.type, unit, pos, neg));
+    EXPECT_DOUBLE_EQ(unit, c.unit);
+    EXPECT_EQ(pos, c.pos);
+    EXPECT_EQ(neg, c.neg);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ScaleSearch,
+    ::testing::Values(ScaleCase{85, 0, 1, 10, 9, 0},     // 5 of headroom is enough
+                      ScaleCase{87, 0, 1, 10, 10, 0},    // 3/10 is not more than 0.3
+                      ScaleCase{90, 0, 1, 10, 10, 0},    // never exactly on the top tick
+                      ScaleCase{4.2, 0, 1, 0.5, 9, 0},   // unit from the fraction branch
+                      ScaleCase{50, -20, 1, 10, 6, 3},   // both sides from the range 70
+                      ScaleCase{-5, -12, 1, 2, 0, 7},    // all negative
+                      ScaleCase{100, 0, 3, 20, 5, 0},    // 100% may end on 100
+                      ScaleCase{100, -100, 3, 50, 2, 2}, // 100% both sides
+                      ScaleCase{0, 0, 1, 1, 1, 0},       // all zero: fallback 0 to 1
+                      ScaleCase{0, 0, 3, 1, 1, 0}));     // all zero 100%
+
+TEST(NiceUnit, ZeroRangeGivesZeroUnitAndFailedCount)
+{
+    int count = 0;
+    EXPECT_EQ(niceUnit(0.0, 1, count), 0.0);
+    EXPECT_EQ(count, 14);
+}
+
+TEST(NiceUnit, FractionBranchScalesBack)
+{
+    int count = 0;
+    // b = 0.0042 -> 0.42 after two multiplications -> 0.5 -> times 0.1 twice.
+    EXPECT_DOUBLE_EQ(niceUnit(0.042, 1, count), 0.5 * 0.1 * 0.1);
+    EXPECT_EQ(count, 9);
+}
+
+TEST(NiceUnit, LargeRangesUseWholeDecades)
+{
+    int count = 0;
+    EXPECT_DOUBLE_EQ(niceUnit(1234567.0, 1, count), 200000.0);  // d = 1 after five divisions
+    EXPECT_EQ(count, 7);
+    EXPECT_DOUBLE_EQ(niceUnit(30.0, 1, count), 5.0);  // d = 3 -> 5
+    EXPECT_EQ(count, 7);
+    // Far beyond any integer type: still a unit of the right decade.
+    EXPECT_DOUBLE_EQ(niceUnit(6e30, 1, count), 10.0 * 1e29);
+}
+
+TEST(SideCount, NoneFoundGivesMinusOne)
+{
+    EXPECT_EQ(sideCount(100.0, 1.0, 1), -1);
+    EXPECT_EQ(sideCount(-20.0, 10.0, 1), 3);
+    EXPECT_EQ(sideCount(20.0, 10.0, 3), 2);  // 100%: equal is enough
+}
+
+TEST(ValueRange, DefaultRuleStartsAtFirstValue)
+{
+    Table t({{5, 7}, {6, 8}});
+    EXPECT_EQ(maximum(t.v(), t.S(), t.C(), 1), 8);
+    EXPECT_EQ(minimum(t.v(), t.S(), t.C(), 1), 5);  // not 0: starts from v[0][0]
+    EXPECT_EQ(maximum(nullptr, 0, 0, 1), 0);
+}
+
+TEST(ValueRange, StackedColumnsSumEachSign)
+{
+    Table t({{5, 1}, {-3, -1}, {4, 1}});
+    EXPECT_EQ(maximum(t.v(), t.S(), t.C(), 2), 9);
+    EXPECT_EQ(minimum(t.v(), t.S(), t.C(), 2), -3);
+    Table pos({{1, 2}, {3, 4}});
+    EXPECT_EQ(minimum(pos.v(), pos.S(), pos.C(), 8), 0);  // starts from 0
+}
+
+TEST(ValueRange, PercentColumnsAndZeroCategory)
+{
+    Table t({{1, 0, 1}, {1, 0, -3}, {2, 0, 0}});
+    EXPECT_DOUBLE_EQ(maximum(t.v(), t.S(), t.C(), 3), 100.0);
+    EXPECT_DOUBLE_EQ(minimum(t.v(), t.S(), t.C(), 3), -75.0);
+    Table zero({{0, 0}, {0, 0}});
+    EXPECT_EQ(maximum(zero.v(), zero.S(), zero.C(), 6), 0.0);
+    EXPECT_EQ(minimum(zero.v(), zero.S(), zero.C(), 6), 0.0);
+}
+
+TEST(ValueRange, StackedLineRunningSums)
+{
+    // The running sum after series 1 (2 - 10 = -8) is below every single value but one.
+    Table t({{2, 1}, {-10, 1}, {3, 1}});
+    EXPECT_EQ(minimum(t.v(), t.S(), t.C(), 14), -8);
+    EXPECT_EQ(maximum(t.v(), t.S(), t.C(), 14), 3);
+    EXPECT_EQ(minimum(t.v(), t.S(), t.C(), 17), -8);
+    EXPECT_EQ(minimum(t.v(), t.S(), t.C(), 22), -8);
+    EXPECT_EQ(minimum(t.v(), t.S(), t.C(), 13), -10);  // plain line: single values
+}
+
+TEST(ValueRange, PercentLineRunningShares)
+{
+    Table t({{1, 0}, {-1, 0}, {2, 0}});
+    EXPECT_DOUBLE_EQ(maximum(t.v(), t.S(), t.C(), 15), 50.0);  // 25 - 25 + 50
+    EXPECT_DOUBLE_EQ(minimum(t.v(), t.S(), t.C(), 23), 0.0);
+}
+
+TEST(Format, TrimsZerosAndPoint)
+{
+    EXPECT_EQ(format(0.1, false), "0.1");
+    EXPECT_EQ(format(1234567.0, false), "1234567");
+    EXPECT_EQ(format(50, true), "50%");
+    EXPECT_EQ(format(12.5, false), "12.5");
+    EXPECT_EQ(format(-0.25, false), "-0.25");
+    EXPECT_EQ(format(0, false), "0");
+    EXPECT_EQ(format(100, true), "100%");
+    EXPECT_EQ(format(0.1 * 3, false), "0.3");  // six decimals round the binary noise away
+}
+
+TEST(ChartTypes, Families)
+{
+    for (int t : {19, 20, 29, 30, 31, 32}) EXPECT_TRUE(charttype::IsPie(t)) << t;
+    for (int t : {1, 7, 21, 24, 27, 28, 33}) EXPECT_FALSE(charttype::IsPie(t)) << t;
+    for (int t : {0, 27, 28, 36, -1}) EXPECT_FALSE(charttype::HasLayout(t)) << t;
+    for (int t = 1; t <= 26; ++t) EXPECT_TRUE(charttype::HasLayout(t)) << t;
+}
+
+} // namespace
