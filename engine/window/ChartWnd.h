@@ -1,0 +1,197 @@
+// CChartWnd: the chart engine's entry point. Holds the chart state that is not numeric data
+// (titles, display flags, names, colours, chart type), owns the model, the frame builder, the
+// handler and the two entity containers, and rebuilds the picture on demand.
+//
+// The object is toolkit-neutral: it reaches its window only through IWindowServices, and works
+// without one (tests, printing copies).
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/data/ChartModel.h"
+#include "engine/entities/EntityGroup.h"
+#include "engine/window/WindowServices.h"
+#include "geodra/gepoint2d.h"
+#include "platform/wintypes.h"
+
+class CGeBox2d;
+class CChartEntity;
+class CChartFrame;
+class CChartHandler;
+
+// Display flags of m_dwShow.
+enum : DWORD {
+    kShowPlotArea = 0x00000002u,
+    kShowValueAxis = 0x00000010u,
+    kShowCategoryAxis = 0x00000020u,
+    kShowValueAxisLabels = 0x00000040u,
+    kShowCategoryAxisLabels = 0x00000080u,
+    kShowValueGridlines = 0x00000100u,
+    kShowCategoryGridlines = 0x00000400u,
+    kShowValueAxisTitle = 0x00001000u,
+    kShowCategoryAxisTitle = 0x00002000u,
+    kShowChartTitle = 0x00004000u,
+    kShowDataLabels = 0x00010000u,
+    kShowLegend = 0x00020000u,
+    // The legend is switched on and off as this mask; only kShowLegend is tested.
+    kShowLegendMask = 0x000E0000u,
+    kShowInitial = 0xFFFEFBFFu,
+};
+
+using NameArray = std::vector<std::string>;
+using ColorArray = std::vector<COLORREF>;
+
+class CChartWnd {
+public:
+    // pServices may be null: every window request is then a no-op and message boxes answer OK.
+    explicit CChartWnd(IWindowServices* pServices = nullptr);
+    ~CChartWnd();
+    CChartWnd(const CChartWnd&) = delete;
+    CChartWnd& operator=(const CChartWnd&) = delete;
+
+    IWindowServices* GetServices() const { return m_pServices; }
+    void SetServices(IWindowServices* pServices) { m_pServices = pServices; }
+
+    // ---- Window services (no-ops without services) ---------------------------------------------
+
+    // bOwned: the chart window owns the box; otherwise it has no owner window.
+    int ShowMessage(const std::string& text, const std::string& caption, unsigned type = kMbOk,
+                    bool bOwned = true) const;
+    void Invalidate(bool bErase = false) const;
+    // The client rectangle (0, 0, w, h): the window's, or the size set with SetClientSize when
+    // the window has no services (printing copies, tests).
+    RECT GetClientRect() const;
+    void SetClientSize(int nWidth, int nHeight);
+
+    // ---- Data ----------------------------------------------------------------------------------
+
+    // bReadFromFile nonzero: szFilePath is a local path. Zero: a web address (downloaded by the
+    // control first; not supported by the engine itself, answers FALSE).
+    BOOL ReadDataFile(const std::string& szFilePath, BOOL bReadFromFile);
+    BOOL LoadDataFile(const std::string& path);
+    BOOL SetDataVal(short row, short col, double value);
+    void SetRowsAndCols(short series, short amount);
+
+    // ---- Setters of the dispatch interface (change state; visible at the next CreateChart) ------
+
+    void SetChartType(short nChartType);
+    void SetSelectedLegendItem(const std::string& itemName);
+    BOOL SetLegendItem(short nIndex, const std::string& itemName);
+    void SetChartTitle(const std::string& strChartTitle);
+    void SetDataAxisLabel(const std::string& strDataAxisLabel);
+    void SetSortAxisLabel(const std::string& strSortAxisLabel);
+    void SetChartShowLegend(BOOL bShowLegend);
+    void SetShow(DWORD nItems, BOOL bShow);
+    BOOL SetSortAxisSign(short nIndex, const std::string& itemName);
+    void SetChartRgnBck(COLORREF rgbColor);
+    void SetDrawRgnBck(COLORREF rgbColor);
+    BOOL SetDataSeriesClr(short nIndex, COLORREF rgbColor);
+
+    // ---- Names and colours ---------------------------------------------------------------------
+
+    // Create the default name (colour) arrays when none exist, grow existing ones to the current
+    // counts, and point the legend at the series or category array for nChartType.
+    void InitLegendNames(int nChartType);
+    void InitLegendColors(int nChartType);
+    // TRUE when every category label reads as a number; trims the stored labels.
+    BOOL AreCategoryLabelsNumeric();
+
+    // ---- Rebuild: CreateChart, CreateFrame, CreateHandler, ... ---------------------------------
+    // (declared and defined with the frames and handlers; engine/window/ChartWndRebuild.cpp)
+
+    // ---- End of rebuild section ----------------------------------------------------------------
+
+    // ---- Coordinate conversions (model mapping, truncation toward zero) ------------------------
+
+    POINT WorldToPixel(const CGePoint2d& pt) const;
+    CGePoint2d PixelToWorld(const POINT& pt) const;
+    // From the pixel of (xMin, yMax) to the pixel of (xMax, yMin).
+    RECT WorldBoxToRect(const CGeBox2d& box) const;
+    CGeBox2d RectToWorldBox(const RECT& rc) const;
+    double WorldToPixelsX(double length) const;
+    double WorldToPixelsY(double length) const;
+    double PixelsToWorldX(double n) const;
+    double PixelsToWorldY(double n) const;
+
+    // ---- Accessors -----------------------------------------------------------------------------
+
+    CChartModel* GetModel() const { return m_pModel; }
+    CChartFrame* GetFrame() const { return m_pFrame; }
+    CChartHandler* GetHandler() const { return m_pHandler; }
+    CEntityGroup& GetSelection() { return m_selection; }
+    CLayeredEntityGroup& GetLayers() { return m_layers; }
+    int GetChartType() const { return m_nChartType; }
+    int GetEditTarget() const { return m_nEditTarget; }
+    void SetEditTarget(int nTarget) { m_nEditTarget = nTarget; }
+    CChartEntity* GetEditEntity() const { return m_pEditEntity; }
+    void SetEditEntity(CChartEntity* pEntity) { m_pEditEntity = pEntity; }
+    int GetTextHeight() const { return m_nTextHeight; }
+    void SetTextHeight(int nHeight) { m_nTextHeight = nHeight; }
+    DWORD GetShow() const { return m_dwShow; }
+    bool IsShown(DWORD flag) const { return (m_dwShow & flag) != 0; }
+    COLORREF GetChartRgnBck() const { return m_rgbChartRgnBck; }
+    COLORREF GetDrawRgnBck() const { return m_rgbDrawRgnBck; }
+    const std::string& GetChartTitle() const { return m_strChartTitle; }
+    const std::string& GetDataAxisLabel() const { return m_strDataAxisLabel; }
+    const std::string& GetSortAxisLabel() const { return m_strSortAxisLabel; }
+
+    // Name or colour of series / category i (0-based); empty or black when absent.
+    std::string GetSeriesName(int i) const;
+    std::string GetCategoryLabel(int i) const;
+    std::string GetLegendName(int i) const;
+    COLORREF GetSeriesColor(int i) const;
+    COLORREF GetCategoryColor(int i) const;
+    COLORREF GetLegendColor(int i) const;
+
+    // ---- Chart state -----------------------------------------------------------------------------
+    // Read and written by the frame builders, handlers, commands and dialogs.
+
+    BOOL m_bSharedArrays = FALSE;  // the six arrays belong to another window: never freed here
+    int m_nMarginLeft = 10;
+    int m_nMarginRight = 10;
+    int m_nMarginTop = 10;
+    int m_nMarginBottom = 20;
+    int m_nChartTitleWidth = 0;
+    int m_nSortAxisLabelWidth = 0;
+    int m_nDataAxisLabelWidth = 0;
+    int m_nDataAxisSignWidth = 0;
+    int m_nLegendWidth = 0;
+    int m_nTextHeight = 0;
+    DWORD m_dwShow = kShowInitial;
+    std::string m_strDataAxisLabel;
+    std::string m_strSortAxisLabel;
+    std::string m_strChartTitle;
+    // Null = absent. m_pLegendNames / m_pLegendColors alias one of the arrays below.
+    NameArray* m_pLegendNames = nullptr;
+    NameArray* m_pSeriesNames = nullptr;
+    NameArray* m_pSortAxisSigns = nullptr;
+    ColorArray* m_pLegendColors = nullptr;
+    ColorArray* m_pSeriesColors = nullptr;
+    ColorArray* m_pCategoryColors = nullptr;
+    COLORREF m_rgbChartRgnBck = 0x00FFFFFFu;
+    COLORREF m_rgbDrawRgnBck = 0x00C0C0C0u;
+    CChartModel* m_pModel = nullptr;
+    CChartFrame* m_pFrame = nullptr;
+    CChartHandler* m_pHandler = nullptr;
+    CEntityGroup m_selection{false};     // the selected entities; points into m_layers
+    CLayeredEntityGroup m_layers{true};  // every entity of the picture; owns them
+    int m_nChartType = 1;
+    int m_nEditTarget = 0;  // 0 none, 13 value-axis title, 14 category-axis title, 15 chart title
+    CChartEntity* m_pEditEntity = nullptr;
+
+    // Frees the six name and colour arrays unless they are shared (m_bSharedArrays), then nulls
+    // the pointers and clears m_bSharedArrays. Used by the destructor and by array sharing.
+    void FreeArrays();
+
+private:
+    // Grows existing arrays to the model's counts with default entries.
+    void GrowNameArrays();
+    void GrowColorArrays();
+    // Title rule of SetChartTitle / SetDataAxisLabel / SetSortAxisLabel.
+    void ApplyTitle(std::string& field, const std::string& text, int nKind, DWORD flag);
+
+    IWindowServices* m_pServices = nullptr;
+    int m_nClientWidth = 0;   // used when there are no services
+    int m_nClientHeight = 0;
+};

@@ -1,0 +1,68 @@
+// What the chart engine asks of the window that hosts it. The Qt widget implements it; tests use
+// a scripted fake. A chart window without services (printing copies, tests) treats every
+// request as a no-op.
+#pragma once
+
+#include <string>
+
+#include "platform/wintypes.h"
+
+// Message-box button sets and answers (the values the dispatch interface and dialogs use).
+enum : unsigned {
+    kMbOk = 0x00000000u,
+    kMbOkCancel = 0x00000001u,
+    kMbYesNo = 0x00000004u,
+    kMbIconWarning = 0x00000030u,
+    kMbIconInformation = 0x00000040u,
+};
+enum : int {
+    kIdOk = 1,
+    kIdCancel = 2,
+    kIdYes = 6,
+    kIdNo = 7,
+};
+
+// Cursor kinds of the chart handlers: 0 arrow, 1 vertical double arrow, 2 horizontal double
+// arrow, 3 diagonal top-left/bottom-right, 4 diagonal top-right/bottom-left, 5 four-way cross.
+enum class CursorKind : int {
+    Arrow = 0,
+    SizeVertical = 1,
+    SizeHorizontal = 2,
+    SizeDiagonalDown = 3,
+    SizeDiagonalUp = 4,
+    Move = 5,
+};
+
+class IWindowServices {
+public:
+    virtual ~IWindowServices() = default;
+
+    // Shows a modal message box and returns the button pressed (kIdOk, ...). bOwned: the chart
+    // window owns the box (otherwise it has no owner window).
+    virtual int MessageBox(const std::string& text, const std::string& caption, unsigned type,
+                           bool bOwned) = 0;
+
+    // Schedules a repaint of the whole client area (bErase: erase the background first).
+    virtual void Invalidate(bool bErase) = 0;
+    // Client size in pixels; (0, 0) for a window that does not exist.
+    virtual SIZE GetClientSize() const = 0;
+
+    virtual void SetCapture() = 0;
+    virtual void ReleaseCapture() = 0;
+    virtual void SetCursor(CursorKind kind) = 0;
+
+    // Opens context menu nMenuId at a client position and runs it modally; returns the command
+    // chosen (32768..32789) or 0 when dismissed. The command is also delivered to the window by
+    // the host; the result is for hosts without a message loop (tests, scripts).
+    virtual int TrackPopupMenu(int nMenuId, POINT ptClient, unsigned flags) = 0;
+
+    // Resolves a web address against the host document and downloads it into a local file;
+    // false (with the downloader's own messages shown) when that fails. Hosts that cannot
+    // download keep this default.
+    virtual bool DownloadDataFile(const std::string& url, std::string& localPath)
+    {
+        (void)url;
+        (void)localPath;
+        return false;
+    }
+};
