@@ -1,0 +1,17 @@
+// Geodra: the geometry and colour library (Parts 7.1 and 7.2). Include this one header.
+//   #include <geodra/geodra.h>      link with -lgeodra
+#pragma once
+
+#include "geodra/export.h"
+#include "geodra/archive.h"
+#include "geodra/vec2.h"
+#include "geodra/gevector2d.h"
+#include "geodra/gepoint2d.h"
+#include "geodra/gebox2d.h"
+#include "geodra/getol.h"
+#include "geodra/gemath.h"
+#include "geodra/geangle.h"
+#include "geodra/color.h"
+#include "geodra/point2d.h"
+#include "geodra/ve.h"
+#include "geodra/glinfo.h"
