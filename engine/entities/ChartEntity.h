@@ -8,9 +8,10 @@
 
 #include <cstdint>
 
+#include "geodra/color.h"
+
 class CDeviceContext;
 class CChartWnd;
-class CColor;
 class CGeBox2d;
 class CGePoint2d;
 class CGeVector2d;

@@ -1,0 +1,57 @@
+#include "engine/entities/CircleEntity.h"
+
+#include "engine/entities/EntityDrawFrame.h"
+#include "engine/window/ChartWnd.h"
+#include "geodra/geodra.h"
+
+// ---- Construction ---------------------------------------------------------------------------
+
+CCircleEntity::CCircleEntity(const CGePoint2d& centre, double dRadius)
+    : m_ptCentre(centre), m_dRadius(dRadius)
+{
+}
+
+CCircleEntity::CCircleEntity(const CCircleEntity& other)
+    : CChartEntity(other), m_ptCentre(other.m_ptCentre), m_dRadius(other.m_dRadius)
+{
+}
+
+CChartEntity* CCircleEntity::Clone() const { return new CCircleEntity(*this); }
+
+const char* CCircleEntity::GetClassName() const { return "CCircleEntity"; }
+
+// ---- Geometry -------------------------------------------------------------------------------
+
+void CCircleEntity::GetBoundingBox(CGeBox2d& box) const
+{
+    box.Set(static_cast<float>(m_ptCentre.x - m_dRadius), static_cast<float>(m_ptCentre.y - m_dRadius),
+            static_cast<float>(m_ptCentre.x + m_dRadius), static_cast<float>(m_ptCentre.y + m_dRadius));
+}
+
+void CCircleEntity::MoveBy(const CGeVector2d& v) { m_ptCentre += v; }
+
+void CCircleEntity::MoveFromTo(const CGePoint2d& p, const CGePoint2d& q)
+{
+    m_ptCentre = m_ptCentre.Offset(q - p);
+}
+
+// ---- Hit testing ----------------------------------------------------------------------------
+
+bool CCircleEntity::HitTest(int x, int y, CChartWnd* pWnd) const
+{
+    const CGePoint2d w = pWnd->PixelToWorld(POINT{x, y});
+    return w.Distance(m_ptCentre) <= m_dRadius;
+}
+
+// ---- Drawing --------------------------------------------------------------------------------
+
+void CCircleEntity::Draw(CDeviceContext& dc, CChartWnd* pWnd, int nMode)
+{
+    if (!IsVisible())
+        return;
+    const int r = static_cast<int>(pWnd->WorldToPixelsX(m_dRadius));
+    const POINT c = pWnd->WorldToPixel(m_ptCentre);
+    CEntityDrawFrame frame(dc, *this, nMode, CEntityDrawFrame::kFilled);
+    frame.SelectPenAndBrush();
+    dc.Ellipse(c.x - r, c.y - r, c.x + r, c.y + r);
+}

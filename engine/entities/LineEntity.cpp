@@ -1,0 +1,89 @@
+#include "engine/entities/LineEntity.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/entities/EntityDrawFrame.h"
+#include "engine/window/ChartWnd.h"
+#include "geodra/geodra.h"
+
+// ---- Construction ---------------------------------------------------------------------------
+
+CLineEntity::CLineEntity(const CGePoint2d& point1, const CGePoint2d& point2)
+    : m_pt1(point1), m_pt2(point2)
+{
+}
+
+CLineEntity::CLineEntity(const CLineEntity& other)
+    : CChartEntity(other), m_pt1(other.m_pt1), m_pt2(other.m_pt2)
+{
+}
+
+CChartEntity* CLineEntity::Clone() const { return new CLineEntity(*this); }
+
+const char* CLineEntity::GetClassName() const { return "CLineEntity"; }
+
+// ---- Geometry -------------------------------------------------------------------------------
+
+void CLineEntity::GetBoundingBox(CGeBox2d& box) const
+{
+    box.Set(static_cast<float>(std::min(m_pt1.x, m_pt2.x)),
+            static_cast<float>(std::min(m_pt1.y, m_pt2.y)),
+            static_cast<float>(std::max(m_pt1.x, m_pt2.x)),
+            static_cast<float>(std::max(m_pt1.y, m_pt2.y)));
+}
+
+void CLineEntity::MoveBy(const CGeVector2d& v)
+{
+    m_pt1 += v;
+    m_pt2 += v;
+}
+
+void CLineEntity::MoveFromTo(const CGePoint2d& p, const CGePoint2d& q)
+{
+    const CGePoint2d d = q - p;
+    m_pt1 = m_pt1.Offset(d);
+    m_pt2 = m_pt2.Offset(d);
+}
+
+// ---- Hit testing ----------------------------------------------------------------------------
+
+bool CLineEntity::HitTest(int x, int y, CChartWnd* pWnd) const
+{
+    const POINT pa = pWnd->WorldToPixel(m_pt1);
+    const POINT pb = pWnd->WorldToPixel(m_pt2);
+    const CGePoint2d a(pa.x, pa.y);
+    const CGePoint2d b(pb.x, pb.y);
+    const CGePoint2d p(x, y);
+    constexpr double kSlack = 0.1;
+    if (p.x < std::min(a.x, b.x) - kSlack || p.x > std::max(a.x, b.x) + kSlack ||
+        p.y < std::min(a.y, b.y) - kSlack || p.y > std::max(a.y, b.y) + kSlack)
+        return false;
+    const double alpha = GetAngleToXAxis(a, b);
+    const double dx = p.x - a.x;
+    const double dy = p.y - a.y;
+    const double projection = std::cos(alpha) * dx + std::sin(alpha) * dy;
+    return std::fabs(projection - p.Distance(a)) <= kSlack;
+}
+
+// ---- Drawing --------------------------------------------------------------------------------
+
+void CLineEntity::Draw(CDeviceContext& dc, CChartWnd* pWnd, int nMode)
+{
+    if (!IsVisible())
+        return;
+    const POINT a = pWnd->WorldToPixel(m_pt1);
+    const POINT b = pWnd->WorldToPixel(m_pt2);
+    CEntityDrawFrame frame(dc, *this, nMode);
+    frame.SelectPen();
+    dc.MoveTo(a);
+    dc.LineTo(b);
+}
+
+void CLineEntity::DrawSelection(CDeviceContext& dc, CChartWnd* pWnd)
+{
+    const POINT a = pWnd->WorldToPixel(m_pt1);
+    const POINT b = pWnd->WorldToPixel(m_pt2);
+    DrawHandle(dc, a.x, a.y);
+    DrawHandle(dc, b.x, b.y);
+}

@@ -1,0 +1,34 @@
+// CLineEntity: a straight segment between two world points.
+#pragma once
+
+#include "engine/entities/ChartEntity.h"
+#include "geodra/gepoint2d.h"
+
+class CLineEntity : public CChartEntity {
+public:
+    CLineEntity(const CGePoint2d& point1, const CGePoint2d& point2);
+    CLineEntity(const CLineEntity& other);
+
+    CChartEntity* Clone() const override;
+    // Min/max of the end points.
+    void GetBoundingBox(CGeBox2d& box) const override;
+    // Within the end points' pixel box (0.1 pixel slack) and the projection on the line agrees
+    // with the distance from point 1 to within 0.1 pixel.
+    bool HitTest(int x, int y, CChartWnd* pWnd) const override;
+    // MoveTo/LineTo between the pixel end points; the border-shown flag is ignored.
+    void Draw(CDeviceContext& dc, CChartWnd* pWnd, int nMode) override;
+    // A handle at each end, whatever the selection state.
+    void DrawSelection(CDeviceContext& dc, CChartWnd* pWnd) override;
+    void MoveBy(const CGeVector2d& v) override;
+    void MoveFromTo(const CGePoint2d& p, const CGePoint2d& q) override;
+    const char* GetClassName() const override;
+
+    const CGePoint2d& GetPoint1() const { return m_pt1; }
+    const CGePoint2d& GetPoint2() const { return m_pt2; }
+    void SetPoint1(const CGePoint2d& pt) { m_pt1 = pt; }
+    void SetPoint2(const CGePoint2d& pt) { m_pt2 = pt; }
+
+protected:
+    CGePoint2d m_pt1;
+    CGePoint2d m_pt2;
+};

@@ -1,0 +1,116 @@
+#include "engine/entities/RectEntity.h"
+
+#include <algorithm>
+
+#include "engine/entities/EntityDrawFrame.h"
+#include "engine/window/ChartWnd.h"
+#include "geodra/geodra.h"
+
+// ---- Construction ---------------------------------------------------------------------------
+
+CRectEntity::CRectEntity(const CGePoint2d& corner1, const CGePoint2d& corner2)
+    : m_pt1(corner1), m_pt2(corner2)
+{
+}
+
+CRectEntity::CRectEntity(const CRectEntity& other)
+    : CChartEntity(other), m_pt1(other.m_pt1), m_pt2(other.m_pt2)
+{
+}
+
+CChartEntity* CRectEntity::Clone() const { return new CRectEntity(*this); }
+
+const char* CRectEntity::GetClassName() const { return "CRectEntity"; }
+
+// ---- Geometry -------------------------------------------------------------------------------
+
+void CRectEntity::GetBoundingBox(CGeBox2d& box) const
+{
+    box.Set(static_cast<float>(std::min(m_pt1.x, m_pt2.x)),
+            static_cast<float>(std::min(m_pt1.y, m_pt2.y)),
+            static_cast<float>(std::max(m_pt1.x, m_pt2.x)),
+            static_cast<float>(std::max(m_pt1.y, m_pt2.y)));
+}
+
+RECT CRectEntity::GetPixelRect(CChartWnd* pWnd) const
+{
+    const POINT a = pWnd->WorldToPixel(m_pt1);
+    const POINT b = pWnd->WorldToPixel(m_pt2);
+    return RECT{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+}
+
+void CRectEntity::FreezeToPixels(CChartWnd* pWnd)
+{
+    const POINT a = pWnd->WorldToPixel(m_pt1);
+    const POINT b = pWnd->WorldToPixel(m_pt2);
+    m_pt1.Set(a.x, a.y);
+    m_pt2.Set(b.x, b.y);
+}
+
+void CRectEntity::ThawFromPixels(CChartWnd* pWnd)
+{
+    m_pt1 = pWnd->PixelToWorld(POINT{static_cast<LONG>(m_pt1.x), static_cast<LONG>(m_pt1.y)});
+    m_pt2 = pWnd->PixelToWorld(POINT{static_cast<LONG>(m_pt2.x), static_cast<LONG>(m_pt2.y)});
+}
+
+void CRectEntity::MoveBy(const CGeVector2d& v)
+{
+    m_pt1 += v;
+    m_pt2 += v;
+}
+
+void CRectEntity::MoveFromTo(const CGePoint2d& p, const CGePoint2d& q)
+{
+    const CGePoint2d d = q - p;
+    m_pt1 = m_pt1.Offset(d);
+    m_pt2 = m_pt2.Offset(d);
+}
+
+// ---- Hit testing ----------------------------------------------------------------------------
+
+bool CRectEntity::HitTest(int x, int y, CChartWnd* pWnd) const
+{
+    CGeBox2d box;
+    GetBoundingBox(box);
+    return BoxHitTest(box, x, y, pWnd);
+}
+
+// ---- Drawing --------------------------------------------------------------------------------
+
+void CRectEntity::DrawBox(CDeviceContext& dc, CChartWnd* pWnd, int nMode) const
+{
+    const RECT rc = GetPixelRect(pWnd);
+    CEntityDrawFrame frame(dc, *this, nMode, CEntityDrawFrame::kFilled);
+    frame.SelectForFilledShape();
+    // One past the far corner so both corner pixels are covered.
+    dc.Rectangle(rc.left, rc.top, rc.right + 1, rc.bottom + 1);
+}
+
+void CRectEntity::Draw(CDeviceContext& dc, CChartWnd* pWnd, int nMode)
+{
+    if (!IsVisible())
+        return;
+    DrawBox(dc, pWnd, nMode);
+}
+
+void CRectEntity::DrawBoxHandles(CDeviceContext& dc, const RECT& rc)
+{
+    const int l = rc.left, t = rc.top, r = rc.right, b = rc.bottom;
+    DrawHandle(dc, l, t);
+    DrawHandle(dc, l, b);
+    DrawHandle(dc, r, t);
+    DrawHandle(dc, r, b);
+    DrawHandle(dc, l, (t + b) / 2);
+    DrawHandle(dc, r, (t + b) / 2);
+    DrawHandle(dc, (l + r) / 2, t);
+    DrawHandle(dc, (l + r) / 2, b);
+}
+
+void CRectEntity::DrawSelection(CDeviceContext& dc, CChartWnd* pWnd)
+{
+    const RECT rc = GetPixelRect(pWnd);
+    if (GetSelectionState() == kSelSingle)
+        DrawBoxHandles(dc, rc);
+    else if (GetSelectionState() == kSelSeries)
+        DrawHandle(dc, (rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2);
+}

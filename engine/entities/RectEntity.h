@@ -1,0 +1,50 @@
+// CRectEntity: a filled, outlined rectangle between two opposite world corners (chart area, plot
+// area, legend box, legend keys). Builders pass corner 1 upper-left and corner 2 lower-right in
+// world terms, but every operation normalises, so any two opposite corners work.
+#pragma once
+
+#include "engine/entities/ChartEntity.h"
+#include "geodra/gepoint2d.h"
+#include "platform/wintypes.h"
+
+class CRectEntity : public CChartEntity {
+public:
+    CRectEntity(const CGePoint2d& corner1, const CGePoint2d& corner2);
+    CRectEntity(const CRectEntity& other);
+
+    CChartEntity* Clone() const override;
+    // Min/max of the corners.
+    void GetBoundingBox(CGeBox2d& box) const override;
+    // Box hit test of the bounding box.
+    bool HitTest(int x, int y, CChartWnd* pWnd) const override;
+    void Draw(CDeviceContext& dc, CChartWnd* pWnd, int nMode) override;
+    // State 1: eight handles (corners and edge midpoints); state 2: one at the centre.
+    void DrawSelection(CDeviceContext& dc, CChartWnd* pWnd) override;
+    void FreezeToPixels(CChartWnd* pWnd) override;
+    void ThawFromPixels(CChartWnd* pWnd) override;
+    void MoveBy(const CGeVector2d& v) override;
+    void MoveFromTo(const CGePoint2d& p, const CGePoint2d& q) override;
+    const char* GetClassName() const override;
+
+    const CGePoint2d& GetCorner1() const { return m_pt1; }
+    const CGePoint2d& GetCorner2() const { return m_pt2; }
+    CGePoint2d& GetCorner1() { return m_pt1; }
+    CGePoint2d& GetCorner2() { return m_pt2; }
+    void SetCorner1(const CGePoint2d& pt) { m_pt1 = pt; }
+    void SetCorner2(const CGePoint2d& pt) { m_pt2 = pt; }
+
+    // The corners in client pixels, normalised (left <= right, top <= bottom; both corner
+    // pixels inside, i.e. right and bottom are inclusive).
+    RECT GetPixelRect(CChartWnd* pWnd) const;
+
+    // The eight handles of a selected box: corners and edge midpoints of rc (inclusive edges).
+    static void DrawBoxHandles(CDeviceContext& dc, const RECT& rc);
+
+protected:
+    // The rectangle body in drawing mode nMode, visibility not checked: pen only when the border
+    // is shown, fill brush unless no fill; Rectangle covers both corner pixels.
+    void DrawBox(CDeviceContext& dc, CChartWnd* pWnd, int nMode) const;
+
+    CGePoint2d m_pt1;
+    CGePoint2d m_pt2;
+};

@@ -1,0 +1,153 @@
+#include "engine/entities/TextEntity.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "engine/entities/EntityDrawFrame.h"
+#include "engine/window/ChartWnd.h"
+#include "geodra/geodra.h"
+
+namespace {
+constexpr char kDefaultFace[] = "宋体";
+// The face name field never takes more than this many bytes.
+constexpr std::size_t kMaxFaceBytes = 31;
+}  // namespace
+
+LOGFONT DefaultEntityFont()
+{
+    LOGFONT lf{};
+    lf.lfHeight = 5;
+    lf.lfWeight = FW_NORMAL;
+    lf.lfCharSet = GB2312_CHARSET;
+    lf.lfPitchAndFamily = FF_SWISS;
+    const std::size_t n = std::min({sizeof(kDefaultFace) - 1, kMaxFaceBytes,
+                                    static_cast<std::size_t>(LF_FACESIZE - 1)});
+    std::memcpy(lf.lfFaceName, kDefaultFace, n);
+    lf.lfFaceName[n] = '\0';
+    return lf;
+}
+
+// ---- CTextEntity: construction --------------------------------------------------------------
+
+CTextEntity::CTextEntity(const CGePoint2d& corner1, const CGePoint2d& corner2,
+                         const std::string& text)
+    : CRectEntity(corner1, corner2), m_strText(text), m_font(DefaultEntityFont())
+{
+    // A text normally shows only its text.
+    SetBorderShown(false);
+    SetNoFill(true);
+}
+
+CTextEntity::CTextEntity(const CTextEntity& other)
+    : CRectEntity(other),
+      m_strText(other.m_strText),
+      m_font(other.m_font),
+      m_rgbText(other.m_rgbText),
+      m_bTextOnly(other.m_bTextOnly)
+{
+}
+
+CChartEntity* CTextEntity::Clone() const { return new CTextEntity(*this); }
+
+const char* CTextEntity::GetClassName() const { return "CTextEntity"; }
+
+// ---- CTextEntity: box sizing ----------------------------------------------------------------
+
+void CTextEntity::SetFontSize(double dHeight, CChartWnd* pWnd)
+{
+    m_font.lfHeight = static_cast<LONG>(dHeight);
+    const double cx = (m_pt1.x + m_pt2.x) / 2.0;
+    const double cy = (m_pt1.y + m_pt2.y) / 2.0;
+    const double w = pWnd->PixelsToWorldX(dHeight * TextByteCount(m_strText) * 0.5);
+    const double h = pWnd->PixelsToWorldY(dHeight + 5.0);
+    m_pt1.Set(cx - w / 2.0, cy + h / 2.0);
+    m_pt2.Set(cx + w / 2.0, cy - h / 2.0);
+}
+
+void CTextEntity::FitFontToBox(CChartWnd* pWnd)
+{
+    SetFontSize(pWnd->WorldToPixelsY(m_pt1.y - m_pt2.y), pWnd);
+}
+
+void CTextEntity::MatchFontToBox(CChartWnd* pWnd)
+{
+    const double h = pWnd->WorldToPixelsY(m_pt1.y - m_pt2.y);
+    m_font.lfHeight = static_cast<LONG>(h);
+    m_font.lfWidth = static_cast<LONG>(h * 0.5);
+}
+
+// ---- CTextEntity: drawing -------------------------------------------------------------------
+
+void CTextEntity::Draw(CDeviceContext& dc, CChartWnd* pWnd, int nMode)
+{
+    if (!IsVisible())
+        return;
+    if (!m_bTextOnly && !IsNoFill())
+        DrawBox(dc, pWnd, nMode);
+
+    const POINT a = pWnd->WorldToPixel(m_pt1);
+    const POINT b = pWnd->WorldToPixel(m_pt2);
+    RECT rc{a.x, a.y, b.x, b.y};
+
+    // Every text is drawn at the window's text height; the chosen size only sized the box.
+    m_font.lfHeight = pWnd->GetTextHeight();
+    CEntityDrawFrame frame(dc, *this, nMode, GetLineColorRef());
+    frame.SelectFont(m_font);
+    frame.SelectPen();
+    const COLORREF rgbOldText = dc.SetTextColor(m_rgbText);
+    if (IsNoFill())
+        frame.SetTransparent();
+    else
+        frame.SelectBrush();
+    dc.DrawText(m_strText, &rc, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    dc.SetTextColor(rgbOldText);
+}
+
+void CTextEntity::DrawSelection(CDeviceContext& dc, CChartWnd* pWnd)
+{
+    const RECT rc = GetPixelRect(pWnd);
+    switch (GetSelectionState()) {
+    case kSelSingle:
+    case kSelSeries:
+        DrawBoxHandles(dc, rc);
+        break;
+    case kSelEditing:
+        dc.MoveTo(rc.left, rc.bottom);
+        dc.LineTo(rc.right, rc.bottom);
+        break;
+    default:
+        break;
+    }
+}
+
+// ---- CLegendTextEntity ----------------------------------------------------------------------
+
+CLegendTextEntity::CLegendTextEntity(const CGePoint2d& corner1, const CGePoint2d& corner2,
+                                     const std::string& text)
+    : CTextEntity(corner1, corner2, text)
+{
+}
+
+CLegendTextEntity::CLegendTextEntity(const CLegendTextEntity& other) : CTextEntity(other) {}
+
+CChartEntity* CLegendTextEntity::Clone() const { return new CLegendTextEntity(*this); }
+
+const char* CLegendTextEntity::GetClassName() const { return "CLegendTextEntity"; }
+
+void CLegendTextEntity::Draw(CDeviceContext& dc, CChartWnd* pWnd, int nMode)
+{
+    if (!IsVisible())
+        return;
+    const int nTextHeight = pWnd->GetTextHeight();
+    const POINT a = pWnd->WorldToPixel(m_pt1);
+    const POINT b = pWnd->WorldToPixel(m_pt2);
+    // Room for the legend key left of the text.
+    RECT rc{a.x + nTextHeight, a.y + 2, b.x, b.y};
+
+    m_font.lfHeight = nTextHeight;
+    CEntityDrawFrame frame(dc, *this, nMode, GetLineColorRef());
+    frame.SelectFont(m_font);
+    frame.SelectPenAndBrush();
+    // Text colour and background mode stay as the paint left them.
+    dc.DrawText(m_strText, &rc, DT_CENTER | DT_VCENTER);
+}

@@ -1,0 +1,67 @@
+// CTextEntity: a text centred in a box (titles, data labels); CLegendTextEntity: a legend entry
+// text, indented by one text height to leave room for the legend key.
+//
+// Every text is drawn at the chart window's current text height; the font height the user
+// chooses only sizes the box (SetFontSize).
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/entities/RectEntity.h"
+#include "platform/dc.h"  // LOGFONT, TextByteCount
+
+// The default font of text entities: height 5, weight 400, GB2312 character set, FF_SWISS,
+// face "宋体"; every other field zero.
+LOGFONT DefaultEntityFont();
+
+class CTextEntity : public CRectEntity {
+public:
+    CTextEntity(const CGePoint2d& corner1, const CGePoint2d& corner2, const std::string& text);
+    CTextEntity(const CTextEntity& other);
+
+    CChartEntity* Clone() const override;
+    // The box (unless text only or no fill), then the text centred on one line.
+    void Draw(CDeviceContext& dc, CChartWnd* pWnd, int nMode) override;
+    // States 1 and 2: the eight box handles; state 4: a line along the bottom edge drawn with
+    // the current pen.
+    void DrawSelection(CDeviceContext& dc, CChartWnd* pWnd) override;
+    const char* GetClassName() const override;
+
+    const std::string& GetText() const { return m_strText; }
+    void SetText(const std::string& text) { m_strText = text; }
+    COLORREF GetTextColor() const { return m_rgbText; }
+    void SetTextColor(COLORREF rgb) { m_rgbText = rgb; }
+    bool IsTextOnly() const { return m_bTextOnly; }
+    void SetTextOnly(bool bTextOnly) { m_bTextOnly = bTextOnly; }
+    // The font record, edited in place by the font page (face, weight, italic, ...).
+    LOGFONT& GetFont() { return m_font; }
+    const LOGFONT& GetFont() const { return m_font; }
+
+    // Font height := dHeight truncated; the box keeps its centre and becomes, in pixels,
+    // dHeight x bytes x 0.5 wide and dHeight + 5 high.
+    void SetFontSize(double dHeight, CChartWnd* pWnd);
+    // SetFontSize with the box height in pixels.
+    void FitFontToBox(CChartWnd* pWnd);
+    // Font height := box height in pixels, font width := half of it; the box stays.
+    void MatchFontToBox(CChartWnd* pWnd);
+
+protected:
+    std::string m_strText;
+    LOGFONT m_font;
+    COLORREF m_rgbText = 0;
+    bool m_bTextOnly = false;
+};
+
+class CLegendTextEntity : public CTextEntity {
+public:
+    CLegendTextEntity(const CGePoint2d& corner1, const CGePoint2d& corner2,
+                      const std::string& text);
+    CLegendTextEntity(const CLegendTextEntity& other);
+
+    CChartEntity* Clone() const override;
+    // The text only, from one text height right of the box's left edge and 2 pixels below its
+    // top, in the device context's current text colour and background mode.
+    void Draw(CDeviceContext& dc, CChartWnd* pWnd, int nMode) override;
+    const char* GetClassName() const override;
+};

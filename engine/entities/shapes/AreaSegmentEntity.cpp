@@ -1,0 +1,109 @@
+#include "engine/entities/shapes/AreaSegmentEntity.h"
+
+#include "engine/entities/shapes/ShapeDraw.h"
+#include "geodra/gevector2d.h"
+
+using shapedraw::Px;
+
+CAreaSegmentEntity::CAreaSegmentEntity(const CGePoint2d& p1, const CGePoint2d& p2)
+    : m_pt1(p1), m_pt2(p2)
+{
+}
+
+CAreaSegmentEntity::CAreaSegmentEntity(const CAreaSegmentEntity& other) = default;
+
+CChartEntity* CAreaSegmentEntity::Clone() const { return new CAreaSegmentEntity(*this); }
+
+const char* CAreaSegmentEntity::GetClassName() const { return "CAreaSegmentEntity"; }
+
+// ---- Geometry -----------------------------------------------------------------------------------
+
+double CAreaSegmentEntity::GetZeroCrossingX() const
+{
+    return m_pt1.x - m_pt1.y * (m_pt2.x - m_pt1.x) / (m_pt2.y - m_pt1.y);
+}
+
+double CAreaSegmentEntity::GetYAt(double x) const
+{
+    return m_pt1.y + (m_pt2.y - m_pt1.y) / (m_pt2.x - m_pt1.x) * (x - m_pt1.x);
+}
+
+// ---- Hit testing --------------------------------------------------------------------------------
+
+bool CAreaSegmentEntity::HitTest(int x, int y, CChartWnd* pWnd) const
+{
+    // Coinciding category positions give no finite slope: never hit.
+    if (m_pt1.x == m_pt2.x)
+        return false;
+    const CGePoint2d w = pWnd->PixelToWorld(POINT{x, y});
+    if (!(m_pt1.x <= w.x && w.x <= m_pt2.x))
+        return false;
+    bool bPositive;
+    if (CrossesZero())  // the part towards the positive end is above zero
+        bPositive = m_pt1.y > 0.0 ? w.x <= GetZeroCrossingX() : w.x >= GetZeroCrossingX();
+    else
+        bPositive = m_pt1.y >= 0.0 && m_pt2.y >= 0.0;
+    const double yLine = GetYAt(w.x);
+    return bPositive ? (0.0 <= w.y && w.y <= yLine) : (yLine <= w.y && w.y <= 0.0);
+}
+
+// ---- Drawing ------------------------------------------------------------------------------------
+
+void CAreaSegmentEntity::Draw(CDeviceContext& dc, CChartWnd* pWnd, int nMode)
+{
+    if (!IsVisible())
+        return;
+    const POINT q1 = Px(pWnd, m_pt1);
+    const POINT q2 = Px(pWnd, m_pt2);
+    const POINT z1 = Px(pWnd, m_pt1.x, 0.0);
+    const POINT z2 = Px(pWnd, m_pt2.x, 0.0);
+
+    shapedraw::CDrawScope scope(dc, nMode);
+    const CPen line = shapedraw::ModePen(*this, nMode, dc);
+    const CPen outline(GetPenStyle(), GetPenWidth(), GetFillColorRef());
+    CBrush brush;
+    const bool bBrush = shapedraw::ModeBrush(*this, nMode, brush);
+    // In the outline modes the fill keeps the device context's pen.
+    if (nMode == kDrawNormal)
+        dc.SelectObject(&outline);
+    if (bBrush)
+        dc.SelectObject(&brush);
+
+    if (CrossesZero()) {
+        const POINT z0 = Px(pWnd, GetZeroCrossingX(), 0.0);
+        const POINT left[3] = {q1, z1, z0};
+        const POINT right[3] = {q2, z2, z0};
+        dc.Polygon(left, 3);
+        dc.Polygon(right, 3);
+    } else {
+        const POINT quad[4] = {q1, q2, z2, z1};
+        dc.Polygon(quad, 4);
+    }
+
+    dc.SelectObject(&line);
+    dc.MoveTo(q1);
+    dc.LineTo(q2);
+}
+
+void CAreaSegmentEntity::DrawSelection(CDeviceContext& dc, CChartWnd* pWnd)
+{
+    const POINT q1 = Px(pWnd, m_pt1);
+    const POINT q2 = Px(pWnd, m_pt2);
+    DrawHandle(dc, q1.x, q1.y);
+    DrawHandle(dc, q2.x, q2.y);
+}
+
+// ---- Moving -------------------------------------------------------------------------------------
+
+void CAreaSegmentEntity::MoveBy(const CGeVector2d& v)
+{
+    m_pt1 += v;
+    m_pt2 += v;
+}
+
+void CAreaSegmentEntity::MoveFromTo(const CGePoint2d& p, const CGePoint2d& q)
+{
+    const CGePoint2d d = q - p;
+    m_pt1 = m_pt1.Offset(d);
+    m_pt2 = m_pt2.Offset(d);
+}

@@ -1,0 +1,39 @@
+// CAreaSegmentEntity: one piece of a plain area chart: the region between the segment P1->P2
+// (one series between two neighbouring categories) and the zero line. A segment that crosses
+// zero is two triangles meeting on the zero line.
+#pragma once
+
+#include "engine/entities/ChartEntity.h"
+#include "geodra/gepoint2d.h"
+
+class CAreaSegmentEntity : public CChartEntity {
+public:
+    CAreaSegmentEntity(const CGePoint2d& p1, const CGePoint2d& p2);
+    CAreaSegmentEntity(const CAreaSegmentEntity& other);
+
+    CChartEntity* Clone() const override;
+    // Inside the drawn area, edges included.
+    bool HitTest(int x, int y, CChartWnd* pWnd) const override;
+    void Draw(CDeviceContext& dc, CChartWnd* pWnd, int nMode) override;
+    // Handles at P1 and P2, whatever the selection state.
+    void DrawSelection(CDeviceContext& dc, CChartWnd* pWnd) override;
+    void MoveBy(const CGeVector2d& v) override;
+    void MoveFromTo(const CGePoint2d& p, const CGePoint2d& q) override;
+    const char* GetClassName() const override;
+
+    const CGePoint2d& GetPoint1() const { return m_pt1; }
+    const CGePoint2d& GetPoint2() const { return m_pt2; }
+    void SetPoint1(const CGePoint2d& pt) { m_pt1 = pt; }
+    void SetPoint2(const CGePoint2d& pt) { m_pt2 = pt; }
+
+    // The segment meets y = 0 at this x (meaningful when its ends lie on opposite sides).
+    double GetZeroCrossingX() const;
+    // y of the segment's line at x.
+    double GetYAt(double x) const;
+    // The ends lie strictly on opposite sides of zero.
+    bool CrossesZero() const { return m_pt1.y * m_pt2.y < 0.0; }
+
+private:
+    CGePoint2d m_pt1;
+    CGePoint2d m_pt2;
+};

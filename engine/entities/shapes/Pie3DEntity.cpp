@@ -1,0 +1,152 @@
+#include "engine/entities/shapes/Pie3DEntity.h"
+
+#include <numbers>
+
+#include "engine/entities/shapes/ShapeDraw.h"
+#include "geodra/geangle.h"
+
+using shapedraw::Px;
+
+CPie3DEntity::CPie3DEntity(const CGePoint2d& corner1, const CGePoint2d& corner2,
+                           const CGePoint2d& start, const CGePoint2d& end,
+                           const CGeVector2d& depth)
+    : CRectEntity(corner1, corner2), m_ptStart(start), m_ptEnd(end), m_vDepth(depth)
+{
+}
+
+CPie3DEntity::CPie3DEntity(const CPie3DEntity& other) = default;
+
+CChartEntity* CPie3DEntity::Clone() const { return new CPie3DEntity(*this); }
+
+const char* CPie3DEntity::GetClassName() const { return "CPie3DEntity"; }
+
+void CPie3DEntity::GetBoundingBox(CGeBox2d&) const {}
+
+bool CPie3DEntity::HitTest(int, int, CChartWnd*) const { return false; }
+
+void CPie3DEntity::DrawSelection(CDeviceContext&, CChartWnd*) {}
+
+void CPie3DEntity::MoveBy(const CGeVector2d& v)
+{
+    CRectEntity::MoveBy(v);
+    m_ptStart += v;
+    m_ptEnd += v;
+}
+
+void CPie3DEntity::MoveFromTo(const CGePoint2d& p, const CGePoint2d& q)
+{
+    CRectEntity::MoveFromTo(p, q);
+    const CGePoint2d d = q - p;
+    m_ptStart = m_ptStart.Offset(d);
+    m_ptEnd = m_ptEnd.Offset(d);
+}
+
+COLORREF CPie3DEntity::RimColor(COLORREF rgbFill)
+{
+    const double r = GetRValue(rgbFill);
+    const double g = GetGValue(rgbFill);
+    const double b = GetBValue(rgbFill);
+    const double cb = 0.5 * b - (0.1687 * r + 0.3313 * g) + 128.0;
+    const double cr = 0.5 * r - 0.4187 * g - 0.0813 * b + 128.0;
+    double y = (0.299 * r + 0.587 * g + 0.114 * b) * 0.5;
+    if (y < 0.0)
+        y = 0.0;
+    auto channel = [](double v) -> DWORD {
+        const long n = static_cast<long>(v);  // truncation toward zero
+        return n < 0 ? 0u : static_cast<DWORD>(n) & 0xFFu;
+    };
+    const DWORD r2 = channel(y + 1.402 * (cr - 128.0));
+    const DWORD g2 = channel(y - 0.34413 * (cb - 128.0) - 0.71414 * (cr - 128.0));
+    const DWORD b2 = channel(y + 1.772 * (cb - 128.0));
+    return r2 | (g2 << 8) | (b2 << 16);
+}
+
+CPie3DEntity::Shape CPie3DEntity::GetShape(CChartWnd* pWnd) const
+{
+    const CGePoint2d c((m_pt1.x + m_pt2.x) * 0.5, (m_pt1.y + m_pt2.y) * 0.5);
+    const CGePoint2d left(m_pt1.x, c.y);
+    const CGePoint2d right(m_pt2.x, c.y);
+    const CGePoint2d& s = m_ptStart;
+    const CGePoint2d& e = m_ptEnd;
+
+    Shape sh{};
+    const POINT p1 = Px(pWnd, m_pt1);
+    const POINT p2 = Px(pWnd, m_pt2);
+    sh.top = RECT{p1.x, p1.y, p2.x, p2.y};
+    const POINT q1 = Px(pWnd, m_pt1 + m_vDepth);
+    const POINT q2 = Px(pWnd, m_pt2 + m_vDepth);
+    sh.bottom = RECT{q1.x, q1.y, q2.x, q2.y};
+    sh.start = Px(pWnd, s);
+    sh.end = Px(pWnd, e);
+    sh.baseLeft = POINT{p1.x, p2.y};
+    sh.baseRight = POINT{p2.x, p2.y};
+    // Identical radials make whole ellipses; a slice of (nearly) no sweep would then cover the
+    // pie, so it shows nothing.
+    sh.bEmpty = sh.start.x == sh.end.x && sh.start.y == sh.end.y &&
+                AngleTwoVector(s.AsVector() - c.AsVector(), e.AsVector() - c.AsVector()) <
+                    std::numbers::pi;
+
+    // The part of the side that faces the viewer: the front half of the ellipse (y below C).
+    const CGePoint2d* a = nullptr;
+    const CGePoint2d* b = nullptr;
+    if (s.y < c.y && e.y < c.y) {
+        a = &s;
+        b = &e;
+    } else if (s.x <= c.x && s.y >= c.y && e.x >= c.x && e.y >= c.y) {
+        a = &left;
+        b = &right;
+    } else if (s.x <= c.x && s.y >= c.y && e.y < c.y) {
+        a = &left;
+        b = &e;
+    } else if (e.x >= c.x && e.y >= c.y && s.y < c.y) {
+        a = &s;
+        b = &right;
+    }
+    sh.bRim = a != nullptr;
+    if (sh.bRim) {
+        sh.rimA = Px(pWnd, *a);
+        sh.rimB = Px(pWnd, *b);
+        sh.rimA2 = Px(pWnd, *a + m_vDepth);
+        sh.rimB2 = Px(pWnd, *b + m_vDepth);
+    }
+    return sh;
+}
+
+void CPie3DEntity::Draw(CDeviceContext& dc, CChartWnd* pWnd, int nMode)
+{
+    if (!IsVisible())
+        return;
+    const Shape sh = GetShape(pWnd);
+    if (sh.bEmpty)
+        return;
+
+    shapedraw::CDrawScope scope(dc, nMode);
+    const CPen pen = shapedraw::ModePen(*this, nMode, dc);
+    CBrush fill;
+    const bool bFill = shapedraw::ModeBrush(*this, nMode, fill);
+    const CBrush rim(RimColor(GetFillColorRef()));
+    const bool bRimBrush = nMode == kDrawNormal;
+    dc.SelectObject(&pen);
+    if (bFill)
+        dc.SelectObject(&fill);
+
+    if (sh.bRim) {
+        if (bRimBrush)
+            dc.SelectObject(&rim);
+        dc.Chord(sh.bottom.left, sh.bottom.top, sh.bottom.right, sh.bottom.bottom, sh.rimA2.x,
+                 sh.rimA2.y, sh.rimB2.x, sh.rimB2.y);
+        const POINT quad[4] = {sh.rimA, sh.rimA2, sh.rimB2, sh.rimB};
+        dc.Polygon(quad, 4);
+        if (bFill)
+            dc.SelectObject(&fill);
+        dc.SelectObject(&pen);
+        dc.MoveTo(sh.rimA);
+        dc.LineTo(sh.rimA2);
+        dc.MoveTo(sh.rimB2);
+        dc.LineTo(sh.rimB);
+    }
+    dc.Pie(sh.top.left, sh.top.top, sh.top.right, sh.top.bottom, sh.start.x, sh.start.y,
+           sh.end.x, sh.end.y);
+    dc.Arc(sh.bottom.left, sh.bottom.top, sh.bottom.right, sh.bottom.bottom, sh.baseLeft.x,
+           sh.baseLeft.y, sh.baseRight.x, sh.baseRight.y);
+}

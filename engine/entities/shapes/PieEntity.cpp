@@ -1,0 +1,188 @@
+#include "engine/entities/shapes/PieEntity.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "engine/entities/shapes/ShapeDraw.h"
+#include "geodra/geangle.h"
+#include "geodra/gebox2d.h"
+#include "geodra/gevector2d.h"
+
+using shapedraw::Px;
+
+namespace {
+
+constexpr double kTwoPi = 2.0 * std::numbers::pi;
+
+CGePoint2d Midpoint(const CGePoint2d& a, const CGePoint2d& b)
+{
+    return CGePoint2d((a.x + b.x) * 0.5, (a.y + b.y) * 0.5);
+}
+
+} // namespace
+
+CPieEntity::CPieEntity(const CGePoint2d& centre, const CGePoint2d& start, const CGePoint2d& end)
+    : m_ptCentre(centre), m_ptStart(start), m_ptEnd(end)
+{
+}
+
+CPieEntity::CPieEntity(const CPieEntity& other) = default;
+
+CChartEntity* CPieEntity::Clone() const { return new CPieEntity(*this); }
+
+const char* CPieEntity::GetClassName() const { return "CPieEntity"; }
+
+// ---- Geometry -----------------------------------------------------------------------------------
+
+CPieEntity::Slice CPieEntity::GetSlice() const
+{
+    return Slice{GetRadius(), GetAngleToXAxis(m_ptCentre, m_ptStart),
+                 GetAngleToXAxis(m_ptCentre, m_ptEnd)};
+}
+
+bool CPieEntity::AngleInSlice(double a, double a1, double a2)
+{
+    if (a1 > a2)
+        return a >= a1 || a <= a2;
+    return a1 < a && a < a2;
+}
+
+double CPieEntity::GetSweepAngle() const
+{
+    return AngleTwoVector(m_ptStart.AsVector() - m_ptCentre.AsVector(),
+                          m_ptEnd.AsVector() - m_ptCentre.AsVector());
+}
+
+CGePoint2d CPieEntity::GetArcMidpoint() const
+{
+    const Slice s = GetSlice();
+    CGePoint2d m = Midpoint(m_ptStart, m_ptEnd);
+    if (!AngleInSlice(GetAngleToXAxis(m_ptCentre, m), s.a1, s.a2))
+        m = CGePoint2d(2.0 * m_ptCentre.x - m.x, 2.0 * m_ptCentre.y - m.y);
+    return m_ptCentre.MoveBy(m, s.r);
+}
+
+void CPieEntity::GetBoundingBox(CGeBox2d& box) const
+{
+    const Slice s = GetSlice();
+    box.Set(static_cast<float>(std::min(m_ptStart.x, m_ptEnd.x)),
+            static_cast<float>(std::min(m_ptStart.y, m_ptEnd.y)),
+            static_cast<float>(std::max(m_ptStart.x, m_ptEnd.x)),
+            static_cast<float>(std::max(m_ptStart.y, m_ptEnd.y)));
+    // A slice of no sweep is only its edge.
+    if (s.a1 == s.a2)
+        return;
+    const double cx = m_ptCentre.x;
+    const double cy = m_ptCentre.y;
+    auto include = [&box](double x, double y) {
+        box.ExpandBy(Vec2<float>{static_cast<float>(x), static_cast<float>(y)});
+    };
+    if (s.a1 >= s.a2)
+        include(cx + s.r, cy);
+    const double extremes[3][2] = {{cx, cy + s.r}, {cx - s.r, cy}, {cx, cy - s.r}};
+    for (int k = 1; k <= 3; ++k) {
+        if (AngleInSlice(k * std::numbers::pi / 2.0, s.a1, s.a2))
+            include(extremes[k - 1][0], extremes[k - 1][1]);
+    }
+}
+
+// ---- Hit testing --------------------------------------------------------------------------------
+
+bool CPieEntity::HitTest(int x, int y, CChartWnd* pWnd) const
+{
+    const CGePoint2d w = pWnd->PixelToWorld(POINT{x, y});
+    const Slice s = GetSlice();
+    return m_ptCentre.Distance(w) <= s.r &&
+           AngleInSlice(GetAngleToXAxis(m_ptCentre, w), s.a1, s.a2);
+}
+
+// ---- Drawing ------------------------------------------------------------------------------------
+
+void CPieEntity::Draw(CDeviceContext& dc, CChartWnd* pWnd, int nMode)
+{
+    if (!IsVisible())
+        return;
+    const Slice s = GetSlice();
+    const POINT c1 = Px(pWnd, m_ptCentre.x - s.r, m_ptCentre.y + s.r);
+    const POINT c2 = Px(pWnd, m_ptCentre.x + s.r, m_ptCentre.y - s.r);
+    const POINT ps = Px(pWnd, m_ptStart);
+    const POINT pe = Px(pWnd, m_ptEnd);
+    // Identical radials make a whole disc; for a slice of (nearly) no sweep that would cover
+    // the pie, so such a slice draws nothing.
+    if (s.a1 == s.a2 || (ps.x == pe.x && ps.y == pe.y && GetSweepAngle() < std::numbers::pi))
+        return;
+
+    shapedraw::CDrawScope scope(dc, nMode);
+    const CPen pen = shapedraw::ModePen(*this, nMode, dc);
+    CBrush brush;
+    const bool bBrush = shapedraw::ModeBrush(*this, nMode, brush);
+    dc.SelectObject(&pen);
+    if (bBrush)
+        dc.SelectObject(&brush);
+    dc.Pie(c1.x, c1.y, c2.x, c2.y, ps.x, ps.y, pe.x, pe.y);
+}
+
+void CPieEntity::DrawSelection(CDeviceContext& dc, CChartWnd* pWnd)
+{
+    const int nState = GetSelectionState();
+    if (nState != kSelSingle && nState != kSelSeries)
+        return;
+    const POINT mid = Px(pWnd, GetArcMidpoint());
+    DrawHandle(dc, mid.x, mid.y);
+    if (nState != kSelSingle)
+        return;
+    const CGePoint2d pts[5] = {Midpoint(m_ptCentre, m_ptStart), Midpoint(m_ptCentre, m_ptEnd),
+                               m_ptCentre, m_ptStart, m_ptEnd};
+    for (const CGePoint2d& p : pts) {
+        const POINT px = Px(pWnd, p);
+        DrawHandle(dc, px.x, px.y);
+    }
+}
+
+// ---- Moving and reshaping -----------------------------------------------------------------------
+
+void CPieEntity::Translate(double dx, double dy)
+{
+    m_ptCentre = m_ptCentre.Offset(dx, dy);
+    m_ptStart = m_ptStart.Offset(dx, dy);
+    m_ptEnd = m_ptEnd.Offset(dx, dy);
+}
+
+void CPieEntity::MoveBy(const CGeVector2d& v) { Translate(v.x, v.y); }
+
+void CPieEntity::MoveFromTo(const CGePoint2d& p, const CGePoint2d& q)
+{
+    const CGePoint2d d = q - p;
+    m_ptCentre = m_ptCentre.Offset(d);
+    m_ptStart = m_ptStart.Offset(d);
+    m_ptEnd = m_ptEnd.Offset(d);
+}
+
+void CPieEntity::PullOut(double dDistance)
+{
+    if (std::fabs(dDistance) < 1e-20)
+        return;
+    const CGePoint2d mid = GetArcMidpoint();
+    const CGePoint2d n = m_ptCentre.MoveBy(mid, dDistance);
+    const double ux = mid.x - m_ptCentre.x;
+    const double uy = mid.y - m_ptCentre.y;
+    const double ax = n.x - m_ptCentre.x;
+    const double ay = n.y - m_ptCentre.y;
+    const bool bOutwards = ux * ax >= 0.0 && uy * ay >= 0.0;
+    const bool bSameQuadrant = n.x * m_ptCentre.x > 0.0 && n.y * m_ptCentre.y > 0.0;
+    if (bOutwards || bSameQuadrant)
+        Translate(ax, ay);
+    else  // pushed past the pie's common centre: stop exactly on it
+        Translate(-m_ptCentre.x, -m_ptCentre.y);
+}
+
+void CPieEntity::ResizeAtArc(double dRadius)
+{
+    const CGePoint2d a = GetArcMidpoint();
+    const double s = GetSweepAngle();
+    const CGePoint2d n = m_ptCentre.MoveBy(a, GetRadius() - dRadius);
+    m_ptEnd = a.Rotate(n, s / 2.0);
+    m_ptStart = a.Rotate(n, kTwoPi - s / 2.0);
+    m_ptCentre = n;
+}

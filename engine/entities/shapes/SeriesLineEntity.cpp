@@ -1,0 +1,53 @@
+#include "engine/entities/shapes/SeriesLineEntity.h"
+
+#include "engine/entities/shapes/ShapeDraw.h"
+
+using shapedraw::Px;
+
+CSeriesLineEntity::CSeriesLineEntity(const CGePoint2d& point1, const CGePoint2d& point2,
+                                     bool bShowMarkers)
+    : CLineEntity(point1, point2), m_bShowMarkers(bShowMarkers)
+{
+}
+
+CSeriesLineEntity::CSeriesLineEntity(const CSeriesLineEntity& other) = default;
+
+CChartEntity* CSeriesLineEntity::Clone() const { return new CSeriesLineEntity(*this); }
+
+const char* CSeriesLineEntity::GetClassName() const { return "CSeriesLineEntity"; }
+
+void CSeriesLineEntity::Draw(CDeviceContext& dc, CChartWnd* pWnd, int nMode)
+{
+    if (!IsVisible())
+        return;
+    const POINT ends[2] = {Px(pWnd, m_pt1), Px(pWnd, m_pt2)};
+
+    shapedraw::CDrawScope scope(dc, nMode);
+    const CPen pen = shapedraw::ModePen(*this, nMode, dc);
+    dc.SelectObject(&pen);
+    if (m_bShowMarkers && nMode == kDrawNormal)
+        shapedraw::DrawDiamonds(dc, ends, 2, GetLineColorRef());
+    dc.MoveTo(ends[0]);
+    dc.LineTo(ends[1]);
+}
+
+void CSeriesLineEntity::DrawSelection(CDeviceContext& dc, CChartWnd* pWnd)
+{
+    const POINT a = Px(pWnd, m_pt1);
+    const POINT b = Px(pWnd, m_pt2);
+    switch (GetSelectionState()) {
+    case kSelSingle: {
+        const CBrush blue(0x00FF0000u);
+        const RECT rc{a.x - 3, a.y - 3, a.x + 3, a.y + 3};
+        dc.FrameRect(rc, &blue);
+        DrawHandle(dc, b.x, b.y);
+        break;
+    }
+    case kSelSeries:
+        DrawHandle(dc, a.x, a.y);
+        DrawHandle(dc, b.x, b.y);
+        break;
+    default:
+        break;
+    }
+}
