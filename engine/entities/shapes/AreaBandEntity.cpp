@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/entities/EntityDrawFrame.h"
 #include "engine/entities/shapes/ShapeDraw.h"
 #include "geodra/gevector2d.h"
 
@@ -93,16 +94,16 @@ void CAreaBandEntity::Draw(CDeviceContext& dc, CChartWnd* pWnd, int nMode)
     const POINT q3 = Px(pWnd, m_pt[2]);
     const POINT q4 = Px(pWnd, m_pt[3]);
 
-    shapedraw::CDrawScope scope(dc, nMode);
-    const CPen line = shapedraw::ModePen(*this, nMode, dc);
+    // Declared before the frame, so it outlives the frame's restoring of the previous pen.
     const CPen outline(GetPenStyle(), GetPenWidth(), GetFillColorRef());
-    CBrush brush;
-    const bool bBrush = shapedraw::ModeBrush(*this, nMode, brush);
-    // In the outline modes the fill keeps the device context's pen.
-    if (nMode == kDrawNormal)
+    CEntityDrawFrame frame(dc, *this, nMode, CEntityDrawFrame::kFilled);
+    frame.SelectBrush();
+    // Mode 0 outlines the fill in the fill colour; the outline modes have no outline pen, so
+    // the fill keeps the pen the device context had.
+    if (nMode == kDrawNormal) {
+        frame.SelectPen();  // so that the frame restores the previous pen at the end
         dc.SelectObject(&outline);
-    if (bBrush)
-        dc.SelectObject(&brush);
+    }
 
     const CGePoint2d cross = GetCrossing();
     // A band of no width has no finite crossing; it is drawn as its (flat) quadrilateral.
@@ -117,7 +118,7 @@ void CAreaBandEntity::Draw(CDeviceContext& dc, CChartWnd* pWnd, int nMode)
         dc.Polygon(quad, 4);
     }
 
-    dc.SelectObject(&line);
+    frame.SelectPen();
     dc.MoveTo(q1);
     dc.LineTo(q2);
     dc.MoveTo(q3);

@@ -1,5 +1,6 @@
 #include "engine/entities/shapes/AreaSegmentEntity.h"
 
+#include "engine/entities/EntityDrawFrame.h"
 #include "engine/entities/shapes/ShapeDraw.h"
 #include "geodra/gevector2d.h"
 
@@ -58,16 +59,16 @@ void CAreaSegmentEntity::Draw(CDeviceContext& dc, CChartWnd* pWnd, int nMode)
     const POINT z1 = Px(pWnd, m_pt1.x, 0.0);
     const POINT z2 = Px(pWnd, m_pt2.x, 0.0);
 
-    shapedraw::CDrawScope scope(dc, nMode);
-    const CPen line = shapedraw::ModePen(*this, nMode, dc);
+    // Declared before the frame, so it outlives the frame's restoring of the previous pen.
     const CPen outline(GetPenStyle(), GetPenWidth(), GetFillColorRef());
-    CBrush brush;
-    const bool bBrush = shapedraw::ModeBrush(*this, nMode, brush);
-    // In the outline modes the fill keeps the device context's pen.
-    if (nMode == kDrawNormal)
+    CEntityDrawFrame frame(dc, *this, nMode, CEntityDrawFrame::kFilled);
+    frame.SelectBrush();
+    // Mode 0 outlines the fill in the fill colour; the outline modes have no outline pen, so
+    // the fill keeps the pen the device context had.
+    if (nMode == kDrawNormal) {
+        frame.SelectPen();  // so that the frame restores the previous pen at the end
         dc.SelectObject(&outline);
-    if (bBrush)
-        dc.SelectObject(&brush);
+    }
 
     if (CrossesZero()) {
         const POINT z0 = Px(pWnd, GetZeroCrossingX(), 0.0);
@@ -80,7 +81,7 @@ void CAreaSegmentEntity::Draw(CDeviceContext& dc, CChartWnd* pWnd, int nMode)
         dc.Polygon(quad, 4);
     }
 
-    dc.SelectObject(&line);
+    frame.SelectPen();
     dc.MoveTo(q1);
     dc.LineTo(q2);
 }

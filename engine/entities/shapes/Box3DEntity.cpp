@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/entities/EntityDrawFrame.h"
 #include "engine/entities/shapes/ShapeDraw.h"
 
 using shapedraw::Px;
@@ -51,11 +52,8 @@ void CBox3DEntity::Draw(CDeviceContext& dc, CChartWnd* pWnd, int nMode)
         return;
     const Faces f = GetFaces(pWnd);
 
-    shapedraw::CDrawScope scope(dc, nMode);
-    const CPen pen = shapedraw::ModePen(*this, nMode, dc);
-    CBrush brush;
-    const bool bBrush = shapedraw::ModeBrush(*this, nMode, brush);
-    shapedraw::SelectFilledShape(dc, *this, pen, bBrush ? &brush : nullptr);
+    CEntityDrawFrame frame(dc, *this, nMode, CEntityDrawFrame::kFilled);
+    frame.SelectForFilledShape();
 
     // The front face covers exactly its two corner pixels' span (no one-pixel enlargement).
     dc.Rectangle(f.tl.x, f.tl.y, f.br.x, f.br.y);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/entities/EntityDrawFrame.h"
 #include "engine/entities/shapes/ShapeDraw.h"
 #include "geodra/gebox2d.h"
 #include "geodra/gevector2d.h"
@@ -101,9 +102,8 @@ void CCurveEntity::Draw(CDeviceContext& dc, CChartWnd* pWnd, int nMode)
         return;
     const std::vector<POINT> pts = GetPixelPoints(pWnd);
 
-    shapedraw::CDrawScope scope(dc, nMode);
-    const CPen pen = shapedraw::ModePen(*this, nMode, dc);
-    dc.SelectObject(&pen);
+    CEntityDrawFrame frame(dc, *this, nMode);
+    frame.SelectPen();
     if (m_bShowMarkers && nMode == kDrawNormal)
         shapedraw::DrawDiamonds(dc, pts.data(), m_nCount, GetLineColorRef());
     // The curve library draws solid, one pixel wide, whatever the pen and mode.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/entities/shapes/SeriesLineEntity.h"
+#include "platform/wintypes.h"
 
 class CCurveEntity : public CSeriesLineEntity {
 public:

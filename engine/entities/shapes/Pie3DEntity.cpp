@@ -2,6 +2,7 @@
 
 #include <numbers>
 
+#include "engine/entities/EntityDrawFrame.h"
 #include "engine/entities/shapes/ShapeDraw.h"
 #include "geodra/geangle.h"
 
@@ -120,26 +121,19 @@ void CPie3DEntity::Draw(CDeviceContext& dc, CChartWnd* pWnd, int nMode)
     if (sh.bEmpty)
         return;
 
-    shapedraw::CDrawScope scope(dc, nMode);
-    const CPen pen = shapedraw::ModePen(*this, nMode, dc);
-    CBrush fill;
-    const bool bFill = shapedraw::ModeBrush(*this, nMode, fill);
     const CBrush rim(RimColor(GetFillColorRef()));
-    const bool bRimBrush = nMode == kDrawNormal;
-    dc.SelectObject(&pen);
-    if (bFill)
-        dc.SelectObject(&fill);
+    CEntityDrawFrame frame(dc, *this, nMode, CEntityDrawFrame::kFilled);
+    frame.SelectPenAndBrush();
 
     if (sh.bRim) {
-        if (bRimBrush)
+        // The outline modes have no rim brush: the rim takes the mode's brush.
+        if (nMode == kDrawNormal)
             dc.SelectObject(&rim);
         dc.Chord(sh.bottom.left, sh.bottom.top, sh.bottom.right, sh.bottom.bottom, sh.rimA2.x,
                  sh.rimA2.y, sh.rimB2.x, sh.rimB2.y);
         const POINT quad[4] = {sh.rimA, sh.rimA2, sh.rimB2, sh.rimB};
         dc.Polygon(quad, 4);
-        if (bFill)
-            dc.SelectObject(&fill);
-        dc.SelectObject(&pen);
+        frame.SelectPenAndBrush();
         dc.MoveTo(sh.rimA);
         dc.LineTo(sh.rimA2);
         dc.MoveTo(sh.rimB2);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/entities/EntityDrawFrame.h"
 #include "engine/entities/shapes/ShapeDraw.h"
 #include "geodra/geangle.h"
 #include "geodra/gebox2d.h"
@@ -113,13 +114,8 @@ void CPieEntity::Draw(CDeviceContext& dc, CChartWnd* pWnd, int nMode)
     if (s.a1 == s.a2 || (ps.x == pe.x && ps.y == pe.y && GetSweepAngle() < std::numbers::pi))
         return;
 
-    shapedraw::CDrawScope scope(dc, nMode);
-    const CPen pen = shapedraw::ModePen(*this, nMode, dc);
-    CBrush brush;
-    const bool bBrush = shapedraw::ModeBrush(*this, nMode, brush);
-    dc.SelectObject(&pen);
-    if (bBrush)
-        dc.SelectObject(&brush);
+    CEntityDrawFrame frame(dc, *this, nMode, CEntityDrawFrame::kFilled);
+    frame.SelectPenAndBrush();
     dc.Pie(c1.x, c1.y, c2.x, c2.y, ps.x, ps.y, pe.x, pe.y);
 }
 

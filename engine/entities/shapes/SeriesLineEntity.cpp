@@ -1,5 +1,6 @@
 #include "engine/entities/shapes/SeriesLineEntity.h"
 
+#include "engine/entities/EntityDrawFrame.h"
 #include "engine/entities/shapes/ShapeDraw.h"
 
 using shapedraw::Px;
@@ -22,9 +23,8 @@ void CSeriesLineEntity::Draw(CDeviceContext& dc, CChartWnd* pWnd, int nMode)
         return;
     const POINT ends[2] = {Px(pWnd, m_pt1), Px(pWnd, m_pt2)};
 
-    shapedraw::CDrawScope scope(dc, nMode);
-    const CPen pen = shapedraw::ModePen(*this, nMode, dc);
-    dc.SelectObject(&pen);
+    CEntityDrawFrame frame(dc, *this, nMode);
+    frame.SelectPen();
     if (m_bShowMarkers && nMode == kDrawNormal)
         shapedraw::DrawDiamonds(dc, ends, 2, GetLineColorRef());
     dc.MoveTo(ends[0]);

@@ -1,0 +1,67 @@
+// CAxisEntity: an axis line with major and minor tick marks. The axis is vertical when its
+// ends share x (within 1e-20), horizontal otherwise; tick values are y or x values along it.
+#pragma once
+
+#include <vector>
+
+#include "engine/entities/LineEntity.h"
+
+// Tick types: which side of the axis a tick mark stands on.
+enum : int {
+    kTickNone = 0,
+    kTickPositive = 1,  // towards +x (vertical axis) or +y (horizontal axis)
+    kTickNegative = 2,  // towards -x or -y
+    kTickCross = 3,     // both sides
+};
+
+class CAxisEntity : public CLineEntity {
+public:
+    CAxisEntity(const CGePoint2d& point1, const CGePoint2d& point2, double dEnd, double dStart,
+                double dMajorStep, double dMinorStep, double dMajorLength, double dMinorLength,
+                int nMajorType = kTickPositive, int nMinorType = kTickNone);
+    CAxisEntity(const CAxisEntity& other);
+
+    CChartEntity* Clone() const override;
+    // The axis' box widened by the major tick length across the axis.
+    void GetBoundingBox(CGeBox2d& box) const override;
+    // Box hit test of the bounding box.
+    bool HitTest(int x, int y, CChartWnd* pWnd) const override;
+    // The line, then the ticks (not when the border is hidden).
+    void Draw(CDeviceContext& dc, CChartWnd* pWnd, int nMode) override;
+    const char* GetClassName() const override;
+
+    bool IsVertical() const;
+
+    double GetEnd() const { return m_dEnd; }
+    double GetStart() const { return m_dStart; }
+    double GetMajorStep() const { return m_dMajorStep; }
+    double GetMinorStep() const { return m_dMinorStep; }
+    double GetMajorLength() const { return m_dMajorLength; }
+    double GetMinorLength() const { return m_dMinorLength; }
+    int GetMajorType() const { return m_nMajorType; }
+    int GetMinorType() const { return m_nMinorType; }
+    void SetRange(double dStart, double dEnd) { m_dStart = dStart; m_dEnd = dEnd; }
+    void SetSteps(double dMajor, double dMinor) { m_dMajorStep = dMajor; m_dMinorStep = dMinor; }
+    void SetTickLengths(double dMajor, double dMinor) { m_dMajorLength = dMajor; m_dMinorLength = dMinor; }
+    void SetTickTypes(int nMajor, int nMinor) { m_nMajorType = nMajor; m_nMinorType = nMinor; }
+
+    // ---- Geometry (world) ----------------------------------------------------------------------
+    struct Tick {
+        CGePoint2d from;
+        CGePoint2d to;
+    };
+    // Major ticks, then minor ticks, in drawing order.
+    std::vector<Tick> GetTicks() const;
+
+private:
+    void AddTicks(std::vector<Tick>& ticks, double dStep, double dLength, int nType) const;
+
+    double m_dEnd;
+    double m_dStart;
+    double m_dMajorStep;
+    double m_dMinorStep;
+    double m_dMajorLength;
+    double m_dMinorLength;
+    int m_nMajorType;
+    int m_nMinorType;
+};

@@ -1,0 +1,64 @@
+#include "engine/entities/axes/GridLinesEntity.h"
+#include "engine/entities/EntityDrawFrame.h"
+
+using shapedraw::Px;
+
+CGridLinesEntity::CGridLinesEntity(const CGePoint2d& corner1, const CGePoint2d& corner2,
+                                   double dEnd, double dStart, double dStep, int nOrientation)
+    : CRectEntity(corner1, corner2),
+      m_dEnd(dEnd),
+      m_dStart(dStart),
+      m_dStep(dStep),
+      m_nOrientation(nOrientation)
+{
+}
+
+CGridLinesEntity::CGridLinesEntity(const CGridLinesEntity& other) = default;
+
+CChartEntity* CGridLinesEntity::Clone() const { return new CGridLinesEntity(*this); }
+
+const char* CGridLinesEntity::GetClassName() const { return "CGridLinesEntity"; }
+
+std::vector<shapedraw::PixelSegment> CGridLinesEntity::GetLines(CChartWnd* pWnd) const
+{
+    std::vector<shapedraw::PixelSegment> lines;
+    if (m_nOrientation != kGridVertical && m_nOrientation != kGridHorizontal)
+        return lines;
+    for (double v : shapedraw::StepValues(m_dStart, m_dEnd, m_dStep)) {
+        if (m_nOrientation == kGridVertical)
+            lines.push_back({Px(pWnd, v, m_pt2.y), Px(pWnd, v, m_pt1.y)});
+        else
+            lines.push_back({Px(pWnd, m_pt1.x, v), Px(pWnd, m_pt2.x, v)});
+    }
+    return lines;
+}
+
+bool CGridLinesEntity::HitTest(int x, int y, CChartWnd* pWnd) const
+{
+    for (const shapedraw::PixelSegment& s : GetLines(pWnd)) {
+        if (shapedraw::SegmentBoxContains(s, m_nOrientation == kGridVertical, 1, x, y))
+            return true;
+    }
+    return false;
+}
+
+void CGridLinesEntity::Draw(CDeviceContext& dc, CChartWnd* pWnd, int nMode)
+{
+    if (!IsVisible())
+        return;
+    const std::vector<shapedraw::PixelSegment> lines = GetLines(pWnd);
+    CEntityDrawFrame frame(dc, *this, nMode);
+    frame.SelectPen();
+    for (const shapedraw::PixelSegment& s : lines) {
+        dc.MoveTo(s.a);
+        dc.LineTo(s.b);
+    }
+}
+
+void CGridLinesEntity::DrawSelection(CDeviceContext& dc, CChartWnd* pWnd)
+{
+    for (const shapedraw::PixelSegment& s : GetLines(pWnd)) {
+        DrawHandle(dc, s.a.x, s.a.y);
+        DrawHandle(dc, s.b.x, s.b.y);
+    }
+}

@@ -1,0 +1,117 @@
+#include "engine/entities/axes/ScaleLabelsEntity.h"
+
+#include <cmath>
+
+#include "engine/entities/axes/NumberFormat.h"
+#include "engine/entities/EntityDrawFrame.h"
+#include "engine/entities/shapes/ShapeDraw.h"
+
+using shapedraw::Px;
+
+namespace {
+
+RECT CellRect(CChartWnd* pWnd, double x1, double y1, double x2, double y2)
+{
+    const POINT a = Px(pWnd, x1, y1);
+    const POINT b = Px(pWnd, x2, y2);
+    return RECT{a.x, a.y, b.x, b.y};
+}
+
+// The window's category label at index v truncated; false when there is none.
+bool CategoryLabel(CChartWnd* pWnd, double v, std::string& text)
+{
+    const NameArray* pLabels = pWnd->m_pSortAxisSigns;
+    const double i = std::trunc(v);
+    if (!pLabels || !(i >= 0.0) || i >= static_cast<double>(pLabels->size()))
+        return false;
+    text = (*pLabels)[static_cast<size_t>(i)];
+    return true;
+}
+
+} // namespace
+
+CScaleLabelsEntity::CScaleLabelsEntity(const CGePoint2d& corner1, const CGePoint2d& corner2,
+                                       double dStep, int nLayout, bool bPercent)
+    : CTextEntity(corner1, corner2, std::string()),
+      m_dStep(dStep),
+      m_nLayout(nLayout),
+      m_bPercent(bPercent)
+{
+    SetNoFill(true);
+}
+
+CScaleLabelsEntity::CScaleLabelsEntity(const CScaleLabelsEntity& other) = default;
+
+CChartEntity* CScaleLabelsEntity::Clone() const { return new CScaleLabelsEntity(*this); }
+
+const char* CScaleLabelsEntity::GetClassName() const { return "CScaleLabelsEntity"; }
+
+// ---- Geometry -----------------------------------------------------------------------------------
+
+std::vector<CScaleLabelsEntity::Cell> CScaleLabelsEntity::GetCells(CChartWnd* pWnd) const
+{
+    std::vector<Cell> cells;
+    const double x1 = m_pt1.x;
+    const double y1 = m_pt1.y;
+    const double x2 = m_pt2.x;
+    const double y2 = m_pt2.y;
+    const double step = m_dStep;
+    const double h = pWnd->PixelsToWorldY(pWnd->GetTextHeight());
+    std::string text;
+    switch (m_nLayout) {
+    case kLabelsValuesX:
+        for (double v : shapedraw::StepValues(x1, x2, step))
+            cells.push_back(Cell{CellRect(pWnd, v - step / 2, y1, v + step / 2, y2),
+                                 FormatLabelNumber(v, m_bPercent), DT_CENTER});
+        break;
+    case kLabelsCategoriesX:
+        for (double v : shapedraw::StepValues(x1, x2, step, true)) {
+            if (CategoryLabel(pWnd, v, text))
+                cells.push_back(Cell{CellRect(pWnd, v, y1, v + step, y2), text, DT_CENTER});
+        }
+        break;
+    case kLabelsValuesY:
+        for (double v : shapedraw::StepValues(y2, y1, step))
+            cells.push_back(Cell{CellRect(pWnd, x1, v + h / 2, x2, v - h / 2),
+                                 FormatLabelNumber(v, m_bPercent), DT_RIGHT | DT_VCENTER});
+        break;
+    case kLabelsCategoriesY:
+        for (double v : shapedraw::StepValues(y2, y1, step, true)) {
+            if (CategoryLabel(pWnd, v, text))
+                cells.push_back(Cell{CellRect(pWnd, x1, v + (h + step) / 2, x2, v + step / 2 - h / 2),
+                                     text, DT_RIGHT | DT_VCENTER});
+        }
+        break;
+    default:
+        break;
+    }
+    return cells;
+}
+
+// ---- Drawing ------------------------------------------------------------------------------------
+
+void CScaleLabelsEntity::Draw(CDeviceContext& dc, CChartWnd* pWnd, int nMode)
+{
+    if (!IsVisible())
+        return;
+    const std::vector<Cell> cells = GetCells(pWnd);
+
+    m_font.lfHeight = pWnd->GetTextHeight();
+    m_font.lfWidth = 0;
+    // Mode 0 brings the hollow brush; the other modes the mode's brush, if any.
+    CEntityDrawFrame frame(dc, *this, nMode);
+    frame.SelectFont(m_font);
+    frame.SelectPen();
+    const CBrush* pOldBrush = nullptr;
+    if (IsNoFill())
+        frame.SetTransparent();
+    else if (nMode == kDrawNormal)
+        pOldBrush = dc.SelectObject(GetStockBrush(HOLLOW_BRUSH));
+    else
+        frame.SelectBrush();
+
+    for (Cell c : cells)
+        dc.DrawText(c.text, &c.rc, c.format);
+    if (pOldBrush)
+        dc.SelectObject(pOldBrush);
+}
