@@ -100,6 +100,32 @@ public:
     // ---- Rebuild: CreateChart, CreateFrame, CreateHandler, ... ---------------------------------
     // (declared and defined with the frames and handlers; engine/window/ChartWndRebuild.cpp)
 
+    // Turns the chart state into the picture: commits an edit, empties both containers, replaces
+    // handler and frame for the chart type, fills the legend lists, lays the model out, builds.
+    void CreateChart();
+    // Delete the current handler (frame builder) and create the one of the chart type.
+    void CreateHandler(int nChartType);
+    void CreateFrame(int nChartType);
+    // Preview windows: replaces an existing handler with one that ignores the mouse.
+    void UsePassiveHandler();
+    // Frees this window's own name and colour arrays and uses other's (which keeps owning them),
+    // with other's display flags, chart-area colour and titles.
+    void ShareArraysFrom(CChartWnd& other);
+    // The base frame builder and handler of a new window; the constructor calls it.
+    void CreateBaseBuilders();
+    // Deletes the frame builder and the handler; the destructor calls it (and, failing that,
+    // m_builderReleaser does when the window goes).
+    void DeleteBuilders();
+
+private:
+    struct CBuilderReleaser {
+        CChartWnd* pWnd;
+        ~CBuilderReleaser();
+    };
+    CBuilderReleaser m_builderReleaser{this};
+
+public:
+
     // ---- End of rebuild section ----------------------------------------------------------------
 
     // ---- Coordinate conversions (model mapping, truncation toward zero) ------------------------

@@ -1,9 +1,9 @@
 #include "engine/charts/scale/ValueScale.h"
 
 #include <cmath>
-#include <charconv>
 
 #include "engine/charts/ChartTypes.h"
+#include "engine/entities/axes/NumberFormat.h"
 
 namespace chartscale {
 
@@ -171,16 +171,7 @@ bool scale(double max, double min, int type, double& unit, int& pos, int& neg)
 
 std::string format(double value, bool percent)
 {
-    // "%f" by hand: the printf family would follow a host's locale and print a decimal comma.
-    char buf[400];
-    const auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, 6);
-    std::string s(buf, res.ec == std::errc() ? res.ptr : buf);
-    if (s.find('.') != std::string::npos) {
-        while (!s.empty() && s.back() == '0') s.pop_back();
-        if (!s.empty() && s.back() == '.') s.pop_back();
-    }
-    if (percent) s += '%';
-    return s;
+    return FormatLabelNumber(value, percent);
 }
 
 } // namespace chartscale

@@ -1,0 +1,326 @@
+#include "engine/charts/ChartFrame.h"
+
+#include "engine/charts/ChartTypes.h"
+#include "engine/data/ChartModel.h"
+#include "engine/entities/EntityGroup.h"
+#include "engine/entities/RectEntity.h"
+#include "engine/entities/TextEntity.h"
+#include "engine/entities/axes/AxisEntity.h"
+#include "engine/entities/axes/GridLinesEntity.h"
+#include "engine/entities/axes/ScaleLabelsEntity.h"
+#include "engine/window/ChartWnd.h"
+
+namespace {
+
+// Tick lengths as shares of the extent across the axis.
+constexpr double kMajorTickShare = 0.02;
+constexpr double kMinorTickShare = 0.011111111111111112;  // 1/90
+
+constexpr COLORREF kLegendBoxColor = 0x00FFFFFFu;
+
+} // namespace
+
+CChartFrame::CChartFrame(CChartWnd* pWnd) : m_pWnd(pWnd) {}
+
+CChartFrame::~CChartFrame() = default;
+
+// ---- Reading the chart ---------------------------------------------------------------------------
+
+CChartModel& CChartFrame::Model() const { return *m_pWnd->GetModel(); }
+CLayeredEntityGroup& CChartFrame::Layers() const { return m_pWnd->GetLayers(); }
+bool CChartFrame::Shown(unsigned flag) const { return m_pWnd->IsShown(flag); }
+int CChartFrame::Categories() const { return Model().m_nCategories; }
+int CChartFrame::Series() const { return Model().m_nSeries; }
+double CChartFrame::ValueMin() const { return -(Model().m_nNegUnits * Model().m_dUnit); }
+double CChartFrame::ValueMax() const { return Model().m_nPosUnits * Model().m_dUnit; }
+double CChartFrame::Unit() const { return Model().m_dUnit; }
+int CChartFrame::TextHeight() const { return m_pWnd->m_nTextHeight; }
+int CChartFrame::ClientWidth() const { return Model().m_nClientWidth; }
+int CChartFrame::ClientHeight() const { return Model().m_nClientHeight; }
+
+// ---- Pixel and world ------------------------------------------------------------------------------
+
+CGePoint2d CChartFrame::PixelToWorld(int x, int y) const
+{
+    return m_pWnd->PixelToWorld(POINT{x, y});
+}
+
+double CChartFrame::PixelsToWorldX(double n) const { return m_pWnd->PixelsToWorldX(n); }
+double CChartFrame::PixelsToWorldY(double n) const { return m_pWnd->PixelsToWorldY(n); }
+double CChartFrame::WorldToPixelsX(double length) const { return m_pWnd->WorldToPixelsX(length); }
+double CChartFrame::WorldToPixelsY(double length) const { return m_pWnd->WorldToPixelsY(length); }
+
+CGeVector2d CChartFrame::DiagonalPixels(double n) const
+{
+    return CGeVector2d(PixelsToWorldX(n), PixelsToWorldY(n));
+}
+
+void CChartFrame::Append(CChartEntity* pEntity, int nKind)
+{
+    pEntity->SetElementKind(nKind);
+    Layers().Add(pEntity);
+}
+
+// ---- Shared pieces --------------------------------------------------------------------------------
+
+void CChartFrame::AddPlotArea(const CGePoint2d& c1, const CGePoint2d& c2)
+{
+    auto* p = new CRectEntity(c1, c2);
+    p->SetFillColor(m_pWnd->m_rgbDrawRgnBck);
+    Append(p, kKindPlotArea);
+}
+
+void CChartFrame::AddAxis(const CGePoint2d& p1, const CGePoint2d& p2, double start, double end,
+                          double unit, double tickExtent, int nKind)
+{
+    Append(new CAxisEntity(p1, p2, end, start, unit, Model().m_dMinorUnit,
+                           kMajorTickShare * tickExtent, kMinorTickShare * tickExtent, 1, 0),
+           nKind);
+}
+
+void CChartFrame::AddGridlines(const CGePoint2d& c1, const CGePoint2d& c2, double start,
+                               double end, double step, int orientation, int nKind)
+{
+    Append(new CGridLinesEntity(c1, c2, end, start, step, orientation), nKind);
+}
+
+void CChartFrame::AddScaleLabels(const CGePoint2d& c1, const CGePoint2d& c2, double step,
+                                 int layout, bool percent, int nKind)
+{
+    Append(new CScaleLabelsEntity(c1, c2, step, layout, percent), nKind);
+}
+
+void CChartFrame::AddValueLabelsLeft(bool percent)
+{
+    const double x0 = PixelToWorld(0, 0).x + PixelsToWorldX(m_pWnd->m_nDataAxisLabelWidth + 10);
+    const double lw = PixelsToWorldX(m_pWnd->m_nDataAxisSignWidth);
+    AddScaleLabels(CGePoint2d(x0, ValueMax()), CGePoint2d(x0 + lw, ValueMin()), Unit(), 4,
+                   percent, kKindValueAxisLabels);
+}
+
+void CChartFrame::AddCategoryLabelsBelow(double cells)
+{
+    const double top = -PixelsToWorldY(10);
+    AddScaleLabels(CGePoint2d(0, top), CGePoint2d(cells, top - PixelsToWorldY(TextHeight())), 1,
+                   2, false, kKindCategoryAxisLabels);
+}
+
+void CChartFrame::AddLeftValueTitle()
+{
+    const CChartWnd& w = *m_pWnd;
+    const int row = w.m_nMarginTop + (ClientHeight() - w.m_nMarginBottom - w.m_nMarginTop) / 2;
+    const double cy = PixelToWorld(0, row).y;
+    const double half = PixelsToWorldY(TextHeight()) / 2;
+    const double left = PixelToWorld(10, 0).x;
+    auto* p = new CTextEntity(CGePoint2d(left, cy + half),
+                              CGePoint2d(left + PixelsToWorldX(w.m_nDataAxisLabelWidth), cy - half),
+                              w.m_strDataAxisLabel);
+    Append(p, kKindValueAxisTitle);
+    p->FitFontToBox(m_pWnd);
+}
+
+void CChartFrame::AddBottomCategoryTitle()
+{
+    const CChartWnd& w = *m_pWnd;
+    const int col = w.m_nMarginLeft + (ClientWidth() - w.m_nMarginRight - w.m_nMarginLeft) / 2;
+    const double cx = PixelToWorld(col, 0).x;
+    const double half = PixelsToWorldX(w.m_nSortAxisLabelWidth) / 2;
+    const double bottom = PixelToWorld(0, ClientHeight() - 20).y;
+    auto* p = new CTextEntity(CGePoint2d(cx - half, bottom + PixelsToWorldY(TextHeight())),
+                              CGePoint2d(cx + half, bottom), w.m_strSortAxisLabel);
+    Append(p, kKindCategoryAxisTitle);
+    p->FitFontToBox(m_pWnd);
+}
+
+void CChartFrame::AddBottomValueTitle()
+{
+    const CChartWnd& w = *m_pWnd;
+    const int col = w.m_nMarginLeft + Model().m_nPlotWidth / 2;
+    const double cx = PixelToWorld(col, 0).x;
+    const double half = PixelsToWorldX(w.m_nDataAxisLabelWidth) / 2;
+    const double bottom = PixelToWorld(0, ClientHeight() - 20).y;
+    Append(new CTextEntity(CGePoint2d(cx - half, bottom + PixelsToWorldY(TextHeight())),
+                           CGePoint2d(cx + half, bottom), w.m_strDataAxisLabel),
+           kKindValueAxisTitle);
+}
+
+void CChartFrame::AddLeftCategoryTitle()
+{
+    const CChartWnd& w = *m_pWnd;
+    const double cy = Categories() / 2.0;
+    const double half = PixelsToWorldY(TextHeight()) / 2;
+    const double left = PixelToWorld(10, 0).x;
+    Append(new CTextEntity(CGePoint2d(left, cy + half),
+                           CGePoint2d(left + PixelsToWorldX(w.m_nSortAxisLabelWidth), cy - half),
+                           w.m_strSortAxisLabel),
+           kKindCategoryAxisTitle);
+}
+
+void CChartFrame::AddColumnValueGridlines(double cells)
+{
+    AddGridlines(CGePoint2d(0, ValueMax()), CGePoint2d(cells, ValueMin()), ValueMin(), ValueMax(),
+                 Unit(), 2, kKindValueGridlines);
+}
+
+void CChartFrame::AddColumnCategoryGridlines(double cells)
+{
+    AddGridlines(CGePoint2d(0, ValueMax()), CGePoint2d(cells, ValueMin()), 0, cells, 1, 1,
+                 kKindCategoryGridlines);
+}
+
+void CChartFrame::BuildInLineOrder(bool bWalls)
+{
+    if (Shown(kShowPlotArea)) BuildPlotArea();
+    if (bWalls) {
+        BuildBackWall();
+        BuildSideWall();
+    }
+    if (Shown(kShowValueGridlines)) BuildValueGridlines();
+    if (Shown(kShowCategoryGridlines)) BuildCategoryGridlines();
+    BuildSeries();
+    if (Shown(kShowDataLabels)) BuildDataLabels();
+    if (Shown(kShowValueAxis)) BuildValueAxis();
+    if (Shown(kShowCategoryAxis)) BuildCategoryAxis();
+    if (Shown(kShowValueAxisLabels)) BuildValueAxisLabels(false);
+    if (Shown(kShowCategoryAxisLabels)) BuildCategoryAxisLabels(false);
+    if (Shown(kShowChartTitle)) BuildChartTitle();
+    if (Shown(kShowValueAxisTitle)) BuildValueAxisTitle();
+    if (Shown(kShowCategoryAxisTitle)) BuildCategoryAxisTitle();
+    if (Shown(kShowLegend)) BuildLegend();
+}
+
+void CChartFrame::AddBarPlotArea()
+{
+    AddPlotArea(CGePoint2d(ValueMin(), Categories()), CGePoint2d(ValueMax(), 0));
+}
+
+void CChartFrame::AddBarValueAxis()
+{
+    AddAxis(CGePoint2d(ValueMin(), 0), CGePoint2d(ValueMax(), 0), ValueMin(), ValueMax(), Unit(),
+            Categories(), kKindValueAxis);
+}
+
+void CChartFrame::AddBarCategoryAxis()
+{
+    const double c = Categories();
+    AddAxis(CGePoint2d(0, 0), CGePoint2d(0, c), 0, c, 1, ValueMax() - ValueMin(),
+            kKindCategoryAxis);
+}
+
+void CChartFrame::AddBarValueLabels(bool percent)
+{
+    const double top = -PixelsToWorldY(10);
+    AddScaleLabels(CGePoint2d(ValueMin(), top),
+                   CGePoint2d(ValueMax(), top - PixelsToWorldY(TextHeight())), Unit(), 1, percent,
+                   kKindValueAxisLabels);
+}
+
+void CChartFrame::AddBarCategoryLabels()
+{
+    const double extent = ValueMax() - ValueMin();
+    AddScaleLabels(CGePoint2d(-0.12 * extent, Categories()), CGePoint2d(-0.03 * extent, 0), 1, 5,
+                   false, kKindCategoryAxisLabels);
+}
+
+CGeVector2d CChartFrame::WallDepth(bool bCategoryAlongY) const
+{
+    const double d = 1.5 / (Series() + 2);
+    return DiagonalPixels(bCategoryAlongY ? WorldToPixelsY(d) : WorldToPixelsX(d));
+}
+
+// ---- Base build operations ----------------------------------------------------------------------
+
+void CChartFrame::BuildChartArea()
+{
+    auto* p = new CRectEntity(PixelToWorld(0, 0), PixelToWorld(ClientWidth(), ClientHeight()));
+    p->SetFillColor(m_pWnd->m_rgbChartRgnBck);
+    Append(p, kKindChartArea);
+}
+
+void CChartFrame::BuildPlotArea()
+{
+    AddPlotArea(CGePoint2d(0, ValueMax()), CGePoint2d(Categories(), ValueMin()));
+}
+
+void CChartFrame::BuildSeries() {}
+
+void CChartFrame::BuildDataLabels() {}
+
+void CChartFrame::BuildValueAxis()
+{
+    AddAxis(CGePoint2d(0, ValueMin()), CGePoint2d(0, ValueMax()), ValueMin(), ValueMax(), Unit(),
+            Categories(), kKindValueAxis);
+}
+
+void CChartFrame::BuildCategoryAxis()
+{
+    const double c = Categories();
+    AddAxis(CGePoint2d(0, 0), CGePoint2d(c, 0), 0, c, 1, ValueMax() - ValueMin(),
+            kKindCategoryAxis);
+}
+
+void CChartFrame::BuildValueGridlines() {}
+
+void CChartFrame::BuildCategoryGridlines() {}
+
+void CChartFrame::BuildChartTitle()
+{
+    const int cw = ClientWidth();
+    const int tw = m_pWnd->m_nChartTitleWidth;
+    auto* p = new CTextEntity(PixelToWorld(cw / 2 - tw / 2, 20),
+                              PixelToWorld(cw / 2 + tw / 2, 20 + TextHeight()),
+                              m_pWnd->m_strChartTitle);
+    Append(p, kKindChartTitle);
+    p->FitFontToBox(m_pWnd);
+}
+
+void CChartFrame::BuildValueAxisLabels(bool) {}
+
+void CChartFrame::BuildCategoryAxisLabels(bool) {}
+
+void CChartFrame::BuildValueAxisTitle() { AddLeftValueTitle(); }
+
+void CChartFrame::BuildCategoryAxisTitle() { AddBottomCategoryTitle(); }
+
+void CChartFrame::BuildLegend()
+{
+    const CChartWnd& w = *m_pWnd;
+    const int n = charttype::IsPie(w.GetChartType()) ? Categories() : Series();
+    const double h = PixelsToWorldY(1.5 * TextHeight());
+    const double width = PixelsToWorldX(w.m_nLegendWidth);
+    const int row = w.m_nMarginTop + (ClientHeight() - w.m_nMarginBottom - w.m_nMarginTop) / 2;
+    const CGePoint2d anchor = PixelToWorld(ClientWidth() - 10, row);
+    const double left = anchor.x - width;
+    const double top = anchor.y + n * h / 2;
+
+    auto* box = new CRectEntity(CGePoint2d(left, top), CGePoint2d(anchor.x, anchor.y - n * h / 2));
+    box->SetFillColor(kLegendBoxColor);
+    Append(box, kKindLegend);
+
+    // The key is square on screen: its side is the row height in pixels, taken along x.
+    const double s = PixelsToWorldX(WorldToPixelsY(h));
+    for (int t = 0; t < n; ++t) {
+        auto* text = new CLegendTextEntity(CGePoint2d(left, top - t * h),
+                                           CGePoint2d(anchor.x, top - (t + 1) * h),
+                                           w.GetLegendName(t));
+        text->SetIndices(t, t);
+        text->SetFillColor(DefaultPaletteColor(t));
+        Append(text, kKindLegendText);
+
+        auto* key = new CRectEntity(CGePoint2d(left + 0.2 * s, top - (t + 0.2) * h),
+                                    CGePoint2d(left + 0.8 * s, top - (t + 0.8) * h));
+        key->SetIndices(t, t);
+        key->SetFillColor(w.GetLegendColor(t));
+        Append(key, kKindLegendKey);
+    }
+}
+
+bool CChartFrame::Build()
+{
+    BuildChartArea();
+    return Model().GetTable() != nullptr;
+}
+
+void CChartFrame::BuildBackWall() {}
+
+void CChartFrame::BuildSideWall() {}

@@ -1,0 +1,113 @@
+// CChartFrame: turns the model and the window's chart state into entities in the window's frame
+// container. The frame keeps no geometry: everything is read from the window and the model at
+// the moment of building. Families override by position; leaves change only the series shapes,
+// the data labels and, for the 100% subtypes, the percent value labels.
+#pragma once
+
+#include "geodra/gepoint2d.h"
+#include "geodra/gevector2d.h"
+
+class CChartWnd;
+class CChartModel;
+class CChartEntity;
+class CLayeredEntityGroup;
+
+class CChartFrame {
+public:
+    explicit CChartFrame(CChartWnd* pWnd);
+    // The frame owns no entities: the window's frame container does.
+    virtual ~CChartFrame();
+    CChartFrame(const CChartFrame&) = delete;
+    CChartFrame& operator=(const CChartFrame&) = delete;
+
+    // ---- Build operations (fixed order; every one appends, none removes) -----------------------
+
+    virtual void BuildChartArea();
+    virtual void BuildPlotArea();
+    virtual void BuildSeries();
+    virtual void BuildDataLabels();
+    virtual void BuildValueAxis();
+    virtual void BuildCategoryAxis();
+    virtual void BuildValueGridlines();
+    virtual void BuildCategoryGridlines();
+    virtual void BuildChartTitle();
+    virtual void BuildValueAxisLabels(bool percent);
+    virtual void BuildCategoryAxisLabels(bool percent);
+    virtual void BuildValueAxisTitle();
+    virtual void BuildCategoryAxisTitle();
+    virtual void BuildLegend();
+    // The chart area, then false when the model has no value table; families go on from there.
+    virtual bool Build();
+    // Walls of the 3-D column and bar families; nothing elsewhere.
+    virtual void BuildBackWall();
+    virtual void BuildSideWall();
+
+    CChartWnd* GetWnd() const { return m_pWnd; }
+
+protected:
+    // ---- Reading the chart ---------------------------------------------------------------------
+
+    CChartModel& Model() const;
+    CLayeredEntityGroup& Layers() const;
+    bool Shown(unsigned flag) const;
+    int Categories() const;
+    int Series() const;
+    double ValueMin() const;  // -(negative ticks x unit)
+    double ValueMax() const;  // positive ticks x unit
+    double Unit() const;
+    int TextHeight() const;
+    int ClientWidth() const;
+    int ClientHeight() const;
+
+    // ---- Pixel and world ----------------------------------------------------------------------
+
+    CGePoint2d PixelToWorld(int x, int y) const;
+    double PixelsToWorldX(double n) const;
+    double PixelsToWorldY(double n) const;
+    double WorldToPixelsX(double length) const;
+    double WorldToPixelsY(double length) const;
+    // A vector of n pixels along x and n pixels along y (up and to the right on screen).
+    CGeVector2d DiagonalPixels(double n) const;
+
+    // Sets the element kind and hands the entity to the frame container.
+    void Append(CChartEntity* pEntity, int nKind);
+
+    // ---- Pieces shared by the families ----------------------------------------------------------
+
+    // Plot-area rectangle in the window's plot colour.
+    void AddPlotArea(const CGePoint2d& c1, const CGePoint2d& c2);
+    // An axis with major ticks of type 1 and no minor ticks; tick lengths from extent.
+    void AddAxis(const CGePoint2d& p1, const CGePoint2d& p2, double start, double end,
+                 double unit, double tickExtent, int nKind);
+    // 2-D gridlines over a rectangle: orientation 1 vertical, 2 horizontal.
+    void AddGridlines(const CGePoint2d& c1, const CGePoint2d& c2, double start, double end,
+                      double step, int orientation, int nKind);
+    void AddScaleLabels(const CGePoint2d& c1, const CGePoint2d& c2, double step, int layout,
+                        bool percent, int nKind);
+    // Value labels of the vertical value axis: right-aligned in the band left of the plot.
+    void AddValueLabelsLeft(bool percent);
+    // Category names one per cell, hanging 10 px below the zero line, over [0, cells].
+    void AddCategoryLabelsBelow(double cells);
+    // The value-axis title at the left and the category-axis title at the bottom.
+    void AddLeftValueTitle();
+    void AddBottomCategoryTitle();
+    // The bar layout of the titles: value title under the plot, category title at the left.
+    void AddBottomValueTitle();
+    void AddLeftCategoryTitle();
+    // Gridlines over (0, vmax)-(cells, vmin): horizontal every unit, vertical every category.
+    void AddColumnValueGridlines(double cells);
+    void AddColumnCategoryGridlines(double cells);
+    // Bar geometry (values along x, categories along y), shared by the 2-D and 3-D bars.
+    void AddBarPlotArea();
+    void AddBarValueAxis();
+    void AddBarCategoryAxis();
+    void AddBarValueLabels(bool percent);
+    void AddBarCategoryLabels();
+    // Depth of the walls and 3-D gridlines: 1.5/(S + 2) of a category, diagonally; bCategoryAlongY
+    // for the bars, whose categories run along y.
+    CGeVector2d WallDepth(bool bCategoryAlongY) const;
+    // Build order of the line, area and bar families (and, with the walls, the 3-D families).
+    void BuildInLineOrder(bool bWalls);
+
+    CChartWnd* const m_pWnd;
+};

@@ -1,0 +1,11 @@
+// UI texts of chart construction, kept together as this subsystem's resource table.
+#pragma once
+
+namespace chartstr {
+
+inline constexpr const char* kCaption = "Chart提示";
+inline constexpr const char* kUnknownChartType = "未知图表类型！";
+// Face of the measuring font and of every chart text.
+inline constexpr const char* kFontFace = "宋体";
+
+} // namespace chartstr

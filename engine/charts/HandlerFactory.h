@@ -1,0 +1,8 @@
+// The handler class of each chart type.
+#pragma once
+
+class CChartHandler;
+class CChartWnd;
+
+// A new handler for the chart type; the caller owns it.
+CChartHandler* CreateHandlerForType(int nChartType, CChartWnd* pWnd);

@@ -1,0 +1,3 @@
+#include "engine/charts/area/PlainAreaFrame.h"
+
+CPlainAreaFrame::CPlainAreaFrame(CChartWnd* pWnd) : CAreaFrame(pWnd) {}

@@ -1,0 +1,3 @@
+#include "engine/charts/area/StackedAreaFrame.h"
+
+CStackedAreaFrame::CStackedAreaFrame(CChartWnd* pWnd) : CAreaFrame(pWnd) {}

@@ -1,0 +1,3 @@
+#include "engine/charts/bar/ClusteredBarFrame.h"
+
+CClusteredBarFrame::CClusteredBarFrame(CChartWnd* pWnd) : CBarFrame(pWnd) {}

@@ -1,0 +1,5 @@
+#include "engine/charts/bar/PercentBarFrame.h"
+
+CPercentBarFrame::CPercentBarFrame(CChartWnd* pWnd) : CBarFrame(pWnd) {}
+
+void CPercentBarFrame::BuildValueAxisLabels(bool) { CBarFrame::BuildValueAxisLabels(true); }

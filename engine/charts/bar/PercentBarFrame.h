@@ -1,0 +1,12 @@
+// CPercentBarFrame. Type 9: 100% stacked bars.
+#pragma once
+
+#include "engine/charts/bar/BarFrame.h"
+
+class CPercentBarFrame : public CBarFrame {
+public:
+    explicit CPercentBarFrame(CChartWnd* pWnd);
+
+    // Percent labels whatever the caller asks.
+    void BuildValueAxisLabels(bool percent) override;
+};

@@ -1,0 +1,3 @@
+#include "engine/charts/bar/StackedBarFrame.h"
+
+CStackedBarFrame::CStackedBarFrame(CChartWnd* pWnd) : CBarFrame(pWnd) {}

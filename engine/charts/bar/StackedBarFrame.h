@@ -1,0 +1,9 @@
+// CStackedBarFrame. Type 8: stacked bars.
+#pragma once
+
+#include "engine/charts/bar/BarFrame.h"
+
+class CStackedBarFrame : public CBarFrame {
+public:
+    explicit CStackedBarFrame(CChartWnd* pWnd);
+};

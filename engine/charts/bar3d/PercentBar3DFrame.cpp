@@ -1,0 +1,5 @@
+#include "engine/charts/bar3d/PercentBar3DFrame.h"
+
+CPercentBar3DFrame::CPercentBar3DFrame(CChartWnd* pWnd) : CBar3DFrame(pWnd) {}
+
+void CPercentBar3DFrame::BuildValueAxisLabels(bool) { CBar3DFrame::BuildValueAxisLabels(true); }

@@ -1,0 +1,3 @@
+#include "engine/charts/column/ClusteredColumnFrame.h"
+
+CClusteredColumnFrame::CClusteredColumnFrame(CChartWnd* pWnd) : CColumnFrame(pWnd) {}

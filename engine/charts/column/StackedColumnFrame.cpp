@@ -1,0 +1,3 @@
+#include "engine/charts/column/StackedColumnFrame.h"
+
+CStackedColumnFrame::CStackedColumnFrame(CChartWnd* pWnd) : CColumnFrame(pWnd) {}

@@ -1,0 +1,9 @@
+// CStackedColumnFrame. Type 2: stacked columns.
+#pragma once
+
+#include "engine/charts/column/ColumnFrame.h"
+
+class CStackedColumnFrame : public CColumnFrame {
+public:
+    explicit CStackedColumnFrame(CChartWnd* pWnd);
+};

@@ -1,0 +1,3 @@
+#include "engine/charts/line/MarkedLineFrame.h"
+
+CMarkedLineFrame::CMarkedLineFrame(CChartWnd* pWnd) : CLineFrame(pWnd) {}

@@ -1,0 +1,9 @@
+// CMarkedLineFrame. Type 16: lines with a marker at every point.
+#pragma once
+
+#include "engine/charts/line/LineFrame.h"
+
+class CMarkedLineFrame : public CLineFrame {
+public:
+    explicit CMarkedLineFrame(CChartWnd* pWnd);
+};

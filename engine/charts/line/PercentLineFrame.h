@@ -1,0 +1,12 @@
+// CPercentLineFrame. Type 15: 100% stacked lines.
+#pragma once
+
+#include "engine/charts/line/LineFrame.h"
+
+class CPercentLineFrame : public CLineFrame {
+public:
+    explicit CPercentLineFrame(CChartWnd* pWnd);
+
+    // Percent labels whatever the caller asks.
+    void BuildValueAxisLabels(bool percent) override;
+};

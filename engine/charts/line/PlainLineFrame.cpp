@@ -1,0 +1,3 @@
+#include "engine/charts/line/PlainLineFrame.h"
+
+CPlainLineFrame::CPlainLineFrame(CChartWnd* pWnd) : CLineFrame(pWnd) {}

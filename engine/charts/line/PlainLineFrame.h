@@ -1,0 +1,9 @@
+// CPlainLineFrame. Type 13: lines.
+#pragma once
+
+#include "engine/charts/line/LineFrame.h"
+
+class CPlainLineFrame : public CLineFrame {
+public:
+    explicit CPlainLineFrame(CChartWnd* pWnd);
+};

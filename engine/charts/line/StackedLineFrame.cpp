@@ -1,0 +1,3 @@
+#include "engine/charts/line/StackedLineFrame.h"
+
+CStackedLineFrame::CStackedLineFrame(CChartWnd* pWnd) : CLineFrame(pWnd) {}

@@ -1,0 +1,3 @@
+#include "engine/charts/line/StackedMarkedLineFrame.h"
+
+CStackedMarkedLineFrame::CStackedMarkedLineFrame(CChartWnd* pWnd) : CLineFrame(pWnd) {}

@@ -1,0 +1,9 @@
+// CStackedMarkedLineFrame. Type 17: stacked lines with markers.
+#pragma once
+
+#include "engine/charts/line/LineFrame.h"
+
+class CStackedMarkedLineFrame : public CLineFrame {
+public:
+    explicit CStackedMarkedLineFrame(CChartWnd* pWnd);
+};

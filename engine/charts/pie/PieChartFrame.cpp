@@ -1,0 +1,3 @@
+#include "engine/charts/pie/PieChartFrame.h"
+
+CPieChartFrame::CPieChartFrame(CChartWnd* pWnd) : CPieFrame(pWnd) {}

@@ -1,0 +1,3 @@
+#include "engine/charts/scatter/PlainScatterFrame.h"
+
+CPlainScatterFrame::CPlainScatterFrame(CChartWnd* pWnd) : CScatterFrame(pWnd) {}

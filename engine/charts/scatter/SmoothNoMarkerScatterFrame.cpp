@@ -1,0 +1,3 @@
+#include "engine/charts/scatter/SmoothNoMarkerScatterFrame.h"
+
+CSmoothNoMarkerScatterFrame::CSmoothNoMarkerScatterFrame(CChartWnd* pWnd) : CScatterFrame(pWnd) {}

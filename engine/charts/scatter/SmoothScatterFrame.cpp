@@ -1,0 +1,3 @@
+#include "engine/charts/scatter/SmoothScatterFrame.h"
+
+CSmoothScatterFrame::CSmoothScatterFrame(CChartWnd* pWnd) : CScatterFrame(pWnd) {}

@@ -1,0 +1,303 @@
+// The model's layout: text height, margins, per-type geometry and the mapping.
+#include <gtest/gtest.h>
+
+#include "engine/charts/ChartStrings.h"
+#include "tests/charts/ChartTestSupport.h"
+
+using charttest::Chart;
+
+namespace {
+
+// Two series over three categories, largest 85, smallest `min`.
+Chart& WithColumns(Chart& c, double min)
+{
+    c.SetTable({{min, 40, 85}, {30, 60, 20}});
+    c.wnd.SetChartType(1);
+    c.wnd.InitLegendNames(1);
+    return c;
+}
+
+TEST(Layout, TextHeightIsOneTwentySecondOfTheSmallerSide)
+{
+    Chart c(440, 300);
+    WithColumns(c, 5).Model().Layout();
+    EXPECT_EQ(c.wnd.m_nTextHeight, 13);  // 300 / 22 = 13.6
+    Chart tall(100, 500);
+    WithColumns(tall, 5).Model().Layout();
+    EXPECT_EQ(tall.wnd.m_nTextHeight, 4);
+}
+
+TEST(Layout, ColumnMarginsWithEveryTextShown)
+{
+    Chart c(440, 300);
+    WithColumns(c, 5).Model().Layout();
+    CChartWnd& w = c.wnd;
+    // Legend: "系列1" is 5 bytes, 32 px at H = 13; width trunc(19.5 + 32).
+    EXPECT_EQ(w.m_nLegendWidth, 51);
+    EXPECT_EQ(w.m_nMarginRight, 71);
+    // Chart title shown: H + 40.
+    EXPECT_EQ(w.m_nChartTitleWidth, 26);
+    EXPECT_EQ(w.m_nMarginTop, 53);
+    // Value title "数值轴" (39 px), widest tick label "90" (13 px), plus 10.
+    EXPECT_EQ(w.m_nDataAxisLabelWidth, 39);
+    EXPECT_EQ(w.m_nDataAxisSignWidth, 13);
+    EXPECT_EQ(w.m_nMarginLeft, 10 + 39 + 13 + 10);
+    // Category title H, category labels H + 10 (the minimum 5 is above 0).
+    EXPECT_EQ(w.m_nSortAxisLabelWidth, 39);
+    EXPECT_EQ(w.m_nMarginBottom, 20 + 13 + 23);
+
+    const CChartModel& m = c.Model();
+    EXPECT_EQ(m.m_nPlotWidth, 440 - 71 - 72);
+    EXPECT_EQ(m.m_nPlotHeight, 300 - 56 - 53);
+    EXPECT_EQ(m.m_nPixelOriginX, 72);
+    EXPECT_EQ(m.m_nPixelOriginY, 53 + 191);  // no negative ticks: zero at the plot bottom
+    EXPECT_DOUBLE_EQ(m.m_dUnitsPerPixelX, 3.0 / 297);
+    EXPECT_DOUBLE_EQ(m.m_dUnitsPerPixelY, 90.0 / 191);
+    EXPECT_DOUBLE_EQ(m.m_dAxisTop, 90);
+    EXPECT_EQ(m.m_dMinorUnit, 0.0);
+}
+
+TEST(Layout, MarginsWithoutLegendTitleAndValueTexts)
+{
+    Chart c(440, 300);
+    WithColumns(c, 5);
+    c.Show(kShowLegendMask | kShowChartTitle | kShowValueAxisTitle | kShowValueAxisLabels, false);
+    c.Model().Layout();
+    EXPECT_EQ(c.wnd.m_nMarginRight, 10);
+    EXPECT_EQ(c.wnd.m_nMarginTop, 20);
+    EXPECT_EQ(c.wnd.m_nMarginLeft, 10);  // not 20
+    EXPECT_EQ(c.wnd.m_nDataAxisLabelWidth, 0);
+    EXPECT_EQ(c.wnd.m_nDataAxisSignWidth, 0);
+}
+
+TEST(Layout, PercentTickLabelsAreMeasuredWithTheirSign)
+{
+    Chart c(440, 300);
+    c.SetTable({{1, 2}, {3, 4}});
+    c.wnd.SetChartType(3);
+    c.wnd.InitLegendNames(3);
+    c.Model().Layout();
+    EXPECT_EQ(c.wnd.m_nDataAxisSignWidth, 4 * 13 / 2);  // "100%"
+}
+
+TEST(Layout, CategoryLabelsAddToTheBottomOnlyAboveZero)
+{
+    for (double min : {0.0, 0.5}) {
+        Chart c(440, 300);
+        WithColumns(c, min);
+        c.Show(kShowCategoryAxisTitle, false);
+        c.Model().Layout();
+        EXPECT_EQ(c.wnd.m_nMarginBottom, min > 0 ? 20 + 13 + 10 : 20) << min;
+    }
+    // With the category title shown, a minimum of 0 still leaves room below it.
+    Chart c(440, 300);
+    WithColumns(c, 0).Model().Layout();
+    EXPECT_EQ(c.wnd.m_nMarginBottom, 20 + 13 + 20);
+}
+
+TEST(Layout, BarMargins)
+{
+    Chart c(440, 300);
+    WithColumns(c, 5);
+    c.wnd.SetChartType(7);
+    c.Model().Layout();
+    EXPECT_EQ(c.wnd.m_nMarginLeft, 10 + 39 + 10);       // category title at the left
+    EXPECT_EQ(c.wnd.m_nMarginBottom, 20 + 13 + 23);     // value title, value labels
+    const CChartModel& m = c.Model();
+    const int PW = 440 - 71 - 59;
+    EXPECT_EQ(m.m_nPixelOriginX, 440 - 71 - PW);        // zero at the left of the plot
+    EXPECT_EQ(m.m_nPixelOriginY, 300 - 56);
+    EXPECT_DOUBLE_EQ(m.m_dUnitsPerPixelX, 90.0 / PW);
+    EXPECT_DOUBLE_EQ(m.m_dUnitsPerPixelY, 3.0 / (300 - 56 - 53));
+}
+
+TEST(Layout, NegativeValuesPutZeroInsideThePlot)
+{
+    Chart c(440, 300);
+    c.SetTable({{50, -20}});
+    c.wnd.SetChartType(1);
+    c.Model().Layout();
+    const CChartModel& m = c.Model();
+    EXPECT_EQ(m.m_nPosUnits, 6);
+    EXPECT_EQ(m.m_nNegUnits, 3);
+    EXPECT_DOUBLE_EQ(m.m_dAxisBottom, -30);
+    const int PH = m.m_nPlotHeight;
+    EXPECT_EQ(m.m_nPixelOriginY, static_cast<int>(c.wnd.m_nMarginTop + 6.0 / 9 * PH));
+    EXPECT_DOUBLE_EQ(m.m_dUnitsPerPixelY, 90.0 / PH);
+}
+
+TEST(Layout, PieSquare)
+{
+    Chart c(400, 300);
+    c.SetTable({{1, 2, 3}});
+    c.wnd.SetChartType(19);
+    c.Show(kShowLegendMask | kShowChartTitle, false);
+    c.Model().Layout();
+    // PW 380, PH 260: the side is 260 and the horizontal margins take the rest.
+    EXPECT_EQ(c.wnd.m_nMarginLeft, 70);
+    EXPECT_EQ(c.wnd.m_nMarginRight, 70);
+    EXPECT_EQ(c.wnd.m_nMarginTop, 20);
+    EXPECT_EQ(c.wnd.m_nMarginBottom, 20);
+    EXPECT_EQ(c.Model().m_nPlotWidth, 260);
+    EXPECT_EQ(c.Model().m_nPlotHeight, 260);
+    EXPECT_EQ(c.Model().m_nPixelOriginX, 200);
+    EXPECT_EQ(c.Model().m_nPixelOriginY, 150);
+    EXPECT_EQ(c.Model().m_dUnitsPerPixelX, 1.0);
+}
+
+TEST(Layout, TallPieGrowsTheVerticalMargins)
+{
+    Chart c(200, 400);
+    c.SetTable({{1, 2, 3}});
+    c.wnd.SetChartType(29);
+    c.Show(kShowLegendMask | kShowChartTitle, false);
+    c.Model().Layout();
+    // PW 180, PH 360.
+    EXPECT_EQ(c.wnd.m_nMarginTop, 20 + 90);
+    EXPECT_EQ(c.wnd.m_nMarginBottom, 20 + 90);
+    EXPECT_EQ(c.Model().m_nPlotWidth, 180);
+}
+
+TEST(Layout, WidePie3DBox)
+{
+    Chart c(620, 240);
+    c.SetTable({{1, 2, 3}});
+    c.wnd.SetChartType(20);
+    c.Show(kShowLegendMask | kShowChartTitle, false);
+    c.Model().Layout();
+    // PH 200, PW 600: a = 133, a box of 399 x 133, margins grown by (600 - 399) / 2.
+    EXPECT_EQ(c.Model().m_nPlotWidth, 399);
+    EXPECT_EQ(c.Model().m_nPlotHeight, 133);
+    EXPECT_EQ(c.wnd.m_nMarginLeft, 110);
+    EXPECT_EQ(c.wnd.m_nMarginRight, 110);
+    EXPECT_EQ(c.Model().m_nPixelOriginX, 110 + 199);
+    EXPECT_EQ(c.Model().m_nPixelOriginY, 240 - 20 - 133);
+}
+
+TEST(Layout, NarrowPie3DBox)
+{
+    Chart c(320, 240);
+    c.SetTable({{1, 2, 3}});
+    c.wnd.SetChartType(31);
+    c.Show(kShowLegendMask | kShowChartTitle, false);
+    c.Model().Layout();
+    // PW 300, PH 200: a = 100, the vertical margins grow by (200 - 150) / 2.
+    EXPECT_EQ(c.Model().m_nPlotWidth, 300);
+    EXPECT_EQ(c.Model().m_nPlotHeight, 100);
+    EXPECT_EQ(c.wnd.m_nMarginTop, 45);
+    EXPECT_EQ(c.wnd.m_nMarginBottom, 45);
+}
+
+TEST(Layout, Column3DReservesDepth)
+{
+    Chart c(520, 300);
+    c.SetTable({{1, 2, 3, 4}, {1, 2, 3, 4}, {1, 2, 3, 4}});
+    c.wnd.SetChartType(4);
+    c.Show(kShowLegendMask | kShowValueAxisTitle | kShowValueAxisLabels, false);
+    c.Model().Layout();
+    // PW 500, C 4, S 3: trunc(750 / 15.5) = 48.
+    const CChartModel& m = c.Model();
+    EXPECT_EQ(m.m_nPlotWidth, 500);
+    EXPECT_EQ(m.m_nScaleWidth, 452);
+    EXPECT_EQ(m.m_nScaleHeight, m.m_nPlotHeight - 48);
+    EXPECT_DOUBLE_EQ(m.m_dUnitsPerPixelX, 4.0 / 452);
+    EXPECT_EQ(m.m_nPixelOriginY, c.wnd.m_nMarginTop + m.m_nPlotHeight);
+}
+
+TEST(Layout, AreaSpansCMinusOneCategories)
+{
+    Chart c(440, 300);
+    WithColumns(c, 5);
+    c.wnd.SetChartType(21);
+    c.Model().Layout();
+    EXPECT_DOUBLE_EQ(c.Model().m_dUnitsPerPixelX, 2.0 / c.Model().m_nPlotWidth);
+}
+
+TEST(Layout, ScatterPlacesXZeroByItsScale)
+{
+    Chart c(440, 300);
+    c.SetTable({{1, 2, 3}});
+    c.wnd.SetChartType(24);
+    c.wnd.InitLegendNames(24);
+    c.wnd.SetSortAxisSign(1, "-4");
+    c.wnd.SetSortAxisSign(2, "1");
+    c.wnd.SetSortAxisSign(3, "2.5");
+    c.Model().Layout();
+    const CChartModel& m = c.Model();
+    // x from -4 to 2.5: unit 1 (range 6.5), 3 ticks up, 5 down.
+    EXPECT_EQ(m.m_nXPosUnits, 3);
+    EXPECT_EQ(m.m_nXNegUnits, 5);
+    const int PW = m.m_nPlotWidth;
+    EXPECT_EQ(m.m_nPixelOriginX, static_cast<int>(440 - c.wnd.m_nMarginRight - 3.0 / 8 * PW));
+    EXPECT_DOUBLE_EQ(m.m_dUnitsPerPixelX, 8.0 / PW);
+}
+
+TEST(Layout, AllZeroTableReadsZeroToOne)
+{
+    Chart c(440, 300);
+    c.wnd.SetRowsAndCols(2, 2);
+    c.Model().Layout();
+    EXPECT_EQ(c.Model().m_dUnit, 1.0);
+    EXPECT_EQ(c.Model().m_nPosUnits, 1);
+    EXPECT_DOUBLE_EQ(c.Model().m_dUnitsPerPixelY, 1.0 / c.Model().m_nPlotHeight);
+}
+
+TEST(Layout, TypesWithoutGeometryReportAndKeepTheResetMapping)
+{
+    for (int type : {27, 28, 0, 36}) {
+        Chart c(440, 300);
+        c.SetTable({{1, 2}});
+        c.wnd.SetChartType(static_cast<short>(type));
+        c.Model().ResetMapping();
+        c.Model().Layout();
+        ASSERT_EQ(c.services.messages.size(), 1u) << type;
+        EXPECT_EQ(c.services.messages[0].text, "未知图表类型！");
+        EXPECT_EQ(c.services.messages[0].caption, "Chart提示");
+        EXPECT_FALSE(c.services.messages[0].owned);
+        EXPECT_EQ(c.Model().m_dUnitsPerPixelX, 1.0);
+        EXPECT_EQ(c.Model().m_nPixelOriginY, 0);
+    }
+}
+
+TEST(Layout, WithoutTableOnlyTheClientSizeIsStored)
+{
+    Chart c(440, 300);
+    c.Model().Layout();
+    EXPECT_EQ(c.Model().m_nClientWidth, 440);
+    EXPECT_EQ(c.Model().m_nClientHeight, 300);
+    EXPECT_EQ(c.wnd.m_nMarginTop, 10);  // untouched
+    EXPECT_TRUE(c.services.messages.empty());
+}
+
+TEST(Layout, ForSizeUsesTheGivenSize)
+{
+    Chart c(440, 300);
+    WithColumns(c, 5).Model().LayoutForSize(880, 600);
+    EXPECT_EQ(c.Model().m_nClientWidth, 880);
+    EXPECT_EQ(c.wnd.m_nTextHeight, 27);
+}
+
+TEST(Layout, IntoARectangle)
+{
+    Chart c(440, 300);
+    c.SetTable({{50, -20}});
+    c.wnd.SetChartType(1);
+    c.Model().Layout();
+    c.Model().LayoutForRect(POINT{100, 50}, POINT{300, 250});
+    const CChartModel& m = c.Model();
+    EXPECT_EQ(m.m_nPrevClientWidth, 440);
+    EXPECT_EQ(m.m_nPlotWidth, 200);
+    EXPECT_EQ(m.m_nPixelOriginX, 100);
+    EXPECT_EQ(m.m_nPixelOriginY, static_cast<int>(250 - 3.0 / 9 * 200));
+    EXPECT_DOUBLE_EQ(m.m_dUnitsPerPixelX, 2.0 / 200);  // two categories
+    EXPECT_DOUBLE_EQ(m.m_dUnitsPerPixelY, 90.0 / 200);
+    // The plot's corners land on the rectangle.
+    POINT top = c.wnd.WorldToPixel(CGePoint2d(0, 60));
+    POINT bottom = c.wnd.WorldToPixel(CGePoint2d(2, -30));
+    EXPECT_EQ(top.x, 100);
+    EXPECT_NEAR(top.y, 50, 1);
+    EXPECT_EQ(bottom.x, 300);
+    EXPECT_NEAR(bottom.y, 250, 1);
+}
+
+} // namespace
