@@ -1,0 +1,429 @@
+#include "cli/Runner.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QPainter>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <limits>
+#include <optional>
+
+#include "cli/Scene.h"
+#include "control/BitmapWriter.h"
+#include "engine/charts/ChartHandler.h"
+#include "engine/window/ChartPaint.h"
+#include "engine/window/ChartWnd.h"
+#include "platform/qt_painter_dc.h"
+
+namespace
+{
+constexpr UINT kMkLButton = 0x0001;
+constexpr UINT kMkRButton = 0x0002;
+
+// Argument types of the dispatch interface: S string, B BOOL, I short, L long, D double.
+struct CMethod
+{
+    const char* name;
+    const char* params;
+    bool hasResult;
+    // Null when the feature behind the method is not built yet.
+    std::function<BOOL(CChartWnd&, const std::vector<CScriptToken>&)> call;
+};
+
+short Short(const CScriptToken& t) { return static_cast<short>(*ScriptInteger(t)); }
+DWORD Long(const CScriptToken& t) { return static_cast<DWORD>(*ScriptInteger(t)); }
+BOOL Bool(const CScriptToken& t) { return *ScriptBool(t) ? TRUE : FALSE; }
+double Double(const CScriptToken& t) { return *ScriptDouble(t); }
+
+const std::vector<CMethod>& Methods()
+{
+    using A = const std::vector<CScriptToken>&;
+    static const std::vector<CMethod> table = {
+        {"ReadDataFile", "SB", true, [](CChartWnd& w, A a) { return w.ReadDataFile(a[0].text, Bool(a[1])); }},
+        {"CreateChart", "", false, [](CChartWnd& w, A) { return w.CreateChart(), TRUE; }},
+        {"SetChartType", "I", false, [](CChartWnd& w, A a) { return w.SetChartType(Short(a[0])), TRUE; }},
+        {"SetSelectedLegendItem", "S", false,
+         [](CChartWnd& w, A a) { return w.SetSelectedLegendItem(a[0].text), TRUE; }},
+        {"SetLegendItem", "IS", true, [](CChartWnd& w, A a) { return w.SetLegendItem(Short(a[0]), a[1].text); }},
+        {"SetDataVal", "IID", true,
+         [](CChartWnd& w, A a) { return w.SetDataVal(Short(a[0]), Short(a[1]), Double(a[2])); }},
+        {"SetRowsAndCols", "II", false,
+         [](CChartWnd& w, A a) { return w.SetRowsAndCols(Short(a[0]), Short(a[1])), TRUE; }},
+        {"SetChartTitle", "S", false, [](CChartWnd& w, A a) { return w.SetChartTitle(a[0].text), TRUE; }},
+        {"SetDataAxisLabel", "S", false, [](CChartWnd& w, A a) { return w.SetDataAxisLabel(a[0].text), TRUE; }},
+        {"SetSortAxisLabel", "S", false, [](CChartWnd& w, A a) { return w.SetSortAxisLabel(a[0].text), TRUE; }},
+        {"SetChartShowLegend", "B", false, [](CChartWnd& w, A a) { return w.SetChartShowLegend(Bool(a[0])), TRUE; }},
+        {"SetShow", "LB", false, [](CChartWnd& w, A a) { return w.SetShow(Long(a[0]), Bool(a[1])), TRUE; }},
+        {"SetSortAxisSign", "IS", true, [](CChartWnd& w, A a) { return w.SetSortAxisSign(Short(a[0]), a[1].text); }},
+        {"SetChartRgnBck", "L", false, [](CChartWnd& w, A a) { return w.SetChartRgnBck(Long(a[0])), TRUE; }},
+        {"SetDrawRgnBck", "L", false, [](CChartWnd& w, A a) { return w.SetDrawRgnBck(Long(a[0])), TRUE; }},
+        {"SetDataSeriesClr", "IL", true,
+         [](CChartWnd& w, A a) { return w.SetDataSeriesClr(Short(a[0]), Long(a[1])); }},
+        {"ChartType", "", false, nullptr},
+        {"ChartOption", "", false, nullptr},
+        {"PrintPreview", "", false, nullptr},
+        {"PrintChart", "", false, nullptr},
+        {"SaveAsPicture", "", false, nullptr},
+        {"AboutBox", "", false, nullptr},
+    };
+    return table;
+}
+
+const CMethod* FindMethod(const std::string& name)
+{
+    for (const auto& m : Methods())
+        if (name == m.name)
+            return &m;
+    return nullptr;
+}
+
+std::optional<std::string> CheckArg(char type, const CScriptToken& t)
+{
+    switch (type)
+    {
+    case 'S':
+        if (!t.quoted)
+            return "expected a string in double quotes, got " + t.text;
+        return std::nullopt;
+    case 'B':
+        if (!ScriptBool(t))
+            return "expected a boolean (0, 1, TRUE or FALSE), got " + t.text;
+        return std::nullopt;
+    case 'I': {
+        auto v = ScriptInteger(t);
+        if (!v || *v < -32768 || *v > 32767)
+            return "expected a short integer (-32768 to 32767), got " + t.text;
+        return std::nullopt;
+    }
+    case 'L': {
+        auto v = ScriptInteger(t);
+        if (!v || *v < std::numeric_limits<std::int32_t>::min() || *v > 0xFFFFFFFFll)
+            return "expected a long integer, got " + t.text;
+        return std::nullopt;
+    }
+    case 'D':
+        if (!ScriptDouble(t))
+            return "expected a number, got " + t.text;
+        return std::nullopt;
+    }
+    return "bad parameter type";
+}
+
+// Directive signatures: integer argument counts (min, max), or a single string.
+struct CDirective
+{
+    const char* name;
+    int minInts;
+    int maxInts;
+    bool stringArg;
+    bool built;
+};
+
+const CDirective kDirectives[] = {
+    {"@size", 2, 2, false, true},    {"@down", 2, 2, false, true},   {"@up", 2, 2, false, true},
+    {"@move", 2, 2, false, true},    {"@click", 2, 2, false, true},  {"@dblclick", 2, 2, false, true},
+    {"@rclick", 2, 2, false, true},  {"@drag", 4, 5, false, true},   {"@command", 1, 1, false, false},
+    {"@type", 0, 0, true, false},    {"@scene", 0, 0, true, true},   {"@picture", 0, 0, true, true},
+};
+
+const CDirective* FindDirective(const std::string& name)
+{
+    for (const auto& d : kDirectives)
+        if (name == d.name)
+            return &d;
+    return nullptr;
+}
+
+int Int(const CScriptToken& t) { return static_cast<int>(*ScriptInteger(t)); }
+} // namespace
+
+std::string PictureFormatOf(const std::string& path)
+{
+    auto ext = std::filesystem::path(path).extension().string();
+    for (auto& c : ext)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (ext == ".png")
+        return "png";
+    if (ext == ".bmp")
+        return "bmp";
+    return {};
+}
+
+bool RenderPicture(CChartWnd& wnd, int width, int height, bool bWindow, const std::string& format,
+                   std::vector<std::uint8_t>& bytes)
+{
+    if (width <= 0 || height <= 0)
+        return false;
+    QImage image(width, height, QImage::Format_RGB32);
+    if (image.isNull())
+        return false;
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        CQtPainterDC dc(&painter);
+        if (bWindow)
+            PaintChartWindow(dc, wnd);
+        else
+            PaintChartPicture(dc, wnd);
+    }
+    if (format == "bmp")
+    {
+        std::vector<std::uint32_t> pixels(std::size_t(width) * std::size_t(height));
+        for (int y = 0; y < height; ++y)
+        {
+            const auto* line = reinterpret_cast<const std::uint32_t*>(image.constScanLine(y));
+            std::copy(line, line + width, pixels.begin() + std::size_t(y) * std::size_t(width));
+        }
+        bytes = EncodeBitmap32(pixels.data(), width, height);
+        return !bytes.empty();
+    }
+    QByteArray data;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "PNG"))
+        return false;
+    bytes.assign(data.begin(), data.end());
+    return true;
+}
+
+CScriptRunner::CScriptRunner(int width, int height, std::string scriptDir)
+    : m_svc(width, height), m_wnd(std::make_unique<CChartWnd>(&m_svc)), m_scriptDir(std::move(scriptDir))
+{
+    // A new control window gets its first size at once: margins 10 and an (empty) rebuild.
+    ResizeChartWindow(*m_wnd);
+}
+
+CScriptRunner::~CScriptRunner() = default;
+
+bool CScriptRunner::Validate(const std::vector<CScriptStatement>& script, CScriptError& err) const
+{
+    for (const auto& st : script)
+    {
+        if (!st.name.empty() && st.name[0] == '@')
+        {
+            const CDirective* d = FindDirective(st.name);
+            if (!d)
+            {
+                err = {st.line, "unknown directive " + st.name};
+                return false;
+            }
+            if (!d->built)
+            {
+                err = {st.line, st.name + " is not available: the feature behind it is not built yet"};
+                return false;
+            }
+            if (d->stringArg)
+            {
+                if (st.args.size() != 1 || !st.args[0].quoted)
+                {
+                    err = {st.line, st.name + " takes one string in double quotes"};
+                    return false;
+                }
+                if ((st.name == "@picture") && PictureFormatOf(st.args[0].text).empty())
+                {
+                    err = {st.line, "@picture writes .png or .bmp files"};
+                    return false;
+                }
+                continue;
+            }
+            int n = static_cast<int>(st.args.size());
+            if (n < d->minInts || n > d->maxInts)
+            {
+                err = {st.line, st.name + " takes " + std::to_string(d->minInts) +
+                                    (d->maxInts > d->minInts ? " or " + std::to_string(d->maxInts) : "") +
+                                    " integer arguments"};
+                return false;
+            }
+            for (const auto& a : st.args)
+            {
+                auto v = ScriptInteger(a);
+                if (!v || *v < -100000 || *v > 100000)
+                {
+                    err = {st.line, st.name + ": expected an integer, got " + a.text};
+                    return false;
+                }
+            }
+            if (st.name == "@size" && (Int(st.args[0]) <= 0 || Int(st.args[1]) <= 0))
+            {
+                err = {st.line, "@size needs a positive width and height"};
+                return false;
+            }
+            if (st.name == "@drag" && n == 5 && Int(st.args[4]) < 0)
+            {
+                err = {st.line, "@drag needs a step count of 0 or more"};
+                return false;
+            }
+            continue;
+        }
+        const CMethod* m = FindMethod(st.name);
+        if (!m)
+        {
+            err = {st.line, "unknown method " + st.name};
+            return false;
+        }
+        if (!m->call)
+        {
+            err = {st.line, st.name + " is not available: the dialogs, printing and export behind it are not built yet"};
+            return false;
+        }
+        size_t want = std::char_traits<char>::length(m->params);
+        if (st.args.size() != want)
+        {
+            err = {st.line, st.name + " takes " + std::to_string(want) + " argument" + (want == 1 ? "" : "s") +
+                                ", got " + std::to_string(st.args.size())};
+            return false;
+        }
+        for (size_t i = 0; i < want; ++i)
+            if (auto why = CheckArg(m->params[i], st.args[i]))
+            {
+                err = {st.line, st.name + " argument " + std::to_string(i + 1) + ": " + *why};
+                return false;
+            }
+    }
+    return true;
+}
+
+bool CScriptRunner::Execute(const std::vector<CScriptStatement>& script, CScriptError& err, std::ostream& out)
+{
+    for (const auto& st : script)
+        if (!RunStatement(st, err, out))
+            return false;
+    return true;
+}
+
+bool CScriptRunner::RunStatement(const CScriptStatement& st, CScriptError& err, std::ostream& out)
+{
+    if (st.name[0] == '@')
+        return RunDirective(st, err);
+    const CMethod* m = FindMethod(st.name);
+    std::vector<CScriptToken> args = st.args;
+    if (st.name == "ReadDataFile" && *ScriptBool(args[1]) && !m_scriptDir.empty())
+    {
+        // Data files named by a script are found beside the script.
+        std::filesystem::path p(args[0].text);
+        if (p.is_relative())
+            args[0].text = (std::filesystem::path(m_scriptDir) / p).string();
+    }
+    BOOL r = m->call(*m_wnd, args);
+    if (m->hasResult)
+        out << st.name << " -> " << (r ? "TRUE" : "FALSE") << "\n";
+    return true;
+}
+
+void CScriptRunner::MouseDown(int x, int y)
+{
+    if (CChartHandler* h = m_wnd->m_pHandler)
+    {
+        h->OnSetCursor();
+        h->OnLButtonDown(kMkLButton, POINT{x, y});
+    }
+    m_bLeftDown = true;
+}
+
+void CScriptRunner::MouseUp(int x, int y)
+{
+    m_bLeftDown = false;
+    if (CChartHandler* h = m_wnd->m_pHandler)
+        h->OnLButtonUp(0, POINT{x, y});
+}
+
+void CScriptRunner::MouseMove(int x, int y)
+{
+    if (CChartHandler* h = m_wnd->m_pHandler)
+    {
+        h->OnSetCursor();
+        h->OnMouseMove(m_bLeftDown ? kMkLButton : 0, POINT{x, y});
+    }
+}
+
+bool CScriptRunner::RunDirective(const CScriptStatement& st, CScriptError& err)
+{
+    const auto& a = st.args;
+    const std::string& n = st.name;
+    if (n == "@size")
+    {
+        m_svc.Resize(Int(a[0]), Int(a[1]));
+        ResizeChartWindow(*m_wnd);
+    }
+    else if (n == "@down")
+        MouseDown(Int(a[0]), Int(a[1]));
+    else if (n == "@up")
+        MouseUp(Int(a[0]), Int(a[1]));
+    else if (n == "@move")
+        MouseMove(Int(a[0]), Int(a[1]));
+    else if (n == "@click")
+    {
+        MouseDown(Int(a[0]), Int(a[1]));
+        MouseUp(Int(a[0]), Int(a[1]));
+    }
+    else if (n == "@dblclick")
+    {
+        // The system's order: down, up, double click, up.
+        MouseDown(Int(a[0]), Int(a[1]));
+        MouseUp(Int(a[0]), Int(a[1]));
+        if (CChartHandler* h = m_wnd->m_pHandler)
+            h->OnLButtonDblClk(kMkLButton, POINT{Int(a[0]), Int(a[1])});
+        MouseUp(Int(a[0]), Int(a[1]));
+    }
+    else if (n == "@rclick")
+    {
+        if (CChartHandler* h = m_wnd->m_pHandler)
+            h->OnRButtonDown(kMkRButton, POINT{Int(a[0]), Int(a[1])});
+    }
+    else if (n == "@drag")
+    {
+        int x1 = Int(a[0]), y1 = Int(a[1]), x2 = Int(a[2]), y2 = Int(a[3]);
+        int steps = a.size() > 4 ? Int(a[4]) : 8;
+        MouseDown(x1, y1);
+        for (int i = 1; i <= steps; ++i)
+            MouseMove(x1 + static_cast<int>(std::lround(double(x2 - x1) * i / steps)),
+                      y1 + static_cast<int>(std::lround(double(y2 - y1) * i / steps)));
+        MouseUp(x2, y2);
+    }
+    else if (n == "@scene")
+        QueueScene(a[0].text);
+    else if (n == "@picture")
+    {
+        if (!QueuePicture(a[0].text))
+        {
+            err = {st.line, "cannot render the picture"};
+            return false;
+        }
+    }
+    return true;
+}
+
+void CScriptRunner::QueueScene(const std::string& path)
+{
+    std::string json = WriteScene(*m_wnd, m_svc);
+    m_pending.emplace_back(path, std::vector<std::uint8_t>(json.begin(), json.end()));
+}
+
+bool CScriptRunner::QueuePicture(const std::string& path)
+{
+    std::vector<std::uint8_t> bytes;
+    if (!RenderPicture(*m_wnd, m_svc.m_size.cx, m_svc.m_size.cy, true, PictureFormatOf(path), bytes))
+        return false;
+    m_pending.emplace_back(path, std::move(bytes));
+    return true;
+}
+
+bool CScriptRunner::Commit(std::string& failedPath)
+{
+    for (const auto& [path, bytes] : m_pending)
+    {
+        FILE* f = std::fopen(path.c_str(), "wb");
+        bool ok = f && std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+        if (f)
+            ok = (std::fclose(f) == 0) && ok;
+        if (!ok)
+        {
+            failedPath = path;
+            return false;
+        }
+    }
+    m_pending.clear();
+    return true;
+}

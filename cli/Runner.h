@@ -1,0 +1,55 @@
+// Runs plotwell scripts against a chart window with an offscreen client area.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "cli/Offscreen.h"
+#include "cli/Script.h"
+
+class CChartWnd;
+
+// Picture output formats by file name: ".png" or ".bmp"; empty when neither.
+std::string PictureFormatOf(const std::string& path);
+
+// Renders a picture of the window into encoded file bytes. bWindow: the window's current look
+// (grey background, selection marks); otherwise the exported picture (white, chart only).
+bool RenderPicture(CChartWnd& wnd, int width, int height, bool bWindow, const std::string& format,
+                   std::vector<std::uint8_t>& bytes);
+
+class CScriptRunner
+{
+public:
+    CScriptRunner(int width, int height, std::string scriptDir);
+    ~CScriptRunner();
+
+    // Checks every statement (names, argument counts and types, features) before anything runs.
+    bool Validate(const std::vector<CScriptStatement>& script, CScriptError& err) const;
+    // Runs the statements; results of calls go to out. Files named by @scene and @picture are
+    // kept in memory until Commit, so a failing run writes nothing.
+    bool Execute(const std::vector<CScriptStatement>& script, CScriptError& err, std::ostream& out);
+
+    void QueueScene(const std::string& path);
+    bool QueuePicture(const std::string& path);
+    // Writes the queued files; false (with the failing path) when one cannot be written.
+    bool Commit(std::string& failedPath);
+
+    CChartWnd& Window() { return *m_wnd; }
+    COffscreenServices& Services() { return m_svc; }
+
+private:
+    bool RunStatement(const CScriptStatement& st, CScriptError& err, std::ostream& out);
+    bool RunDirective(const CScriptStatement& st, CScriptError& err);
+    void MouseDown(int x, int y);
+    void MouseUp(int x, int y);
+    void MouseMove(int x, int y);
+
+    COffscreenServices m_svc;
+    std::unique_ptr<CChartWnd> m_wnd;
+    std::string m_scriptDir;
+    bool m_bLeftDown = false;
+    std::vector<std::pair<std::string, std::vector<std::uint8_t>>> m_pending;
+};

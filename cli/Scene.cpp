@@ -1,0 +1,193 @@
+#include "cli/Scene.h"
+
+#include "cli/JsonWriter.h"
+#include "cli/Offscreen.h"
+#include "engine/entities/ChartEntity.h"
+#include "engine/entities/EntityDescription.h"
+#include "engine/window/ChartWnd.h"
+
+namespace
+{
+void WriteNames(CJsonWriter& w, const NameArray* names)
+{
+    if (!names)
+    {
+        w.Null();
+        return;
+    }
+    w.BeginArray();
+    for (const auto& s : *names)
+        w.String(s);
+    w.EndArray();
+}
+
+void WriteColors(CJsonWriter& w, const ColorArray* colors)
+{
+    if (!colors)
+    {
+        w.Null();
+        return;
+    }
+    w.BeginArray();
+    for (COLORREF c : *colors)
+        w.Color(c);
+    w.EndArray();
+}
+
+void WriteModel(CJsonWriter& w, const CChartModel& m)
+{
+    w.BeginObject();
+    w.Key("series").Int(m.GetSeriesCount());
+    w.Key("categories").Int(m.GetCategoryCount());
+    w.Key("values");
+    if (double** t = m.GetTable())
+    {
+        w.BeginArray();
+        for (int i = 0; i < m.GetSeriesCount(); ++i)
+        {
+            w.BeginArray();
+            for (int j = 0; j < m.GetCategoryCount(); ++j)
+                w.Number(t[i][j]);
+            w.EndArray();
+        }
+        w.EndArray();
+    }
+    else
+        w.Null();
+    w.Key("min").Number(m.GetMin());
+    w.Key("max").Number(m.GetMax());
+    w.Key("unit").Number(m.GetUnit());
+    w.Key("posUnits").Int(m.GetPosUnits());
+    w.Key("negUnits").Int(m.GetNegUnits());
+    w.Key("axisTop").Number(m.GetAxisTop());
+    w.Key("axisBottom").Number(m.GetAxisBottom());
+    w.Key("xValues");
+    if (m.GetXTable() && m.GetXRows() > 0)
+    {
+        w.BeginArray();
+        for (int j = 0; j < m.GetXCount(); ++j)
+            w.Number(m.GetXValue(j));
+        w.EndArray();
+    }
+    else
+        w.Null();
+    w.Key("xUnit").Number(m.GetXUnit());
+    w.Key("xPosUnits").Int(m.GetXPosUnits());
+    w.Key("xNegUnits").Int(m.GetXNegUnits());
+    w.Key("xAxisTop").Number(m.GetXAxisTop());
+    w.Key("xAxisBottom").Number(m.GetXAxisBottom());
+    w.Key("unitsPerPixelX").Number(m.GetUnitsPerPixelX());
+    w.Key("unitsPerPixelY").Number(m.GetUnitsPerPixelY());
+    w.Key("pixelOriginX").Int(m.GetPixelOriginX());
+    w.Key("pixelOriginY").Int(m.GetPixelOriginY());
+    w.Key("plotWidth").Int(m.GetPlotWidth());
+    w.Key("plotHeight").Int(m.GetPlotHeight());
+    w.EndObject();
+}
+
+void WriteEntity(CJsonWriter& w, CChartWnd& wnd, const CChartEntity& e)
+{
+    w.BeginObject();
+    w.Key("id").Int(e.GetId());
+    w.Key("class").String(e.GetClassName());
+    w.Key("kind").Int(e.GetElementKind());
+    w.Key("series").Int(e.GetSeriesIndex());
+    w.Key("category").Int(e.GetCategoryIndex());
+    w.Key("value").Number(e.GetValue());
+    w.Key("visible").Bool(e.IsVisible());
+    w.Key("selection").Int(e.GetSelectionState());
+    w.Key("lineColor").Color(e.GetLineColorRef());
+    w.Key("fillColor").Color(e.GetFillColorRef());
+    w.Key("penStyle").Int(e.GetPenStyle());
+    w.Key("penWidth").Int(e.GetPenWidth());
+    w.Key("borderShown").Bool(e.IsBorderShown());
+    w.Key("noFill").Bool(e.IsNoFill());
+
+    CEntityDescription d;
+    DescribeEntity(e, d);
+    w.Key("points").BeginArray();
+    for (const auto& p : d.points)
+        w.BeginArray().Number(p.x).Number(p.y).EndArray();
+    w.EndArray();
+    w.Key("pixels").BeginArray();
+    for (const auto& p : d.points)
+    {
+        POINT px = wnd.WorldToPixel(p);
+        w.BeginArray().Int(px.x).Int(px.y).EndArray();
+    }
+    w.EndArray();
+    if (d.hasText)
+        w.Key("text").String(d.text);
+    for (const auto& [key, value] : d.numbers)
+        w.Key(key).Number(value);
+    for (const auto& [key, value] : d.strings)
+        w.Key(key).String(value);
+    w.EndObject();
+}
+} // namespace
+
+std::string WriteScene(CChartWnd& wnd, const COffscreenServices& svc)
+{
+    CJsonWriter w;
+    w.BeginObject();
+    w.Key("client").BeginObject().Key("width").Int(svc.m_size.cx).Key("height").Int(svc.m_size.cy).EndObject();
+    w.Key("chartType").Int(wnd.m_nChartType);
+    w.Key("show").Int(static_cast<long long>(wnd.m_dwShow));
+    w.Key("textHeight").Int(wnd.m_nTextHeight);
+    w.Key("margins").BeginObject();
+    w.Key("left").Int(wnd.m_nMarginLeft).Key("right").Int(wnd.m_nMarginRight);
+    w.Key("top").Int(wnd.m_nMarginTop).Key("bottom").Int(wnd.m_nMarginBottom);
+    w.EndObject();
+    w.Key("titles").BeginObject();
+    w.Key("chart").String(wnd.m_strChartTitle);
+    w.Key("valueAxis").String(wnd.m_strDataAxisLabel);
+    w.Key("categoryAxis").String(wnd.m_strSortAxisLabel);
+    w.EndObject();
+    w.Key("chartAreaColor").Color(wnd.m_rgbChartRgnBck);
+    w.Key("plotAreaColor").Color(wnd.m_rgbDrawRgnBck);
+    w.Key("seriesNames");
+    WriteNames(w, wnd.m_pSeriesNames);
+    w.Key("categoryLabels");
+    WriteNames(w, wnd.m_pSortAxisSigns);
+    w.Key("seriesColors");
+    WriteColors(w, wnd.m_pSeriesColors);
+    w.Key("categoryColors");
+    WriteColors(w, wnd.m_pCategoryColors);
+    w.Key("model");
+    WriteModel(w, *wnd.m_pModel);
+
+    w.Key("entities").BeginArray();
+    wnd.m_layers.ForEach([&](CChartEntity* e) { WriteEntity(w, wnd, *e); });
+    w.EndArray();
+
+    w.Key("selection").BeginArray();
+    wnd.m_selection.ForEach([&](CChartEntity* e) { w.Int(e->GetId()); });
+    w.EndArray();
+
+    w.Key("editing");
+    if (wnd.m_pEditEntity)
+        w.BeginObject().Key("target").Int(wnd.m_nEditTarget).Key("entity").Int(wnd.m_pEditEntity->GetId()).EndObject();
+    else
+        w.Null();
+
+    w.Key("messages").BeginArray();
+    for (const auto& m : svc.m_messages)
+        w.BeginObject().Key("caption").String(m.caption).Key("text").String(m.text).EndObject();
+    w.EndArray();
+
+    w.Key("menu");
+    if (svc.m_lastMenu.valid)
+    {
+        w.BeginObject().Key("resource").Int(svc.m_lastMenu.resource);
+        w.Key("items").BeginArray();
+        for (const auto& item : svc.m_lastMenu.items)
+            w.BeginObject().Key("id").Int(item.id).Key("text").String(item.text).Key("enabled").Bool(item.enabled).EndObject();
+        w.EndArray();
+        w.EndObject();
+    }
+    else
+        w.Null();
+    w.Key("cursor").Int(static_cast<int>(svc.m_cursor));
+    w.EndObject();
+    return w.str() + "\n";
+}

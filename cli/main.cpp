@@ -1,0 +1,223 @@
+// plotwell: the chart control from the command line.
+//   plotwell render DATAFILE [--type N] [--size WxH] [--show FLAGS] --out FILE
+//   plotwell run SCRIPT [--size WxH] [--scene FILE] [--picture FILE]
+#include <QGuiApplication>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "cli/Runner.h"
+#include "cli/Scene.h"
+#include "engine/window/ChartPaint.h"
+#include "engine/window/ChartWnd.h"
+
+namespace
+{
+constexpr int kExitFailure = 1;
+constexpr int kExitUsage = 2;
+
+int Usage(const char* why)
+{
+    if (why)
+        std::fprintf(stderr, "plotwell: %s\n", why);
+    std::fprintf(stderr, "usage: plotwell render DATAFILE [--type N] [--size WxH] [--show FLAGS] --out FILE\n"
+                         "       plotwell run SCRIPT [--size WxH] [--scene FILE] [--picture FILE]\n");
+    return kExitUsage;
+}
+
+bool ParseSize(const std::string& s, int& w, int& h)
+{
+    CScriptToken tw, th;
+    auto x = s.find('x');
+    if (x == std::string::npos)
+        return false;
+    tw.text = s.substr(0, x);
+    th.text = s.substr(x + 1);
+    auto a = ScriptInteger(tw), b = ScriptInteger(th);
+    if (!a || !b || *a <= 0 || *b <= 0 || *a > 30000 || *b > 30000)
+        return false;
+    w = int(*a);
+    h = int(*b);
+    return true;
+}
+
+bool WriteFile(const std::string& path, const std::vector<std::uint8_t>& bytes)
+{
+    std::ofstream f(path, std::ios::binary | std::ios::trunc);
+    f.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    return bool(f.flush());
+}
+
+int Render(int argc, char** argv)
+{
+    std::string data, out;
+    int type = 1, w = 800, h = 600;
+    bool haveShow = false;
+    DWORD show = 0;
+    for (int i = 0; i < argc; ++i)
+    {
+        std::string a = argv[i];
+        auto next = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
+        if (a == "--type")
+        {
+            const char* v = next();
+            CScriptToken t{false, v ? v : ""};
+            auto n = ScriptInteger(t);
+            if (!n || *n < -32768 || *n > 32767)
+                return Usage("--type takes a chart type number");
+            type = int(*n);
+        }
+        else if (a == "--size")
+        {
+            const char* v = next();
+            if (!v || !ParseSize(v, w, h))
+                return Usage("--size takes WIDTHxHEIGHT");
+        }
+        else if (a == "--show")
+        {
+            const char* v = next();
+            CScriptToken t{false, v ? v : ""};
+            auto n = ScriptInteger(t);
+            if (!n || *n < 0)
+                return Usage("--show takes the display flag word in hex or decimal");
+            show = DWORD(*n);
+            haveShow = true;
+        }
+        else if (a == "--out")
+        {
+            const char* v = next();
+            if (!v)
+                return Usage("--out takes a file name");
+            out = v;
+        }
+        else if (!a.empty() && a[0] == '-')
+            return Usage(("unknown option " + a).c_str());
+        else if (data.empty())
+            data = a;
+        else
+            return Usage("one data file only");
+    }
+    if (data.empty() || out.empty())
+        return Usage("render needs a data file and --out FILE");
+    std::string format = PictureFormatOf(out);
+    if (format.empty())
+        return Usage("--out writes .png or .bmp files");
+
+    COffscreenServices svc(w, h);
+    CChartWnd wnd(&svc);
+    ResizeChartWindow(wnd);
+    if (!wnd.ReadDataFile(data, TRUE))
+        return kExitFailure;
+    wnd.SetChartType(short(type));
+    if (haveShow)
+        wnd.m_dwShow = show;
+    wnd.CreateChart();
+    std::vector<std::uint8_t> bytes;
+    if (!RenderPicture(wnd, w, h, false, format, bytes) || !WriteFile(out, bytes))
+    {
+        std::fprintf(stderr, "plotwell: cannot write %s\n", out.c_str());
+        return kExitFailure;
+    }
+    std::printf("wrote %s (%dx%d, type %d)\n", out.c_str(), w, h, type);
+    return 0;
+}
+
+int Run(int argc, char** argv)
+{
+    std::string script, scene, picture;
+    int w = 800, h = 600;
+    for (int i = 0; i < argc; ++i)
+    {
+        std::string a = argv[i];
+        auto next = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
+        if (a == "--size")
+        {
+            const char* v = next();
+            if (!v || !ParseSize(v, w, h))
+                return Usage("--size takes WIDTHxHEIGHT");
+        }
+        else if (a == "--scene")
+        {
+            const char* v = next();
+            if (!v)
+                return Usage("--scene takes a file name");
+            scene = v;
+        }
+        else if (a == "--picture")
+        {
+            const char* v = next();
+            if (!v)
+                return Usage("--picture takes a file name");
+            picture = v;
+            if (PictureFormatOf(picture).empty())
+                return Usage("--picture writes .png or .bmp files");
+        }
+        else if (!a.empty() && a[0] == '-')
+            return Usage(("unknown option " + a).c_str());
+        else if (script.empty())
+            script = a;
+        else
+            return Usage("one script only");
+    }
+    if (script.empty())
+        return Usage("run needs a script");
+
+    std::ifstream in(script, std::ios::binary);
+    if (!in)
+    {
+        std::fprintf(stderr, "%s: cannot read the script\n", script.c_str());
+        return kExitUsage;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+
+    std::vector<CScriptStatement> statements;
+    CScriptError err;
+    std::string dir = std::filesystem::path(script).parent_path().string();
+    CScriptRunner runner(w, h, dir);
+    if (!ParseScript(text.str(), statements, err) || !runner.Validate(statements, err) ||
+        !runner.Execute(statements, err, std::cout))
+    {
+        std::fprintf(stderr, "%s:%d: %s\n", script.c_str(), err.line, err.reason.c_str());
+        return kExitUsage;
+    }
+    if (!scene.empty())
+        runner.QueueScene(scene);
+    if (!picture.empty() && !runner.QueuePicture(picture))
+    {
+        std::fprintf(stderr, "plotwell: cannot render %s\n", picture.c_str());
+        return kExitFailure;
+    }
+    std::string failed;
+    if (!runner.Commit(failed))
+    {
+        std::fprintf(stderr, "plotwell: cannot write %s\n", failed.c_str());
+        return kExitFailure;
+    }
+    return 0;
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (argc < 2)
+        return Usage(nullptr);
+    int qargc = 1;
+    QGuiApplication app(qargc, argv);
+    std::string cmd = argv[1];
+    if (cmd == "render")
+        return Render(argc - 2, argv + 2);
+    if (cmd == "run")
+        return Run(argc - 2, argv + 2);
+    if (cmd == "--help" || cmd == "-h" || cmd == "help")
+    {
+        Usage(nullptr);
+        return 0;
+    }
+    return Usage(("unknown command " + cmd).c_str());
+}

@@ -1,0 +1,5 @@
+#include "engine/entities/EntityDescription.h"
+
+#include "engine/entities/ChartEntity.h"
+
+void DescribeEntity(const CChartEntity&, CEntityDescription&) {}

@@ -1,0 +1,12 @@
+// How the chart window shows itself, shared by the widget, the command line and picture export.
+#pragma once
+
+class CChartWnd;
+class CDeviceContext;
+
+// The window's paint: grey background, the chart layer by layer, then the selection marks.
+void PaintChartWindow(CDeviceContext& dc, CChartWnd& wnd);
+// The exported picture: the chart only (the caller has filled the background white).
+void PaintChartPicture(CDeviceContext& dc, CChartWnd& wnd);
+// What a resize of the window does: all four margins back to 10, then a rebuild.
+void ResizeChartWindow(CChartWnd& wnd);
