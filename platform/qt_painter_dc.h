@@ -1,0 +1,77 @@
+// The device context over a QPainter: serves a QImage, a widget's paint event and a printer.
+//
+// The painter must be active and outlive this object; its state is saved on construction and
+// restored on destruction, so the caller's painter comes back unchanged. Raster operations
+// other than copy need a raster device (QImage, widget backing store); elsewhere they paint
+// as copy, and R2_NOP paints nothing.
+#pragma once
+
+#include "platform/dc.h"
+#include "platform/pen_raster.h"
+
+#include <QFont>
+#include <QTransform>
+
+#include <memory>
+
+class QPainter;
+class QPainterPath;
+class QFontMetricsF;
+
+class CQtPainterDC : public CDeviceContext {
+public:
+  explicit CQtPainterDC(QPainter* painter);
+  ~CQtPainterDC() override;
+
+  QPainter* GetPainter() const { return m_painter; }
+
+protected:
+  void DoLine(POINT from, POINT to) override;
+  void DoRectangle(const RECT& rc) override;
+  void DoFillRect(const RECT& rc, const BrushAttr& brush) override;
+  void DoFrameRect(const RECT& rc, const BrushAttr& brush) override;
+  void DoPolygon(const POINT* pts, int nCount) override;
+  void DoPolyline(const POINT* pts, int nCount) override;
+  void DoPolyBezier(const POINT* pts, int nCount) override;
+  void DoEllipse(const RECT& rc) override;
+  void DoArc(const RECT& rc, POINT ptStart, POINT ptEnd) override;
+  void DoPie(const RECT& rc, POINT ptStart, POINT ptEnd) override;
+  void DoChord(const RECT& rc, POINT ptStart, POINT ptEnd) override;
+  COLORREF DoSetPixel(int x, int y, COLORREF cr) override;
+  COLORREF DoGetPixel(int x, int y) override;
+  int DoDrawText(std::string_view text, RECT& rc, UINT nFormat) override;
+  SIZE DoGetTextExtent(std::string_view text) override;
+  TEXTMETRIC DoGetTextMetrics() override;
+  int DoGetDeviceCaps(int nIndex) override;
+  RECT DoGetClipBox() override;
+
+private:
+  enum class ArcShape { Arc, Pie, Chord };
+
+  // Sets the world transform for the current mapping and the composition mode for the ROP2;
+  // false when nothing should be painted (R2_NOP).
+  bool BeginShape();
+  void BeginCopy();
+  QColor PenColor() const;  // pen colour after R2_BLACK/R2_WHITE/R2_NOT
+  QColor BrushColor() const;
+  bool HasPen() const;
+  bool HasBrush() const;
+  bool IsThinPen() const;  // one pixel wide: dashed styles apply
+
+  void StrokePolyline(const POINT* pts, int nCount, bool closed);
+  void StrokePath(const QPainterPath& path);  // curves, at pixel centres
+  bool PixelExact() const;  // one logical unit is one device pixel
+  void PaintPenPixels(const std::vector<PenPixel>& pixels);
+  void DrawArcShape(ArcShape shape, const RECT& rc, POINT ptStart, POINT ptEnd);
+
+  const QFont& CurrentQFont();
+  const QFontMetricsF& CurrentMetrics();
+
+  QPainter* m_painter;
+  QTransform m_baseTransform;
+  bool m_rasterOps;
+  bool m_haveFont = false;
+  LOGFONT m_fontKey{};
+  QFont m_qfont;
+  std::unique_ptr<QFontMetricsF> m_metrics;
+};
