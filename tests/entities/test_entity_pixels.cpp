@@ -74,9 +74,7 @@ TEST_F(EntityPixels, TheXorOutlineDrawnTwiceRestoresThePixels)
     EXPECT_EQ(img, before);
 }
 
-// Disabled: the QPainter device context does not yet paint the outline of a 1 x 1 Rectangle
-// (the recording tests check that the entity asks for exactly that rectangle).
-TEST_F(EntityPixels, DISABLED_ARectangleOnOnePixelPaintsExactlyThatPixel)
+TEST_F(EntityPixels, ARectangleOnOnePixelPaintsExactlyThatPixel)
 {
     QImage img = NewImage(20, 20, Qt::white);
     wnd.GetModel()->m_nPixelOriginY = 10;  // world (7.x, 5.x) -> pixel (7, 4)
