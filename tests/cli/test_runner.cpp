@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "cli/Runner.h"
+#include "cli/Scene.h"
+
+namespace
+{
+struct RunResult
+{
+    bool ok = false;
+    CScriptError err;
+    std::string out;
+    QJsonObject scene;
+};
+
+RunResult RunText(const std::string& text, int w = 800, int h = 600)
+{
+    RunResult r;
+    std::vector<CScriptStatement> st;
+    CScriptRunner runner(w, h, PLOTWELL_EXAMPLES);
+    std::ostringstream out;
+    r.ok = ParseScript(text, st, r.err) && runner.Validate(st, r.err) && runner.Execute(st, r.err, out);
+    r.out = out.str();
+    std::string json = WriteScene(runner.Window(), runner.Services());
+    r.scene = QJsonDocument::fromJson(QByteArray::fromStdString(json)).object();
+    return r;
+}
+} // namespace
+
+TEST(Runner, ColumnChartFromTheSampleFile)
+{
+    RunResult r = RunText("ReadDataFile \"sales.txt\" TRUE\nSetChartType 1\nCreateChart\n");
+    ASSERT_TRUE(r.ok) << r.err.reason;
+    EXPECT_EQ(r.out, "ReadDataFile -> TRUE\n");
+    const QJsonObject model = r.scene["model"].toObject();
+    EXPECT_EQ(model["series"].toInt(), 3);
+    EXPECT_EQ(model["categories"].toInt(), 4);
+    EXPECT_EQ(model["values"].toArray()[0].toArray()[3].toDouble(), 31.0);
+    EXPECT_EQ(r.scene["chartType"].toInt(), 1);
+    EXPECT_EQ(r.scene["show"].toDouble(), double(0xFFFEFBFFu));
+    EXPECT_EQ(r.scene["seriesNames"].toArray()[0].toString(), QString::fromUtf8("系列1"));
+    EXPECT_EQ(r.scene["seriesColors"].toArray()[0].toString(), "#8080FF");
+    // The first entity is the chart area over the whole client rectangle.
+    const QJsonArray entities = r.scene["entities"].toArray();
+    ASSERT_FALSE(entities.isEmpty());
+    EXPECT_EQ(entities[0].toObject()["kind"].toInt(), 1);
+    EXPECT_EQ(entities[0].toObject()["class"].toString(), "CRectEntity");
+    EXPECT_TRUE(r.scene["selection"].toArray().isEmpty());
+    EXPECT_TRUE(r.scene["messages"].toArray().isEmpty());
+}
+
+TEST(Runner, BadDataFileIsReportedAndRecorded)
+{
+    const auto path = std::filesystem::temp_directory_path() / "plotwell-cli-bad.txt";
+    std::ofstream(path) << "0\n3\n1\n";
+    RunResult r = RunText("ReadDataFile \"" + path.string() + "\" TRUE\nCreateChart\n");
+    std::filesystem::remove(path);
+    ASSERT_TRUE(r.ok) << r.err.reason;
+    EXPECT_EQ(r.out, "ReadDataFile -> FALSE\n");
+    const QJsonArray messages = r.scene["messages"].toArray();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages[0].toObject()["caption"].toString(), QString::fromUtf8("Chart提示"));
+    EXPECT_EQ(messages[0].toObject()["text"].toString(), QString::fromUtf8("无效数据文件"));
+    EXPECT_TRUE(r.scene["model"].toObject()["values"].isNull());
+}
+
+TEST(Runner, ResultsOfCallsArePrinted)
+{
+    // Names and colours exist from the first rebuild on; before it their setters answer FALSE.
+    RunResult r = RunText("SetRowsAndCols 2 3\nSetDataSeriesClr 1 0xFF\nCreateChart\nSetDataVal 2 3 4.5\n"
+                          "SetDataVal 3 1 1\nSetLegendItem 9 \"x\"\nSetDataSeriesClr 1 0x000000FF\nCreateChart\n");
+    ASSERT_TRUE(r.ok) << r.err.reason;
+    EXPECT_EQ(r.out, "SetDataSeriesClr -> FALSE\nSetDataVal -> TRUE\nSetDataVal -> FALSE\nSetLegendItem -> FALSE\nSetDataSeriesClr -> TRUE\n");
+    EXPECT_EQ(r.scene["model"].toObject()["values"].toArray()[1].toArray()[2].toDouble(), 4.5);
+    EXPECT_EQ(r.scene["seriesColors"].toArray()[0].toString(), "#FF0000");
+}
+
+TEST(Runner, SizeDirectiveRebuildsForTheNewClientArea)
+{
+    RunResult r = RunText("SetRowsAndCols 1 2\n@size 440 300\n");
+    ASSERT_TRUE(r.ok) << r.err.reason;
+    EXPECT_EQ(r.scene["client"].toObject()["width"].toInt(), 440);
+    EXPECT_EQ(r.scene["textHeight"].toInt(), 13);
+}
+
+TEST(Runner, ValidationRejectsBadStatementsBeforeRunning)
+{
+    struct Case
+    {
+        const char* text;
+        int line;
+        const char* reasonPart;
+    } cases[] = {
+        {"CreateChart\nNoSuchMethod\n", 2, "unknown method"},
+        {"SetDataVal 1 2\n", 1, "takes 3 arguments"},
+        {"SetDataVal 1 70000 1\n", 1, "short"},
+        {"SetChartTitle title\n", 1, "double quotes"},
+        {"SetShow 0x10000 maybe\n", 1, "boolean"},
+        {"ChartType\n", 1, "not built"},
+        {"@size 0 10\n", 1, "positive"},
+        {"@picture \"out.gif\"\n", 1, ".png or .bmp"},
+        {"@wobble 1 2\n", 1, "unknown directive"},
+    };
+    for (const auto& c : cases)
+    {
+        RunResult r = RunText(c.text);
+        EXPECT_FALSE(r.ok) << c.text;
+        EXPECT_EQ(r.err.line, c.line) << c.text;
+        EXPECT_NE(r.err.reason.find(c.reasonPart), std::string::npos) << c.text << " -> " << r.err.reason;
+    }
+}
