@@ -29,6 +29,20 @@ void FreeRows(double**& rows, int count)
     rows = nullptr;
 }
 
+// trunc toward zero into a pixel coordinate. Values beyond the 32-bit range (a degenerate
+// mapping) are clamped rather than converted with undefined behaviour.
+LONG ToPixel(double v)
+{
+    const double t = std::trunc(v);
+    if (!(t == t))
+        return 0;
+    if (t >= 2147483647.0)
+        return 2147483647;
+    if (t <= -2147483648.0)
+        return -2147483647 - 1;
+    return static_cast<LONG>(t);
+}
+
 } // namespace
 
 COLORREF DefaultPaletteColor(int n)
@@ -147,8 +161,8 @@ void CChartModel::BuildXValues()
 POINT CChartModel::WorldToPixel(double wx, double wy) const
 {
     POINT pt;
-    pt.x = static_cast<LONG>(std::trunc((wx - m_dWorldOriginX) / m_dUnitsPerPixelX + m_nPixelOriginX));
-    pt.y = static_cast<LONG>(std::trunc(m_nPixelOriginY - (wy - m_dWorldOriginY) / m_dUnitsPerPixelY));
+    pt.x = ToPixel((wx - m_dWorldOriginX) / m_dUnitsPerPixelX + m_nPixelOriginX);
+    pt.y = ToPixel(m_nPixelOriginY - (wy - m_dWorldOriginY) / m_dUnitsPerPixelY);
     return pt;
 }
 

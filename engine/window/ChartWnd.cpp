@@ -43,13 +43,13 @@ CChartWnd::CChartWnd(IWindowServices* pServices)
       m_pServices(pServices)
 {
     m_pModel = new CChartModel(this);
+    CreateBaseBuilders();
 }
 
 CChartWnd::~CChartWnd()
 {
     FreeArrays();
-    // m_pFrame and m_pHandler are deleted here once the frame builders exist; until then
-    // nothing creates them.
+    DeleteBuilders();
     delete m_pModel;
     m_pModel = nullptr;
     // The selection only points into m_layers; empty it before m_layers deletes the entities.

@@ -1,0 +1,197 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/data/ChartModel.h"
+#include "engine/window/ChartWnd.h"
+
+TEST(ChartModel, FreshModelHasNoTable)
+{
+    CChartModel model(nullptr);
+    EXPECT_EQ(nullptr, model.GetTable());
+    EXPECT_EQ(nullptr, model.GetXTable());
+    EXPECT_EQ(0, model.GetSeriesCount());
+    EXPECT_EQ(0, model.GetCategoryCount());
+    EXPECT_FALSE(model.SetCell(1, 1, 2.0));
+}
+
+TEST(ChartModel, CreateTableAndSetCell)
+{
+    CChartModel model(nullptr);
+    ASSERT_TRUE(model.CreateTable(2, 3, TRUE));
+    for (int i = 0; i < 2; ++i)
+        for (int j = 0; j < 3; ++j)
+            EXPECT_EQ(0.0, model.GetCell(i, j));
+    EXPECT_TRUE(model.SetCell(2, 3, 4.5));
+    EXPECT_EQ(4.5, model.GetCell(1, 2));
+    model.PutCell(0, 1, -1.25);
+    EXPECT_EQ(-1.25, model.GetTable()[0][1]);
+}
+
+TEST(ChartModel, SetCellOutsideTheTableChangesNothing)
+{
+    CChartModel model(nullptr);
+    ASSERT_TRUE(model.CreateTable(2, 3, TRUE));
+    ASSERT_TRUE(model.SetCell(1, 1, 9.0));
+    const int cases[][2] = {{0, 1}, {1, 0}, {3, 1}, {1, 4}, {-1, 1}, {1, -1}, {0x10000, 1},
+                            {-32768, 1}};
+    for (const auto& c : cases)
+        EXPECT_FALSE(model.SetCell(c[0], c[1], 7.0)) << c[0] << ", " << c[1];
+    for (int i = 0; i < 2; ++i)
+        for (int j = 0; j < 3; ++j)
+            EXPECT_EQ(i == 0 && j == 0 ? 9.0 : 0.0, model.GetCell(i, j));
+}
+
+TEST(ChartModel, CreateTableRefusesAndKeepsTheOldTable)
+{
+    CChartModel model(nullptr);
+    ASSERT_TRUE(model.CreateTable(2, 3, TRUE));
+    model.SetCell(1, 1, 5.0);
+    double** before = model.GetTable();
+    // Counts are 16-bit: 40000 is negative; 5000 x 5000 exceeds the table bound.
+    const int cases[][2] = {{0, 3}, {3, 0}, {-1, 2}, {40000, 1}, {5000, 5000}};
+    for (const auto& c : cases) {
+        EXPECT_FALSE(model.CreateTable(c[0], c[1], TRUE)) << c[0] << " x " << c[1];
+        EXPECT_EQ(before, model.GetTable());
+        EXPECT_EQ(2, model.GetSeriesCount());
+        EXPECT_EQ(3, model.GetCategoryCount());
+        EXPECT_EQ(5.0, model.GetCell(0, 0));
+    }
+}
+
+TEST(ChartModel, SetDataAdoptsAndFreeTablesKeepsCounts)
+{
+    CChartModel model(nullptr);
+    double** rows = new double*[1];
+    rows[0] = new double[2]{1.0, 2.0};
+    model.SetData(1, 2, rows, TRUE);
+    EXPECT_EQ(rows, model.GetTable());
+    EXPECT_EQ(2.0, model.GetCell(0, 1));
+
+    // A negative count frees (with bFree) but adopts nothing.
+    model.SetData(-1, -1, nullptr, TRUE);
+    EXPECT_EQ(nullptr, model.GetTable());
+    EXPECT_EQ(1, model.GetSeriesCount());
+
+    ASSERT_TRUE(model.CreateTable(3, 2, TRUE));
+    model.FreeTables();
+    EXPECT_EQ(nullptr, model.GetTable());
+    EXPECT_EQ(3, model.GetSeriesCount());
+    EXPECT_EQ(2, model.GetCategoryCount());
+    EXPECT_FALSE(model.SetCell(1, 1, 1.0));
+}
+
+TEST(ChartModel, MappingAfterReset)
+{
+    CChartModel model(nullptr);
+    model.m_dUnitsPerPixelX = 3.0;
+    model.m_nPixelOriginY = 77;
+    model.m_nPlotWidth = 5;
+    model.ResetMapping();
+    EXPECT_EQ(1.0, model.GetUnitsPerPixelX());
+    EXPECT_EQ(1.0, model.GetUnitsPerPixelY());
+    EXPECT_EQ(0, model.GetPixelOriginY());
+    EXPECT_EQ(0, model.GetPlotWidth());
+    const POINT p = model.WorldToPixel(10.0, -20.0);
+    EXPECT_EQ(10, p.x);
+    EXPECT_EQ(20, p.y);
+}
+
+TEST(ChartModel, MappingFormulasTruncateTowardZero)
+{
+    CChartModel model(nullptr);
+    model.m_dUnitsPerPixelX = 0.5;
+    model.m_dUnitsPerPixelY = 0.25;
+    model.m_dWorldOriginX = 1.0;
+    model.m_dWorldOriginY = 2.0;
+    model.m_nPixelOriginX = 100;
+    model.m_nPixelOriginY = 200;
+
+    POINT p = model.WorldToPixel(3.0, 4.0);
+    EXPECT_EQ(104, p.x);  // (3 - 1) / 0.5 + 100
+    EXPECT_EQ(192, p.y);  // 200 - (4 - 2) / 0.25
+    // -2.6 / 0.5 + 100 = 94.8 -> 94; 200 - 60.4 / 0.25 = -41.6 -> -41 (toward zero, not -42)
+    p = model.WorldToPixel(-1.6, 62.4);
+    EXPECT_EQ(94, p.x);
+    EXPECT_EQ(-41, p.y);
+
+    double wx = 0, wy = 0;
+    model.PixelToWorld(104, 192, wx, wy);
+    EXPECT_EQ(3.0, wx);
+    EXPECT_EQ(4.0, wy);
+    EXPECT_EQ(8.0, model.WorldToPixelsX(4.0));
+    EXPECT_EQ(16.0, model.WorldToPixelsY(4.0));
+    EXPECT_EQ(1.5, model.PixelsToWorldX(3.0));
+    EXPECT_EQ(0.75, model.PixelsToWorldY(3.0));
+}
+
+TEST(ChartModel, DefaultPaletteWrapsAfterSixteen)
+{
+    const COLORREF table[16] = {
+        0x00FF8080, 0x00400080, 0x00AFFFFF, 0x00FFFFC8, 0x00000040, 0x008080FF,
+        0x00FF8000, 0x00FFBEBE, 0x00400000, 0x00FF00FF, 0x0000FFFF, 0x00FFFF00,
+        0x00800040, 0x00000040, 0x00404000, 0x00800000,
+    };
+    for (int n = 0; n < 48; ++n)
+        EXPECT_EQ(table[n % 16], DefaultPaletteColor(n)) << n;
+    EXPECT_EQ(RGB(128, 128, 255), DefaultPaletteColor(0));
+    EXPECT_EQ(DefaultPaletteColor(4), DefaultPaletteColor(13));
+}
+
+// X values need the window's category labels.
+class XValuesTest : public ::testing::Test {
+protected:
+    void SetLabels(const std::vector<std::string>& labels)
+    {
+        ASSERT_TRUE(wnd.GetModel()->CreateTable(1, static_cast<int>(labels.size()), TRUE));
+        wnd.InitLegendNames(24);
+        for (std::size_t j = 0; j < labels.size(); ++j)
+            ASSERT_TRUE(wnd.SetSortAxisSign(static_cast<short>(j + 1), labels[j]));
+    }
+    std::vector<double> XValues() const
+    {
+        const CChartModel& m = *wnd.GetModel();
+        return std::vector<double>(m.GetXTable()[0], m.GetXTable()[0] + m.GetXCount());
+    }
+    CChartWnd wnd;
+};
+
+TEST_F(XValuesTest, NumericLabelsGiveTheXValuesAndAreStoredTrimmed)
+{
+    SetLabels({" 10", "20 ", "-5"});
+    CChartModel& m = *wnd.GetModel();
+    m.BuildXValues();
+    EXPECT_EQ(1, m.GetXRows());
+    EXPECT_EQ((std::vector<double>{10, 20, -5}), XValues());
+    EXPECT_EQ("10", wnd.GetCategoryLabel(0));
+    EXPECT_EQ("20", wnd.GetCategoryLabel(1));
+    // Range 25: unit 5; 25 lies 5 above 20 and -10 lies 5 below -5.
+    EXPECT_EQ(20.0, m.GetXMax());
+    EXPECT_EQ(-5.0, m.GetXMin());
+    EXPECT_EQ(5.0, m.GetXUnit());
+    EXPECT_EQ(5, m.GetXPosUnits());
+    EXPECT_EQ(2, m.GetXNegUnits());
+    EXPECT_EQ(25.0, m.GetXAxisTop());
+    EXPECT_EQ(-10.0, m.GetXAxisBottom());
+}
+
+TEST_F(XValuesTest, AnyNonNumericLabelNumbersTheCategories)
+{
+    SetLabels({"1", "2", "x"});
+    CChartModel& m = *wnd.GetModel();
+    m.BuildXValues();
+    EXPECT_EQ((std::vector<double>{1, 2, 3}), XValues());
+    // Rebuilding replaces the row.
+    wnd.SetSortAxisSign(3, "2.5");
+    m.BuildXValues();
+    EXPECT_EQ((std::vector<double>{1, 2, 2.5}), XValues());
+}
+
+TEST_F(XValuesTest, FreeTablesAlsoFreesTheXRow)
+{
+    SetLabels({"1", "2"});
+    wnd.GetModel()->BuildXValues();
+    wnd.GetModel()->FreeTables();
+    EXPECT_EQ(nullptr, wnd.GetModel()->GetXTable());
+}

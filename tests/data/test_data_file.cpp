@@ -1,0 +1,279 @@
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+#include "engine/data/ChartModel.h"
+#include "engine/data/DataFileReader.h"
+#include "tests/support/FakeWindowServices.h"
+#include "tests/support/TempFiles.h"
+
+namespace {
+
+struct ParseResult {
+    BOOL ok = FALSE;
+    int series = 0;
+    int categories = 0;
+    std::vector<std::vector<double>> rows;
+};
+
+class DataFileTest : public ::testing::Test {
+protected:
+    ParseResult ParseText(const std::string& content)
+    {
+        return ParsePath(dir.Write("data.txt", content));
+    }
+
+    ParseResult ParsePath(const std::string& path)
+    {
+        ParseResult r;
+        CDataFileReader reader(&services);
+        if (!reader.Open(path, CDataFileReader::modeRead))
+            return r;
+        double** table = reinterpret_cast<double**>(0x1);  // must be overwritten
+        r.ok = reader.Parse(r.series, r.categories, table);
+        reader.Close();
+        if (r.ok) {
+            for (int i = 0; i < r.series; ++i) {
+                r.rows.emplace_back(table[i], table[i] + r.categories);
+                delete[] table[i];
+            }
+            delete[] table;
+        } else {
+            EXPECT_EQ(nullptr, table);
+        }
+        return r;
+    }
+
+    TempDir dir;
+    FakeWindowServices services;
+};
+
+using Rows = std::vector<std::vector<double>>;
+
+} // namespace
+
+TEST_F(DataFileTest, EightLineExample)
+{
+    for (const char* eol : {"\n", "\r\n"}) {
+        std::string text;
+        for (const char* line : {"2", "3", "1.5", "2", "-4", "10", "0", "7.25"})
+            text += std::string(line) + eol;
+        const ParseResult r = ParseText(text);
+        ASSERT_TRUE(r.ok) << "line end " << (eol[1] ? "CR LF" : "LF");
+        EXPECT_EQ(2, r.series);
+        EXPECT_EQ(3, r.categories);
+        EXPECT_EQ((Rows{{1.5, 2, -4}, {10, 0, 7.25}}), r.rows);
+    }
+    EXPECT_TRUE(services.messageBoxes.empty());
+}
+
+TEST_F(DataFileTest, LineRules)
+{
+    struct Case {
+        const char* name;
+        std::string content;
+        Rows expected;
+    };
+    const Case cases[] = {
+        {"no value lines", "1\n1\n", {{0.0}}},
+        {"no final line end", "1\n2\n5\n6", {{5, 6}}},
+        {"short file", "2\n2\n1\n2\n3", {{1, 2}, {3, 0}}},
+        {"count with a word", "3 apples\n1\n1\n2\n3\n", {{1}, {2}, {3}}},
+        {"blanks and CR", "1\n2\n  1.25\n-3\r\n", {{1.25, -3}}},
+        {"exponent and comma", "1\n2\n1e2\n,5\n", {{100, 0}}},
+        {"blank line counts", "1\n3\n1\n\n3\n", {{1, 0, 3}}},
+        {"text line reads 0", "1\n2\nabc\n4\n", {{0, 4}}},
+        {"extra lines ignored", "1\n2\n1\n2\n3\n4\n", {{1, 2}}},
+        {"trailing text ignored", "1\n1\n7.5 kg\n", {{7.5}}},
+        {"padded counts", "  2 \t\n\t1\r\n8\n9\n", {{8}, {9}}},
+    };
+    for (const Case& c : cases) {
+        const ParseResult r = ParseText(c.content);
+        ASSERT_TRUE(r.ok) << c.name;
+        EXPECT_EQ(c.expected, r.rows) << c.name;
+    }
+}
+
+TEST_F(DataFileTest, InvalidCounts)
+{
+    const char* const cases[] = {
+        "",                  // empty file
+        "0\n3\n1\n",         // no series
+        "3\n0\n",            // no categories
+        "-2\n3\n",           // negative
+        "abc\n2\n",          // not a number
+        "\n2\n1\n",          // blank count line
+        "2\n",               // category count missing
+        "32768\n1\n",        // more series than the bound
+        "1\n32768\n",        // more categories than the bound
+        "4097\n4097\n",      // 16,785,409 values
+        "4294967298\n1\n",   // would wrap to 2 through a 32-bit conversion
+    };
+    for (const char* content : cases) {
+        const ParseResult r = ParseText(content);
+        EXPECT_FALSE(r.ok) << '"' << content << '"';
+        EXPECT_EQ(-1, r.series);
+        EXPECT_EQ(-1, r.categories);
+    }
+    EXPECT_TRUE(services.messageBoxes.empty()) << "the reader reports only open failures";
+}
+
+TEST(DataFileBounds, TableSizeLimits)
+{
+    EXPECT_TRUE(IsAcceptableTableSize(1, 1));
+    EXPECT_TRUE(IsAcceptableTableSize(32767, 512));
+    EXPECT_TRUE(IsAcceptableTableSize(4096, 4096));  // exactly 16,777,216
+    EXPECT_FALSE(IsAcceptableTableSize(4096, 4097));
+    EXPECT_FALSE(IsAcceptableTableSize(32768, 1));
+    EXPECT_FALSE(IsAcceptableTableSize(1, 32768));
+    EXPECT_FALSE(IsAcceptableTableSize(0, 1));
+    EXPECT_FALSE(IsAcceptableTableSize(1, -1));
+}
+
+TEST_F(DataFileTest, OpenFailureShowsTheMessageWithoutOwner)
+{
+    const std::string missing = (dir.Path() / "missing.txt").string();
+    for (const std::string& path : {missing, dir.Path().string(), std::string()}) {
+        services.Clear();
+        CDataFileReader reader(&services);
+        EXPECT_FALSE(reader.Open(path, CDataFileReader::modeRead)) << path;
+        ASSERT_EQ(1u, services.messageBoxes.size()) << path;
+        EXPECT_EQ("打开文件出错!", services.messageBoxes[0].text);
+        EXPECT_EQ("Chart提示", services.messageBoxes[0].caption);
+        EXPECT_EQ(kMbOk, services.messageBoxes[0].type);
+        EXPECT_FALSE(services.messageBoxes[0].bOwned);
+    }
+    EXPECT_FALSE(std::filesystem::exists(missing)) << "reading never creates the file";
+}
+
+TEST_F(DataFileTest, ReadCreateModeCreatesAMissingFileThatReadsInvalid)
+{
+    const std::string path = (dir.Path() / "new.txt").string();
+    CDataFileReader reader(&services);
+    ASSERT_TRUE(reader.Open(path, CDataFileReader::modeReadCreate));
+    int s = 0, c = 0;
+    double** table = nullptr;
+    EXPECT_FALSE(reader.Parse(s, c, table));
+    reader.Close();
+    EXPECT_TRUE(std::filesystem::exists(path));
+    EXPECT_EQ(0u, std::filesystem::file_size(path));
+}
+
+// Reading needs only read access. Checked as an unprivileged user in a child process, since
+// root may open any file for writing.
+TEST_F(DataFileTest, ReadOnlyFileLoads)
+{
+    const std::string path = dir.Write("ro.txt", "1\n2\n3\n4\n");
+    ::chmod(path.c_str(), 0444);
+    ::chmod(dir.Path().c_str(), 0755);
+    auto parseAsUnprivileged = [&] {
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
+            std::_Exit(3);
+        CDataFileReader reader;
+        if (!reader.Open(path, CDataFileReader::modeRead))
+            std::_Exit(1);
+        int s = 0, c = 0;
+        double** table = nullptr;
+        const BOOL ok = reader.Parse(s, c, table);
+        std::_Exit(ok && s == 1 && c == 2 && table[0][0] == 3.0 && table[0][1] == 4.0 ? 0 : 2);
+    };
+    EXPECT_EXIT(parseAsUnprivileged(), ::testing::ExitedWithCode(0), "");
+}
+
+TEST_F(DataFileTest, ReadErrorMakesTheContentInvalid)
+{
+    // Reading the process's own memory at offset 0 fails with EIO.
+    CDataFileReader reader(&services);
+    if (!reader.Open("/proc/self/mem", CDataFileReader::modeRead))
+        GTEST_SKIP() << "/proc/self/mem cannot be opened here";
+    int s = 0, c = 0;
+    double** table = nullptr;
+    EXPECT_FALSE(reader.Parse(s, c, table));
+    EXPECT_TRUE(reader.HasReadError());
+    EXPECT_EQ(nullptr, table);
+    EXPECT_EQ(-1, s);
+}
+
+TEST_F(DataFileTest, LongLinesKeepTheirNumber)
+{
+    // A value line longer than the read buffer, and a first line with no line end for a
+    // while: the numbers at their starts still count.
+    std::string content = "1\n2\n" + std::string("2.5") + std::string(300000, ' ') + "x\n" +
+                          "4" + std::string(3 * 1024 * 1024, '0').insert(0, ".") + "\n";
+    const ParseResult r = ParseText(content);
+    ASSERT_TRUE(r.ok);
+    EXPECT_EQ((Rows{{2.5, 4.0}}), r.rows);
+}
+
+TEST_F(DataFileTest, WritersProduceWhatTheReadersRead)
+{
+    const std::string path = (dir.Path() / "out.txt").string();
+    {
+        CDataFileReader writer(&services);
+        ASSERT_TRUE(writer.Open(path, CDataFileReader::modeWrite));
+        writer.WriteInt(-12);
+        writer.WriteDouble(1.5);
+        writer.WriteBool(TRUE);
+        writer.WriteBool(2);  // only 1 is TRUE for the writer
+        writer.WriteLine("  Umsatz 2026 \r");
+        writer.Close();
+        EXPECT_FALSE(writer.HasWriteError());
+    }
+    std::ifstream in(path, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ("-12\n1.500000\n1\n0\nUmsatz 2026\n", text);
+
+    CDataFileReader reader(&services);
+    ASSERT_TRUE(reader.Open(path, CDataFileReader::modeRead));
+    EXPECT_EQ(-12, reader.ReadInt());
+    EXPECT_EQ(1.5, reader.ReadDouble());
+    EXPECT_TRUE(reader.ReadBool());
+    EXPECT_FALSE(reader.ReadBool());
+    EXPECT_EQ("Umsatz 2026", reader.ReadLine());
+    // Past the end every reader answers its zero.
+    EXPECT_EQ(0, reader.ReadInt());
+    EXPECT_EQ(0.0, reader.ReadDouble());
+    EXPECT_FALSE(reader.ReadBool());
+    EXPECT_EQ("", reader.ReadLine());
+}
+
+TEST_F(DataFileTest, ReadBoolIsAtoiNonZero)
+{
+    const std::string path = dir.Write("b.txt", "2\n0\n-1\nyes\n");
+    CDataFileReader reader;
+    ASSERT_TRUE(reader.Open(path));
+    EXPECT_TRUE(reader.ReadBool());
+    EXPECT_FALSE(reader.ReadBool());
+    EXPECT_TRUE(reader.ReadBool());
+    EXPECT_FALSE(reader.ReadBool());
+}
+
+TEST_F(DataFileTest, ReadsTheSameUnderAGermanLocale)
+{
+    const char* old = std::setlocale(LC_ALL, nullptr);
+    const std::string saved = old ? old : "C";
+    if (!std::setlocale(LC_ALL, "de_DE.UTF-8"))
+        GTEST_SKIP() << "locale de_DE.UTF-8 is not installed";
+    const ParseResult r = ParseText("1\n3\n1.5\n-0.25\n2e1\n");
+    const std::string path = (dir.Path() / "w.txt").string();
+    std::string written;
+    {
+        CDataFileReader writer;
+        writer.Open(path, CDataFileReader::modeWrite);
+        writer.WriteDouble(2.75);
+        writer.Close();
+        std::ifstream in(path);
+        std::getline(in, written);
+    }
+    std::setlocale(LC_ALL, saved.c_str());
+    ASSERT_TRUE(r.ok);
+    EXPECT_EQ((Rows{{1.5, -0.25, 20.0}}), r.rows);
+    EXPECT_EQ("2.750000", written);
+}

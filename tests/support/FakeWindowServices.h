@@ -1,0 +1,97 @@
+// Scripted window services for engine tests: records every request and answers message boxes
+// and menus from queues (OK and "dismissed" when the queues are empty).
+#pragma once
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "engine/window/WindowServices.h"
+
+class FakeWindowServices : public IWindowServices {
+public:
+    struct MessageBoxCall {
+        std::string text;
+        std::string caption;
+        unsigned type;
+        bool bOwned;
+    };
+    struct MenuCall {
+        int nMenuId;
+        POINT pt;
+        unsigned flags;
+    };
+
+    // ---- Script -------------------------------------------------------------------------------
+    SIZE clientSize{0, 0};
+    std::deque<int> messageBoxAnswers;  // next answers of MessageBox (kIdOk when empty)
+    std::deque<int> menuAnswers;        // next commands of TrackPopupMenu (0 when empty)
+    // Downloads: when downloadResult is true, DownloadDataFile answers downloadPath.
+    bool downloadResult = false;
+    std::string downloadPath;
+
+    // ---- Record -------------------------------------------------------------------------------
+    std::vector<MessageBoxCall> messageBoxes;
+    std::vector<bool> invalidations;  // bErase of every Invalidate
+    int captureCount = 0;
+    int releaseCount = 0;
+    bool captured = false;
+    std::vector<CursorKind> cursors;
+    std::vector<MenuCall> menus;
+    std::vector<std::string> downloads;
+
+    int MessageBox(const std::string& text, const std::string& caption, unsigned type,
+                   bool bOwned) override
+    {
+        messageBoxes.push_back({text, caption, type, bOwned});
+        if (messageBoxAnswers.empty())
+            return kIdOk;
+        const int answer = messageBoxAnswers.front();
+        messageBoxAnswers.pop_front();
+        return answer;
+    }
+    void Invalidate(bool bErase) override { invalidations.push_back(bErase); }
+    SIZE GetClientSize() const override { return clientSize; }
+    void SetCapture() override
+    {
+        ++captureCount;
+        captured = true;
+    }
+    void ReleaseCapture() override
+    {
+        ++releaseCount;
+        captured = false;
+    }
+    void SetCursor(CursorKind kind) override { cursors.push_back(kind); }
+    int TrackPopupMenu(int nMenuId, POINT ptClient, unsigned flags) override
+    {
+        menus.push_back({nMenuId, ptClient, flags});
+        if (menuAnswers.empty())
+            return 0;
+        const int answer = menuAnswers.front();
+        menuAnswers.pop_front();
+        return answer;
+    }
+    bool DownloadDataFile(const std::string& url, std::string& localPath) override
+    {
+        downloads.push_back(url);
+        if (downloadResult)
+            localPath = downloadPath;
+        return downloadResult;
+    }
+
+    // ---- Helpers ------------------------------------------------------------------------------
+    const MessageBoxCall* LastMessageBox() const
+    {
+        return messageBoxes.empty() ? nullptr : &messageBoxes.back();
+    }
+    void Clear()
+    {
+        messageBoxes.clear();
+        invalidations.clear();
+        cursors.clear();
+        menus.clear();
+        downloads.clear();
+        captureCount = releaseCount = 0;
+    }
+};

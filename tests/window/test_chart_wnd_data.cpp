@@ -1,0 +1,325 @@
+// The chart window's data operations: data files, the table setters, names and colours.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/window/ChartWnd.h"
+#include "tests/support/FakeWindowServices.h"
+#include "tests/support/TempFiles.h"
+
+namespace {
+
+const char kExample[] = "2\n3\n1.5\n2\n-4\n10\n0\n7.25\n";
+
+// Writes a table file of series x categories with values 1, 2, 3, ...
+std::string TableText(int series, int categories)
+{
+    std::string s = std::to_string(series) + "\n" + std::to_string(categories) + "\n";
+    for (int k = 1; k <= series * categories; ++k)
+        s += std::to_string(k) + "\n";
+    return s;
+}
+
+class ChartWndData : public ::testing::Test {
+protected:
+    ChartWndData() : wnd(&services) {}
+
+    BOOL Load(const std::string& content) { return wnd.ReadDataFile(dir.Write("d.txt", content), TRUE); }
+
+    std::vector<std::string> SeriesNames() const { return *wnd.m_pSeriesNames; }
+    std::vector<std::string> CategoryLabels() const { return *wnd.m_pSortAxisSigns; }
+
+    TempDir dir;
+    FakeWindowServices services;
+    CChartWnd wnd;
+};
+
+} // namespace
+
+TEST_F(ChartWndData, LoadsTheExampleAndCreatesDefaultNames)
+{
+    ASSERT_TRUE(Load(kExample));
+    const CChartModel& m = *wnd.GetModel();
+    EXPECT_EQ(2, m.GetSeriesCount());
+    EXPECT_EQ(3, m.GetCategoryCount());
+    EXPECT_EQ(-4.0, m.GetCell(0, 2));
+    EXPECT_EQ(7.25, m.GetCell(1, 2));
+    EXPECT_EQ((std::vector<std::string>{"系列1", "系列2"}), SeriesNames());
+    EXPECT_EQ((std::vector<std::string>{"1", "2", "3"}), CategoryLabels());
+    EXPECT_EQ(wnd.m_pSeriesNames, wnd.m_pLegendNames);
+    EXPECT_EQ(nullptr, wnd.m_pSeriesColors) << "colours come with the rebuild";
+    EXPECT_TRUE(services.messageBoxes.empty());
+    EXPECT_TRUE(services.invalidations.empty()) << "loading does not repaint";
+    EXPECT_TRUE(wnd.GetLayers().IsEmpty()) << "nor rebuild";
+}
+
+TEST_F(ChartWndData, PieTypeLegendUsesCategories)
+{
+    wnd.SetChartType(19);
+    ASSERT_TRUE(Load(kExample));
+    EXPECT_EQ(wnd.m_pSortAxisSigns, wnd.m_pLegendNames);
+    wnd.InitLegendColors(19);
+    EXPECT_EQ(wnd.m_pCategoryColors, wnd.m_pLegendColors);
+    EXPECT_EQ(3u, wnd.m_pCategoryColors->size());
+    EXPECT_EQ(DefaultPaletteColor(2), wnd.GetLegendColor(2));
+    // Switching back points the legend at the series again; the arrays stay.
+    wnd.InitLegendNames(1);
+    wnd.InitLegendColors(1);
+    EXPECT_EQ(wnd.m_pSeriesNames, wnd.m_pLegendNames);
+    EXPECT_EQ(wnd.m_pSeriesColors, wnd.m_pLegendColors);
+}
+
+TEST_F(ChartWndData, MissingFileReportsTheOpenError)
+{
+    ASSERT_TRUE(Load(kExample));
+    double** before = wnd.GetModel()->GetTable();
+    services.Clear();
+    EXPECT_FALSE(wnd.ReadDataFile((dir.Path() / "nope.txt").string(), TRUE));
+    ASSERT_EQ(1u, services.messageBoxes.size());
+    EXPECT_EQ("打开文件出错!", services.messageBoxes[0].text);
+    EXPECT_EQ("Chart提示", services.messageBoxes[0].caption);
+    EXPECT_EQ(before, wnd.GetModel()->GetTable());
+    EXPECT_EQ(2, wnd.GetModel()->GetSeriesCount());
+}
+
+TEST_F(ChartWndData, InvalidContentLeavesTheModelUnchanged)
+{
+    ASSERT_TRUE(Load(kExample));
+    double** before = wnd.GetModel()->GetTable();
+    for (const char* content : {"", "0\n3\n", "-1\n2\n", "40000\n1\n", "5000\n5000\n"}) {
+        services.Clear();
+        EXPECT_FALSE(Load(content)) << '"' << content << '"';
+        ASSERT_EQ(1u, services.messageBoxes.size());
+        EXPECT_EQ("无效数据文件", services.messageBoxes[0].text);
+        EXPECT_EQ("Chart提示", services.messageBoxes[0].caption);
+        EXPECT_TRUE(services.messageBoxes[0].bOwned) << "owner: the chart window";
+        EXPECT_EQ(before, wnd.GetModel()->GetTable());
+        EXPECT_EQ(2, wnd.GetModel()->GetSeriesCount());
+        EXPECT_EQ(3, wnd.GetModel()->GetCategoryCount());
+        EXPECT_EQ(1.5, wnd.GetModel()->GetCell(0, 0));
+    }
+}
+
+TEST_F(ChartWndData, ReadErrorIsReportedAsInvalidData)
+{
+    if (!wnd.LoadDataFile("/proc/self/mem") && !services.messageBoxes.empty() &&
+        services.messageBoxes[0].text == "打开文件出错!")
+        GTEST_SKIP() << "/proc/self/mem cannot be opened here";
+    ASSERT_EQ(1u, services.messageBoxes.size());
+    EXPECT_EQ("无效数据文件", services.messageBoxes[0].text);
+    EXPECT_EQ(nullptr, wnd.GetModel()->GetTable());
+}
+
+TEST_F(ChartWndData, NamesAndColoursSurviveNewFilesAndGrow)
+{
+    ASSERT_TRUE(Load(kExample));
+    wnd.InitLegendColors(1);
+    ASSERT_TRUE(wnd.SetLegendItem(1, "Nord"));
+    ASSERT_TRUE(wnd.SetSortAxisSign(2, "Feb"));
+    ASSERT_TRUE(wnd.SetDataSeriesClr(2, RGB(1, 2, 3)));
+
+    // A larger table: existing entries stay, new ones follow the default rules.
+    ASSERT_TRUE(Load(TableText(4, 5)));
+    EXPECT_EQ((std::vector<std::string>{"Nord", "系列2", "系列3", "系列4"}), SeriesNames());
+    EXPECT_EQ((std::vector<std::string>{"1", "Feb", "3", "4", "5"}), CategoryLabels());
+    wnd.InitLegendColors(1);
+    ASSERT_EQ(4u, wnd.m_pSeriesColors->size());
+    EXPECT_EQ(RGB(1, 2, 3), wnd.GetSeriesColor(1));
+    EXPECT_EQ(DefaultPaletteColor(3), wnd.GetSeriesColor(3));
+    EXPECT_EQ(DefaultPaletteColor(4), wnd.GetCategoryColor(4));
+
+    // A smaller table keeps every entry.
+    ASSERT_TRUE(Load(TableText(1, 1)));
+    EXPECT_EQ(4u, SeriesNames().size());
+    EXPECT_EQ("Nord", wnd.GetLegendName(0));
+}
+
+TEST_F(ChartWndData, SettersAddressTheGrownArrays)
+{
+    ASSERT_TRUE(Load(kExample));
+    wnd.InitLegendColors(1);
+    // The table grows without a rebuild; the setters still reach the new entries.
+    wnd.SetRowsAndCols(5, 6);
+    EXPECT_TRUE(wnd.SetLegendItem(5, "E"));
+    EXPECT_TRUE(wnd.SetSortAxisSign(6, "F"));
+    EXPECT_TRUE(wnd.SetDataSeriesClr(5, 0x00010203));
+    EXPECT_EQ("E", wnd.GetSeriesName(4));
+    EXPECT_EQ("系列4", wnd.GetSeriesName(3));
+    EXPECT_EQ("F", wnd.GetCategoryLabel(5));
+    EXPECT_EQ(0x00010203u, wnd.GetSeriesColor(4));
+}
+
+TEST_F(ChartWndData, OutOfRangeIndexesAnswerFalseAndChangeNothing)
+{
+    // Nothing exists yet.
+    EXPECT_FALSE(wnd.SetDataVal(1, 1, 2.5));
+    EXPECT_FALSE(wnd.SetLegendItem(1, "a"));
+    EXPECT_FALSE(wnd.SetSortAxisSign(1, "a"));
+    EXPECT_FALSE(wnd.SetDataSeriesClr(1, 0));
+    // A table, but no arrays yet.
+    wnd.SetRowsAndCols(2, 3);
+    EXPECT_FALSE(wnd.SetLegendItem(1, "a"));
+    EXPECT_FALSE(wnd.SetSortAxisSign(1, "a"));
+    EXPECT_FALSE(wnd.SetDataSeriesClr(1, 0));
+    EXPECT_TRUE(wnd.SetDataVal(2, 3, 9.0));
+
+    wnd.InitLegendNames(1);
+    wnd.InitLegendColors(1);
+    const std::vector<std::string> names = SeriesNames();
+    const std::vector<std::string> labels = CategoryLabels();
+    const std::vector<COLORREF> colors = *wnd.m_pSeriesColors;
+    for (short i : {short(0), short(-1), short(3), short(-32768), short(32767)}) {
+        EXPECT_FALSE(wnd.SetLegendItem(i, "x")) << i;
+        EXPECT_FALSE(wnd.SetDataSeriesClr(i, 0x00ABCDEF)) << i;
+    }
+    for (short j : {short(0), short(-1), short(4), short(-32768), short(32767)})
+        EXPECT_FALSE(wnd.SetSortAxisSign(j, "x")) << j;
+    const short cells[][2] = {{0, 1}, {1, 0}, {3, 1}, {1, 4}, {-1, 1}, {1, -32768}};
+    for (const auto& c : cells)
+        EXPECT_FALSE(wnd.SetDataVal(c[0], c[1], 1.0)) << c[0] << ", " << c[1];
+    EXPECT_EQ(names, SeriesNames());
+    EXPECT_EQ(labels, CategoryLabels());
+    EXPECT_EQ(colors, *wnd.m_pSeriesColors);
+    for (int i = 0; i < 2; ++i)
+        for (int j = 0; j < 3; ++j)
+            EXPECT_EQ(i == 1 && j == 2 ? 9.0 : 0.0, wnd.GetModel()->GetCell(i, j));
+}
+
+TEST_F(ChartWndData, SetRowsAndColsMakesAZeroTableAndLeavesNames)
+{
+    wnd.SetRowsAndCols(3, 4);
+    const CChartModel& m = *wnd.GetModel();
+    ASSERT_NE(nullptr, m.GetTable());
+    EXPECT_EQ(3, m.GetSeriesCount());
+    EXPECT_EQ(4, m.GetCategoryCount());
+    EXPECT_EQ(0.0, m.GetCell(2, 3));
+    EXPECT_EQ(nullptr, wnd.m_pSeriesNames);
+    double** before = m.GetTable();
+    wnd.SetRowsAndCols(0, 4);
+    wnd.SetRowsAndCols(2, -1);
+    EXPECT_EQ(before, m.GetTable());
+    EXPECT_EQ(3, m.GetSeriesCount());
+
+    wnd.InitLegendNames(1);
+    EXPECT_EQ((std::vector<std::string>{"系列1", "系列2", "系列3"}), SeriesNames());
+    EXPECT_EQ("4", wnd.GetCategoryLabel(3));
+}
+
+TEST_F(ChartWndData, SeriesColoursRepeatAfterSixteen)
+{
+    wnd.SetRowsAndCols(17, 2);
+    wnd.InitLegendColors(1);
+    ASSERT_EQ(17u, wnd.m_pSeriesColors->size());
+    for (int i = 0; i < 17; ++i)
+        EXPECT_EQ(DefaultPaletteColor(i), wnd.GetSeriesColor(i));
+    EXPECT_EQ(wnd.GetSeriesColor(0), wnd.GetSeriesColor(16));
+    EXPECT_EQ(wnd.m_pSeriesColors, wnd.m_pLegendColors);
+}
+
+TEST_F(ChartWndData, NoDefaultsWithoutATable)
+{
+    wnd.InitLegendNames(1);
+    wnd.InitLegendColors(19);
+    EXPECT_EQ(nullptr, wnd.m_pSeriesNames);
+    EXPECT_EQ(nullptr, wnd.m_pLegendNames);
+    EXPECT_EQ(nullptr, wnd.m_pCategoryColors);
+    EXPECT_EQ(nullptr, wnd.m_pLegendColors);
+    EXPECT_EQ("", wnd.GetLegendName(0));
+    EXPECT_EQ(0u, wnd.GetLegendColor(0));
+}
+
+TEST_F(ChartWndData, ReleasedSeriesArraysAreRecreatedForANewTable)
+{
+    // Deleting the last series releases the series names and colours but not the categories.
+    ASSERT_TRUE(Load(kExample));
+    wnd.InitLegendColors(1);
+    delete wnd.m_pSeriesNames;
+    wnd.m_pSeriesNames = wnd.m_pLegendNames = nullptr;
+    delete wnd.m_pSeriesColors;
+    wnd.m_pSeriesColors = wnd.m_pLegendColors = nullptr;
+    ASSERT_TRUE(Load(kExample));
+    wnd.InitLegendColors(1);
+    EXPECT_EQ((std::vector<std::string>{"系列1", "系列2"}), SeriesNames());
+    EXPECT_EQ(2u, wnd.m_pSeriesColors->size());
+    EXPECT_EQ(wnd.m_pSeriesNames, wnd.m_pLegendNames);
+}
+
+TEST_F(ChartWndData, CategoryLabelsNumeric)
+{
+    struct Case {
+        std::vector<std::string> labels;
+        BOOL numeric;
+    };
+    const Case cases[] = {
+        {{"12", "-3.5", "+0", ".5", "1e3"}, TRUE},
+        {{"--7", "0", "-+4"}, TRUE},
+        {{"+-2"}, FALSE},
+        {{" 10", "20 ", "-5"}, TRUE},
+        {{"1", ""}, FALSE},
+        {{"abc"}, FALSE},
+        {{"1", ".0"}, FALSE},
+        {{"a1"}, FALSE},
+        {{"-"}, FALSE},
+    };
+    for (const Case& c : cases) {
+        CChartWnd w;
+        w.SetRowsAndCols(1, static_cast<short>(c.labels.size()));
+        w.InitLegendNames(1);
+        for (std::size_t j = 0; j < c.labels.size(); ++j)
+            w.SetSortAxisSign(static_cast<short>(j + 1), c.labels[j]);
+        EXPECT_EQ(c.numeric, w.AreCategoryLabelsNumeric()) << ::testing::PrintToString(c.labels);
+    }
+    CChartWnd empty;
+    EXPECT_TRUE(empty.AreCategoryLabelsNumeric()) << "no categories";
+}
+
+TEST_F(ChartWndData, CategoryLabelsAreTrimmedInPlaceUpToTheFirstNonNumeric)
+{
+    wnd.SetRowsAndCols(1, 3);
+    wnd.InitLegendNames(1);
+    wnd.SetSortAxisSign(1, " 7 ");
+    wnd.SetSortAxisSign(2, " x ");
+    wnd.SetSortAxisSign(3, " 9 ");
+    EXPECT_FALSE(wnd.AreCategoryLabelsNumeric());
+    EXPECT_EQ((std::vector<std::string>{"7", "x", " 9 "}), CategoryLabels());
+}
+
+TEST_F(ChartWndData, WebAddressNeedsTheHostToDownload)
+{
+    const std::string url = "http://example.invalid/data.txt";
+    CChartWnd bare;
+    EXPECT_FALSE(bare.ReadDataFile(url, FALSE));
+    EXPECT_EQ(nullptr, bare.GetModel()->GetTable());
+
+    EXPECT_FALSE(wnd.ReadDataFile(url, FALSE));
+    EXPECT_EQ((std::vector<std::string>{url}), services.downloads);
+    EXPECT_EQ(nullptr, wnd.GetModel()->GetTable());
+    EXPECT_TRUE(services.messageBoxes.empty());
+
+    services.downloadResult = true;
+    services.downloadPath = dir.Write("download.txt", kExample);
+    EXPECT_TRUE(wnd.ReadDataFile(url, FALSE));
+    EXPECT_EQ(2, wnd.GetModel()->GetSeriesCount());
+}
+
+TEST_F(ChartWndData, SharedArraysAreNotFreedByTheBorrower)
+{
+    ASSERT_TRUE(Load(kExample));
+    wnd.InitLegendColors(1);
+    {
+        CChartWnd preview;
+        preview.m_pSeriesNames = wnd.m_pSeriesNames;
+        preview.m_pSortAxisSigns = wnd.m_pSortAxisSigns;
+        preview.m_pLegendNames = wnd.m_pLegendNames;
+        preview.m_pSeriesColors = wnd.m_pSeriesColors;
+        preview.m_pCategoryColors = wnd.m_pCategoryColors;
+        preview.m_pLegendColors = wnd.m_pLegendColors;
+        preview.m_bSharedArrays = TRUE;
+        preview.GetModel()->CreateTable(2, 3, TRUE);
+        preview.InitLegendNames(1);
+        EXPECT_EQ(wnd.m_pSeriesNames, preview.m_pSeriesNames);
+    }
+    EXPECT_EQ("系列2", wnd.GetSeriesName(1));
+    EXPECT_EQ(DefaultPaletteColor(1), wnd.GetSeriesColor(1));
+}
