@@ -1,5 +1,7 @@
 #include "geodra/gepoint2d.h"
 
+#include <limits>
+
 #include "geodra/archive.h"
 #include "geodra/gebox2d.h"
 #include "geodra/pointmath_p.h"
@@ -92,9 +94,25 @@ int CGePoint2d::IsSame(const CGePoint2d& q) const
     return Distance(q) < d::kPointCoincidence ? 1 : 0;
 }
 
+namespace {
+// Out-of-range double to float conversion is undefined in C++; saturate to the infinities
+// (what IEEE conversion gives), NaN stays NaN.
+float ToFloat(double v)
+{
+    constexpr float kMax = std::numeric_limits<float>::max();
+    constexpr float kInf = std::numeric_limits<float>::infinity();
+    constexpr double kHalfUlpAbove = 0x1.ffffffp127;  // rounds to infinity from here on
+    if (v > kMax)
+        return v >= kHalfUlpAbove ? kInf : kMax;
+    if (v < -kMax)
+        return v <= -kHalfUlpAbove ? -kInf : -kMax;
+    return static_cast<float>(v);
+}
+}  // namespace
+
 int CGePoint2d::IsInBox(const CGeBox2d& b) const
 {
-    const Vec2<float> p{static_cast<float>(x), static_cast<float>(y)};
+    const Vec2<float> p{ToFloat(x), ToFloat(y)};
     return b.Contains(p) ? 1 : 0;
 }
 

@@ -140,6 +140,12 @@ TEST(GePoint2d, IsInBoxInclusiveSinglePrecision)
     EXPECT_EQ(CGePoint2d(5, 2).IsInBox(CGeBox2d(10, 0, 0, 5)), 0);  // invalid box
     EXPECT_EQ(CGePoint2d(0, 0).IsInBox(CGeBox2d()), 1);
     EXPECT_EQ(CGePoint2d(1e300, 0).IsInBox(b), 0);  // float overflow to inf
+    EXPECT_EQ(CGePoint2d(-1e300, 1).IsInBox(b), 0);
+    const float fmax = std::numeric_limits<float>::max();
+    CGeBox2d huge(-fmax, -fmax, fmax, fmax);
+    EXPECT_EQ(CGePoint2d(3.4028235e38, 0).IsInBox(huge), 1);  // just above FLT_MAX: rounds to it
+    EXPECT_EQ(CGePoint2d(1e39, 0).IsInBox(huge), 0);
+    EXPECT_EQ(CGePoint2d(-1e39, 0).IsInBox(huge), 0);
 }
 
 TEST(GePoint2d, Rotate)
