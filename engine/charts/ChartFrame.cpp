@@ -31,7 +31,8 @@ CLayeredEntityGroup& CChartFrame::Layers() const { return m_pWnd->GetLayers(); }
 bool CChartFrame::Shown(unsigned flag) const { return m_pWnd->IsShown(flag); }
 int CChartFrame::Categories() const { return Model().m_nCategories; }
 int CChartFrame::Series() const { return Model().m_nSeries; }
-double CChartFrame::ValueMin() const { return -(Model().m_nNegUnits * Model().m_dUnit); }
+// + 0.0 turns -0 into 0, so an axis without negative ticks does not start at "-0".
+double CChartFrame::ValueMin() const { return -(Model().m_nNegUnits * Model().m_dUnit) + 0.0; }
 double CChartFrame::ValueMax() const { return Model().m_nPosUnits * Model().m_dUnit; }
 double CChartFrame::Unit() const { return Model().m_dUnit; }
 int CChartFrame::TextHeight() const { return m_pWnd->m_nTextHeight; }

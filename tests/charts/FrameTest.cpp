@@ -1,6 +1,7 @@
 // The frame: build orders, element geometry read from the layout, legends, factories.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -169,6 +170,9 @@ TEST(Frame, ColumnElementGeometry)
     EXPECT_EQ(w.WorldToPixel(vlabels->GetCorner1()).x, 39 + 10);
     EXPECT_EQ(w.WorldToPixel(vlabels->GetCorner2()).x, 39 + 10 + 13);
     ExpectPoint(CGePoint2d(0, vlabels->GetCorner1().y), 0, 90);
+    // Without negative ticks the labels start at 0, not at -0 (which would print as "-0").
+    EXPECT_FALSE(std::signbit(vlabels->GetCorner2().y));
+    EXPECT_FALSE(std::signbit(m.m_dAxisBottom));
 
     // Category labels hang 10 px below the zero line, H high.
     auto* clabels = Find<CScaleLabelsEntity>(w, kKindCategoryAxisLabels);

@@ -31,7 +31,7 @@ void ComputeScale(CChartModel& m, int type)
     m.m_dMin = chartscale::minimum(v, m.m_nSeries, m.m_nCategories, type);
     chartscale::scale(m.m_dMax, m.m_dMin, type, m.m_dUnit, m.m_nPosUnits, m.m_nNegUnits);
     m.m_dAxisTop = m.m_nPosUnits * m.m_dUnit;
-    m.m_dAxisBottom = -(m.m_dUnit * m.m_nNegUnits);
+    m.m_dAxisBottom = -(m.m_dUnit * m.m_nNegUnits) + 0.0;  // never -0
     m.m_dMinorUnit = 0.0;
     if (charttype::IsScatter(type)) m.BuildXValues();
 }

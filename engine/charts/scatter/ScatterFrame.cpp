@@ -6,7 +6,7 @@
 
 CScatterFrame::CScatterFrame(CChartWnd* pWnd) : CChartFrame(pWnd) {}
 
-double CScatterFrame::XMin() const { return -(Model().m_nXNegUnits * Model().m_dXUnit); }
+double CScatterFrame::XMin() const { return -(Model().m_nXNegUnits * Model().m_dXUnit) + 0.0; }
 double CScatterFrame::XMax() const { return Model().m_nXPosUnits * Model().m_dXUnit; }
 double CScatterFrame::XUnit() const { return Model().m_dXUnit; }
 
