@@ -8,12 +8,7 @@
 #include "geodra/gebox2d.h"
 #include "geodra/gevector2d.h"
 
-#if __has_include("splinox/splinox.h")
 #include "splinox/splinox.h"
-#else
-extern "C" int GDIplusStartup();
-extern "C" int Splinox(HDC hdc, COLORREF color, const POINT* points, int count);
-#endif
 
 using shapedraw::Px;
 

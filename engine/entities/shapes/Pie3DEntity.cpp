@@ -83,9 +83,16 @@ CPie3DEntity::Shape CPie3DEntity::GetShape(CChartWnd* pWnd) const
     sh.baseRight = POINT{p2.x, p2.y};
     // Identical radials make whole ellipses; a slice of (nearly) no sweep would then cover the
     // pie, so it shows nothing.
-    sh.bEmpty = sh.start.x == sh.end.x && sh.start.y == sh.end.y &&
-                AngleTwoVector(s.AsVector() - c.AsVector(), e.AsVector() - c.AsVector()) <
-                    std::numbers::pi;
+    const double a1 = GetAngleToXAxis(c, s);
+    const double a2 = GetAngleToXAxis(c, e);
+    const double sweep = a2 >= a1 ? a2 - a1 : 2.0 * std::numbers::pi - (a1 - a2);
+    if (sh.start.x == sh.end.x && sh.start.y == sh.end.y) {
+        // Coinciding points are a zero value; the same direction otherwise a full turn.
+        sh.bEmpty = s.IsSame(e) || (a2 > a1 && sweep < std::numbers::pi);
+    }
+    // A full turn must not fall apart into a sliver when truncation splits its two radials.
+    if (a1 != a2 && sweep > 2.0 * std::numbers::pi - 1e-9)
+        sh.end = sh.start;
 
     // The part of the side that faces the viewer: the front half of the ellipse (y below C).
     const CGePoint2d* a = nullptr;

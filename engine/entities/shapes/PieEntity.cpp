@@ -15,6 +15,8 @@ using shapedraw::Px;
 namespace {
 
 constexpr double kTwoPi = 2.0 * std::numbers::pi;
+// A slice this close to a full turn is drawn as the whole disc.
+constexpr double kFullTurnSlack = 1e-9;
 
 CGePoint2d Midpoint(const CGePoint2d& a, const CGePoint2d& b)
 {
@@ -38,12 +40,28 @@ const char* CPieEntity::GetClassName() const { return "CPieEntity"; }
 
 CPieEntity::Slice CPieEntity::GetSlice() const
 {
-    return Slice{GetRadius(), GetAngleToXAxis(m_ptCentre, m_ptStart),
-                 GetAngleToXAxis(m_ptCentre, m_ptEnd)};
+    Slice s{GetRadius(), GetAngleToXAxis(m_ptCentre, m_ptStart),
+            GetAngleToXAxis(m_ptCentre, m_ptEnd), false, false};
+    // A zero value leaves the end on the start; the only value of a pie turns the start by a
+    // full turn, which rounding may bring back to the very same direction.
+    if (s.a1 == s.a2) {
+        s.bEmpty = m_ptStart.IsSame(m_ptEnd) != 0;
+        s.bFull = !s.bEmpty;
+    }
+    return s;
 }
 
-bool CPieEntity::AngleInSlice(double a, double a1, double a2)
+double CPieEntity::Slice::Sweep() const
 {
+    if (bFull)
+        return kTwoPi;
+    return a2 >= a1 ? a2 - a1 : kTwoPi - (a1 - a2);
+}
+
+bool CPieEntity::Slice::Contains(double a) const
+{
+    if (bFull)
+        return true;
     if (a1 > a2)
         return a >= a1 || a <= a2;
     return a1 < a && a < a2;
@@ -57,11 +75,13 @@ double CPieEntity::GetSweepAngle() const
 
 CGePoint2d CPieEntity::GetArcMidpoint() const
 {
+    // Along the bisector: the same point as the chord's middle (reflected through the centre
+    // when it falls outside the slice) pushed out to the arc, but also well defined for a
+    // full turn, whose chord has no middle direction.
     const Slice s = GetSlice();
-    CGePoint2d m = Midpoint(m_ptStart, m_ptEnd);
-    if (!AngleInSlice(GetAngleToXAxis(m_ptCentre, m), s.a1, s.a2))
-        m = CGePoint2d(2.0 * m_ptCentre.x - m.x, 2.0 * m_ptCentre.y - m.y);
-    return m_ptCentre.MoveBy(m, s.r);
+    const double a = s.a1 + s.Sweep() / 2.0;
+    return m_ptCentre.MoveBy(CGePoint2d(m_ptCentre.x + std::cos(a), m_ptCentre.y + std::sin(a)),
+                             s.r);
 }
 
 void CPieEntity::GetBoundingBox(CGeBox2d& box) const
@@ -72,7 +92,7 @@ void CPieEntity::GetBoundingBox(CGeBox2d& box) const
             static_cast<float>(std::max(m_ptStart.x, m_ptEnd.x)),
             static_cast<float>(std::max(m_ptStart.y, m_ptEnd.y)));
     // A slice of no sweep is only its edge.
-    if (s.a1 == s.a2)
+    if (s.bEmpty)
         return;
     const double cx = m_ptCentre.x;
     const double cy = m_ptCentre.y;
@@ -83,7 +103,7 @@ void CPieEntity::GetBoundingBox(CGeBox2d& box) const
         include(cx + s.r, cy);
     const double extremes[3][2] = {{cx, cy + s.r}, {cx - s.r, cy}, {cx, cy - s.r}};
     for (int k = 1; k <= 3; ++k) {
-        if (AngleInSlice(k * std::numbers::pi / 2.0, s.a1, s.a2))
+        if (s.Contains(k * std::numbers::pi / 2.0))
             include(extremes[k - 1][0], extremes[k - 1][1]);
     }
 }
@@ -94,8 +114,8 @@ bool CPieEntity::HitTest(int x, int y, CChartWnd* pWnd) const
 {
     const CGePoint2d w = pWnd->PixelToWorld(POINT{x, y});
     const Slice s = GetSlice();
-    return m_ptCentre.Distance(w) <= s.r &&
-           AngleInSlice(GetAngleToXAxis(m_ptCentre, w), s.a1, s.a2);
+    return !s.bEmpty && m_ptCentre.Distance(w) <= s.r &&
+           s.Contains(GetAngleToXAxis(m_ptCentre, w));
 }
 
 // ---- Drawing ------------------------------------------------------------------------------------
@@ -108,10 +128,14 @@ void CPieEntity::Draw(CDeviceContext& dc, CChartWnd* pWnd, int nMode)
     const POINT c1 = Px(pWnd, m_ptCentre.x - s.r, m_ptCentre.y + s.r);
     const POINT c2 = Px(pWnd, m_ptCentre.x + s.r, m_ptCentre.y - s.r);
     const POINT ps = Px(pWnd, m_ptStart);
-    const POINT pe = Px(pWnd, m_ptEnd);
+    POINT pe = Px(pWnd, m_ptEnd);
+    // A full turn must not fall apart into a sliver when truncation splits its two radials.
+    if (s.Sweep() > kTwoPi - kFullTurnSlack)
+        pe = ps;
     // Identical radials make a whole disc; for a slice of (nearly) no sweep that would cover
     // the pie, so such a slice draws nothing.
-    if (s.a1 == s.a2 || (ps.x == pe.x && ps.y == pe.y && GetSweepAngle() < std::numbers::pi))
+    if (s.bEmpty ||
+        (ps.x == pe.x && ps.y == pe.y && s.Sweep() < std::numbers::pi))
         return;
 
     CEntityDrawFrame frame(dc, *this, nMode, CEntityDrawFrame::kFilled);
@@ -175,10 +199,18 @@ void CPieEntity::PullOut(double dDistance)
 
 void CPieEntity::ResizeAtArc(double dRadius)
 {
+    const bool bFull = GetSlice().bFull;
     const CGePoint2d a = GetArcMidpoint();
     const double s = GetSweepAngle();
     const CGePoint2d n = m_ptCentre.MoveBy(a, GetRadius() - dRadius);
-    m_ptEnd = a.Rotate(n, s / 2.0);
-    m_ptStart = a.Rotate(n, kTwoPi - s / 2.0);
+    if (bFull) {
+        // A full turn measures as no sweep; turned by half of that it would shrink to a sliver.
+        // Rebuild it as the frame does: from the point opposite the arc's middle, once round.
+        m_ptStart = a.Rotate(n, std::numbers::pi);
+        m_ptEnd = m_ptStart.Rotate(n, kTwoPi);
+    } else {
+        m_ptEnd = a.Rotate(n, s / 2.0);
+        m_ptStart = a.Rotate(n, kTwoPi - s / 2.0);
+    }
     m_ptCentre = n;
 }

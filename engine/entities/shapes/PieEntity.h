@@ -45,14 +45,19 @@ public:
 
     // ---- Geometry (world) ----------------------------------------------------------------------
     struct Slice {
-        double r;   // radius
-        double a1;  // direction of the start
-        double a2;  // direction of the end
+        double r;    // radius
+        double a1;   // direction of the start
+        double a2;   // direction of the end
+        bool bEmpty; // start and end coincide: no sweep (a zero value)
+        bool bFull;  // distinct start and end in the same direction: a full turn
+        // True when direction a lies in the slice: strictly between a1 and a2, or, for a slice
+        // through angle 0 (a1 > a2), at or beyond a1 or at or before a2.
+        bool Contains(double a) const;
+        // Counter-clockwise turn from a1 to a2 in [0, 2pi]; a turn just short of 2pi stays
+        // large (GetSweepAngle may round it to 0).
+        double Sweep() const;
     };
     Slice GetSlice() const;
-    // True when direction a lies in the slice: strictly between a1 and a2, or, for a slice
-    // through angle 0 (a1 > a2), at or beyond a1 or at or before a2.
-    static bool AngleInSlice(double a, double a1, double a2);
 
 private:
     void Translate(double dx, double dy);

@@ -1,0 +1,76 @@
+// Fixture of the shape tests: a chart window with a fixed mapping and a recording device
+// context, plus small helpers to read what was drawn.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/window/ChartWnd.h"
+#include "geodra/geodra.h"
+#include "platform/recording_dc.h"
+
+// World (x, y) maps to pixel (x / upp, 200 - y / upp); text height 16.
+inline void SetShapeMapping(CChartWnd& wnd, double upp)
+{
+    CChartModel* m = wnd.GetModel();
+    m->m_dUnitsPerPixelX = upp;
+    m->m_dUnitsPerPixelY = upp;
+    m->m_dWorldOriginX = 0.0;
+    m->m_dWorldOriginY = 0.0;
+    m->m_nPixelOriginX = 0;
+    m->m_nPixelOriginY = 200;
+    wnd.SetTextHeight(16);
+}
+
+inline bool SamePoint(const POINT& a, const POINT& b) { return a.x == b.x && a.y == b.y; }
+
+inline ::testing::AssertionResult PointsAre(const std::vector<POINT>& got,
+                                            const std::vector<POINT>& want)
+{
+    bool same = got.size() == want.size();
+    for (size_t i = 0; same && i < got.size(); ++i)
+        same = SamePoint(got[i], want[i]);
+    if (same)
+        return ::testing::AssertionSuccess();
+    auto text = [](const std::vector<POINT>& v) {
+        std::string s;
+        for (const POINT& p : v)
+            s += "(" + std::to_string(p.x) + "," + std::to_string(p.y) + ")";
+        return s;
+    };
+    return ::testing::AssertionFailure() << text(got) << " vs " << text(want);
+}
+
+inline ::testing::AssertionResult RectIs(const RECT& a, int l, int t, int r, int b)
+{
+    if (a.left == l && a.top == t && a.right == r && a.bottom == b)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "(" << a.left << "," << a.top << "," << a.right << ","
+                                         << a.bottom << ") vs (" << l << "," << t << "," << r
+                                         << "," << b << ")";
+}
+
+// Centres of the 6 x 6 selection handles drawn (FillRect records).
+inline std::vector<POINT> HandleCentres(const CRecordingDC& dc)
+{
+    std::vector<POINT> v;
+    for (const DcRecord& r : dc.RecordsOf(DcOp::FillRect))
+        v.push_back(POINT{r.rect.left + 3, r.rect.top + 3});
+    return v;
+}
+
+// Records of one operation.
+inline std::vector<DcRecord> Ops(const CRecordingDC& dc, DcOp op) { return dc.RecordsOf(op); }
+
+// One pixel is one world unit unless a test says otherwise.
+class ShapeTest : public ::testing::Test {
+protected:
+    ShapeTest() { SetShapeMapping(wnd, 1.0); }
+    void SetScale(double upp) { SetShapeMapping(wnd, upp); }
+    // Client pixel of world (x, y).
+    POINT P(double x, double y) const { return wnd.WorldToPixel(CGePoint2d(x, y)); }
+
+    CChartWnd wnd;
+    CRecordingDC dc{400, 300};
+};
