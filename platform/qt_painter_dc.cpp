@@ -64,6 +64,8 @@ CQtPainterDC::CQtPainterDC(QPainter* painter) : m_painter(painter) {
   m_painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
   QPaintEngine* engine = m_painter->paintEngine();
   m_rasterOps = engine != nullptr && engine->hasFeature(QPaintEngine::RasterOpModes);
+  // Printers and PDF writers: draw with Qt's own pens, not pixel by pixel.
+  m_paged = dynamic_cast<QPagedPaintDevice*>(m_painter->device()) != nullptr;
 }
 
 CQtPainterDC::~CQtPainterDC() { m_painter->restore(); }
@@ -75,8 +77,7 @@ bool CQtPainterDC::PixelExact() const {
     SIZE we = GetWindowExt(), ve = GetViewportExt();
     if (we.cx != ve.cx || we.cy != ve.cy) return false;
   }
-  if (m_baseTransform.type() > QTransform::TxTranslate) return false;
-  return dynamic_cast<QPagedPaintDevice*>(m_painter->device()) == nullptr;
+  return !m_paged && m_baseTransform.type() <= QTransform::TxTranslate;
 }
 
 void CQtPainterDC::BeginCopy() {

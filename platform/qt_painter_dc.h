@@ -70,6 +70,7 @@ private:
   QPainter* m_painter;
   QTransform m_baseTransform;
   bool m_rasterOps;
+  bool m_paged;
   bool m_haveFont = false;
   LOGFONT m_fontKey{};
   QFont m_qfont;

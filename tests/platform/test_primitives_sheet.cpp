@@ -46,3 +46,21 @@ TEST(PrimitivesSheet, QPainterPaintsIt) {
 }
 
 }  // namespace
+
+namespace {
+
+// Through a scaled painter the device context draws with Qt's own pens (the printer path).
+TEST(PrimitivesSheet, ScaledPainterPaintsIt) {
+  Canvas c(kSheetWidth * 2, kSheetHeight * 2, RGB(128, 128, 128));
+  {
+    QPainter painter(&c.img);
+    painter.scale(2, 2);
+    CQtPainterDC dc(&painter);
+    DrawPrimitivesSheet(dc);
+  }
+  ASSERT_TRUE(c.img.save("/tmp/plotwell-primitives-scaled.png"));
+  EXPECT_EQ(c.At(2 * 300, 2 * 35), RGB(0, 255, 0));  // inside the first rectangle
+  EXPECT_EQ(c.At(2 * 40, 2 * 200), RGB(255, 160, 0));  // inside the upper-left pie
+}
+
+}  // namespace
