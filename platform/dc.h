@@ -122,6 +122,8 @@ const CGdiObject* GetStockObject(int nIndex);
 const CPen* GetStockPen(int nIndex);      // WHITE_PEN, BLACK_PEN, NULL_PEN
 const CBrush* GetStockBrush(int nIndex);  // WHITE_BRUSH ... NULL_BRUSH
 const CFont* GetStockFont(int nIndex);    // SYSTEM_FONT, DEFAULT_GUI_FONT
+// The stock id of a stock object; -1 for any other object (and for nullptr).
+int GetStockObjectId(const CGdiObject* pObject);
 
 // Helpers for LOGFONT records.
 bool LogFontEquals(const LOGFONT& a, const LOGFONT& b);
@@ -313,13 +315,17 @@ public:
   // Fills [l, r) x [t, b) with the brush; ROP2, pen and background mode do not apply.
   int FillRect(const RECT& rc, const CBrush* pBrush) {
     if (pBrush == nullptr || rc.right <= rc.left || rc.bottom <= rc.top) return FALSE;
+    m_pRectBrush = pBrush;
     DoFillRect(rc, pBrush->GetAttr());
+    m_pRectBrush = nullptr;
     return TRUE;
   }
   // One-pixel frame just inside [l, r) x [t, b), painted with the brush.
   int FrameRect(const RECT& rc, const CBrush* pBrush) {
     if (pBrush == nullptr || rc.right <= rc.left || rc.bottom <= rc.top) return FALSE;
+    m_pRectBrush = pBrush;
     DoFrameRect(rc, pBrush->GetAttr());
+    m_pRectBrush = nullptr;
     return TRUE;
   }
 
@@ -478,6 +484,9 @@ protected:
   virtual int DoGetDeviceCaps(int nIndex) = 0;
   virtual RECT DoGetClipBox() = 0;
 
+  // The brush object passed to FillRect/FrameRect, during their hooks only (for identity).
+  const CBrush* GetRectBrushObject() const { return m_pRectBrush; }
+
   static RECT Normalized(int l, int t, int r, int b) {
     RECT rc;
     rc.left = l < r ? l : r;
@@ -499,6 +508,7 @@ private:
   const CPen* m_pPen = nullptr;
   const CBrush* m_pBrush = nullptr;
   const CFont* m_pFont = nullptr;
+  const CBrush* m_pRectBrush = nullptr;
   PenAttr m_pen;
   BrushAttr m_brush;
   LOGFONT m_font{};

@@ -70,6 +70,15 @@ const CFont* GetStockFont(int nIndex) {
   return o && o->GetKind() == GdiObjectKind::Font ? static_cast<const CFont*>(o) : nullptr;
 }
 
+int GetStockObjectId(const CGdiObject* pObject) {
+  if (pObject == nullptr) return -1;
+  for (int id : {WHITE_BRUSH, LTGRAY_BRUSH, GRAY_BRUSH, DKGRAY_BRUSH, BLACK_BRUSH, NULL_BRUSH,
+                 WHITE_PEN, BLACK_PEN, NULL_PEN, SYSTEM_FONT, DEFAULT_GUI_FONT}) {
+    if (GetStockObject(id) == pObject) return id;
+  }
+  return -1;
+}
+
 bool LogFontEquals(const LOGFONT& a, const LOGFONT& b) {
   return a.lfHeight == b.lfHeight && a.lfWidth == b.lfWidth &&
          a.lfEscapement == b.lfEscapement && a.lfOrientation == b.lfOrientation &&

@@ -76,6 +76,9 @@ DcRecord& CRecordingDC::Add(DcOp op) {
   r.bkColor = GetBkColor();
   r.textColor = GetTextColor();
   r.windowOrg = GetWindowOrg();
+  r.penStock = GetStockObjectId(GetCurrentPen());
+  r.brushStock = GetStockObjectId(GetCurrentBrush());
+  r.fontStock = GetStockObjectId(GetCurrentFont());
   return r;
 }
 
@@ -89,12 +92,14 @@ void CRecordingDC::DoFillRect(const RECT& rc, const BrushAttr& brush) {
   DcRecord& r = Add(DcOp::FillRect);
   r.rect = rc;
   r.brush = brush;
+  r.brushStock = GetStockObjectId(GetRectBrushObject());
 }
 
 void CRecordingDC::DoFrameRect(const RECT& rc, const BrushAttr& brush) {
   DcRecord& r = Add(DcOp::FrameRect);
   r.rect = rc;
   r.brush = brush;
+  r.brushStock = GetStockObjectId(GetRectBrushObject());
 }
 
 void CRecordingDC::DoPolygon(const POINT* pts, int nCount) {

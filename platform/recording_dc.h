@@ -48,6 +48,11 @@ struct DcRecord {
   COLORREF bkColor = 0xFFFFFF;
   COLORREF textColor = 0;
   POINT windowOrg{0, 0};
+  // Stock ids of the selected objects (for FillRect/FrameRect: of the brush passed), -1 for
+  // objects of the caller's own.
+  int penStock = -1;
+  int brushStock = -1;
+  int fontStock = -1;
 
   // Convenience for tests.
   POINT Point(size_t i) const { return i < points.size() ? points[i] : POINT{0, 0}; }

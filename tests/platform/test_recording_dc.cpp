@@ -161,6 +161,10 @@ TEST(RecordingDC, RecordsPrimitivesWithTheStateAtTheCall) {
   EXPECT_EQ(p.rop2, R2_COPYPEN);
   EXPECT_FALSE(p.HasFill());
   EXPECT_TRUE(p.HasOutline());
+  EXPECT_EQ(p.brushStock, NULL_BRUSH);
+  EXPECT_EQ(p.penStock, -1);
+  EXPECT_EQ(r.brushStock, -1);
+  EXPECT_EQ(r.fontStock, -1);
 }
 
 TEST(RecordingDC, LinesFollowTheCurrentPosition) {
@@ -190,6 +194,8 @@ TEST(RecordingDC, FillAndFrameRecordTheBrushPassedAndSkipEmptyRectangles) {
   EXPECT_EQ(dc.Records()[0].op, DcOp::FillRect);
   EXPECT_EQ(dc.Records()[1].brush.crColor, RGB(128, 128, 128));
   EXPECT_EQ(dc.Records()[1].op, DcOp::FrameRect);
+  EXPECT_EQ(dc.Records()[0].brushStock, -1);
+  EXPECT_EQ(dc.Records()[1].brushStock, GRAY_BRUSH);
 }
 
 TEST(RecordingDC, ArcsAreRecordedCounterClockwise) {
