@@ -100,8 +100,8 @@ public:
     // ---- Rebuild: CreateChart, CreateFrame, CreateHandler, ... ---------------------------------
     // (declared and defined with the frames and handlers; engine/window/ChartWndRebuild.cpp)
 
-    // Turns the chart state into the picture: commits an edit, empties both containers, replaces
-    // handler and frame for the chart type, fills the legend lists, lays the model out, builds.
+    // Turns the chart state into the picture: empties both containers, replaces handler and
+    // frame for the chart type, fills the legend lists, lays the model out, builds, invalidates.
     void CreateChart();
     // Delete the current handler (frame builder) and create the one of the chart type.
     void CreateHandler(int nChartType);
@@ -113,18 +113,8 @@ public:
     void ShareArraysFrom(CChartWnd& other);
     // The base frame builder and handler of a new window; the constructor calls it.
     void CreateBaseBuilders();
-    // Deletes the frame builder and the handler; the destructor calls it (and, failing that,
-    // m_builderReleaser does when the window goes).
+    // Deletes the frame builder and the handler; the destructor calls it.
     void DeleteBuilders();
-
-private:
-    struct CBuilderReleaser {
-        CChartWnd* pWnd;
-        ~CBuilderReleaser();
-    };
-    CBuilderReleaser m_builderReleaser{this};
-
-public:
 
     // ---- End of rebuild section ----------------------------------------------------------------
 
@@ -220,4 +210,7 @@ private:
     IWindowServices* m_pServices = nullptr;
     int m_nClientWidth = 0;   // used when there are no services
     int m_nClientHeight = 0;
+    // Arrays this window created itself (bits kOwn...): while sharing another window's arrays it
+    // still frees the ones it had to add.
+    unsigned m_nCreatedArrays = 0;
 };

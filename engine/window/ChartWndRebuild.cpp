@@ -77,8 +77,3 @@ void CChartWnd::DeleteBuilders()
     delete m_pHandler;
     m_pHandler = nullptr;
 }
-
-CChartWnd::CBuilderReleaser::~CBuilderReleaser()
-{
-    pWnd->DeleteBuilders();
-}

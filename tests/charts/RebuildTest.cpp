@@ -144,6 +144,15 @@ TEST(Rebuild, EditTargetDoesNotOutliveTheEntities)
     EXPECT_EQ(c.wnd.GetEditTarget(), 0);
 }
 
+TEST(Rebuild, NewWindowHasTheBaseBuilders)
+{
+    Chart c(440, 300);
+    ASSERT_NE(c.wnd.GetFrame(), nullptr);
+    ASSERT_NE(c.wnd.GetHandler(), nullptr);
+    EXPECT_EQ(typeid(*c.wnd.GetFrame()), typeid(CChartFrame));
+    EXPECT_EQ(typeid(*c.wnd.GetHandler()), typeid(CChartHandler));
+}
+
 TEST(Rebuild, PassiveHandlerOnlyReplacesAnExistingOne)
 {
     Chart c(440, 300);
