@@ -26,7 +26,8 @@ enum class DcOp {
   Pie,         // rect; points as Arc
   Chord,       // rect; points as Arc
   SetPixel,    // points: the pixel; color
-  DrawText     // rect (as passed in); text; format
+  DrawText     // rect (as passed in); text; format. TextOut(x, y) records rect (x, y, x, y)
+               // with DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOCLIP | DT_NOPREFIX
 };
 
 const char* DcOpName(DcOp op);
