@@ -5,7 +5,6 @@
 // chooses only sizes the box (SetFontSize).
 #pragma once
 
-#include <cstdint>
 #include <string>
 
 #include "engine/entities/RectEntity.h"
@@ -21,7 +20,8 @@ public:
     CTextEntity(const CTextEntity& other);
 
     CChartEntity* Clone() const override;
-    // The box (unless text only or no fill), then the text centred on one line.
+    // The box (unless text only or no fill), then the text centred on one line. The font's
+    // height is set to the window's text height (and stays so in the record).
     void Draw(CDeviceContext& dc, CChartWnd* pWnd, int nMode) override;
     // States 1 and 2: the eight box handles; state 4: a line along the bottom edge drawn with
     // the current pen.

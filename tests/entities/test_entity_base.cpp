@@ -83,7 +83,7 @@ TEST_F(EntityTest, ColourRoundTripsFromColorrefToBytesAndBackToTheBrush)
 
     r.Draw(dc, &wnd, kDrawNormal);
     ASSERT_EQ(dc.Count(DcOp::Rectangle), 1u);
-    const DcRecord& rec = dc.RecordsOf(DcOp::Rectangle)[0];
+    const DcRecord rec = dc.RecordsOf(DcOp::Rectangle)[0];
     EXPECT_EQ(rec.brush.nStyle, BS_SOLID);
     EXPECT_EQ(rec.brush.crColor, 0x00FF8080u);
     EXPECT_EQ(rec.pen.crColor, 0x00563412u);
