@@ -24,6 +24,13 @@ std::string DefaultCategoryLabel(int j1)
 }
 
 // Appends default entries until names holds count entries (1-based index i + 1 for entry i).
+enum : unsigned {
+    kOwnSeriesNames = 1u,
+    kOwnSortAxisSigns = 2u,
+    kOwnSeriesColors = 4u,
+    kOwnCategoryColors = 8u,
+};
+
 template <class T, class Make>
 void GrowTo(std::vector<T>& v, int count, Make make)
 {
@@ -236,12 +243,16 @@ void CChartWnd::SetDrawRgnBck(COLORREF rgbColor)
 
 void CChartWnd::FreeArrays()
 {
-    if (!m_bSharedArrays) {
+    const auto own = [this](unsigned bit) { return !m_bSharedArrays || (m_nCreatedArrays & bit); };
+    if (own(kOwnSeriesNames))
         delete m_pSeriesNames;
+    if (own(kOwnSortAxisSigns))
         delete m_pSortAxisSigns;
+    if (own(kOwnSeriesColors))
         delete m_pSeriesColors;
+    if (own(kOwnCategoryColors))
         delete m_pCategoryColors;
-    }
+    m_nCreatedArrays = 0;
     m_pLegendNames = nullptr;
     m_pSeriesNames = nullptr;
     m_pSortAxisSigns = nullptr;
@@ -258,10 +269,14 @@ void CChartWnd::GrowNameArrays()
 {
     const int S = m_pModel->GetSeriesCount();
     const int C = m_pModel->GetCategoryCount();
-    if (!m_pSeriesNames)
+    if (!m_pSeriesNames) {
         m_pSeriesNames = new NameArray;
-    if (!m_pSortAxisSigns)
+        m_nCreatedArrays |= kOwnSeriesNames;
+    }
+    if (!m_pSortAxisSigns) {
         m_pSortAxisSigns = new NameArray;
+        m_nCreatedArrays |= kOwnSortAxisSigns;
+    }
     GrowTo(*m_pSeriesNames, S, [](int i) { return DefaultSeriesName(i + 1); });
     GrowTo(*m_pSortAxisSigns, C, [](int j) { return DefaultCategoryLabel(j + 1); });
 }
@@ -270,10 +285,14 @@ void CChartWnd::GrowColorArrays()
 {
     const int S = m_pModel->GetSeriesCount();
     const int C = m_pModel->GetCategoryCount();
-    if (!m_pSeriesColors)
+    if (!m_pSeriesColors) {
         m_pSeriesColors = new ColorArray;
-    if (!m_pCategoryColors)
+        m_nCreatedArrays |= kOwnSeriesColors;
+    }
+    if (!m_pCategoryColors) {
         m_pCategoryColors = new ColorArray;
+        m_nCreatedArrays |= kOwnCategoryColors;
+    }
     GrowTo(*m_pSeriesColors, S, [](int i) { return DefaultPaletteColor(i); });
     GrowTo(*m_pCategoryColors, C, [](int j) { return DefaultPaletteColor(j); });
 }

@@ -323,3 +323,22 @@ TEST_F(ChartWndData, SharedArraysAreNotFreedByTheBorrower)
     EXPECT_EQ("系列2", wnd.GetSeriesName(1));
     EXPECT_EQ(DefaultPaletteColor(1), wnd.GetSeriesColor(1));
 }
+
+TEST_F(ChartWndData, ArraysAddedWhileSharingBelongToTheBorrower)
+{
+    // The source has names but no colours yet; the preview must add colours of its own and
+    // free them (the leak checker of the sanitizer build watches), but never the source's names.
+    ASSERT_TRUE(Load(kExample));
+    {
+        CChartWnd preview;
+        preview.GetModel()->CreateTable(2, 3, TRUE);
+        preview.ShareArraysFrom(wnd);
+        preview.InitLegendNames(1);
+        preview.InitLegendColors(1);
+        EXPECT_EQ(wnd.m_pSeriesNames, preview.m_pSeriesNames);
+        EXPECT_EQ(nullptr, wnd.m_pSeriesColors);
+        ASSERT_NE(nullptr, preview.m_pSeriesColors);
+        EXPECT_EQ(DefaultPaletteColor(1), preview.GetSeriesColor(1));
+    }
+    EXPECT_EQ("系列2", wnd.GetSeriesName(1));
+}
