@@ -107,10 +107,12 @@ void BM_PaintRects(benchmark::State& state)
         layers.Draw(dc, &wnd, kDrawNormal);
     }
     state.counters["entities"] = n;
-    if (state.range(1) != 0)
-        image.save(QStringLiteral("bench_entities_paint.png"));
+    // To look at what was painted: BENCH_ENTITIES_PNG=/path/to/picture.png
+    const QString png = qEnvironmentVariable("BENCH_ENTITIES_PNG");
+    if (!png.isEmpty())
+        image.save(png);
 }
-BENCHMARK(BM_PaintRects)->Args({1000000, 1})->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_PaintRects)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The container walk alone: a device context that draws nothing.
 class CNullDC : public CDeviceContext {
