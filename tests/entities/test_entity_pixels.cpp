@@ -189,6 +189,71 @@ TEST_F(EntityPixels, PicturesOfEveryPrimitive)
     EXPECT_TRUE(modes.save(PictureDir() + "/drawing_modes.png"));
 }
 
+// A small chart put together from primitives, added in scrambled order: the frame container
+// must paint it back to front, and the selection marks of one series go on top.
+TEST_F(EntityPixels, PictureOfALayeredGroupWithASelectedSeries)
+{
+    wnd.SetTextHeight(14);
+    CLayeredEntityGroup layers(true);
+    CEntityGroup selection(false);
+    auto add = [&](CChartEntity* e, int kind) {
+        e->SetElementKind(kind);
+        layers.Add(e);
+        return e;
+    };
+    auto* title = new CTextEntity(W(100, 4), W(300, 28), "图表标题");
+    title->FitFontToBox(&wnd);
+    add(title, kKindChartTitle);
+    const COLORREF colours[2] = {0x00993333u, 0x00FFCC99u};
+    for (int s = 0; s < 2; ++s)
+        for (int c = 0; c < 4; ++c) {
+            const double x = 60 + c * 70 + s * 25;
+            const double h = 30 + 25 * ((c + s * 2) % 4);
+            auto* col = new CRectEntity(W(x, 200 - h), W(x + 25, 200));
+            col->SetFillColor(colours[s]);
+            col->SetIndices(s, c);
+            add(col, kKindDataPoint);
+        }
+    add(new CLineEntity(W(50, 200), W(50, 40)), kKindValueAxis);
+    add(new CLineEntity(W(50, 200), W(340, 200)), kKindCategoryAxis);
+    auto* plot = new CRectEntity(W(50, 40), W(340, 200));
+    plot->SetFillColor(0x00C0C0C0u);
+    add(plot, kKindPlotArea);
+    auto* area = new CRectEntity(W(2, 2), W(397, 237));
+    area->SetFillColor(0x00FFFFFFu);
+    add(area, kKindChartArea);
+    for (int s = 0; s < 2; ++s) {
+        auto* key = new CRectEntity(W(350, 90 + 20 * s), W(358, 98 + 20 * s));
+        key->SetFillColor(colours[s]);
+        key->SetIndices(s, -1);
+        add(key, kKindLegendKey);
+        add(new CLegendTextEntity(W(345, 86 + 20 * s), W(395, 102 + 20 * s),
+                                  s == 0 ? "系列1" : "系列2"),
+            kKindLegendText);
+    }
+    auto* legend = new CRectEntity(W(344, 82), W(396, 126));
+    legend->SetFillColor(0x00FFFFFFu);
+    add(legend, kKindLegend);
+    add(new CRectEntity(W(0, 0), W(399, 239)), kKindNone);  // never painted
+
+    for (CChartEntity* e : layers)
+        if (e->GetElementKind() == kKindDataPoint && e->GetSeriesIndex() == 1) {
+            e->SetSelectionState(kSelSeries);
+            selection.Add(e);
+        }
+
+    QImage img = NewImage(400, 240, QColor(0x80, 0x80, 0x80));
+    Paint(img, [&](CDeviceContext& dc) {
+        layers.Draw(dc, &wnd, kDrawNormal);
+        selection.DrawSelection(dc, &wnd);
+    });
+    EXPECT_TRUE(img.save(PictureDir() + "/layered_group.png"));
+    // The chart area covers the grey, and the kind-0 rectangle did not paint over everything.
+    EXPECT_EQ(QColor(img.pixel(10, 10)), QColor(Qt::white));
+    EXPECT_EQ(QColor(img.pixel(0, 0)), QColor(0x80, 0x80, 0x80));
+    selection.RemoveAll();
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
