@@ -159,16 +159,18 @@ bool CDataFileReader::NextLine(std::string_view& line)
     }
 }
 
+// atoi and atof skip leading white space and stop before trailing text, so trimming the line
+// first would not change the number.
 int CDataFileReader::ReadInt()
 {
     std::string_view line;
-    return NextLine(line) ? numtext::Atoi(numtext::Trim(line)) : 0;
+    return NextLine(line) ? numtext::Atoi(line) : 0;
 }
 
 double CDataFileReader::ReadDouble()
 {
     std::string_view line;
-    return NextLine(line) ? numtext::Atof(numtext::Trim(line)) : 0.0;
+    return NextLine(line) ? numtext::Atof(line) : 0.0;
 }
 
 BOOL CDataFileReader::ReadBool()

@@ -98,6 +98,16 @@ double Atof(std::string_view s)
     const char* e = p + s.size();
     while (p < e && IsSpace(*p))
         ++p;
+    // Fast path for the common decimal number: from_chars takes the "-" itself; a leading "0"
+    // followed by x is left to the full path (hexadecimal).
+    if (p < e) {
+        const char* d = (*p == '-' && p + 1 < e) ? p + 1 : p;
+        if (IsDigit(*d) && !(*d == '0' && d + 1 < e && (d[1] == 'x' || d[1] == 'X'))) {
+            double v = 0.0;
+            if (std::from_chars(p, e, v).ec == std::errc())
+                return v;
+        }
+    }
     bool neg = false;
     if (p < e && (*p == '+' || *p == '-')) {
         neg = *p == '-';
