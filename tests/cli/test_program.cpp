@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -19,7 +20,10 @@ struct Program
 
 Program RunPlotwell(const std::string& args)
 {
-    const fs::path errFile = fs::temp_directory_path() / "plotwell-cli-stderr.txt";
+    // CTest runs these tests as parallel processes: one stderr file per process and call.
+    static int calls = 0;
+    const fs::path errFile = fs::temp_directory_path() /
+                             ("plotwell-cli-stderr-" + std::to_string(getpid()) + "-" + std::to_string(++calls) + ".txt");
     std::string cmd = std::string("\"") + PLOTWELL_EXE + "\" " + args + " >/dev/null 2>\"" + errFile.string() + "\"";
     int rc = std::system(cmd.c_str());
     Program p;
