@@ -73,6 +73,8 @@ TEST(Render, OtherFamilies)
 
 int main(int argc, char** argv)
 {
+    // Pictures only: no display needed, also when CTest lists the tests.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     InstallFontSubstitutions();
     ::testing::InitGoogleTest(&argc, argv);
