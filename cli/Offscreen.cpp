@@ -13,5 +13,15 @@ int COffscreenServices::TrackPopupMenu(int nMenuId, POINT, unsigned)
 {
     m_lastMenu.resource = nMenuId;
     m_lastMenu.valid = true;
+    m_lastMenu.items.clear();
     return 0; // closed without a choice; @command sends one
+}
+
+int COffscreenServices::ShowContextMenu(const CPopupMenu& menu, POINT ptClient)
+{
+    TrackPopupMenu(menu.resource, ptClient, 0);
+    for (const auto& item : menu.items)
+        if (!item.separator)
+            m_lastMenu.items.push_back({item.id, item.text, item.enabled});
+    return 0;
 }

@@ -39,6 +39,7 @@ public:
     void ReleaseCapture() override { m_bCaptured = false; }
     void SetCursor(CursorKind kind) override { m_cursor = kind; }
     int TrackPopupMenu(int nMenuId, POINT ptClient, unsigned flags) override;
+    int ShowContextMenu(const CPopupMenu& menu, POINT ptClient) override;
 
     void Resize(int width, int height) { m_size = {width, height}; }
 

@@ -4,8 +4,23 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/wintypes.h"
+
+class CDeviceContext;
+
+// A context menu as the engine defines it: resource number and items in order.
+struct CPopupMenuItem {
+    int id = 0;            // command identifier; 0 for a separator
+    std::string text;      // with its "&" accelerator marks
+    bool enabled = true;
+    bool separator = false;
+};
+struct CPopupMenu {
+    int resource = 0;
+    std::vector<CPopupMenuItem> items;
+};
 
 // Message-box button sets and answers (the values the dispatch interface and dialogs use).
 enum : unsigned {
@@ -55,6 +70,17 @@ public:
     // chosen (32768..32789) or 0 when dismissed. The command is also delivered to the window by
     // the host; the result is for hosts without a message loop (tests, scripts).
     virtual int TrackPopupMenu(int nMenuId, POINT ptClient, unsigned flags) = 0;
+    // Shows a context menu with its items; the answer as for TrackPopupMenu.
+    virtual int ShowContextMenu(const CPopupMenu& menu, POINT ptClient)
+    {
+        return TrackPopupMenu(menu.resource, ptClient, 0);
+    }
+
+    // A device context that draws on the window at once, outside painting (drag feedback, the
+    // in-place editor's frame). XOR drawn twice through it restores what was there. Null when
+    // the window cannot be drawn on; give it back with ReleaseClientDC.
+    virtual CDeviceContext* GetClientDC() { return nullptr; }
+    virtual void ReleaseClientDC(CDeviceContext* pDC) { (void)pDC; }
 
     // Resolves a web address against the host document and downloads it into a local file;
     // false (with the downloader's own messages shown) when that fails. Hosts that cannot

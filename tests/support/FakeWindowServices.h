@@ -20,6 +20,7 @@ public:
         int nMenuId;
         POINT pt;
         unsigned flags;
+        std::vector<CPopupMenuItem> items;  // filled by ShowContextMenu
     };
 
     // ---- Script -------------------------------------------------------------------------------
@@ -70,6 +71,12 @@ public:
             return 0;
         const int answer = menuAnswers.front();
         menuAnswers.pop_front();
+        return answer;
+    }
+    int ShowContextMenu(const CPopupMenu& menu, POINT ptClient) override
+    {
+        const int answer = TrackPopupMenu(menu.resource, ptClient, 0);
+        menus.back().items = menu.items;
         return answer;
     }
     bool DownloadDataFile(const std::string& url, std::string& localPath) override
