@@ -75,11 +75,11 @@ TEST_F(AreaTest, SegmentOutlinesItsFillInTheFillColourAndTheLineInTheLineColour)
     seg.SetLineColor(0x00445566);
     seg.SetPenWidth(2);
     seg.Draw(dc, &wnd, kDrawNormal);
-    const DcRecord& fill = Ops(dc, DcOp::Polygon)[0];
+    const DcRecord fill = Ops(dc, DcOp::Polygon)[0];
     EXPECT_EQ(fill.pen.crColor, 0x00112233u);
     EXPECT_EQ(fill.pen.nWidth, 2);
     EXPECT_EQ(fill.brush.crColor, 0x00112233u);
-    const DcRecord& line = Ops(dc, DcOp::Line)[0];
+    const DcRecord line = Ops(dc, DcOp::Line)[0];
     EXPECT_EQ(line.pen.crColor, 0x00445566u);
     EXPECT_EQ(line.pen.nWidth, 2);
 }
@@ -155,11 +155,11 @@ TEST_F(AreaTest, BandInOutlineModesFillsWithTheDeviceContextPen)
     dc.SelectObject(&before);
     CAreaBandEntity band(CGePoint2d(0, 0), CGePoint2d(1, 1), CGePoint2d(0, 2), CGePoint2d(1, 3));
     band.Draw(dc, &wnd, kDrawXorOutline);
-    const DcRecord& fill = Ops(dc, DcOp::Polygon)[0];
+    const DcRecord fill = Ops(dc, DcOp::Polygon)[0];
     EXPECT_EQ(fill.pen, before.GetAttr());
     EXPECT_FALSE(fill.HasFill());
     EXPECT_EQ(fill.rop2, R2_XORPEN);
-    const DcRecord& line = Ops(dc, DcOp::Line)[0];
+    const DcRecord line = Ops(dc, DcOp::Line)[0];
     EXPECT_EQ(line.pen.nStyle, PS_DOT);
     EXPECT_EQ(dc.GetCurrentPen(), &before);
 }
