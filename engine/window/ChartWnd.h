@@ -11,6 +11,7 @@
 
 #include "engine/data/ChartModel.h"
 #include "engine/entities/EntityGroup.h"
+#include "engine/window/InplaceEdit.h"
 #include "engine/window/WindowServices.h"
 #include "geodra/gepoint2d.h"
 #include "platform/wintypes.h"
@@ -118,6 +119,20 @@ public:
 
     // ---- End of rebuild section ----------------------------------------------------------------
 
+    // ---- In-place edit (engine/window/InplaceEdit.cpp) -------------------------------------------
+
+    // Opens the editor over a title entity (nTarget 13, 14 or 15: which title field it writes).
+    // An edit already open on another entity is committed first; a non-text entity opens none.
+    void BeginInplaceEdit(CChartEntity* pEntity, int nTarget);
+    // Commits an open edit into the entity and its title field, fits the box to the new text,
+    // and hides the editor (also when no edit is open).
+    void EndInplaceEdit();
+    // Esc: closes the edit without taking the text; the title keeps its old one.
+    void CancelInplaceEdit();
+    CInplaceEdit& GetInplaceEdit() { return m_edit; }
+
+    // ---- End of in-place edit section ------------------------------------------------------------
+
     // ---- Coordinate conversions (model mapping, truncation toward zero) ------------------------
 
     POINT WorldToPixel(const CGePoint2d& pt) const;
@@ -195,6 +210,7 @@ public:
     int m_nChartType = 1;
     int m_nEditTarget = 0;  // 0 none, 13 value-axis title, 14 category-axis title, 15 chart title
     CChartEntity* m_pEditEntity = nullptr;
+    CInplaceEdit m_edit{*this};  // the editor's position, font and text width
 
     // Frees the six name and colour arrays unless they are shared (m_bSharedArrays), then nulls
     // the pointers and clears m_bSharedArrays. Used by the destructor and by array sharing.

@@ -9,6 +9,8 @@
 
 void CChartWnd::CreateChart()
 {
+    // An open title edit is taken over before its entity is deleted.
+    EndInplaceEdit();
     // The selection points into m_layers: deselect before the entities are deleted.
     m_selection.RemoveAll();
     m_layers.RemoveAll();

@@ -3,6 +3,7 @@
 // request as a no-op.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -81,6 +82,27 @@ public:
     // the window cannot be drawn on; give it back with ReleaseClientDC.
     virtual CDeviceContext* GetClientDC() { return nullptr; }
     virtual void ReleaseClientDC(CDeviceContext* pDC) { (void)pDC; }
+
+    // Paints pending invalidations at once (before the in-place editor copies the pixels).
+    virtual void UpdateWindow() {}
+
+    // ---- In-place editor: a borderless multi-line edit child of the chart window ---------------
+    // Hosts without an editor keep these defaults; an edit then commits the text it was shown.
+
+    // Shows the editor at rcEditor (client pixels) with text in font, its background the chart
+    // pixels under it, and gives it the keyboard focus. Enter inserts a line break.
+    virtual void ShowInplaceEditor(const RECT& rcEditor, const LOGFONT& font,
+                                   const std::string& text)
+    {
+        (void)rcEditor;
+        (void)font;
+        (void)text;
+    }
+    // The editor's current text; nullopt when the host has no editor.
+    virtual std::optional<std::string> GetInplaceEditorText() const { return std::nullopt; }
+    virtual void SetInplaceEditorText(const std::string& text) { (void)text; }
+    // Hides the editor (the chart window takes the focus back when the editor had it).
+    virtual void HideInplaceEditor() {}
 
     // Resolves a web address against the host document and downloads it into a local file;
     // false (with the downloader's own messages shown) when that fails. Hosts that cannot

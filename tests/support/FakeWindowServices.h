@@ -40,6 +40,20 @@ public:
     std::vector<CursorKind> cursors;
     std::vector<MenuCall> menus;
     std::vector<std::string> downloads;
+    // In-place editor: what was shown, and the text "typed" since (editorText).
+    struct EditorShow {
+        RECT rc;
+        LOGFONT font;
+        std::string text;
+    };
+    std::vector<EditorShow> editorShows;
+    bool editorVisible = false;
+    std::string editorText;
+    int editorHides = 0;
+    int updateWindowCount = 0;
+    // Immediate drawing: a recording DC set by the test (null: none) and its uses.
+    CDeviceContext* clientDC = nullptr;
+    int clientDCReleases = 0;
 
     int MessageBox(const std::string& text, const std::string& caption, unsigned type,
                    bool bOwned) override
@@ -85,6 +99,28 @@ public:
         if (downloadResult)
             localPath = downloadPath;
         return downloadResult;
+    }
+
+    void UpdateWindow() override { ++updateWindowCount; }
+    void ShowInplaceEditor(const RECT& rcEditor, const LOGFONT& font,
+                           const std::string& text) override
+    {
+        editorShows.push_back({rcEditor, font, text});
+        editorVisible = true;
+        editorText = text;
+    }
+    std::optional<std::string> GetInplaceEditorText() const override { return editorText; }
+    void SetInplaceEditorText(const std::string& text) override { editorText = text; }
+    void HideInplaceEditor() override
+    {
+        ++editorHides;
+        editorVisible = false;
+    }
+    CDeviceContext* GetClientDC() override { return clientDC; }
+    void ReleaseClientDC(CDeviceContext* pDC) override
+    {
+        if (pDC)
+            ++clientDCReleases;
     }
 
     // ---- Helpers ------------------------------------------------------------------------------

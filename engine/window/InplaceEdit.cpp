@@ -1,0 +1,154 @@
+// In-place title editing: CInplaceEdit and the window's BeginInplaceEdit / EndInplaceEdit.
+#include "engine/window/InplaceEdit.h"
+
+#include "engine/entities/TextEntity.h"
+#include "engine/window/ChartWnd.h"
+#include "geodra/gebox2d.h"
+#include "platform/dc.h"
+
+namespace {
+
+// Red frame drawn around the edited title, straight onto the window.
+constexpr COLORREF kEditFrameColor = 0x000000FFu;
+// The editor is wider than the title so that a longer text fits while it is typed.
+constexpr int kEditorExtraWidth = 300;
+// Room left after the text when the title box takes its new width.
+constexpr int kCommitPadding = 10;
+
+} // namespace
+
+// ---- CInplaceEdit ------------------------------------------------------------------------------
+
+RECT CInplaceEdit::EditorRectFor(const RECT& rcText)
+{
+    RECT rc = rcText;
+    rc.right += 1;
+    rc.left += 3;
+    rc.right += 3;
+    return rc;
+}
+
+LOGFONT CInplaceEdit::EditorFont(int nHeight)
+{
+    LOGFONT lf{};
+    lf.lfHeight = nHeight;
+    lf.lfWidth = static_cast<LONG>(nHeight * 0.5);
+    lf.lfWeight = FW_NORMAL;
+    lf.lfCharSet = 0;
+    lf.lfPitchAndFamily = FF_SWISS;
+    SetLogFontFace(lf, "宋体");
+    return lf;
+}
+
+void CInplaceEdit::Show(const std::string& text, const RECT& rect)
+{
+    m_rcText = rect;
+    const RECT rcEditor = EditorRectFor(rect);
+    m_font = EditorFont(rcEditor.bottom - rcEditor.top);
+    m_strText = text;
+    m_bShown = true;
+    if (IWindowServices* s = m_parent.GetServices())
+        s->ShowInplaceEditor(rcEditor, m_font, text);
+}
+
+void CInplaceEdit::Hide()
+{
+    m_bShown = false;
+    if (IWindowServices* s = m_parent.GetServices())
+        s->HideInplaceEditor();
+}
+
+std::string CInplaceEdit::GetWindowText() const
+{
+    if (IWindowServices* s = m_parent.GetServices()) {
+        if (std::optional<std::string> text = s->GetInplaceEditorText())
+            return *text;
+    }
+    return m_strText;
+}
+
+void CInplaceEdit::SetWindowText(const std::string& text)
+{
+    m_strText = text;
+    if (IWindowServices* s = m_parent.GetServices())
+        s->SetInplaceEditorText(text);
+}
+
+int CInplaceEdit::TextWidth() const
+{
+    return TextByteCount(GetWindowText()) * static_cast<int>(m_font.lfWidth);
+}
+
+// ---- CChartWnd ---------------------------------------------------------------------------------
+
+void CChartWnd::BeginInplaceEdit(CChartEntity* pEntity, int nTarget)
+{
+    // Only one edit at a time: a second start commits the first.
+    if (m_pEditEntity && m_pEditEntity != pEntity)
+        EndInplaceEdit();
+
+    // Only titles are edited; anything else leaves the editor closed.
+    auto* pText = dynamic_cast<CTextEntity*>(pEntity);
+    if (!pText) {
+        m_pEditEntity = nullptr;
+        m_nEditTarget = 0;
+        return;
+    }
+    m_pEditEntity = pEntity;
+    m_nEditTarget = nTarget;
+
+    // Paint the title in its editing state first: the editor takes the pixels under it as its
+    // background.
+    Invalidate(true);
+    if (m_pServices)
+        m_pServices->UpdateWindow();
+
+    CGeBox2d box;
+    pText->GetBoundingBox(box);
+    RECT rc = WorldBoxToRect(box);
+    rc.right += kEditorExtraWidth;
+    m_edit.Show(pText->GetText(), rc);
+
+    Invalidate(false);
+    if (m_pServices)
+        m_pServices->ReleaseCapture();
+
+    if (CDeviceContext* pDC = m_pServices ? m_pServices->GetClientDC() : nullptr) {
+        const CBrush red(kEditFrameColor);
+        pDC->FrameRect(rc, &red);
+        m_pServices->ReleaseClientDC(pDC);
+    }
+}
+
+void CChartWnd::EndInplaceEdit()
+{
+    if (m_pEditEntity) {
+        const std::string text = m_edit.GetWindowText();
+        auto* pText = dynamic_cast<CTextEntity*>(m_pEditEntity);
+        if (pText)
+            pText->SetText(text);
+        switch (m_nEditTarget) {
+        case kKindValueAxisTitle: m_strDataAxisLabel = text; break;
+        case kKindCategoryAxisTitle: m_strSortAxisLabel = text; break;
+        case kKindChartTitle: m_strChartTitle = text; break;
+        default: break;
+        }
+        m_nEditTarget = 0;
+        // The box takes the new text's width; its left edge, top and bottom stay.
+        if (pText) {
+            const int w = m_edit.TextWidth() + kCommitPadding;
+            const CGePoint2d c1 = pText->GetCorner1();
+            const CGePoint2d c2 = pText->GetCorner2();
+            pText->SetCorner2(CGePoint2d(c1.x + w * m_pModel->GetUnitsPerPixelX(), c2.y));
+        }
+        m_pEditEntity = nullptr;
+    }
+    m_edit.Hide();
+}
+
+void CChartWnd::CancelInplaceEdit()
+{
+    m_pEditEntity = nullptr;
+    m_nEditTarget = 0;
+    m_edit.Hide();
+}
