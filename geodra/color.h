@@ -1,4 +1,4 @@
-// CColor: four bytes r, g, b, a (Part 7.2). Stored as m_r..m_a because r() etc. are accessors.
+// CColor: four bytes r, g, b, a. Stored as m_r..m_a because r() etc. are accessors.
 #pragma once
 
 #include <cstdint>

@@ -1,4 +1,4 @@
-// The two angle functions of Part 7.1, radians, in [0, 2pi).
+// The two angle functions, radians, in [0, 2pi).
 #pragma once
 
 #include "geodra/export.h"

@@ -1,4 +1,4 @@
-// CGeBox2d: an axis-aligned box of floats (Part 7.1). Fields in order xMin, yMin, xMax, yMax
+// CGeBox2d: an axis-aligned box of floats. Fields in order xMin, yMin, xMax, yMax
 // (stored as m_xMin..m_yMax because xMin() etc. are the accessors). Valid when xMax >= xMin;
 // only the x extent is examined. The default box is all zeros: valid, degenerate at the origin.
 #pragma once

@@ -1,4 +1,4 @@
-// CGeMath: static numeric operations (Part 7.1). Null pointers are refused, never dereferenced.
+// CGeMath: static numeric operations. Null pointers are refused, never dereferenced.
 #pragma once
 
 #include "geodra/export.h"

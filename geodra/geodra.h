@@ -1,4 +1,4 @@
-// Geodra: the geometry and colour library (Parts 7.1 and 7.2). Include this one header.
+// Geodra: the geometry and colour library. Include this one header.
 //   #include <geodra/geodra.h>      link with -lgeodra
 #pragma once
 

@@ -1,4 +1,4 @@
-// CGePoint2d: a 2-D point of doubles (Part 7.1). Fields x then y, adjacent, so the point can be
+// CGePoint2d: a 2-D point of doubles. Fields x then y, adjacent, so the point can be
 // handed out as a pointer to two doubles. Points and vectors are distinct types.
 #pragma once
 

@@ -1,5 +1,5 @@
 // CGeTol (tolerance record), CGeContext (carrier of the library-wide gTol) and CGe (empty
-// record), Part 7.1. No library operation reads gTol: the operations use fixed thresholds.
+// record). No library operation reads gTol: the operations use fixed thresholds.
 #pragma once
 
 #include "geodra/export.h"

@@ -1,4 +1,4 @@
-// CGeVector2d: a 2-D displacement of doubles (Part 7.1). Fields x then y; plain copy.
+// CGeVector2d: a 2-D displacement of doubles. Fields x then y; plain copy.
 #pragma once
 
 #include "geodra/export.h"

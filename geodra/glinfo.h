@@ -1,4 +1,4 @@
-// GLInfoStruct: a description of an OpenGL rendering context (Part 7.2): seven strings and then
+// GLInfoStruct: a description of an OpenGL rendering context: seven strings and then
 // 25 numeric 32-bit fields. Nothing in the system fills or reads it; the field meanings below are
 // our choice. Default construction: empty strings, numbers 0.
 #pragma once

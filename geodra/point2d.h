@@ -1,4 +1,4 @@
-// CPoint2D: the second 2-D point class (Part 7.2). Same layout and results as CGePoint2d, but
+// CPoint2D: the second 2-D point class. Same layout and results as CGePoint2d, but
 // without vector operations, and IsInBox is an open test in double precision on a _box2d.
 #pragma once
 

@@ -17,7 +17,7 @@ inline double Distance(double x0, double y0, double x1, double y1)
     return std::sqrt(dx * dx + dy * dy);
 }
 
-// Direction angle of the segment p -> q in [0, 2pi) (Part 7.1, "Direction angle").
+// Direction angle of the segment p -> q in [0, 2pi) ("Direction angle").
 inline double AngleToXAxis(double px, double py, double qx, double qy)
 {
     const double L = Distance(px, py, qx, qy);

@@ -1,4 +1,4 @@
-// Namespace ve: single-precision 3-vectors and square-matrix routines (Part 7.2).
+// Namespace ve: single-precision 3-vectors and square-matrix routines.
 // Matrices are row-major float arrays: element (i, j) of a c-column matrix is at i*c + j.
 // Bad input never writes: null pointers, and any row, column or size count that is 0 or
 // negative (also when both are negative), leave the destination untouched.

@@ -1,4 +1,4 @@
-/* Splinox: the curve drawing library (Part 8.1). C linkage, no state between calls.
+/* Splinox: the curve drawing library. C linkage, no state between calls.
  *
  *   #include <splinox/splinox.h>      link with -lsplinox
  *
