@@ -4,8 +4,12 @@
 // the data labels and, for the 100% subtypes, the percent value labels.
 #pragma once
 
+#include <string>
+
+#include "engine/charts/SeriesValues.h"
 #include "geodra/gepoint2d.h"
 #include "geodra/gevector2d.h"
+#include "platform/wintypes.h"
 
 class CChartWnd;
 class CChartModel;
@@ -108,6 +112,29 @@ protected:
     CGeVector2d WallDepth(bool bCategoryAlongY) const;
     // Build order of the line, area and bar families (and, with the walls, the 3-D families).
     void BuildInLineOrder(bool bWalls);
+
+    // ---- Series shapes and data labels shared by the leaves (ChartFrameSeries.cpp) ------------
+
+    // v[j][i]: series j at category i.
+    double Value(int j, int i) const;
+    // The colour of entry n as the legend shows it (series, or category for the pies).
+    COLORREF LegendColor(int n) const;
+    // Width and height in pixels of a label text in the layout font (face and text height H).
+    SIZE LabelTextSize(const std::string& text) const;
+    // A data label (kind 17) over the world box from (left, top) to (right, bottom) showing the
+    // value in the label number format; its font height matches the box.
+    void AddDataLabel(double left, double top, double right, double bottom, double value, int j,
+                      int i);
+    // One rectangle (b3D: a box extruded backwards) per value, category by category: columns,
+    // or bars when bBars. The first corner is the value end, the second the base end.
+    void BuildRectSeries(chartseries::Stack mode, bool bBars, bool b3D);
+    // Labels of the columns or bars: beside the value end when clustered, centred on the segment
+    // when stacked.
+    void BuildRectLabels(chartseries::Stack mode, bool bBars);
+    // 0.4 x the pixel width of a world x span, as a world y length: the label height of lines,
+    // areas and scatter points. The text height when the span has no finite pixel width (an
+    // area of one category maps no x at all).
+    double LabelHeightForSpan(double span) const;
 
     CChartWnd* const m_pWnd;
 };

@@ -75,7 +75,8 @@ TEST(Frame, ColumnOrderWithTheInitialFlags)
     EXPECT_FALSE(c.wnd.GetLayers().ContainsKind(kKindCategoryGridlines));
     EXPECT_FALSE(c.wnd.GetLayers().ContainsKind(kKindDataLabel));
     std::vector<std::string> classes;
-    for (CChartEntity* e : c.wnd.GetLayers()) classes.push_back(e->GetClassName());
+    for (CChartEntity* e : c.wnd.GetLayers())
+        if (e->GetElementKind() != kKindDataPoint) classes.push_back(e->GetClassName());
     EXPECT_EQ(classes, (std::vector<std::string>{
                            "CRectEntity", "CTextEntity", "CRectEntity", "CGridLinesEntity",
                            "CAxisEntity", "CAxisEntity", "CScaleLabelsEntity", "CScaleLabelsEntity",

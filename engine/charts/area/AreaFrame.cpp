@@ -1,6 +1,13 @@
 #include "engine/charts/area/AreaFrame.h"
 
+#include <vector>
+
+#include "engine/data/ChartModel.h"
 #include "engine/entities/ChartEntity.h"
+#include "engine/entities/EntityGroup.h"
+#include "engine/entities/shapes/AreaBandEntity.h"
+#include "engine/entities/shapes/AreaSegmentEntity.h"
+#include "engine/window/ChartWnd.h"
 
 CAreaFrame::CAreaFrame(CChartWnd* pWnd) : CChartFrame(pWnd) {}
 
@@ -29,4 +36,65 @@ bool CAreaFrame::Build()
     if (!CChartFrame::Build()) return false;
     BuildInLineOrder(false);
     return true;
+}
+
+// ---- Series -----------------------------------------------------------------------------------------
+
+void CAreaFrame::BuildAreaSegments()
+{
+    const CChartModel& m = Model();
+    const int S = m.m_nSeries;
+    const int C = m.m_nCategories;
+    for (int i = 0; i < C; ++i) {
+        const bool bLast = i + 1 >= C;
+        for (int j = 0; j < S; ++j) {
+            const double v = m.GetCell(j, i);
+            const CGePoint2d p1(i, v);
+            const CGePoint2d p2 = bLast ? p1 : CGePoint2d(i + 1, m.GetCell(j, i + 1));
+            auto* p = new CAreaSegmentEntity(p1, p2);
+            p->SetValue(v);
+            p->SetIndices(j, i);
+            p->SetFillColor(m_pWnd->GetSeriesColor(j));
+            Append(p, kKindDataPoint);
+        }
+    }
+}
+
+void CAreaFrame::BuildAreaBands(chartseries::Stack mode)
+{
+    const CChartModel& m = Model();
+    const int S = m.m_nSeries;
+    const int C = m.m_nCategories;
+    std::vector<double> prev, cur;
+    if (C > 0) chartseries::RunningSums(m, 0, mode, prev);
+    for (int i = 1; i < C; ++i) {
+        chartseries::RunningSums(m, i, mode, cur);
+        for (int k = 0; k < S; ++k) {
+            const double lowPrev = k > 0 ? prev[k - 1] : 0.0;
+            const double lowCur = k > 0 ? cur[k - 1] : 0.0;
+            auto* p = new CAreaBandEntity(CGePoint2d(i - 1, lowPrev), CGePoint2d(i, lowCur),
+                                          CGePoint2d(i - 1, prev[k]), CGePoint2d(i, cur[k]));
+            p->SetValue(m.GetCell(k, i));
+            p->SetIndices(k, i);
+            p->SetFillColor(m_pWnd->GetSeriesColor(k));
+            Append(p, kKindDataPoint);
+        }
+        prev.swap(cur);
+    }
+}
+
+void CAreaFrame::BuildAreaLabels(chartseries::Stack mode)
+{
+    const CChartModel& m = Model();
+    const int S = m.m_nSeries;
+    const int C = m.m_nCategories;
+    const double d = LabelHeightForSpan(0.5);
+    std::vector<double> y;
+    for (int i = 0; i < C; ++i) {
+        chartseries::RunningSums(m, i, mode, y);
+        for (int j = 0; j < S; ++j) {
+            const double top = y[j] >= 0.0 ? y[j] + d : y[j];
+            AddDataLabel(i - 0.25, top, i + 0.25, top - d, m.GetCell(j, i), j, i);
+        }
+    }
 }

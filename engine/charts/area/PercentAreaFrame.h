@@ -7,6 +7,9 @@ class CPercentAreaFrame : public CAreaFrame {
 public:
     explicit CPercentAreaFrame(CChartWnd* pWnd);
 
+    void BuildSeries() override;
+    void BuildDataLabels() override;
+
     // Percent labels whatever the caller asks.
     void BuildValueAxisLabels(bool percent) override;
 };

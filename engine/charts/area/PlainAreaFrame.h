@@ -6,4 +6,7 @@
 class CPlainAreaFrame : public CAreaFrame {
 public:
     explicit CPlainAreaFrame(CChartWnd* pWnd);
+
+    void BuildSeries() override;
+    void BuildDataLabels() override;
 };

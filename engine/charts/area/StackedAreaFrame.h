@@ -6,4 +6,7 @@
 class CStackedAreaFrame : public CAreaFrame {
 public:
     explicit CStackedAreaFrame(CChartWnd* pWnd);
+
+    void BuildSeries() override;
+    void BuildDataLabels() override;
 };

@@ -6,4 +6,7 @@
 class CClusteredBarFrame : public CBarFrame {
 public:
     explicit CClusteredBarFrame(CChartWnd* pWnd);
+
+    void BuildSeries() override;
+    void BuildDataLabels() override;
 };

@@ -7,6 +7,9 @@ class CPercentBarFrame : public CBarFrame {
 public:
     explicit CPercentBarFrame(CChartWnd* pWnd);
 
+    void BuildSeries() override;
+    void BuildDataLabels() override;
+
     // Percent labels whatever the caller asks.
     void BuildValueAxisLabels(bool percent) override;
 };

@@ -6,4 +6,7 @@
 class CStackedBarFrame : public CBarFrame {
 public:
     explicit CStackedBarFrame(CChartWnd* pWnd);
+
+    void BuildSeries() override;
+    void BuildDataLabels() override;
 };

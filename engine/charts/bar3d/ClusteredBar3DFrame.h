@@ -6,4 +6,7 @@
 class CClusteredBar3DFrame : public CBar3DFrame {
 public:
     explicit CClusteredBar3DFrame(CChartWnd* pWnd);
+
+    void BuildSeries() override;
+    void BuildDataLabels() override;
 };

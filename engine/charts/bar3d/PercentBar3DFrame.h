@@ -7,6 +7,9 @@ class CPercentBar3DFrame : public CBar3DFrame {
 public:
     explicit CPercentBar3DFrame(CChartWnd* pWnd);
 
+    void BuildSeries() override;
+    void BuildDataLabels() override;
+
     // Percent labels whatever the caller asks.
     void BuildValueAxisLabels(bool percent) override;
 };

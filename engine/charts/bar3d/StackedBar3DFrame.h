@@ -6,4 +6,7 @@
 class CStackedBar3DFrame : public CBar3DFrame {
 public:
     explicit CStackedBar3DFrame(CChartWnd* pWnd);
+
+    void BuildSeries() override;
+    void BuildDataLabels() override;
 };

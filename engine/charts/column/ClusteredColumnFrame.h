@@ -6,4 +6,7 @@
 class CClusteredColumnFrame : public CColumnFrame {
 public:
     explicit CClusteredColumnFrame(CChartWnd* pWnd);
+
+    void BuildSeries() override;
+    void BuildDataLabels() override;
 };

@@ -7,6 +7,9 @@ class CPercentColumnFrame : public CColumnFrame {
 public:
     explicit CPercentColumnFrame(CChartWnd* pWnd);
 
+    void BuildSeries() override;
+    void BuildDataLabels() override;
+
     // Percent labels whatever the caller asks.
     void BuildValueAxisLabels(bool percent) override;
 };

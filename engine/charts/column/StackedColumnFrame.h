@@ -6,4 +6,7 @@
 class CStackedColumnFrame : public CColumnFrame {
 public:
     explicit CStackedColumnFrame(CChartWnd* pWnd);
+
+    void BuildSeries() override;
+    void BuildDataLabels() override;
 };

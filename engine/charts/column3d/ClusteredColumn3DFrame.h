@@ -6,4 +6,7 @@
 class CClusteredColumn3DFrame : public CColumn3DFrame {
 public:
     explicit CClusteredColumn3DFrame(CChartWnd* pWnd);
+
+    void BuildSeries() override;
+    void BuildDataLabels() override;
 };

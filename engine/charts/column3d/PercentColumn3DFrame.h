@@ -7,6 +7,9 @@ class CPercentColumn3DFrame : public CColumn3DFrame {
 public:
     explicit CPercentColumn3DFrame(CChartWnd* pWnd);
 
+    void BuildSeries() override;
+    void BuildDataLabels() override;
+
     // Percent labels whatever the caller asks.
     void BuildValueAxisLabels(bool percent) override;
 };

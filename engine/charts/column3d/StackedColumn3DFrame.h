@@ -6,4 +6,7 @@
 class CStackedColumn3DFrame : public CColumn3DFrame {
 public:
     explicit CStackedColumn3DFrame(CChartWnd* pWnd);
+
+    void BuildSeries() override;
+    void BuildDataLabels() override;
 };

@@ -12,4 +12,11 @@ public:
     void BuildValueAxisLabels(bool percent) override;
     void BuildCategoryAxisLabels(bool percent) override;
     bool Build() override;
+
+protected:
+    // One piece per value, category by category: from the previous point of the series to this
+    // one (a zero-length piece at the first category), at x = i + 0.5.
+    void BuildLinePieces(chartseries::Stack mode, bool bMarkers);
+    // A label above every point with a non-negative plotted y, below the others.
+    void BuildLineLabels(chartseries::Stack mode);
 };

@@ -6,4 +6,7 @@
 class CMarkedLineFrame : public CLineFrame {
 public:
     explicit CMarkedLineFrame(CChartWnd* pWnd);
+
+    void BuildSeries() override;
+    void BuildDataLabels() override;
 };

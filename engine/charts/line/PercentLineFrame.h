@@ -7,6 +7,9 @@ class CPercentLineFrame : public CLineFrame {
 public:
     explicit CPercentLineFrame(CChartWnd* pWnd);
 
+    void BuildSeries() override;
+    void BuildDataLabels() override;
+
     // Percent labels whatever the caller asks.
     void BuildValueAxisLabels(bool percent) override;
 };

@@ -7,6 +7,9 @@ class CPercentMarkedLineFrame : public CLineFrame {
 public:
     explicit CPercentMarkedLineFrame(CChartWnd* pWnd);
 
+    void BuildSeries() override;
+    void BuildDataLabels() override;
+
     // Percent labels whatever the caller asks.
     void BuildValueAxisLabels(bool percent) override;
 };

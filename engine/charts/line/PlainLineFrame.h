@@ -6,4 +6,7 @@
 class CPlainLineFrame : public CLineFrame {
 public:
     explicit CPlainLineFrame(CChartWnd* pWnd);
+
+    void BuildSeries() override;
+    void BuildDataLabels() override;
 };

@@ -6,4 +6,7 @@
 class CStackedLineFrame : public CLineFrame {
 public:
     explicit CStackedLineFrame(CChartWnd* pWnd);
+
+    void BuildSeries() override;
+    void BuildDataLabels() override;
 };

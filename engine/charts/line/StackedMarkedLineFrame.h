@@ -6,4 +6,7 @@
 class CStackedMarkedLineFrame : public CLineFrame {
 public:
     explicit CStackedMarkedLineFrame(CChartWnd* pWnd);
+
+    void BuildSeries() override;
+    void BuildDataLabels() override;
 };

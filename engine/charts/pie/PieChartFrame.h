@@ -6,4 +6,10 @@
 class CPieChartFrame : public CPieFrame {
 public:
     explicit CPieChartFrame(CChartWnd* pWnd);
+
+    // One sector per category, from twelve o'clock counter-clockwise, on the circle of half the
+    // plot width; nothing when every value is 0.
+    void BuildSeries() override;
+    // A label per sector, outward from the middle of its arc.
+    void BuildDataLabels() override;
 };

@@ -1,3 +1,5 @@
 #include "engine/charts/scatter/PlainScatterFrame.h"
 
 CPlainScatterFrame::CPlainScatterFrame(CChartWnd* pWnd) : CScatterFrame(pWnd) {}
+
+void CPlainScatterFrame::BuildSeries() { BuildScatterMarkers(); }

@@ -6,4 +6,6 @@
 class CPlainScatterFrame : public CScatterFrame {
 public:
     explicit CPlainScatterFrame(CChartWnd* pWnd);
+
+    void BuildSeries() override;
 };

@@ -2,6 +2,9 @@
 
 #include "engine/data/ChartModel.h"
 #include "engine/entities/ChartEntity.h"
+#include "engine/entities/EntityGroup.h"
+#include "engine/entities/shapes/CurveEntity.h"
+#include "engine/entities/shapes/SeriesLineEntity.h"
 #include "engine/window/ChartWnd.h"
 
 CScatterFrame::CScatterFrame(CChartWnd* pWnd) : CChartFrame(pWnd) {}
@@ -9,6 +12,7 @@ CScatterFrame::CScatterFrame(CChartWnd* pWnd) : CChartFrame(pWnd) {}
 double CScatterFrame::XMin() const { return -(Model().m_nXNegUnits * Model().m_dXUnit) + 0.0; }
 double CScatterFrame::XMax() const { return Model().m_nXPosUnits * Model().m_dXUnit; }
 double CScatterFrame::XUnit() const { return Model().m_dXUnit; }
+double CScatterFrame::XValue(int i) const { return Model().GetXValue(i); }
 
 void CScatterFrame::BuildPlotArea()
 {
@@ -52,4 +56,55 @@ bool CScatterFrame::Build()
     BuildSeries();
     if (Shown(kShowDataLabels)) BuildDataLabels();
     return true;
+}
+
+// ---- Series -----------------------------------------------------------------------------------------
+
+void CScatterFrame::BuildScatterMarkers()
+{
+    const CChartModel& m = Model();
+    const int S = m.m_nSeries;
+    const int C = m.m_nCategories;
+    for (int i = 0; i < C; ++i) {
+        const double x = XValue(i);
+        for (int j = 0; j < S; ++j) {
+            const double v = m.GetCell(j, i);
+            auto* p = new CSeriesLineEntity(CGePoint2d(x, v), CGePoint2d(x, v), true);
+            p->SetValue(v);
+            p->SetIndices(j, i);
+            p->SetLineColor(LegendColor(j));
+            Append(p, kKindDataPoint);
+        }
+    }
+}
+
+void CScatterFrame::BuildScatterCurves(bool bMarkers)
+{
+    const CChartModel& m = Model();
+    const int S = m.m_nSeries;
+    const int C = m.m_nCategories;
+    for (int j = 0; j < S; ++j) {
+        auto* pts = new CGePoint2d[C > 0 ? C : 0];
+        for (int i = 0; i < C; ++i) pts[i] = CGePoint2d(XValue(i), m.GetCell(j, i));
+        auto* p = new CCurveEntity(pts, C, bMarkers);
+        p->SetIndices(j, C);
+        p->SetLineColor(LegendColor(j));
+        Append(p, kKindDataPoint);
+    }
+}
+
+void CScatterFrame::BuildDataLabels()
+{
+    const CChartModel& m = Model();
+    const int S = m.m_nSeries;
+    const int C = m.m_nCategories;
+    const double d = LabelHeightForSpan(0.5);
+    for (int i = 0; i < C; ++i) {
+        const double x = XValue(i);
+        for (int j = 0; j < S; ++j) {
+            const double v = m.GetCell(j, i);
+            const double top = v >= 0.0 ? v + d : v;
+            AddDataLabel(x - 0.25, top, x + 0.25, top - d, v, j, i);
+        }
+    }
 }

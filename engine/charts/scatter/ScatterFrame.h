@@ -14,9 +14,18 @@ public:
     void BuildValueAxisLabels(bool percent) override;
     void BuildCategoryAxisLabels(bool percent) override;
     bool Build() override;
+    // A label over every point (all three scatter types), above for v >= 0, below otherwise.
+    void BuildDataLabels() override;
 
 protected:
     double XMin() const;
     double XMax() const;
     double XUnit() const;
+    // x value of category i (from the category names, or i + 1).
+    double XValue(int i) const;
+
+    // A zero-length marked piece at every point, category by category.
+    void BuildScatterMarkers();
+    // One curve through every point of a series, in category order.
+    void BuildScatterCurves(bool bMarkers);
 };

@@ -6,4 +6,6 @@
 class CSmoothNoMarkerScatterFrame : public CScatterFrame {
 public:
     explicit CSmoothNoMarkerScatterFrame(CChartWnd* pWnd);
+
+    void BuildSeries() override;
 };

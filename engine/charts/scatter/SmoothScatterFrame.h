@@ -6,4 +6,6 @@
 class CSmoothScatterFrame : public CScatterFrame {
 public:
     explicit CSmoothScatterFrame(CChartWnd* pWnd);
+
+    void BuildSeries() override;
 };

@@ -1,0 +1,144 @@
+// The series shapes and data labels that several leaves share: columns and bars (flat and 3-D)
+// and the label helpers of every family.
+#include <cmath>
+#include <vector>
+
+#include "engine/charts/ChartFrame.h"
+#include "engine/charts/layout/TextMetrics.h"
+#include "engine/charts/scale/ValueScale.h"
+#include "engine/data/ChartModel.h"
+#include "engine/entities/EntityGroup.h"
+#include "engine/entities/RectEntity.h"
+#include "engine/entities/TextEntity.h"
+#include "engine/entities/shapes/Box3DEntity.h"
+#include "engine/window/ChartWnd.h"
+#include "platform/recording_dc.h"
+
+using chartseries::Segment;
+using chartseries::Stack;
+
+namespace {
+
+// Gap between a clustered value end and its label, in pixels.
+constexpr double kLabelGap = 5.0;
+
+// Width of a stacked column or bar, in categories.
+constexpr double kStackWidth = 1.0 / 3.0;
+
+} // namespace
+
+// ---- Reading ---------------------------------------------------------------------------------------
+
+double CChartFrame::Value(int j, int i) const { return Model().GetCell(j, i); }
+
+COLORREF CChartFrame::LegendColor(int n) const { return m_pWnd->GetLegendColor(n); }
+
+SIZE CChartFrame::LabelTextSize(const std::string& text) const
+{
+    return CRecordingDC::FixedTextExtent(text, chartlayout::MeasuringFont(TextHeight()));
+}
+
+void CChartFrame::AddDataLabel(double left, double top, double right, double bottom, double value,
+                               int j, int i)
+{
+    auto* p = new CTextEntity(CGePoint2d(left, top), CGePoint2d(right, bottom),
+                              chartscale::format(value, false));
+    p->SetValue(value);
+    p->SetIndices(j, i);
+    Append(p, kKindDataLabel);
+    p->MatchFontToBox(m_pWnd);
+}
+
+double CChartFrame::LabelHeightForSpan(double span) const
+{
+    const double d = PixelsToWorldY(0.4 * WorldToPixelsX(span));
+    return std::isfinite(d) ? d : PixelsToWorldY(TextHeight());
+}
+
+// ---- Columns and bars ------------------------------------------------------------------------------
+
+void CChartFrame::BuildRectSeries(Stack mode, bool bBars, bool b3D)
+{
+    const CChartModel& m = Model();
+    const int S = m.m_nSeries;
+    const int C = m.m_nCategories;
+    const double cell = mode == Stack::kNone ? 1.0 / (S + 2) : kStackWidth;
+
+    // Boxes reach back half their width, diagonally.
+    CGeVector2d depth;
+    if (b3D) depth = DiagonalPixels(bBars ? WorldToPixelsY(cell / 2) : WorldToPixelsX(cell / 2));
+
+    std::vector<Segment> seg;
+    for (int i = 0; i < C; ++i) {
+        chartseries::StackCategory(m, i, mode, seg);
+        for (int j = 0; j < S; ++j) {
+            const double v = m.GetCell(j, i);
+            const double lo = mode == Stack::kNone ? i + (j + 1) * cell : i + kStackWidth;
+            const double hi = lo + cell;
+            // Value end first: value dragging moves the first corner.
+            const CGePoint2d c1 = bBars ? CGePoint2d(seg[j].top, hi) : CGePoint2d(lo, seg[j].top);
+            const CGePoint2d c2 = bBars ? CGePoint2d(seg[j].base, lo) : CGePoint2d(hi, seg[j].base);
+            CRectEntity* p;
+            if (b3D) {
+                // A negative segment of a stack is covered above (columns) or to its right (bars)
+                // by the segment before it, except the first series'.
+                const bool bOpen = mode == Stack::kNone || v >= 0.0 || j == 0;
+                const bool bTop = bBars || bOpen;
+                const bool bSide = !bBars || bOpen;
+                p = new CBox3DEntity(c1, c2, depth, bTop, bSide);
+            } else {
+                p = new CRectEntity(c1, c2);
+            }
+            p->SetValue(v);
+            p->SetIndices(j, i);
+            p->SetFillColor(LegendColor(j));
+            Append(p, kKindDataPoint);
+        }
+    }
+}
+
+void CChartFrame::BuildRectLabels(Stack mode, bool bBars)
+{
+    const CChartModel& m = Model();
+    const int S = m.m_nSeries;
+    const int C = m.m_nCategories;
+    const double gapX = PixelsToWorldX(kLabelGap);
+    const double gapY = PixelsToWorldY(kLabelGap);
+
+    std::vector<Segment> seg;
+    for (int i = 0; i < C; ++i) {
+        chartseries::StackCategory(m, i, mode, seg);
+        for (int j = 0; j < S; ++j) {
+            const double v = m.GetCell(j, i);
+            const SIZE px = LabelTextSize(chartscale::format(v, false));
+            const double w = PixelsToWorldX(px.cx);
+            const double h = PixelsToWorldY(px.cy);
+            double left, top, right, bottom;
+            if (mode == Stack::kNone) {
+                const double mid = i + (j + 1.5) / (S + 2);
+                if (bBars) {
+                    top = mid + h / 2;
+                    bottom = mid - h / 2;
+                    left = v >= 0.0 ? v + gapX : v - gapX - w;
+                    right = left + w;
+                } else {
+                    left = mid - w / 2;
+                    right = mid + w / 2;
+                    bottom = v >= 0.0 ? v + gapY : v - gapY - h;
+                    top = bottom + h;
+                }
+            } else {
+                // Centred on the segment.
+                const double along = (seg[j].top + seg[j].base) / 2;
+                const double across = i + 0.5;
+                const double cx = bBars ? along : across;
+                const double cy = bBars ? across : along;
+                left = cx - w / 2;
+                right = cx + w / 2;
+                top = cy + h / 2;
+                bottom = cy - h / 2;
+            }
+            AddDataLabel(left, top, right, bottom, v, j, i);
+        }
+    }
+}
