@@ -80,7 +80,7 @@ public:
     void SetCursor(CursorKind kind) override { cursors.push_back(kind); }
     int TrackPopupMenu(int nMenuId, POINT ptClient, unsigned flags) override
     {
-        menus.push_back({nMenuId, ptClient, flags});
+        menus.push_back({nMenuId, ptClient, flags, {}});
         if (menuAnswers.empty())
             return 0;
         const int answer = menuAnswers.front();
@@ -136,5 +136,7 @@ public:
         menus.clear();
         downloads.clear();
         captureCount = releaseCount = 0;
+        editorShows.clear();
+        editorHides = updateWindowCount = clientDCReleases = 0;
     }
 };

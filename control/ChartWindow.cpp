@@ -1,0 +1,372 @@
+#include "control/ChartWindow.h"
+
+#include <QAction>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QWheelEvent>
+
+#include "control/ChartCursors.h"
+#include "control/ChartWindowStrings.h"
+#include "engine/charts/ChartHandler.h"
+#include "engine/window/ChartPaint.h"
+#include "engine/window/ChartWnd.h"
+#include "platform/qt_fonts.h"
+#include "platform/qt_painter_dc.h"
+
+namespace {
+
+QString FromUtf8(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+QRect ToQRect(const RECT& rc) { return QRect(rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top); }
+
+} // namespace
+
+// ---- CInplaceEditorWidget ----------------------------------------------------------------------
+
+CInplaceEditorWidget::CInplaceEditorWidget(QWidget* parent) : QPlainTextEdit(parent)
+{
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    document()->setDocumentMargin(1);
+    setGeometry(0, 0, 100, 100);
+    hide();
+}
+
+void CInplaceEditorWidget::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        if (onEscape) onEscape();
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(event);
+}
+
+void CInplaceEditorWidget::focusOutEvent(QFocusEvent* event)
+{
+    QPlainTextEdit::focusOutEvent(event);
+    // The editor's own context menu takes the focus for a moment: that is no focus loss.
+    if (event->reason() == Qt::PopupFocusReason) return;
+    if (onFocusLost) onFocusLost();
+}
+
+// ---- Construction --------------------------------------------------------------------------------
+
+CChartWindowWidget::CChartWindowWidget(CChartWnd* pWnd, QWidget* parent) : QWidget(parent)
+{
+    if (pWnd) {
+        m_pWnd = pWnd;
+        m_pWnd->SetServices(this);
+    } else {
+        m_pOwnedWnd = std::make_unique<CChartWnd>(this);
+        m_pWnd = m_pOwnedWnd.get();
+    }
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+    // A click on the chart takes the focus, so an open editor loses it (and commits).
+    setFocusPolicy(Qt::ClickFocus);
+
+    m_pEditor = new CInplaceEditorWidget(this);
+    m_pEditor->onEscape = [this] { m_pWnd->CancelInplaceEdit(); };
+    m_pEditor->onFocusLost = [this] {
+        if (!m_bHidingEditor) m_pWnd->EndInplaceEdit();
+    };
+    // The editor starts hidden.
+    m_pWnd->EndInplaceEdit();
+}
+
+CChartWindowWidget::~CChartWindowWidget()
+{
+    m_pEditor->onEscape = nullptr;
+    m_pEditor->onFocusLost = nullptr;
+    m_pClientDC.reset();
+    m_pClientPainter.reset();
+    if (!m_pOwnedWnd && m_pWnd->GetServices() == this) m_pWnd->SetServices(nullptr);
+}
+
+// ---- Painting -----------------------------------------------------------------------------------
+
+void CChartWindowWidget::EnsureChartImage()
+{
+    const QSize sz = size();
+    if (!m_bChartDirty && m_chartImage.size() == sz) return;
+    // Pending immediate drawing belongs to the old picture.
+    m_pClientDC.reset();
+    m_pClientPainter.reset();
+    m_nClientDCUsers = 0;
+
+    m_chartImage = QImage(sz.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    m_chartImage.fill(Qt::black);
+    {
+        QPainter painter(&m_chartImage);
+        CQtPainterDC dc(&painter);
+        PaintChartWindow(dc, *m_pWnd);
+    }
+    m_screenImage = m_chartImage.copy();
+    m_bChartDirty = false;
+    ++m_nRenders;
+}
+
+void CChartWindowWidget::paintEvent(QPaintEvent* event)
+{
+    EnsureChartImage();
+    QPainter painter(this);
+    // Immediate drawing in progress is on the screen picture already.
+    for (const QRect& r : event->region())
+        painter.drawImage(r.topLeft(), m_screenImage, r);
+}
+
+void CChartWindowWidget::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    ResizeChartWindow(*m_pWnd);
+    m_bChartDirty = true;
+}
+
+// ---- Mouse ------------------------------------------------------------------------------------------
+
+UINT CChartWindowWidget::KeyFlags(const QMouseEvent* event)
+{
+    UINT flags = 0;
+    if (event->buttons() & Qt::LeftButton) flags |= kMkLButton;
+    if (event->buttons() & Qt::RightButton) flags |= kMkRButton;
+    if (event->modifiers() & Qt::ShiftModifier) flags |= kMkShift;
+    if (event->modifiers() & Qt::ControlModifier) flags |= kMkControl;
+    return flags;
+}
+
+static POINT PointOf(const QMouseEvent* event)
+{
+    const QPoint p = event->position().toPoint();
+    return POINT{p.x(), p.y()};
+}
+
+void CChartWindowWidget::mousePressEvent(QMouseEvent* event)
+{
+    const UINT flags = KeyFlags(event);
+    const POINT pt = PointOf(event);
+    if (event->button() == Qt::LeftButton) {
+        // The edited title is taken over before the handler sees the press.
+        if (m_pWnd->GetEditEntity()) m_pWnd->EndInplaceEdit();
+        if (auto* h = m_pWnd->GetHandler()) h->OnLButtonDown(flags, pt);
+    } else if (event->button() == Qt::RightButton) {
+        if (auto* h = m_pWnd->GetHandler()) h->OnRButtonDown(flags, pt);
+    }
+    event->accept();
+}
+
+void CChartWindowWidget::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton) {
+        if (auto* h = m_pWnd->GetHandler()) h->OnLButtonUp(KeyFlags(event), PointOf(event));
+    }
+    event->accept();
+}
+
+void CChartWindowWidget::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    // The second press of a double click arrives only as the double click (no press of its own).
+    if (event->button() == Qt::LeftButton) {
+        if (auto* h = m_pWnd->GetHandler())
+            h->OnLButtonDblClk(KeyFlags(event), PointOf(event));
+    }
+    event->accept();
+}
+
+void CChartWindowWidget::mouseMoveEvent(QMouseEvent* event)
+{
+    // The cursor request comes before the move, as the system sends them.
+    if (auto* h = m_pWnd->GetHandler()) h->OnSetCursor();
+    if (auto* h = m_pWnd->GetHandler()) h->OnMouseMove(KeyFlags(event), PointOf(event));
+    event->accept();
+}
+
+void CChartWindowWidget::wheelEvent(QWheelEvent* event)
+{
+    // The chart does not scroll or zoom: the wheel goes on to the parent.
+    event->ignore();
+}
+
+// ---- Window services ---------------------------------------------------------------------------------
+
+int CChartWindowWidget::MessageBox(const std::string& text, const std::string& caption,
+                                   unsigned type, bool bOwned)
+{
+    QMessageBox box(bOwned ? this : nullptr);
+    box.setWindowTitle(FromUtf8(caption));
+    box.setText(FromUtf8(text));
+    switch (type & 0xF0u) {
+    case 0x10u: box.setIcon(QMessageBox::Critical); break;
+    case 0x20u: box.setIcon(QMessageBox::Question); break;
+    case kMbIconWarning: box.setIcon(QMessageBox::Warning); break;
+    case kMbIconInformation: box.setIcon(QMessageBox::Information); break;
+    default: break;
+    }
+    struct Button {
+        QMessageBox::StandardButton button;
+        const char* text;
+        int answer;
+    };
+    std::vector<Button> buttons;
+    switch (type & 0x0Fu) {
+    case kMbOkCancel:
+        buttons = {{QMessageBox::Ok, chartwndstr::kButtonOk, kIdOk},
+                   {QMessageBox::Cancel, chartwndstr::kButtonCancel, kIdCancel}};
+        break;
+    case 0x3u:  // yes, no, cancel
+        buttons = {{QMessageBox::Yes, chartwndstr::kButtonYes, kIdYes},
+                   {QMessageBox::No, chartwndstr::kButtonNo, kIdNo},
+                   {QMessageBox::Cancel, chartwndstr::kButtonCancel, kIdCancel}};
+        break;
+    case kMbYesNo:
+        buttons = {{QMessageBox::Yes, chartwndstr::kButtonYes, kIdYes},
+                   {QMessageBox::No, chartwndstr::kButtonNo, kIdNo}};
+        break;
+    default:
+        buttons = {{QMessageBox::Ok, chartwndstr::kButtonOk, kIdOk}};
+        break;
+    }
+    QMessageBox::StandardButtons set;
+    for (const Button& b : buttons) set |= b.button;
+    box.setStandardButtons(set);
+    for (const Button& b : buttons) box.button(b.button)->setText(QString::fromUtf8(b.text));
+    box.setDefaultButton(buttons.front().button);
+    // Esc answers Cancel where there is one, OK on a box with only OK; a yes/no box needs an answer.
+    if (set & QMessageBox::Cancel)
+        box.setEscapeButton(QMessageBox::Cancel);
+    else if (set == QMessageBox::Ok)
+        box.setEscapeButton(QMessageBox::Ok);
+
+    box.exec();
+    const auto* clicked = box.clickedButton();
+    for (const Button& b : buttons)
+        if (clicked == box.button(b.button)) return b.answer;
+    return (set & QMessageBox::Cancel) ? kIdCancel : buttons.front().answer;
+}
+
+void CChartWindowWidget::Invalidate(bool /*bErase*/)
+{
+    // The whole picture is rendered anew anyway, so erasing makes no difference.
+    m_bChartDirty = true;
+    update();
+}
+
+SIZE CChartWindowWidget::GetClientSize() const { return SIZE{width(), height()}; }
+
+void CChartWindowWidget::SetCapture()
+{
+    if (isVisible()) grabMouse();
+}
+
+void CChartWindowWidget::ReleaseCapture()
+{
+    if (QWidget::mouseGrabber() == this) releaseMouse();
+}
+
+void CChartWindowWidget::SetCursor(CursorKind kind)
+{
+    if (kind == m_cursorKind && testAttribute(Qt::WA_SetCursor)) return;
+    m_cursorKind = kind;
+    setCursor(ChartCursor(kind));
+}
+
+int CChartWindowWidget::TrackPopupMenu(int, POINT, unsigned) { return 0; }
+
+int CChartWindowWidget::ShowContextMenu(const CPopupMenu& menu, POINT ptClient)
+{
+    QMenu popup(this);
+    for (const CPopupMenuItem& item : menu.items) {
+        if (item.separator) {
+            popup.addSeparator();
+            continue;
+        }
+        // "&" marks the mnemonic in both worlds; a literal "&&" stays one "&".
+        QAction* action = popup.addAction(FromUtf8(item.text));
+        action->setData(item.id);
+        action->setEnabled(item.enabled);
+    }
+    QAction* chosen = popup.exec(mapToGlobal(QPoint(ptClient.x, ptClient.y)));
+    return chosen ? chosen->data().toInt() : 0;
+}
+
+CDeviceContext* CChartWindowWidget::GetClientDC()
+{
+    EnsureChartImage();
+    if (!m_pClientDC) {
+        m_pClientPainter = std::make_unique<QPainter>(&m_screenImage);
+        m_pClientDC = std::make_unique<CQtPainterDC>(m_pClientPainter.get());
+    }
+    ++m_nClientDCUsers;
+    return m_pClientDC.get();
+}
+
+void CChartWindowWidget::ReleaseClientDC(CDeviceContext* pDC)
+{
+    if (!pDC || pDC != m_pClientDC.get() || m_nClientDCUsers <= 0) return;
+    if (--m_nClientDCUsers > 0) return;
+    m_pClientDC.reset();
+    m_pClientPainter.reset();
+    update();
+}
+
+void CChartWindowWidget::UpdateWindow()
+{
+    if (isVisible())
+        repaint();
+    else
+        EnsureChartImage();
+}
+
+// ---- In-place editor ------------------------------------------------------------------------------------
+
+void CChartWindowWidget::ShowInplaceEditor(const RECT& rcEditor, const LOGFONT& font,
+                                           const std::string& text)
+{
+    EnsureChartImage();
+    const QRect rc = ToQRect(rcEditor);
+    // The chart under the editor becomes its background, so the title seems edited in place.
+    QPalette pal = m_pEditor->palette();
+    const QImage back = m_chartImage.copy(rc);
+    pal.setBrush(QPalette::Base, QBrush(QPixmap::fromImage(back)));
+    pal.setColor(QPalette::Text, Qt::black);
+    m_pEditor->setPalette(pal);
+    m_pEditor->viewport()->setAutoFillBackground(true);
+
+    m_pEditor->setGeometry(rc);
+    m_pEditor->setPlainText(FromUtf8(text));
+    m_pEditor->setFont(QFontFromLogFont(font));
+    m_pEditor->moveCursor(QTextCursor::End);
+    m_pEditor->show();
+    if (m_pEditor->isVisible()) m_pEditor->setFocus(Qt::OtherFocusReason);
+}
+
+std::optional<std::string> CChartWindowWidget::GetInplaceEditorText() const
+{
+    return m_pEditor->toPlainText().toStdString();
+}
+
+void CChartWindowWidget::SetInplaceEditorText(const std::string& text)
+{
+    m_pEditor->setPlainText(FromUtf8(text));
+    m_pEditor->moveCursor(QTextCursor::End);
+}
+
+void CChartWindowWidget::HideInplaceEditor()
+{
+    // Hiding moves the focus, which must not end the edit a second time.
+    m_bHidingEditor = true;
+    const bool hadFocus = m_pEditor->hasFocus();
+    const bool wasShown = !m_pEditor->isHidden();
+    m_pEditor->hide();
+    m_pEditor->setGeometry(0, 0, 0, 0);
+    if (hadFocus) setFocus(Qt::OtherFocusReason);
+    m_bHidingEditor = false;
+    // The chart under the editor shows again, with the committed title.
+    if (wasShown) Invalidate(false);
+}

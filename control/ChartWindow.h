@@ -1,0 +1,116 @@
+// CChartWindowWidget: the chart window on Qt. Hosts a CChartWnd and serves it as its window:
+// message boxes, repaints, client size, mouse capture, cursors, context menus, the in-place
+// title editor and immediate drawing. Mouse input goes to the chart's handler.
+//
+// Painting keeps two pictures: the chart as last painted, and the "screen" (that chart plus what
+// was drawn on it at once: drag feedback, the editor's red frame). A paint renders the chart only
+// when it was invalidated and otherwise shows the screen, so XOR feedback drawn twice restores
+// the picture and a drag never redraws the chart.
+#pragma once
+
+#include <QImage>
+#include <QPlainTextEdit>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/window/WindowServices.h"
+
+class CChartWnd;
+class CQtPainterDC;
+class QPainter;
+
+// Key-state flags of the mouse messages given to the handler.
+enum : UINT {
+    kMkLButton = 0x0001,
+    kMkRButton = 0x0002,
+    kMkShift = 0x0004,
+    kMkControl = 0x0008,
+};
+
+// The in-place editor: a borderless multi-line edit over the title. Esc abandons the edit,
+// losing the keyboard focus commits it (the window passes both on to the chart).
+class CInplaceEditorWidget : public QPlainTextEdit {
+public:
+    explicit CInplaceEditorWidget(QWidget* parent);
+
+    std::function<void()> onEscape;
+    std::function<void()> onFocusLost;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+};
+
+class CChartWindowWidget : public QWidget, public IWindowServices {
+public:
+    // pWnd: the chart this window shows (kept by the caller, who outlives the widget or calls
+    // nothing on it after); null: the widget makes and owns its own chart.
+    explicit CChartWindowWidget(CChartWnd* pWnd = nullptr, QWidget* parent = nullptr);
+    ~CChartWindowWidget() override;
+
+    CChartWnd& Chart() { return *m_pWnd; }
+    CInplaceEditorWidget* Editor() const { return m_pEditor; }
+    // The pictures of the last paint (for tests and picture checks).
+    const QImage& ChartImage() const { return m_chartImage; }
+    const QImage& ScreenImage() const { return m_screenImage; }
+    CursorKind CurrentCursorKind() const { return m_cursorKind; }
+    // Number of times the chart was rendered (not just shown again).
+    int ChartRenderCount() const { return m_nRenders; }
+
+    // ---- IWindowServices --------------------------------------------------------------------------
+    int MessageBox(const std::string& text, const std::string& caption, unsigned type,
+                   bool bOwned) override;
+    void Invalidate(bool bErase) override;
+    SIZE GetClientSize() const override;
+    void SetCapture() override;
+    void ReleaseCapture() override;
+    void SetCursor(CursorKind kind) override;
+    // Without the items nothing can be shown: answers 0.
+    int TrackPopupMenu(int nMenuId, POINT ptClient, unsigned flags) override;
+    // A QMenu of the items ("&" marks mnemonics, disabled items greyed, separators); returns
+    // the command chosen, 0 when dismissed. The caller routes the command.
+    int ShowContextMenu(const CPopupMenu& menu, POINT ptClient) override;
+    CDeviceContext* GetClientDC() override;
+    void ReleaseClientDC(CDeviceContext* pDC) override;
+    void UpdateWindow() override;
+    void ShowInplaceEditor(const RECT& rcEditor, const LOGFONT& font,
+                           const std::string& text) override;
+    std::optional<std::string> GetInplaceEditorText() const override;
+    void SetInplaceEditorText(const std::string& text) override;
+    void HideInplaceEditor() override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+
+private:
+    // Renders the chart when it was invalidated (or the size changed); the screen becomes a copy.
+    void EnsureChartImage();
+    static UINT KeyFlags(const QMouseEvent* event);
+
+    std::unique_ptr<CChartWnd> m_pOwnedWnd;
+    CChartWnd* m_pWnd = nullptr;
+    CInplaceEditorWidget* m_pEditor = nullptr;  // child; deleted with the widget
+    bool m_bHidingEditor = false;
+
+    QImage m_chartImage;
+    QImage m_screenImage;
+    bool m_bChartDirty = true;
+    int m_nRenders = 0;
+
+    // The client device context lent out for immediate drawing (nested requests share it).
+    std::unique_ptr<QPainter> m_pClientPainter;
+    std::unique_ptr<CQtPainterDC> m_pClientDC;
+    int m_nClientDCUsers = 0;
+
+    CursorKind m_cursorKind = CursorKind::Arrow;
+};
