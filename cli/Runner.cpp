@@ -314,7 +314,7 @@ bool CScriptRunner::RunStatement(const CScriptStatement& st, CScriptError& err, 
 
 void CScriptRunner::MouseDown(int x, int y)
 {
-    if (CChartHandler* h = m_wnd->m_pHandler)
+    if (CInertHandler* h = m_wnd->m_pHandler)
     {
         h->OnSetCursor();
         h->OnLButtonDown(kMkLButton, POINT{x, y});
@@ -325,13 +325,13 @@ void CScriptRunner::MouseDown(int x, int y)
 void CScriptRunner::MouseUp(int x, int y)
 {
     m_bLeftDown = false;
-    if (CChartHandler* h = m_wnd->m_pHandler)
+    if (CInertHandler* h = m_wnd->m_pHandler)
         h->OnLButtonUp(0, POINT{x, y});
 }
 
 void CScriptRunner::MouseMove(int x, int y)
 {
-    if (CChartHandler* h = m_wnd->m_pHandler)
+    if (CInertHandler* h = m_wnd->m_pHandler)
     {
         h->OnSetCursor();
         h->OnMouseMove(m_bLeftDown ? kMkLButton : 0, POINT{x, y});
@@ -363,13 +363,13 @@ bool CScriptRunner::RunDirective(const CScriptStatement& st, CScriptError& err)
         // The system's order: down, up, double click, up.
         MouseDown(Int(a[0]), Int(a[1]));
         MouseUp(Int(a[0]), Int(a[1]));
-        if (CChartHandler* h = m_wnd->m_pHandler)
+        if (CInertHandler* h = m_wnd->m_pHandler)
             h->OnLButtonDblClk(kMkLButton, POINT{Int(a[0]), Int(a[1])});
         MouseUp(Int(a[0]), Int(a[1]));
     }
     else if (n == "@rclick")
     {
-        if (CChartHandler* h = m_wnd->m_pHandler)
+        if (CInertHandler* h = m_wnd->m_pHandler)
             h->OnRButtonDown(kMkRButton, POINT{Int(a[0]), Int(a[1])});
     }
     else if (n == "@drag")

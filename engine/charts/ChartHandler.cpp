@@ -1,32 +1,134 @@
+// CChartHandler: mouse routing and selection by click. Dragging is in
+// handlers/ChartHandlerDrag.cpp, the context menu in handlers/ChartHandlerMenu.cpp.
 #include "engine/charts/ChartHandler.h"
 
+#include "engine/entities/ChartEntity.h"
+#include "engine/entities/EntityGroup.h"
 #include "engine/window/ChartWnd.h"
+#include "engine/window/WindowServices.h"
 
-CChartHandler::CChartHandler(CChartWnd* pWnd) : m_pWnd(pWnd) {}
+namespace {
 
+// A release this close to the press is a click, not a drag.
+constexpr double kMinDragDistance = 1e-20;
+
+bool IsTitleKind(int nKind)
+{
+    return nKind == kKindValueAxisTitle || nKind == kKindCategoryAxisTitle ||
+           nKind == kKindChartTitle;
+}
+
+} // namespace
+
+CChartHandler::CChartHandler(CChartWnd* pWnd) : CTrackingHandler(pWnd) {}
+
+// The holding container owns nothing; the feedback container deletes its clones.
 CChartHandler::~CChartHandler() = default;
 
-void CChartHandler::OnRButtonDown(UINT, POINT) {}
-void CChartHandler::OnLButtonUp(UINT, POINT) {}
-void CChartHandler::OnLButtonDown(UINT, POINT) {}
-void CChartHandler::OnMouseMove(UINT, POINT) {}
-void CChartHandler::OnLButtonDblClk(UINT, POINT) {}
-void CChartHandler::ResetCursor() { SetArrowCursor(); }
-void CChartHandler::HideFeedback() {}
+// ---- Mouse --------------------------------------------------------------------------------------
 
-void CChartHandler::SetArrowCursor()
+void CChartHandler::OnLButtonDown(UINT, POINT point)
 {
-    m_nCursorKind = 0;
-    OnSetCursor();
+    m_ptStart = m_pWnd->PixelToWorld(point);
+    m_ptCurrent = m_ptStart;
+    m_vDrag = CGeVector2d(0.0, 0.0);
+    m_bDragging = true;
+    // On a handle the selection stays: the press starts a handle drag.
+    if (m_nHandle == kHandleNone) {
+        HitTestLeft(point);
+        m_pWnd->Invalidate(true);
+    }
 }
 
-void CChartHandler::SetArrowCursorAlt() { SetArrowCursor(); }
-
-void CChartHandler::OnSetCursor()
+void CChartHandler::OnMouseMove(UINT, POINT point)
 {
-    if (IWindowServices* s = m_pWnd ? m_pWnd->GetServices() : nullptr)
-        s->SetCursor(static_cast<CursorKind>(m_nCursorKind));
+    if (!m_bDragging) {
+        HoverSelected(point);
+        return;
+    }
+    if (m_pSelected) TrackSelected(m_pSelected->GetElementKind(), m_pWnd->PixelToWorld(point));
 }
+
+void CChartHandler::OnLButtonUp(UINT, POINT point)
+{
+    m_ptCurrent = m_pWnd->PixelToWorld(point);
+    m_vDrag = CGeVector2d(m_ptCurrent.x - m_ptStart.x, m_ptCurrent.y - m_ptStart.y);
+    // A release without its press (the second release of a double click) applies nothing.
+    const bool bWasDragging = m_bDragging;
+    m_bDragging = false;
+    if (bWasDragging && m_pSelected && m_ptStart.Distance(m_ptCurrent) >= kMinDragDistance)
+        ApplySelected(m_pSelected->GetElementKind());
+    // A release ends every outline, also one that moved back onto its start.
+    HideFeedback();
+}
+
+void CChartHandler::HoverSelected(POINT) { DropHandle(); }
+
+void CChartHandler::TrackSelected(int nKind, const CGePoint2d& point)
+{
+    if (IsTitleKind(nKind))
+        TrackTitleDrag(point);
+    else if (nKind == kKindLegend)
+        TrackLegendDrag(point);
+}
+
+void CChartHandler::ApplySelected(int nKind)
+{
+    if (IsTitleKind(nKind))
+        ApplyTitleDrag();
+    else if (nKind == kKindLegend)
+        ApplyLegendDrag();
+}
+
+void CChartHandler::DropHandle()
+{
+    if (m_nHandle == kHandleNone) return;
+    m_nHandle = kHandleNone;
+    ChangeCursorKind(0);
+}
+
+void CChartHandler::HoverPlotOrValue(POINT point, bool bValueDrag)
+{
+    const int nKind = m_pSelected ? m_pSelected->GetElementKind() : kKindNone;
+    if (nKind == kKindPlotArea)
+        HitPlotAreaHandle(point);
+    else if (nKind == kKindDataPoint && bValueDrag)
+        HitValueHandle(point);
+    else
+        DropHandle();
+}
+
+void CChartHandler::TrackPlotOrValue(int nKind, const CGePoint2d& point, bool bValueDrag)
+{
+    CChartHandler::TrackSelected(nKind, point);
+    if (nKind == kKindPlotArea)
+        TrackPlotAreaDrag(point);
+    else if (nKind == kKindDataPoint && bValueDrag && m_nHandle != kHandleNone)
+        TrackValueDrag(point);
+}
+
+void CChartHandler::ApplyPlotOrValue(int nKind, bool bValueDrag)
+{
+    CChartHandler::ApplySelected(nKind);
+    if (nKind == kKindPlotArea)
+        ApplyPlotAreaDrag();
+    else if (nKind == kKindDataPoint && bValueDrag && m_nHandle == kHandleValue)
+        ApplyValueDrag();
+}
+
+void CChartHandler::OnRButtonDown(UINT, POINT point)
+{
+    HitTestRight(point);
+    m_pWnd->Invalidate(false);
+    CPopupMenu menu;
+    if (!GetContextMenu(menu)) return;
+    IWindowServices* s = m_pWnd->GetServices();
+    if (!s) return;
+    const int nCommand = s->ShowContextMenu(menu, point);
+    if (nCommand != 0) m_pWnd->OnCommand(nCommand);
+}
+
+// ---- Format and clear commands ------------------------------------------------------------------
 
 void CChartHandler::FormatChartTitle() {}
 void CChartHandler::FormatAxisTitle() {}
@@ -41,24 +143,189 @@ void CChartHandler::FormatLegendEntry() {}
 void CChartHandler::FormatLegendKey() {}
 void CChartHandler::ClearSelected() {}
 
-void CChartHandler::HitTestLeft(const CGePoint2d&) {}
-void CChartHandler::HitTestRight(const CGePoint2d&) {}
-bool CChartHandler::HitPlotAreaHandle(POINT) { return false; }
-bool CChartHandler::HitValueHandle(POINT) { return false; }
-void CChartHandler::TrackValueDrag(const CGePoint2d&) {}
-void CChartHandler::TrackPlotAreaDrag(const CGePoint2d&) {}
-void CChartHandler::TrackTitleDrag(const CGePoint2d&) {}
-void CChartHandler::TrackLegendDrag(const CGePoint2d&) {}
-void CChartHandler::ApplyPlotAreaDrag() {}
-void CChartHandler::ApplyValueDrag() {}
-void CChartHandler::ApplyTitleDrag() {}
-void CChartHandler::ApplyLegendDrag() {}
-void CChartHandler::RescaleAfterEdit() {}
+// ---- Selection pieces ---------------------------------------------------------------------------
 
-CInertHandler::CInertHandler(CChartWnd* pWnd) : CChartHandler(pWnd) {}
+CLayeredEntityGroup& CChartHandler::Layers() const { return m_pWnd->GetLayers(); }
 
-void CInertHandler::OnRButtonDown(UINT, POINT) {}
-void CInertHandler::OnLButtonUp(UINT, POINT) {}
-void CInertHandler::OnLButtonDown(UINT, POINT) {}
-void CInertHandler::OnMouseMove(UINT, POINT) {}
-void CInertHandler::OnLButtonDblClk(UINT, POINT) {}
+CEntityGroup& CChartHandler::Selection() const { return m_pWnd->GetSelection(); }
+
+CChartModel& CChartHandler::Model() const { return *m_pWnd->GetModel(); }
+
+CChartEntity* CChartHandler::FindHit(int nKind, POINT point) const
+{
+    for (CChartEntity* p : Layers())
+        if (p->GetElementKind() == nKind && p->HitTest(point.x, point.y, m_pWnd)) return p;
+    return nullptr;
+}
+
+void CChartHandler::SelectAlone(CChartEntity* pEntity, int nState)
+{
+    CEntityGroup& sel = Selection();
+    sel.RemoveAll();
+    pEntity->SetSelectionState(nState);
+    sel.Add(pEntity);
+}
+
+void CChartHandler::SelectSeries(int nSeries)
+{
+    CEntityGroup& sel = Selection();
+    sel.RemoveAll();
+    for (CChartEntity* p : Layers()) {
+        if (p->GetElementKind() != kKindDataPoint || p->GetSeriesIndex() != nSeries) continue;
+        p->SetSelectionState(kSelSeries);
+        sel.Add(p);
+    }
+}
+
+// ---- Hit tests ----------------------------------------------------------------------------------
+
+void CChartHandler::HitTestLeft(POINT point)
+{
+    m_pSelected = nullptr;
+    if (HitLegendKey(point) || HitLegendEntry(point) || HitLegend(point) ||
+        HitChartTitle(point) || HitValueAxisTitle(point) || HitCategoryAxisTitle(point) ||
+        HitDataLabel(point) || HitDataPointLeft(point) || HitValueAxis(point) ||
+        HitCategoryAxis(point) || HitValueGridlines(point) || HitCategoryGridlines(point) ||
+        HitPlotArea(point) || HitChartArea(point))
+        return;
+    Selection().RemoveAll();
+}
+
+void CChartHandler::HitTestRight(POINT point)
+{
+    m_pSelected = nullptr;
+    if (HitLegendKey(point) || HitLegendEntry(point) || HitLegend(point) ||
+        HitChartTitle(point) || HitValueAxisTitle(point) || HitCategoryAxisTitle(point) ||
+        HitDataLabel(point) || HitDataPointRight(point) || HitValueAxis(point) ||
+        HitCategoryAxis(point) || HitValueGridlines(point) || HitCategoryGridlines(point) ||
+        HitPlotArea(point) || HitChartArea(point))
+        return;
+    Selection().RemoveAll();
+}
+
+bool CChartHandler::HitSimple(int nKind, POINT point)
+{
+    CChartEntity* p = FindHit(nKind, point);
+    if (!p) return false;
+    SelectAlone(p, kSelSingle);
+    return true;
+}
+
+bool CChartHandler::HitLegendKey(POINT point)
+{
+    const CEntityGroup& sel = Selection();
+    if (!sel.ContainsKind(kKindLegend) && !sel.ContainsKind(kKindLegendText) &&
+        !sel.ContainsKind(kKindLegendKey))
+        return false;
+    return HitSimple(kKindLegendKey, point);
+}
+
+bool CChartHandler::HitLegendEntry(POINT point)
+{
+    const CEntityGroup& sel = Selection();
+    if (!sel.ContainsKind(kKindLegend) && !sel.ContainsKind(kKindLegendText) &&
+        !sel.ContainsKind(kKindLegendKey))
+        return false;
+    return HitSimple(kKindLegendText, point);
+}
+
+bool CChartHandler::HitLegend(POINT point)
+{
+    CChartEntity* p = FindHit(kKindLegend, point);
+    if (!p) return false;
+    SelectAlone(p, kSelSingle);
+    m_pSelected = p;
+    return true;
+}
+
+bool CChartHandler::HitTitle(int nKind, POINT point)
+{
+    CChartEntity* p = FindHit(nKind, point);
+    if (!p) return false;
+    if (Selection().Contains(p)) {
+        SelectAlone(p, kSelEditing);
+        // The edit target is the title's own kind: 13, 14 or 15.
+        m_pWnd->BeginInplaceEdit(p, nKind);
+    } else {
+        SelectAlone(p, kSelSingle);
+        m_pSelected = p;
+    }
+    return true;
+}
+
+bool CChartHandler::HitChartTitle(POINT point) { return HitTitle(kKindChartTitle, point); }
+
+bool CChartHandler::HitValueAxisTitle(POINT point)
+{
+    return HitTitle(kKindValueAxisTitle, point);
+}
+
+bool CChartHandler::HitCategoryAxisTitle(POINT point)
+{
+    return HitTitle(kKindCategoryAxisTitle, point);
+}
+
+bool CChartHandler::HitDataLabel(POINT point) { return HitSimple(kKindDataLabel, point); }
+
+bool CChartHandler::HitValueAxis(POINT point)
+{
+    if (!FindHit(kKindValueAxis, point) && !FindHit(kKindValueAxisLabels, point)) return false;
+    CChartEntity* pAxis = Layers().FindByKind(kKindValueAxis);
+    if (!pAxis) return false;
+    SelectAlone(pAxis, kSelSingle);
+    return true;
+}
+
+bool CChartHandler::HitCategoryAxis(POINT point)
+{
+    if (!FindHit(kKindCategoryAxis, point) && !FindHit(kKindCategoryAxisLabels, point))
+        return false;
+    CChartEntity* pAxis = Layers().FindByKind(kKindCategoryAxis);
+    if (!pAxis) return false;
+    SelectAlone(pAxis, kSelSingle);
+    return true;
+}
+
+bool CChartHandler::HitDataPoint(POINT point, bool bRight)
+{
+    CChartEntity* p = FindHit(kKindDataPoint, point);
+    if (!p) return false;
+    CEntityGroup& sel = Selection();
+    if (!sel.HasSeriesMember(p->GetSeriesIndex())) {
+        SelectSeries(p->GetSeriesIndex());
+        return true;
+    }
+    // A right click leaves a selected series as it is.
+    if (bRight) {
+        const CChartEntity* pHead = sel.GetFirst();
+        if (!pHead || pHead->GetSelectionState() != kSelSingle) return true;
+    }
+    SelectAlone(p, kSelSingle);
+    m_pSelected = p;
+    return true;
+}
+
+bool CChartHandler::HitDataPointLeft(POINT point) { return HitDataPoint(point, false); }
+
+bool CChartHandler::HitDataPointRight(POINT point) { return HitDataPoint(point, true); }
+
+bool CChartHandler::HitValueGridlines(POINT point)
+{
+    return HitSimple(kKindValueGridlines, point);
+}
+
+bool CChartHandler::HitCategoryGridlines(POINT point)
+{
+    return HitSimple(kKindCategoryGridlines, point);
+}
+
+bool CChartHandler::HitPlotArea(POINT point)
+{
+    CChartEntity* p = FindHit(kKindPlotArea, point);
+    if (!p) return false;
+    SelectAlone(p, kSelSingle);
+    m_pSelected = p;
+    return true;
+}
+
+bool CChartHandler::HitChartArea(POINT point) { return HitSimple(kKindChartArea, point); }

@@ -1,36 +1,55 @@
 // CChartHandler: the interactive half of a chart type. The window forwards its mouse messages,
-// cursor requests and format/clear commands here. This is the table of operations with the
-// behaviour of a handler that does nothing; the families and leaves give them their behaviour.
+// cursor requests and format/clear commands here. The handler hit-tests the frame container,
+// keeps the selection in the window's selection container, opens the context menu of the
+// selection head and drags titles, the legend and the plot area with XOR feedback.
+//
+// Chain: CInertHandler (cursor, mouse ignored) -> CTrackingHandler (feedback) -> CChartHandler
+// -> the families (engine/charts/handlers/) -> one leaf per chart type.
 #pragma once
 
+#include "engine/charts/handlers/TrackingHandler.h"
+#include "engine/entities/EntityGroup.h"
 #include "geodra/gepoint2d.h"
-#include "platform/wintypes.h"
+#include "geodra/gevector2d.h"
 
-class CChartWnd;
+class CChartEntity;
+class CChartModel;
+class CLayeredEntityGroup;
+struct CPopupMenu;
 
-class CChartHandler {
+// Handle codes: 0 none, 1 the value end of a data point, 2..9 the box handles clockwise from
+// the first corner (the top-left of the plot area).
+enum : int {
+    kHandleNone = 0,
+    kHandleValue = 1,
+    kHandleCorner1 = 2,       // first corner
+    kHandleTop = 3,           // middle of the first corner's horizontal edge
+    kHandleTopRight = 4,      // second corner's x, first corner's y
+    kHandleRight = 5,         // middle of the second corner's vertical edge
+    kHandleCorner2 = 6,       // second corner
+    kHandleBottom = 7,        // middle of the second corner's horizontal edge
+    kHandleBottomLeft = 8,    // first corner's x, second corner's y
+    kHandleLeft = 9,          // middle of the first corner's vertical edge
+};
+
+class CChartHandler : public CTrackingHandler {
 public:
     explicit CChartHandler(CChartWnd* pWnd);
-    virtual ~CChartHandler();
-    CChartHandler(const CChartHandler&) = delete;
-    CChartHandler& operator=(const CChartHandler&) = delete;
+    ~CChartHandler() override;
 
-    // ---- Mouse and cursor ----------------------------------------------------------------------
+    // ---- Mouse (base parts; the families add the plot area and data points) -------------------
 
-    virtual void OnRButtonDown(UINT flags, POINT point);
-    virtual void OnLButtonUp(UINT flags, POINT point);
-    virtual void OnLButtonDown(UINT flags, POINT point);
-    virtual void OnMouseMove(UINT flags, POINT point);
-    virtual void OnLButtonDblClk(UINT flags, POINT point);
-    virtual void ResetCursor();
-    virtual void HideFeedback();
-    // Cursor kind 0 (the arrow), applied at once.
-    virtual void SetArrowCursor();
-    virtual void SetArrowCursorAlt();
-    // Applies the cursor of the current kind.
-    virtual void OnSetCursor();
+    // Selects and opens the context menu of the selection head; a chosen command goes to the
+    // window's command routing.
+    void OnRButtonDown(UINT flags, POINT point) override;
+    // Ends a drag: titles and legend move when the mouse moved.
+    void OnLButtonUp(UINT flags, POINT point) override;
+    // Starts a drag; without a handle under the mouse, selects by left click first.
+    void OnLButtonDown(UINT flags, POINT point) override;
+    // Title and legend feedback while dragging.
+    void OnMouseMove(UINT flags, POINT point) override;
 
-    // ---- Format and clear commands -------------------------------------------------------------
+    // ---- Format and clear commands (the dialogs come with the format commands) ---------------
 
     virtual void FormatChartTitle();
     virtual void FormatAxisTitle();
@@ -45,39 +64,127 @@ public:
     virtual void FormatLegendKey();
     virtual void ClearSelected();
 
-    // ---- Selection and dragging ----------------------------------------------------------------
+    // ---- Selection -----------------------------------------------------------------------------
+    // Hit tests take the client pixel the mouse message carried (entities hit-test in pixels).
 
-    virtual void HitTestLeft(const CGePoint2d& point);
-    virtual void HitTestRight(const CGePoint2d& point);
+    // Clears the selected element, then runs the element tests in their fixed order and stops
+    // at the first that selects; when none does, the selection is emptied.
+    virtual void HitTestLeft(POINT point);
+    virtual void HitTestRight(POINT point);
+
+    // Legend key and entry: only while the legend (or one of its parts) is selected.
+    virtual bool HitLegendKey(POINT point);
+    virtual bool HitLegendEntry(POINT point);
+    virtual bool HitLegend(POINT point);
+    // Titles: a click on the selected title opens its in-place edit.
+    virtual bool HitChartTitle(POINT point);
+    virtual bool HitValueAxisTitle(POINT point);
+    virtual bool HitCategoryAxisTitle(POINT point);
+    virtual bool HitDataLabel(POINT point);
+    // Axes are also hit through their tick labels.
+    virtual bool HitValueAxis(POINT point);
+    virtual bool HitCategoryAxis(POINT point);
+    // First click selects the series, the next one the point.
+    virtual bool HitDataPointLeft(POINT point);
+    // Keeps a selected series selected.
+    virtual bool HitDataPointRight(POINT point);
+    virtual bool HitValueGridlines(POINT point);
+    virtual bool HitCategoryGridlines(POINT point);
+    virtual bool HitPlotArea(POINT point);
+    virtual bool HitChartArea(POINT point);
+
+    // ---- Dragging ------------------------------------------------------------------------------
+
+    // Handle under the mouse on the selected plot area: sets the handle code and cursor kind.
     virtual bool HitPlotAreaHandle(POINT point);
+    // Value dragging of the families; none here.
     virtual bool HitValueHandle(POINT point);
+    // Track...: hide the feedback, build the new one for the world point, show it.
     virtual void TrackValueDrag(const CGePoint2d& point);
     virtual void TrackPlotAreaDrag(const CGePoint2d& point);
     virtual void TrackTitleDrag(const CGePoint2d& point);
     virtual void TrackLegendDrag(const CGePoint2d& point);
+    // Moves (handle 0) or resizes the plot; chart area, chart title and legend keep their
+    // pixels.
     virtual void ApplyPlotAreaDrag();
     virtual void ApplyValueDrag();
     virtual void ApplyTitleDrag();
+    // The legend box with every entry text and key.
     virtual void ApplyLegendDrag();
+    // After a value change: new value range, scale and mapping for the same plot rectangle;
+    // plot area, value axis, value labels and value gridlines follow.
     virtual void RescaleAfterEdit();
 
-    CChartWnd* GetWnd() const { return m_pWnd; }
-    int GetCursorKind() const { return m_nCursorKind; }
+    // ---- Context menu --------------------------------------------------------------------------
+
+    // Resource number of the menu for the current selection head (0: no menu).
+    int ContextMenuForSelection() const;
+    // That menu with its items, item 32771 greyed when the chart cannot take options.
+    bool GetContextMenu(CPopupMenu& menu) const;
+
+    // ---- Drag state ----------------------------------------------------------------------------
+
+    bool IsDragging() const { return m_bDragging; }
+    int GetHandleCode() const { return m_nHandle; }
+    const CGePoint2d& GetDragStart() const { return m_ptStart; }
+    const CGePoint2d& GetDragCurrent() const { return m_ptCurrent; }
+    const CGeVector2d& GetDragVector() const { return m_vDrag; }
+    CChartEntity* GetSelectedElement() const { return m_pSelected; }
+    POINT GetTooltipAnchor() const { return m_ptTooltip; }
 
 protected:
-    CChartWnd* const m_pWnd;
-    int m_nCursorKind = 0;
-};
+    // ---- Steps of the mouse operations (the families add the plot area and data points) ------
 
-// The handler of preview windows: it ignores the mouse and only sets the cursor. It takes the
-// window's handler slot, so it derives from the class that slot holds.
-class CInertHandler : public CChartHandler {
-public:
-    explicit CInertHandler(CChartWnd* pWnd);
+    // Mouse move without the button: handle tests on the selected element. The base has no
+    // handles; it only drops a handle code left from an element that is no longer selected.
+    virtual void HoverSelected(POINT point);
+    // Mouse move while dragging the selected element of that kind: its feedback.
+    virtual void TrackSelected(int nKind, const CGePoint2d& point);
+    // Release after a movement: the drag of the selected element of that kind.
+    virtual void ApplySelected(int nKind);
+    // The family versions of the three steps: plot area always, data points with bValueDrag.
+    void HoverPlotOrValue(POINT point, bool bValueDrag);
+    void TrackPlotOrValue(int nKind, const CGePoint2d& point, bool bValueDrag);
+    void ApplyPlotOrValue(int nKind, bool bValueDrag);
+    // Clears a set handle code and returns the cursor to the arrow.
+    void DropHandle();
 
-    void OnRButtonDown(UINT flags, POINT point) final;
-    void OnLButtonUp(UINT flags, POINT point) final;
-    void OnLButtonDown(UINT flags, POINT point) final;
-    void OnMouseMove(UINT flags, POINT point) final;
-    void OnLButtonDblClk(UINT flags, POINT point) final;
+    // ---- Plot-area dragging pieces ----------------------------------------------------------
+
+    // The plot area's corners after the drag to the current point, by the handle code. False
+    // when the corners cannot be had (no rectangle selected).
+    virtual bool DraggedPlotCorners(CGePoint2d& c1, CGePoint2d& c2) const;
+    // Handle code and cursor kind for pixel point near handle position (x, y).
+    bool TryHandle(POINT point, int x, int y, int nCode);
+    // The pie families' handle test: the four corners of the selected plot area only.
+    bool HitCornerHandles(POINT point);
+    // The pie families' resize: the dragged corner moves along its diagonal by dFactor times
+    // the shorter pixel component of the drag vector.
+    bool DiagonalPlotCorners(CGePoint2d& c1, CGePoint2d& c2, double dFactor) const;
+
+    // ---- Selection pieces -----------------------------------------------------------------------
+
+    CLayeredEntityGroup& Layers() const;
+    CEntityGroup& Selection() const;
+    CChartModel& Model() const;
+    // First member of the frame container of that kind under the pixel, or null.
+    CChartEntity* FindHit(int nKind, POINT point) const;
+    // Empties the selection, gives pEntity the state and appends it.
+    void SelectAlone(CChartEntity* pEntity, int nState);
+    // Empties the selection and appends every data point of the series with state 2.
+    void SelectSeries(int nSeries);
+    // A title under the pixel: a second click edits it, the first selects it.
+    bool HitTitle(int nKind, POINT point);
+    // Kinds that select with state 1 and are not dragged.
+    bool HitSimple(int nKind, POINT point);
+    bool HitDataPoint(POINT point, bool bRight);
+
+    bool m_bDragging = false;
+    int m_nHandle = kHandleNone;
+    CGePoint2d m_ptStart;
+    CGePoint2d m_ptCurrent;
+    CGeVector2d m_vDrag;
+    CChartEntity* m_pSelected = nullptr;  // the element a drag acts on; in the frame container
+    POINT m_ptTooltip{0, 0};
+    CEntityGroup m_holding{false};  // elements that keep their pixels across a mapping change
 };

@@ -20,6 +20,7 @@ class CGeBox2d;
 class CChartEntity;
 class CChartFrame;
 class CChartHandler;
+class CInertHandler;
 
 // Display flags of m_dwShow.
 enum : DWORD {
@@ -133,6 +134,15 @@ public:
 
     // ---- End of in-place edit section ------------------------------------------------------------
 
+    // ---- Commands (engine/window/ChartWndCommands.cpp) -----------------------------------------
+
+    // A menu command (32768..32789, or the print command). The format and clear commands go to
+    // the handler; true when the command was carried out, false for commands this window does
+    // not carry out (yet), so that the host can tell.
+    bool OnCommand(int nId);
+
+    // ---- End of commands section ---------------------------------------------------------------
+
     // ---- Coordinate conversions (model mapping, truncation toward zero) ------------------------
 
     POINT WorldToPixel(const CGePoint2d& pt) const;
@@ -149,7 +159,10 @@ public:
 
     CChartModel* GetModel() const { return m_pModel; }
     CChartFrame* GetFrame() const { return m_pFrame; }
-    CChartHandler* GetHandler() const { return m_pHandler; }
+    // The handler in the window's slot: a chart handler, or the inert one of a preview.
+    CInertHandler* GetHandler() const { return m_pHandler; }
+    // The handler as a chart handler; null for the inert one.
+    CChartHandler* GetChartHandler() const;
     CEntityGroup& GetSelection() { return m_selection; }
     CLayeredEntityGroup& GetLayers() { return m_layers; }
     int GetChartType() const { return m_nChartType; }
@@ -204,7 +217,7 @@ public:
     COLORREF m_rgbDrawRgnBck = 0x00C0C0C0u;
     CChartModel* m_pModel = nullptr;
     CChartFrame* m_pFrame = nullptr;
-    CChartHandler* m_pHandler = nullptr;
+    CInertHandler* m_pHandler = nullptr;
     CEntityGroup m_selection{false};     // the selected entities; points into m_layers
     CLayeredEntityGroup m_layers{true};  // every entity of the picture; owns them
     int m_nChartType = 1;

@@ -248,6 +248,13 @@ void CChartModel::LayoutForSize(int nWidth, int nHeight)
 
 void CChartModel::LayoutForRect(const POINT& p1, const POINT& p2)
 {
+    const int type = m_pWnd ? m_pWnd->GetChartType() : 0;
+    // An empty rectangle would divide by zero: the mapping stays as it is.
+    const int dx = p2.x - p1.x;
+    const int dy = p2.y - p1.y;
+    if (dx == 0 || dy == 0) return;
+    if (charttype::IsPie3D(type) && static_cast<int>(std::fabs(2.0 / 3.0 * dy)) == 0) return;
+
     m_nPrevClientWidth = m_nClientWidth;
     m_nPrevClientHeight = m_nClientHeight;
     if (m_pWnd) {
@@ -255,7 +262,6 @@ void CChartModel::LayoutForRect(const POINT& p1, const POINT& p2)
         m_nClientWidth = rc.right - rc.left;
         m_nClientHeight = rc.bottom - rc.top;
     }
-    const int type = m_pWnd ? m_pWnd->GetChartType() : 0;
     const int P = m_nPosUnits;
     const int Q = m_nNegUnits;
     const double down = static_cast<double>(Q) / (P + Q);  // share of the axis below zero
@@ -265,23 +271,23 @@ void CChartModel::LayoutForRect(const POINT& p1, const POINT& p2)
     if (charttype::IsPie(type)) {
         // The pie keeps its world geometry: the factors scale the full layout's plot to the
         // rectangle, so repeated drags do not compound.
-        const int dx = std::abs(p2.x - p1.x);
-        const int dy = std::abs(p2.y - p1.y);
+        const int adx = std::abs(dx);
+        const int ady = std::abs(dy);
         if (charttype::IsPie3D(type)) {
-            m_nPlotWidth = dx;
+            m_nPlotWidth = adx;
             m_nPlotHeight = static_cast<int>(std::fabs(2.0 / 3.0 * (p2.y - p1.y)));
             m_nPixelOriginX = (p1.x + p2.x) / 2;
             m_nPixelOriginY = p2.y - m_nPlotHeight;
         } else {
-            m_nPlotWidth = m_nPlotHeight = std::min(dx, dy);
+            m_nPlotWidth = m_nPlotHeight = std::min(adx, ady);
             m_nPixelOriginX = (p1.x + p2.x) / 2;
             m_nPixelOriginY = (p1.y + p2.y) / 2;
         }
         m_dUnitsPerPixelX = static_cast<double>(m_nScaleWidth) / m_nPlotWidth;
         m_dUnitsPerPixelY = static_cast<double>(m_nScaleHeight) / m_nPlotHeight;
     } else {
-        const int pw = p2.x - p1.x;
-        const int ph = p2.y - p1.y;
+        const int pw = dx;
+        const int ph = dy;
         m_nPlotWidth = m_nScaleWidth = pw;
         m_nPlotHeight = m_nScaleHeight = ph;
         if (charttype::IsBar(type)) {

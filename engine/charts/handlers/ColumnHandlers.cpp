@@ -1,0 +1,18 @@
+#include "engine/charts/handlers/ColumnHandlers.h"
+
+CColumnHandler::CColumnHandler(CChartWnd* pWnd) : CChartHandler(pWnd) {}
+
+void CColumnHandler::HoverSelected(POINT point) { HoverPlotOrValue(point, true); }
+
+void CColumnHandler::TrackSelected(int nKind, const CGePoint2d& point)
+{
+    TrackPlotOrValue(nKind, point, true);
+}
+
+void CColumnHandler::ApplySelected(int nKind) { ApplyPlotOrValue(nKind, true); }
+
+CClusteredColumnHandler::CClusteredColumnHandler(CChartWnd* pWnd) : CColumnHandler(pWnd) {}
+
+CStackedColumnHandler::CStackedColumnHandler(CChartWnd* pWnd) : CColumnHandler(pWnd) {}
+
+CPercentColumnHandler::CPercentColumnHandler(CChartWnd* pWnd) : CColumnHandler(pWnd) {}

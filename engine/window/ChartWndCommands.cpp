@@ -1,0 +1,39 @@
+// Command routing of CChartWnd: the context-menu commands and the print command.
+#include "engine/charts/ChartHandler.h"
+#include "engine/window/ChartWnd.h"
+#include "engine/window/Menus.h"
+
+CChartHandler* CChartWnd::GetChartHandler() const
+{
+    return dynamic_cast<CChartHandler*>(m_pHandler);
+}
+
+bool CChartWnd::OnCommand(int nId)
+{
+    CChartHandler* h = GetChartHandler();
+    // The element commands act on the handler's selection.
+    void (CChartHandler::*pCommand)() = nullptr;
+    switch (nId) {
+    case kCmdFormatChartArea: pCommand = &CChartHandler::FormatChartArea; break;
+    case kCmdFormatAxis: pCommand = &CChartHandler::FormatAxis; break;
+    case kCmdFormatDataSeries: pCommand = &CChartHandler::FormatDataSeries; break;
+    case kCmdClear: pCommand = &CChartHandler::ClearSelected; break;
+    case kCmdFormatPlotArea: pCommand = &CChartHandler::FormatPlotArea; break;
+    case kCmdFormatGridlines: pCommand = &CChartHandler::FormatGridlines; break;
+    case kCmdFormatDataPoint: pCommand = &CChartHandler::FormatDataPoint; break;
+    case kCmdFormatAxisTitle: pCommand = &CChartHandler::FormatAxisTitle; break;
+    case kCmdFormatLegend: pCommand = &CChartHandler::FormatLegend; break;
+    case kCmdFormatLegendEntry: pCommand = &CChartHandler::FormatLegendEntry; break;
+    case kCmdFormatLegendKey: pCommand = &CChartHandler::FormatLegendKey; break;
+    case kCmdFormatChartTitle: pCommand = &CChartHandler::FormatChartTitle; break;
+    default:
+        // Chart type, chart options, print preview, save as picture, load data and print are
+        // window operations that this window does not carry out yet.
+        return false;
+    }
+    // A preview's inert handler takes no commands.
+    if (!h) return false;
+    // The command may rebuild the chart and replace the handler: nothing runs after it.
+    (h->*pCommand)();
+    return true;
+}
