@@ -202,6 +202,42 @@ TEST_F(ShapeTest, SliceWithoutSweepDrawsNothingButAFullCircleDrawsTheDisc)
         EXPECT_TRUE(full.HitTest(x, y, &wnd)) << x << "," << y;
 }
 
+TEST_F(ShapeTest, FullCircleStaysWholeThroughPullsAndResizes)
+{
+    // As the pie frame builds the only value of a series: from twelve o'clock about the
+    // origin, once round.
+    const CGePoint2d o(0, 0);
+    const CGePoint2d start(0, 50);
+    CPieEntity full(o, start, start.Rotate(o, 2 * kPi));
+    auto expectWhole = [&](const char* step) {
+        const CGePoint2d centre = full.GetCentre();
+        const double r = full.GetRadius();
+        for (double probe = 0; probe < 360; probe += 30) {
+            const CGePoint2d q = Polar(centre, r - 2, probe);
+            const POINT p = P(q.x, q.y);
+            EXPECT_TRUE(full.HitTest(p.x, p.y, &wnd)) << step << " " << probe;
+        }
+        dc.Clear();
+        full.Draw(dc, &wnd, kDrawNormal);
+        ASSERT_EQ(dc.Count(DcOp::Pie), 1u) << step;
+        EXPECT_TRUE(SamePoint(dc.Records()[0].Point(0), dc.Records()[0].Point(1))) << step;
+    };
+    expectWhole("built");
+    const CGePoint2d mid = full.GetArcMidpoint();
+    ExpectNear(mid, CGePoint2d(0, -50), 1e-6);
+
+    for (double radius : {40.0, 25.0, 45.0}) {
+        full.ResizeAtArc(radius);
+        EXPECT_NEAR(full.GetRadius(), radius, 1e-9);
+        ExpectNear(full.GetArcMidpoint(), mid, 1e-6);
+        expectWhole("resized");
+    }
+    full.PullOut(12);
+    expectWhole("pulled");
+    full.ResizeAtArc(20);
+    expectWhole("pulled and resized");
+}
+
 // ---- 3-D slice ------------------------------------------------------------------------------
 
 TEST(Pie3DRim, EachChannelIsLoweredByHalfTheLuma)

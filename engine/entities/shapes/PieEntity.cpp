@@ -15,8 +15,10 @@ using shapedraw::Px;
 namespace {
 
 constexpr double kTwoPi = 2.0 * std::numbers::pi;
-// A slice this close to a full turn is drawn as the whole disc.
+// A slice this close to a full turn is the whole disc (drawn, hit and resized as one).
 constexpr double kFullTurnSlack = 1e-9;
+// How far short of a full turn a resized whole pie ends (well inside the slack above).
+constexpr double kFullTurnGap = 1e-10;
 
 CGePoint2d Midpoint(const CGePoint2d& a, const CGePoint2d& b)
 {
@@ -58,9 +60,14 @@ double CPieEntity::Slice::Sweep() const
     return a2 >= a1 ? a2 - a1 : kTwoPi - (a1 - a2);
 }
 
+bool CPieEntity::Slice::IsWhole() const
+{
+    return Sweep() > kTwoPi - kFullTurnSlack;
+}
+
 bool CPieEntity::Slice::Contains(double a) const
 {
-    if (bFull)
+    if (IsWhole())
         return true;
     if (a1 > a2)
         return a >= a1 || a <= a2;
@@ -99,7 +106,7 @@ void CPieEntity::GetBoundingBox(CGeBox2d& box) const
     auto include = [&box](double x, double y) {
         box.ExpandBy(Vec2<float>{static_cast<float>(x), static_cast<float>(y)});
     };
-    if (s.a1 >= s.a2)
+    if (s.a1 >= s.a2 || s.IsWhole())
         include(cx + s.r, cy);
     const double extremes[3][2] = {{cx, cy + s.r}, {cx - s.r, cy}, {cx, cy - s.r}};
     for (int k = 1; k <= 3; ++k) {
@@ -130,7 +137,7 @@ void CPieEntity::Draw(CDeviceContext& dc, CChartWnd* pWnd, int nMode)
     const POINT ps = Px(pWnd, m_ptStart);
     POINT pe = Px(pWnd, m_ptEnd);
     // A full turn must not fall apart into a sliver when truncation splits its two radials.
-    if (s.Sweep() > kTwoPi - kFullTurnSlack)
+    if (s.IsWhole())
         pe = ps;
     // Identical radials make a whole disc; for a slice of (nearly) no sweep that would cover
     // the pie, so such a slice draws nothing.
@@ -199,15 +206,18 @@ void CPieEntity::PullOut(double dDistance)
 
 void CPieEntity::ResizeAtArc(double dRadius)
 {
-    const bool bFull = GetSlice().bFull;
+    // The sweep from the slice's own angles: GetSweepAngle rounds a turn just short of a full
+    // one to 0.
+    const double s = GetSlice().Sweep();
+    const bool bFull = GetSlice().IsWhole();
     const CGePoint2d a = GetArcMidpoint();
-    const double s = GetSweepAngle();
     const CGePoint2d n = m_ptCentre.MoveBy(a, GetRadius() - dRadius);
     if (bFull) {
-        // A full turn measures as no sweep; turned by half of that it would shrink to a sliver.
-        // Rebuild it as the frame does: from the point opposite the arc's middle, once round.
+        // Turned by a full turn the end would land on either side of the start by rounding,
+        // and just past it reads as a sliver. Stop a hair short instead: still a full turn to
+        // Draw and HitTest, and the arc's middle stays opposite the start.
         m_ptStart = a.Rotate(n, std::numbers::pi);
-        m_ptEnd = m_ptStart.Rotate(n, kTwoPi);
+        m_ptEnd = m_ptStart.Rotate(n, kTwoPi - kFullTurnGap);
     } else {
         m_ptEnd = a.Rotate(n, s / 2.0);
         m_ptStart = a.Rotate(n, kTwoPi - s / 2.0);

@@ -51,11 +51,13 @@ public:
         bool bEmpty; // start and end coincide: no sweep (a zero value)
         bool bFull;  // distinct start and end in the same direction: a full turn
         // True when direction a lies in the slice: strictly between a1 and a2, or, for a slice
-        // through angle 0 (a1 > a2), at or beyond a1 or at or before a2.
+        // through angle 0 (a1 > a2), at or beyond a1 or at or before a2; always for a whole one.
         bool Contains(double a) const;
         // Counter-clockwise turn from a1 to a2 in [0, 2pi]; a turn just short of 2pi stays
         // large (GetSweepAngle may round it to 0).
         double Sweep() const;
+        // A full turn, or so close to one (1e-9) that rounding decides the rest.
+        bool IsWhole() const;
     };
     Slice GetSlice() const;
 
