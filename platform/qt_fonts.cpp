@@ -3,6 +3,7 @@
 #include <QFontMetricsF>
 #include <QStringList>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -81,8 +82,11 @@ QFont QFontFromLogFont(const LOGFONT& lf) {
 
   if (lf.lfWidth > 0) {
     QFontMetricsF fm(font);
-    double natural = fm.horizontalAdvance(QString::fromLatin1(kAverageSample)) /
-                     static_cast<double>(sizeof(kAverageSample) - 1);
+    // Half-width characters are lfWidth wide: digits, usually the widest of the sample, must
+    // fit, or a number in a box sized by that rule is clipped.
+    double natural = std::max(fm.horizontalAdvance(QString::fromLatin1(kAverageSample)) /
+                                  static_cast<double>(sizeof(kAverageSample) - 1),
+                              fm.horizontalAdvance(QLatin1Char('0')));
     if (natural > 0) {
       long stretch = std::lround(lf.lfWidth * 100.0 / natural);
       font.setStretch(static_cast<int>(stretch < 1 ? 1 : (stretch > 4000 ? 4000 : stretch)));

@@ -1,0 +1,142 @@
+// Every chart subtype (1 to 26) built by CreateChart and painted by PaintChartWindow through the
+// QPainter device context, compared with its reviewed baseline picture. Text antialiasing may
+// differ between machines, so a few pixels may differ slightly.
+//
+// --regenerate (or PLOTWELL_REGENERATE=1) writes the pictures as the new baselines instead.
+// Whatever the outcome, the pictures drawn are left in the build folder for a look; a mismatch
+// also leaves a difference picture there.
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "engine/window/ChartPaint.h"
+#include "engine/window/ChartWnd.h"
+#include "platform/qt_fonts.h"
+#include "platform/qt_painter_dc.h"
+
+namespace {
+
+bool g_bRegenerate = false;
+
+constexpr int kWidth = 480;
+constexpr int kHeight = 360;
+// A pixel differs when one of its channels moved by more than this ...
+constexpr int kChannelTolerance = 8;
+// ... and a picture matches while at most this share of its pixels differ.
+constexpr double kPixelShare = 0.005;
+
+// Three series over four categories with one negative value (series 1, category 2); the pies
+// show series 0, whose third value is negative and drawn by its absolute value.
+const double kValues[3][4] = {
+    {30, 45, -20, 60},
+    {50, 25, 35, 40},
+    {20, 35, 45, 15},
+};
+
+// Scatter charts take their x values from the category names: unevenly spaced numbers.
+const char* const kScatterNames[4] = {"1", "2", "4", "7"};
+
+void BuildChart(CChartWnd& wnd, int type)
+{
+    wnd.SetClientSize(kWidth, kHeight);
+    wnd.SetRowsAndCols(3, 4);
+    for (int j = 0; j < 3; ++j)
+        for (int i = 0; i < 4; ++i)
+            wnd.SetDataVal(static_cast<short>(j + 1), static_cast<short>(i + 1), kValues[j][i]);
+    wnd.SetChartType(static_cast<short>(type));
+    wnd.InitLegendNames(type);
+    if (type >= 24 && type <= 26)
+        for (int i = 0; i < 4; ++i) wnd.SetSortAxisSign(static_cast<short>(i + 1), kScatterNames[i]);
+    wnd.SetShow(kShowDataLabels, TRUE);
+    wnd.CreateChart();
+}
+
+QImage Paint(CChartWnd& wnd)
+{
+    QImage img(kWidth, kHeight, QImage::Format_RGB32);
+    img.fill(Qt::black);
+    QPainter painter(&img);
+    CQtPainterDC dc(&painter);
+    PaintChartWindow(dc, wnd);
+    return img;
+}
+
+std::string Name(int type)
+{
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "type%02d.png", type);
+    return buf;
+}
+
+int ChannelDistance(QRgb a, QRgb b)
+{
+    const int dr = std::abs(qRed(a) - qRed(b));
+    const int dg = std::abs(qGreen(a) - qGreen(b));
+    const int db = std::abs(qBlue(a) - qBlue(b));
+    return std::max(dr, std::max(dg, db));
+}
+
+class Pictures : public ::testing::TestWithParam<int> {};
+
+TEST_P(Pictures, MatchTheBaseline)
+{
+    const int type = GetParam();
+    CChartWnd wnd;
+    BuildChart(wnd, type);
+    const QImage img = Paint(wnd);
+
+    const std::string name = Name(type);
+    const QString out = QString::fromStdString(std::string(PICTURE_OUTPUT_DIR) + "/" + name);
+    img.save(out);
+    const QString base = QString::fromStdString(std::string(PICTURE_BASELINE_DIR) + "/" + name);
+    if (g_bRegenerate) {
+        // Three channels at the strongest compression keep the baselines small.
+        ASSERT_TRUE(img.convertToFormat(QImage::Format_RGB888).save(base, "PNG", 0));
+        return;
+    }
+
+    QImage expected(base);
+    ASSERT_FALSE(expected.isNull()) << "no baseline " << base.toStdString()
+                                    << " (run tests/pictures/regenerate.sh)";
+    expected = expected.convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(expected.size(), img.size());
+
+    QImage diff(img.size(), QImage::Format_RGB32);
+    diff.fill(Qt::white);
+    int nDiffering = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (ChannelDistance(img.pixel(x, y), expected.pixel(x, y)) > kChannelTolerance) {
+                ++nDiffering;
+                diff.setPixel(x, y, qRgb(255, 0, 0));
+            }
+    const int nAllowed = static_cast<int>(kPixelShare * img.width() * img.height());
+    if (nDiffering > nAllowed)
+        diff.save(QString::fromStdString(std::string(PICTURE_OUTPUT_DIR) + "/diff_" + name));
+    EXPECT_LE(nDiffering, nAllowed) << name << ": " << nDiffering << " pixels differ";
+}
+
+INSTANTIATE_TEST_SUITE_P(AllSubtypes, Pictures, ::testing::Range(1, 27),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return "Type" + std::to_string(info.param);
+                         });
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--regenerate") == 0) g_bRegenerate = true;
+    if (qEnvironmentVariableIntValue("PLOTWELL_REGENERATE") != 0) g_bRegenerate = true;
+    QGuiApplication app(argc, argv);
+    InstallFontSubstitutions();
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
