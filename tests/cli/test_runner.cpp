@@ -52,6 +52,19 @@ TEST(Runner, ColumnChartFromTheSampleFile)
     ASSERT_FALSE(entities.isEmpty());
     EXPECT_EQ(entities[0].toObject()["kind"].toInt(), 1);
     EXPECT_EQ(entities[0].toObject()["class"].toString(), "CRectEntity");
+    EXPECT_EQ(entities[0].toObject()["pixels"].toArray(), QJsonArray({QJsonArray{0, 0}, QJsonArray{800, 600}}));
+    // Every title carries its text, every axis its scale.
+    bool sawTitle = false, sawAxis = false;
+    for (const auto& v : entities)
+    {
+        const QJsonObject e = v.toObject();
+        if (e["kind"].toInt() == 13)
+            sawTitle = e["text"].toString() == QString::fromUtf8("数值轴");
+        if (e["kind"].toInt() == 5)
+            sawAxis = e["majorStep"].toDouble() == model["unit"].toDouble() && e["end"].toDouble() == 35.0;
+    }
+    EXPECT_TRUE(sawTitle);
+    EXPECT_TRUE(sawAxis);
     EXPECT_TRUE(r.scene["selection"].toArray().isEmpty());
     EXPECT_TRUE(r.scene["messages"].toArray().isEmpty());
 }
