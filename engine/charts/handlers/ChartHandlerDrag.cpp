@@ -19,6 +19,8 @@ namespace {
 
 // Handles are caught within this many pixels.
 constexpr int kHandleRadius = 3;
+// Fraction of a pixel that keeps thawed points off the pixel edge.
+constexpr double kPixelNudge = 1e-3;
 // Value ranges closer than this did not change.
 constexpr double kSameValue = 1e-20;
 
@@ -283,6 +285,10 @@ void CChartHandler::ApplyPlotAreaDrag()
     }
 
     m_holding.ThawFromPixels(m_pWnd);
+    // A thawed point lies exactly on its pixel's corner, where the truncating conversion back
+    // to pixels may lose a pixel to rounding; a thousandth of a pixel inwards keeps it there.
+    m_holding.MoveBy(CGeVector2d(m_pWnd->PixelsToWorldX(kPixelNudge),
+                                 -m_pWnd->PixelsToWorldY(kPixelNudge)));
     // Unlink without deselecting: RemoveAll on a group that owns nothing resets the states.
     while (CChartEntity* p = m_holding.GetFirst()) m_holding.Remove(p);
     m_pWnd->Invalidate(false);

@@ -1,0 +1,93 @@
+// A real chart window driven through the fake window services: a 440 x 300 client, a table built
+// with SetRowsAndCols and SetDataVal, CreateChart, and a recording device context standing for
+// the window's client device context (drag feedback).
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/charts/ChartHandler.h"
+#include "engine/entities/EntityGroup.h"
+#include "engine/entities/RectEntity.h"
+#include "engine/window/ChartWnd.h"
+#include "geodra/gebox2d.h"
+#include "platform/recording_dc.h"
+#include "tests/support/FakeWindowServices.h"
+
+namespace handlertest {
+
+constexpr UINT kLeft = 0x0001;   // MK_LBUTTON
+constexpr UINT kRight = 0x0002;  // MK_RBUTTON
+
+struct ChartFixture {
+    FakeWindowServices services;
+    CRecordingDC clientDC{440, 300};
+    CChartWnd wnd{&services};
+
+    ChartFixture() { services.clientSize = SIZE{440, 300}; services.clientDC = &clientDC; }
+
+    // 3 series over 4 categories (values 1..12) and the chart of that type.
+    void Build(int nType = 1, int nSeries = 3, int nCategories = 4)
+    {
+        wnd.SetRowsAndCols(static_cast<short>(nSeries), static_cast<short>(nCategories));
+        for (int j = 1; j <= nSeries; ++j)
+            for (int i = 1; i <= nCategories; ++i)
+                wnd.SetDataVal(static_cast<short>(j), static_cast<short>(i),
+                               (j - 1) * nCategories + i);
+        wnd.SetChartType(static_cast<short>(nType));
+        wnd.CreateChart();
+        services.Clear();
+    }
+
+    CChartHandler& H() { return *wnd.GetChartHandler(); }
+    CEntityGroup& Sel() { return wnd.GetSelection(); }
+    CChartEntity* Head() { return Sel().GetFirst(); }
+    CChartEntity* First(int nKind) { return wnd.GetLayers().FindByKind(nKind); }
+    std::vector<CChartEntity*> All(int nKind)
+    {
+        std::vector<CChartEntity*> v;
+        for (CChartEntity* p : wnd.GetLayers())
+            if (p->GetElementKind() == nKind) v.push_back(p);
+        return v;
+    }
+
+    // Pixel rectangle of an entity as it is drawn: a rectangle's own corners (its float
+    // bounding box may round across a pixel edge), else the world bounding box.
+    RECT PixelBox(const CChartEntity* p)
+    {
+        if (const auto* r = dynamic_cast<const CRectEntity*>(p)) return r->GetPixelRect(&wnd);
+        CGeBox2d box;
+        p->GetBoundingBox(box);
+        return wnd.WorldBoxToRect(box);
+    }
+    POINT Centre(const CChartEntity* p)
+    {
+        const RECT rc = PixelBox(p);
+        return POINT{(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2};
+    }
+
+    // Mouse messages as the window forwards them (the cursor request comes first).
+    void Click(POINT pt)
+    {
+        H().OnLButtonDown(kLeft, pt);
+        H().OnLButtonUp(0, pt);
+    }
+    void Drag(POINT from, POINT to, int steps = 4)
+    {
+        H().OnLButtonDown(kLeft, from);
+        for (int i = 1; i <= steps; ++i)
+            H().OnMouseMove(kLeft, POINT{from.x + (to.x - from.x) * i / steps,
+                                         from.y + (to.y - from.y) * i / steps});
+        H().OnLButtonUp(0, to);
+    }
+    void Hover(POINT pt) { H().OnMouseMove(0, pt); }
+    void RightClick(POINT pt) { H().OnRButtonDown(kRight, pt); }
+};
+
+inline bool SameRect(const RECT& a, const RECT& b)
+{
+    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+
+} // namespace handlertest

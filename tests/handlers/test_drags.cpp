@@ -1,0 +1,466 @@
+// Dragging titles, the legend and the plot area; the XOR feedback on the client device context;
+// the layout into a pixel rectangle and the rescale after a value change.
+#include <cmath>
+#include <map>
+
+#include "engine/charts/ChartTypes.h"
+#include "engine/data/ChartModel.h"
+#include "engine/entities/axes/AxisEntity.h"
+#include "engine/entities/axes/GridLinesEntity.h"
+#include "engine/entities/axes/ScaleLabelsEntity.h"
+#include "tests/handlers/HandlerFixture.h"
+
+using namespace handlertest;
+
+namespace {
+
+void ExpectMovedBy(const RECT& before, const RECT& after, int dx, int dy, const char* what)
+{
+    SCOPED_TRACE(what);
+    // World round trips may truncate one pixel either way.
+    EXPECT_NEAR(after.left - before.left, dx, 1);
+    EXPECT_NEAR(after.right - before.right, dx, 1);
+    EXPECT_NEAR(after.top - before.top, dy, 1);
+    EXPECT_NEAR(after.bottom - before.bottom, dy, 1);
+}
+
+class Drags : public ::testing::Test, protected ChartFixture {
+protected:
+    void SetUp() override { Build(1); }
+
+    // Pixel boxes of every entity of the kinds, by identifier.
+    std::map<int, RECT> Boxes(std::initializer_list<int> kinds)
+    {
+        std::map<int, RECT> m;
+        for (CChartEntity* p : wnd.GetLayers())
+            for (int k : kinds)
+                if (p->GetElementKind() == k) m[p->GetId()] = PixelBox(p);
+        return m;
+    }
+    RECT PlotRect() { return PixelBox(First(kKindPlotArea)); }
+    void SelectPlot()
+    {
+        Click(POINT{145, 65});
+        ASSERT_EQ(H().GetSelectedElement(), First(kKindPlotArea));
+    }
+    // Rectangle records of the client device context.
+    std::vector<RECT> OutlinesDrawn()
+    {
+        std::vector<RECT> v;
+        for (const DcRecord& r : clientDC.Records())
+            if (r.op == DcOp::Rectangle) v.push_back(r.rect);
+        return v;
+    }
+};
+
+TEST_F(Drags, TitleMovesByTheDragVector)
+{
+    CChartEntity* title = First(kKindChartTitle);
+    const RECT before = PixelBox(title);
+    const auto others = Boxes({kKindChartArea, kKindPlotArea, kKindLegend, kKindValueAxisTitle});
+    const POINT from = Centre(title);
+    Drag(from, POINT{from.x + 40, from.y + 25});
+    ExpectMovedBy(before, PixelBox(title), 40, 25, "chart title");
+    for (const auto& [id, rc] : Boxes({kKindChartArea, kKindPlotArea, kKindLegend,
+                                       kKindValueAxisTitle}))
+        EXPECT_TRUE(SameRect(rc, others.at(id))) << id;
+    EXPECT_EQ(Head(), title);
+    EXPECT_FALSE(services.invalidations.empty());
+    EXPECT_FALSE(services.invalidations.back());
+}
+
+TEST_F(Drags, ReleaseWithoutMovementAppliesNothing)
+{
+    CChartEntity* title = First(kKindValueAxisTitle);
+    const RECT before = PixelBox(title);
+    const POINT at = Centre(title);
+    H().OnLButtonDown(kLeft, at);
+    H().OnMouseMove(kLeft, POINT{at.x + 30, at.y});
+    H().OnLButtonUp(0, at);  // back where it started
+    EXPECT_TRUE(SameRect(PixelBox(title), before));
+    EXPECT_FALSE(H().IsFeedbackShown());
+}
+
+TEST_F(Drags, FeedbackIsAnXorOutlineDrawnAgainToHideIt)
+{
+    CChartEntity* title = First(kKindChartTitle);
+    const RECT box = PixelBox(title);
+    const POINT from = Centre(title);
+    H().OnLButtonDown(kLeft, from);
+    EXPECT_TRUE(OutlinesDrawn().empty());
+
+    H().OnMouseMove(kLeft, POINT{from.x + 10, from.y + 5});
+    ASSERT_TRUE(H().IsFeedbackShown());
+    std::vector<RECT> drawn = OutlinesDrawn();
+    ASSERT_EQ(drawn.size(), 1u);
+    const DcRecord& r = clientDC.Records().back();
+    EXPECT_EQ(r.rop2, R2_XORPEN);
+    EXPECT_EQ(r.pen.nStyle, PS_DOT);
+    EXPECT_FALSE(r.HasFill());
+    EXPECT_NEAR(drawn[0].left, box.left + 10, 1);
+    EXPECT_NEAR(drawn[0].top, box.top + 5, 1);
+
+    // The next move erases the old outline (same rectangle again), then draws the new one.
+    H().OnMouseMove(kLeft, POINT{from.x + 20, from.y + 5});
+    drawn = OutlinesDrawn();
+    ASSERT_EQ(drawn.size(), 3u);
+    EXPECT_TRUE(SameRect(drawn[1], drawn[0]));
+    EXPECT_NEAR(drawn[2].left, box.left + 20, 1);
+
+    // The release erases the last one; every outline was drawn exactly twice.
+    H().OnLButtonUp(0, POINT{from.x + 20, from.y + 5});
+    drawn = OutlinesDrawn();
+    ASSERT_EQ(drawn.size(), 4u);
+    EXPECT_TRUE(SameRect(drawn[3], drawn[2]));
+    EXPECT_FALSE(H().IsFeedbackShown());
+    EXPECT_EQ(H().GetFeedback().GetCount(), 0);
+    for (const DcRecord& rec : clientDC.Records()) EXPECT_EQ(rec.rop2, R2_XORPEN);
+    // Every client device context was given back.
+    EXPECT_EQ(services.clientDCReleases, 4);
+}
+
+TEST_F(Drags, FeedbackWithoutAClientDeviceContextStillTracks)
+{
+    services.clientDC = nullptr;
+    CChartEntity* title = First(kKindChartTitle);
+    const RECT before = PixelBox(title);
+    const POINT from = Centre(title);
+    Drag(from, POINT{from.x - 30, from.y + 10});
+    ExpectMovedBy(before, PixelBox(title), -30, 10, "chart title");
+    EXPECT_EQ(services.clientDCReleases, 0);
+}
+
+TEST_F(Drags, LegendMovesWithItsEntriesAndKeys)
+{
+    const auto legend = Boxes({kKindLegend, kKindLegendText, kKindLegendKey});
+    const auto rest = Boxes({kKindChartTitle, kKindPlotArea});
+    const RECT box = PixelBox(First(kKindLegend));
+    // A point of the legend box not on an entry's text: the key column.
+    const POINT from = Centre(All(kKindLegendKey)[0]);
+    Drag(from, POINT{from.x - 50, from.y + 30});
+    ASSERT_EQ(Head(), First(kKindLegend));
+    ExpectMovedBy(box, PixelBox(First(kKindLegend)), -50, 30, "legend box");
+    for (const auto& [id, rc] : Boxes({kKindLegend, kKindLegendText, kKindLegendKey}))
+        ExpectMovedBy(legend.at(id), rc, -50, 30, "legend part");
+    for (const auto& [id, rc] : Boxes({kKindChartTitle, kKindPlotArea}))
+        EXPECT_TRUE(SameRect(rc, rest.at(id)));
+}
+
+TEST_F(Drags, MovingThePlotAreaKeepsTitleLegendAndChartAreaInPlace)
+{
+    SelectPlot();
+    const auto held = Boxes({kKindChartArea, kKindChartTitle, kKindLegend, kKindLegendText,
+                             kKindLegendKey});
+    const auto moved = Boxes({kKindPlotArea, kKindValueAxis, kKindDataPoint, kKindValueAxisTitle});
+    Drag(POINT{145, 65}, POINT{165, 90});
+    EXPECT_FALSE(H().IsFeedbackShown());
+
+    for (const auto& [id, rc] : Boxes({kKindChartArea, kKindChartTitle, kKindLegend,
+                                       kKindLegendText, kKindLegendKey})) {
+        SCOPED_TRACE(id);
+        const RECT& b = held.at(id);
+        EXPECT_TRUE(SameRect(rc, b)) << rc.left << "," << rc.top << " was " << b.left << ","
+                                     << b.top;
+    }
+    for (const auto& [id, rc] : Boxes({kKindPlotArea, kKindValueAxis, kKindDataPoint,
+                                       kKindValueAxisTitle}))
+        ExpectMovedBy(moved.at(id), rc, 20, 25, "plot element");
+    // The plot area stays selected for the next drag.
+    EXPECT_EQ(H().GetSelectedElement(), First(kKindPlotArea));
+    EXPECT_EQ(wnd.GetModel()->GetWorldOriginX(), -(H().GetDragVector().x));
+}
+
+TEST_F(Drags, RepeatedPlotDragsDoNotCreep)
+{
+    SelectPlot();
+    const auto held = Boxes({kKindChartArea, kKindChartTitle, kKindLegend, kKindLegendText,
+                             kKindLegendKey});
+    POINT at{145, 65};
+    const POINT steps[] = {{7, 3}, {-13, 11}, {5, -9}, {-1, 17}, {23, -2}, {-3, -5}};
+    for (const POINT& d : steps) {
+        const POINT to{at.x + d.x, at.y + d.y};
+        Drag(at, to);
+        ASSERT_EQ(H().GetSelectedElement(), First(kKindPlotArea));
+        at = to;
+        // And a resize by the right edge.
+        const RECT rc = PlotRect();
+        const POINT edge{rc.right, (rc.top + rc.bottom) / 2};
+        Hover(edge);
+        ASSERT_EQ(H().GetHandleCode(), kHandleRight);
+        Drag(edge, POINT{edge.x - d.y, edge.y});
+        Hover(at);
+    }
+    for (const auto& [id, rc] : Boxes({kKindChartArea, kKindChartTitle, kKindLegend,
+                                       kKindLegendText, kKindLegendKey}))
+        EXPECT_TRUE(SameRect(rc, held.at(id))) << id;
+}
+
+TEST_F(Drags, HandlesOfTheSelectedPlotArea)
+{
+    // Without a selected plot area no handle is offered.
+    const RECT rc = PlotRect();
+    Hover(POINT{rc.right, rc.bottom});
+    EXPECT_EQ(H().GetHandleCode(), kHandleNone);
+
+    SelectPlot();
+    const int mx = (rc.left + rc.right) / 2;
+    const int my = (rc.top + rc.bottom) / 2;
+    struct Case {
+        POINT pt;
+        int code;
+        CursorKind cursor;
+    };
+    const Case cases[] = {
+        {{rc.left, rc.top}, kHandleCorner1, CursorKind::SizeDiagonalDown},
+        {{mx, rc.top}, kHandleTop, CursorKind::SizeVertical},
+        {{rc.right, rc.top}, kHandleTopRight, CursorKind::SizeDiagonalUp},
+        {{rc.right, my}, kHandleRight, CursorKind::SizeHorizontal},
+        {{rc.right + 2, rc.bottom + 1}, kHandleCorner2, CursorKind::SizeDiagonalDown},
+        {{mx - 1, rc.bottom - 2}, kHandleBottom, CursorKind::SizeVertical},
+        {{rc.left, rc.bottom}, kHandleBottomLeft, CursorKind::SizeDiagonalUp},
+        {{rc.left + 2, my}, kHandleLeft, CursorKind::SizeHorizontal},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        Hover(POINT{145, 65});
+        EXPECT_EQ(H().GetHandleCode(), kHandleNone);
+        EXPECT_EQ(H().GetCursorKind(), 0);
+        services.cursors.clear();
+        Hover(c.pt);
+        EXPECT_EQ(H().GetHandleCode(), c.code);
+        ASSERT_FALSE(services.cursors.empty());
+        EXPECT_EQ(services.cursors.back(), c.cursor);
+    }
+    // Three pixels away is too far.
+    Hover(POINT{rc.right + 3, rc.bottom});
+    EXPECT_EQ(H().GetHandleCode(), kHandleNone);
+    EXPECT_EQ(services.cursors.back(), CursorKind::Arrow);
+}
+
+TEST_F(Drags, CornerResizeLaysTheModelOutIntoTheNewRectangle)
+{
+    SelectPlot();
+    const RECT before = PlotRect();
+    const auto held = Boxes({kKindChartArea, kKindChartTitle, kKindLegend});
+    Hover(POINT{before.right, before.bottom});
+    ASSERT_EQ(H().GetHandleCode(), kHandleCorner2);
+
+    const POINT to{before.right - 60, before.bottom - 40};
+    H().OnLButtonDown(kLeft, POINT{before.right, before.bottom});
+    EXPECT_EQ(Head(), First(kKindPlotArea));  // a press on a handle keeps the selection
+    H().OnMouseMove(kLeft, to);
+    // The feedback is the resized rectangle.
+    ASSERT_FALSE(OutlinesDrawn().empty());
+    const RECT outline = OutlinesDrawn().back();
+    EXPECT_EQ(outline.left, before.left);
+    EXPECT_NEAR(outline.right, to.x, 1);
+    H().OnLButtonUp(0, to);
+
+    const RECT after = PlotRect();
+    EXPECT_EQ(after.left, before.left);
+    EXPECT_EQ(after.top, before.top);
+    EXPECT_NEAR(after.right, to.x, 1);
+    EXPECT_NEAR(after.bottom, to.y, 1);
+    const CChartModel& m = *wnd.GetModel();
+    EXPECT_NEAR(m.GetPlotWidth(), to.x - before.left, 1);
+    EXPECT_NEAR(m.GetPlotHeight(), to.y - before.top, 1);
+    EXPECT_EQ(m.GetWorldOriginX(), 0.0);
+    for (const auto& [id, rc] : Boxes({kKindChartArea, kKindChartTitle, kKindLegend}))
+        EXPECT_TRUE(SameRect(rc, held.at(id))) << id;
+}
+
+TEST_F(Drags, EdgeDraggedPastTheOppositeEdgeChangesNothing)
+{
+    SelectPlot();
+    const RECT before = PlotRect();
+    const CChartModel& m = *wnd.GetModel();
+    const double fy = m.GetUnitsPerPixelY();
+    const POINT top{(before.left + before.right) / 2, before.top};
+    Hover(top);
+    ASSERT_EQ(H().GetHandleCode(), kHandleTop);
+    Drag(top, POINT{top.x, before.bottom + 30});
+    EXPECT_TRUE(SameRect(PlotRect(), before));
+    EXPECT_EQ(m.GetUnitsPerPixelY(), fy);
+    // Onto the opposite edge: an empty rectangle.
+    Hover(top);
+    Drag(top, POINT{top.x, before.bottom});
+    EXPECT_TRUE(SameRect(PlotRect(), before));
+}
+
+TEST_F(Drags, ScatterPlotAreaResizesByItsCornersAlongTheDiagonal)
+{
+    Build(24);
+    SelectPlot();
+    const RECT before = PlotRect();
+    // Edge middles are no handles here.
+    Hover(POINT{(before.left + before.right) / 2, before.top});
+    EXPECT_EQ(H().GetHandleCode(), kHandleNone);
+    Hover(POINT{before.right, before.bottom});
+    ASSERT_EQ(H().GetHandleCode(), kHandleCorner2);
+    EXPECT_EQ(services.cursors.back(), CursorKind::SizeDiagonalDown);
+
+    // 40 left and 12 up: the corner moves 12 pixels along the diagonal.
+    Drag(POINT{before.right, before.bottom}, POINT{before.right - 40, before.bottom - 12});
+    const RECT after = PlotRect();
+    EXPECT_EQ(after.left, before.left);
+    EXPECT_EQ(after.top, before.top);
+    EXPECT_NEAR(after.right, before.right - 12, 1);
+    EXPECT_NEAR(after.bottom, before.bottom - 12, 1);
+
+    // The other diagonal: the top-right corner dragged 5 right and 30 down goes inwards, 5
+    // left and 5 down (the drag's side of the diagonal decides the direction).
+    const RECT r2 = PlotRect();
+    Hover(POINT{r2.right, r2.top});
+    ASSERT_EQ(H().GetHandleCode(), kHandleTopRight);
+    EXPECT_EQ(services.cursors.back(), CursorKind::SizeDiagonalUp);
+    Drag(POINT{r2.right, r2.top}, POINT{r2.right + 5, r2.top + 30});
+    const RECT r3 = PlotRect();
+    EXPECT_NEAR(r3.right, r2.right - 5, 1);
+    EXPECT_NEAR(r3.top, r2.top + 5, 1);
+    EXPECT_EQ(r3.left, r2.left);
+    EXPECT_NEAR(r3.bottom, r2.bottom, 1);
+}
+
+// ---- Layout into a pixel rectangle --------------------------------------------------------------
+
+TEST(LayoutForRect, OriginAndFactorsByType)
+{
+    struct Case {
+        int type;
+        POINT p1, p2;
+        int originX, originY, plotW, plotH;
+    };
+    // 3 x 4 table with values 1..12 and a negative first value, so that Q > 0 off the pies.
+    for (int type : {1, 7, 21, 24, 19, 20}) {
+        SCOPED_TRACE(type);
+        ChartFixture f;
+        f.Build(type);
+        CChartModel& m = *f.wnd.GetModel();
+        const int P = m.GetPosUnits();
+        const int Q = m.GetNegUnits();
+        const int C = m.GetCategoryCount();
+        const double extent = (m.GetMin() >= 0 ? P : P + Q) * m.GetUnit();
+        const int scaleW = m.GetScaleWidth();
+        const int scaleH = m.GetScaleHeight();
+        const POINT p1{100, 60};
+        const POINT p2{300, 210};
+        m.LayoutForRect(p1, p2);
+        EXPECT_EQ(m.GetWorldOriginX(), 0.0);
+        EXPECT_EQ(m.GetWorldOriginY(), 0.0);
+        if (charttype::IsBar(type)) {
+            EXPECT_EQ(m.GetPixelOriginX(), static_cast<int>(100 + double(Q) / (P + Q) * 200));
+            EXPECT_EQ(m.GetPixelOriginY(), 210);
+            EXPECT_DOUBLE_EQ(m.GetUnitsPerPixelX(), extent / 200);
+            EXPECT_DOUBLE_EQ(m.GetUnitsPerPixelY(), double(C) / 150);
+        } else if (charttype::IsPie2D(type)) {
+            EXPECT_EQ(m.GetPlotWidth(), 150);
+            EXPECT_EQ(m.GetPlotHeight(), 150);
+            EXPECT_EQ(m.GetPixelOriginX(), 200);
+            EXPECT_EQ(m.GetPixelOriginY(), 135);
+            EXPECT_DOUBLE_EQ(m.GetUnitsPerPixelX(), double(scaleW) / 150);
+            EXPECT_DOUBLE_EQ(m.GetUnitsPerPixelY(), double(scaleH) / 150);
+        } else if (charttype::IsPie3D(type)) {
+            EXPECT_EQ(m.GetPlotWidth(), 200);
+            EXPECT_EQ(m.GetPlotHeight(), 100);
+            EXPECT_EQ(m.GetPixelOriginX(), 200);
+            EXPECT_EQ(m.GetPixelOriginY(), 110);
+            EXPECT_DOUBLE_EQ(m.GetUnitsPerPixelX(), double(scaleW) / 200);
+            EXPECT_DOUBLE_EQ(m.GetUnitsPerPixelY(), double(scaleH) / 100);
+        } else if (charttype::IsScatter(type)) {
+            const int Px = m.GetXPosUnits();
+            const int Qx = m.GetXNegUnits();
+            EXPECT_EQ(m.GetPixelOriginX(), static_cast<int>(100 + double(Qx) / (Px + Qx) * 200));
+            EXPECT_EQ(m.GetPixelOriginY(), static_cast<int>(210 - double(Q) / (P + Q) * 150));
+        } else {
+            const int cells = charttype::IsArea(type) ? C - 1 : C;
+            EXPECT_EQ(m.GetPixelOriginX(), 100);
+            EXPECT_EQ(m.GetPixelOriginY(), static_cast<int>(210 - double(Q) / (P + Q) * 150));
+            EXPECT_DOUBLE_EQ(m.GetUnitsPerPixelX(), double(cells) / 200);
+            EXPECT_DOUBLE_EQ(m.GetUnitsPerPixelY(), extent / 150);
+            EXPECT_EQ(m.GetPlotWidth(), 200);
+            EXPECT_EQ(m.GetPlotHeight(), 150);
+        }
+        EXPECT_EQ(m.GetClientWidth(), 440);
+    }
+}
+
+TEST(LayoutForRect, RepeatedPieLayoutsDoNotCompound)
+{
+    ChartFixture f;
+    f.Build(19);
+    CChartModel& m = *f.wnd.GetModel();
+    const int full = m.GetScaleWidth();
+    m.LayoutForRect(POINT{0, 0}, POINT{100, 100});
+    m.LayoutForRect(POINT{0, 0}, POINT{50, 50});
+    EXPECT_DOUBLE_EQ(m.GetUnitsPerPixelX(), full / 50.0);
+}
+
+TEST(LayoutForRect, EmptyRectangleKeepsTheMapping)
+{
+    for (int type : {1, 19, 20}) {
+        ChartFixture f;
+        f.Build(type);
+        CChartModel& m = *f.wnd.GetModel();
+        const double fx = m.GetUnitsPerPixelX();
+        const int ox = m.GetPixelOriginX();
+        m.LayoutForRect(POINT{100, 60}, POINT{100, 200});
+        m.LayoutForRect(POINT{100, 60}, POINT{300, 60});
+        m.LayoutForRect(POINT{100, 60}, POINT{300, 61});  // a 3-D pie one pixel high: no plot
+        if (type != 20) m.LayoutForRect(POINT{100, 60}, POINT{100, 60});
+        if (type == 20) {
+            EXPECT_EQ(m.GetUnitsPerPixelX(), fx) << type;
+            EXPECT_EQ(m.GetPixelOriginX(), ox) << type;
+        }
+        EXPECT_TRUE(std::isfinite(m.GetUnitsPerPixelX())) << type;
+        EXPECT_TRUE(std::isfinite(m.GetUnitsPerPixelY())) << type;
+    }
+}
+
+// ---- Rescale after a value change ---------------------------------------------------------------
+
+TEST_F(Drags, RescaleStretchesTheValueElementsInTheSamePlot)
+{
+    CChartModel& m = *wnd.GetModel();
+    const RECT plot = PlotRect();
+    const double oldTop = m.GetAxisTop();
+    const int zeroY = wnd.WorldToPixel(CGePoint2d(0, 0)).y;
+    First(kKindValueGridlines)->SetLineColor(0x000000FFu);
+    First(kKindValueAxisLabels)->SetFillColor(0x0000FF00u);
+
+    // Nothing changed: nothing happens.
+    const double fy = m.GetUnitsPerPixelY();
+    H().RescaleAfterEdit();
+    EXPECT_EQ(m.GetUnitsPerPixelY(), fy);
+
+    m.PutCell(1, 2, 30.0);
+    H().RescaleAfterEdit();
+    EXPECT_EQ(m.GetMax(), 30.0);
+    EXPECT_GT(m.GetAxisTop(), oldTop);
+    EXPECT_GT(m.GetAxisTop(), 30.0);
+    // Same plot rectangle, zero line back on its bottom.
+    const RECT after = PlotRect();
+    EXPECT_NEAR(after.top, plot.top, 1);
+    EXPECT_NEAR(after.bottom, plot.bottom, 1);
+    EXPECT_EQ(after.left, plot.left);
+    EXPECT_EQ(after.right, plot.right);
+    EXPECT_NEAR(wnd.WorldToPixel(CGePoint2d(0, 0)).y, zeroY, 1);
+
+    auto* axis = dynamic_cast<CAxisEntity*>(First(kKindValueAxis));
+    ASSERT_NE(axis, nullptr);
+    EXPECT_EQ(axis->GetEnd(), m.GetAxisTop());
+    EXPECT_EQ(axis->GetMajorStep(), m.GetUnit());
+    EXPECT_EQ(axis->GetPoint2().y, m.GetAxisTop());
+    auto* labels = dynamic_cast<CScaleLabelsEntity*>(First(kKindValueAxisLabels));
+    ASSERT_NE(labels, nullptr);
+    EXPECT_EQ(labels->GetStep(), m.GetUnit());
+    EXPECT_EQ(labels->GetFillColorRef(), 0x0000FF00u);
+    auto* grid = dynamic_cast<CGridLinesEntity*>(First(kKindValueGridlines));
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->GetStep(), m.GetUnit());
+    EXPECT_EQ(grid->GetEnd(), m.GetAxisTop());
+    EXPECT_EQ(grid->GetLineColorRef(), 0x000000FFu);
+    EXPECT_EQ(All(kKindValueGridlines).size(), 1u);
+    EXPECT_EQ(All(kKindValueAxisLabels).size(), 1u);
+}
+
+} // namespace
