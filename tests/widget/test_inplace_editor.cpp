@@ -1,0 +1,172 @@
+// The in-place title editor on Qt: it opens over the title with the chart under it, takes what
+// is typed, commits on a click on the chart or when it loses the focus, and Esc abandons it.
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+#include "engine/window/InplaceEdit.h"
+#include "geodra/gebox2d.h"
+#include "platform/dc.h"
+#include "platform/qt_fonts.h"
+#include "tests/widget/WidgetTestSupport.h"
+
+using namespace widgettest;
+
+namespace {
+
+class InplaceEditorTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        f.window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&f.window));
+        title = f.Find<CTextEntity>(kKindChartTitle);
+        ASSERT_NE(title, nullptr);
+        oldText = title->GetText();
+    }
+    QRect TitleRect()
+    {
+        CGeBox2d box;
+        title->GetBoundingBox(box);
+        const RECT r = f.Chart().WorldBoxToRect(box);
+        return QRect(QPoint(r.left, r.top), QPoint(r.right - 1, r.bottom - 1));
+    }
+    void Open()
+    {
+        f.Chart().BeginInplaceEdit(title, kKindChartTitle);
+        QApplication::processEvents();
+    }
+    // The width in pixels the title box takes for text once committed.
+    double CommittedWidth(const std::string& text)
+    {
+        const int lfWidth = f.Chart().GetInplaceEdit().GetFont().lfWidth;
+        return f.Chart().WorldToPixelsX(0) + TextByteCount(text) * lfWidth + 10;
+    }
+    double BoxWidthPixels()
+    {
+        return f.Chart().WorldToPixelsX(title->GetCorner2().x - title->GetCorner1().x);
+    }
+
+    ChartWindowFixture f;
+    CTextEntity* title = nullptr;
+    std::string oldText;
+};
+
+TEST_F(InplaceEditorTest, OpensOverTheTitleWithItsTextFontAndTheFocus)
+{
+    const QRect t = TitleRect();
+    Open();
+    CInplaceEditorWidget* ed = f.window.Editor();
+    ASSERT_TRUE(ed->isVisible());
+    EXPECT_EQ(ed->geometry(), QRect(t.left() + 3, t.top(), t.width() + 301, t.height()));
+    EXPECT_EQ(ed->toPlainText().toStdString(), oldText);
+    EXPECT_EQ(ed->font(), QFontFromLogFont(CInplaceEdit::EditorFont(t.height())));
+    EXPECT_TRUE(ed->hasFocus());
+    // The red frame around the widened title is on the screen, left of the editor.
+    const QImage& screen = f.window.ScreenImage();
+    EXPECT_EQ(QColor(screen.pixel(t.left(), t.center().y())), QColor(Qt::red));
+    f.SaveShot("widget_inplace_editor.png");
+    // The editor's neighbourhood at 4x, for a closer look.
+    const QRect around = ed->geometry().adjusted(-12, -8, 12 - 200, 8);
+    f.window.grab(around).scaled(around.size() * 4).save(QString(WIDGET_SHOT_DIR) +
+                                                          "/widget_inplace_editor_zoom.png");
+}
+
+TEST_F(InplaceEditorTest, TypedTextIsCommittedByAClickOnTheChart)
+{
+    std::vector<HandlerCall> log;
+    f.RecordHandler(&log);
+    Open();
+    QTest::keyClicks(f.window.Editor(), " 2026");
+    EXPECT_EQ(f.window.GetInplaceEditorText(), oldText + " 2026");
+    Click(&f.window, QPoint(3, 3));
+
+    EXPECT_FALSE(f.window.Editor()->isVisible());
+    EXPECT_EQ(f.Chart().GetChartTitle(), oldText + " 2026");
+    EXPECT_EQ(title->GetText(), oldText + " 2026");
+    EXPECT_NEAR(BoxWidthPixels(), TextByteCount(oldText + " 2026") *
+                                          f.Chart().GetInplaceEdit().GetFont().lfWidth + 10,
+                1e-6);
+    // The handler saw the press only after the commit.
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log[0].what, "down");
+    EXPECT_FALSE(log[0].editOpen);
+    EXPECT_TRUE(f.window.hasFocus());
+}
+
+TEST_F(InplaceEditorTest, EnterInsertsALineBreak)
+{
+    Open();
+    QTest::keyClicks(f.window.Editor(), "A");
+    QTest::keyClick(f.window.Editor(), Qt::Key_Return);
+    QTest::keyClicks(f.window.Editor(), "B");
+    EXPECT_TRUE(f.window.Editor()->isVisible());
+    f.Chart().EndInplaceEdit();
+    EXPECT_EQ(f.Chart().GetChartTitle(), oldText + "A\nB");
+}
+
+TEST_F(InplaceEditorTest, EscAbandonsTheEdit)
+{
+    const double width = BoxWidthPixels();
+    Open();
+    QTest::keyClicks(f.window.Editor(), "xyz");
+    QTest::keyClick(f.window.Editor(), Qt::Key_Escape);
+    EXPECT_FALSE(f.window.Editor()->isVisible());
+    EXPECT_EQ(f.Chart().GetEditEntity(), nullptr);
+    EXPECT_EQ(f.Chart().GetChartTitle(), oldText);
+    EXPECT_EQ(title->GetText(), oldText);
+    EXPECT_DOUBLE_EQ(BoxWidthPixels(), width);
+    // A click afterwards has nothing to commit.
+    Click(&f.window, QPoint(3, 3));
+    EXPECT_EQ(f.Chart().GetChartTitle(), oldText);
+}
+
+TEST_F(InplaceEditorTest, LosingTheFocusCommits)
+{
+    // Another widget of the same window takes the focus.
+    auto* other = new QLineEdit(&f.window);
+    other->setGeometry(0, 270, 60, 24);
+    other->show();
+    Open();
+    ASSERT_TRUE(f.window.Editor()->hasFocus());
+    QTest::keyClicks(f.window.Editor(), "!");
+    other->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    EXPECT_TRUE(other->hasFocus());
+    EXPECT_FALSE(f.window.Editor()->isVisible());
+    EXPECT_EQ(f.Chart().GetChartTitle(), oldText + "!");
+    EXPECT_EQ(f.Chart().GetEditEntity(), nullptr);
+}
+
+TEST_F(InplaceEditorTest, ResizingCommits)
+{
+    Open();
+    f.window.SetInplaceEditorText("Resized");
+    f.window.resize(500, 320);
+    QApplication::processEvents();
+    EXPECT_FALSE(f.window.Editor()->isVisible());
+    EXPECT_EQ(f.Chart().GetChartTitle(), "Resized");
+    auto* rebuilt = f.Find<CTextEntity>(kKindChartTitle);
+    ASSERT_NE(rebuilt, nullptr);
+    EXPECT_EQ(rebuilt->GetText(), "Resized");
+}
+
+TEST_F(InplaceEditorTest, ASecondClickOnASelectedTitleOpensTheEditor)
+{
+    const QPoint at = TitleRect().center();
+    Click(&f.window, at);
+    EXPECT_FALSE(f.window.Editor()->isVisible());
+    Click(&f.window, at);
+    QApplication::processEvents();
+    EXPECT_TRUE(f.window.Editor()->isVisible());
+    EXPECT_EQ(f.Chart().GetEditEntity(), title);
+    EXPECT_EQ(f.Chart().GetEditTarget(), kKindChartTitle);
+    EXPECT_EQ(title->GetSelectionState(), kSelEditing);
+    QTest::keyClicks(f.window.Editor(), "+");
+    // A third click on the title commits, then opens it again with the new text.
+    Click(&f.window, at);
+    EXPECT_EQ(f.Chart().GetChartTitle(), oldText + "+");
+}
+
+} // namespace
