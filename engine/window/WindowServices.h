@@ -68,8 +68,8 @@ public:
     virtual void SetCursor(CursorKind kind) = 0;
 
     // Opens context menu nMenuId at a client position and runs it modally; returns the command
-    // chosen (32768..32789) or 0 when dismissed. The command is also delivered to the window by
-    // the host; the result is for hosts without a message loop (tests, scripts).
+    // chosen (32768..32789) or 0 when dismissed. Hosts only return the command: the caller (the
+    // handler) routes it to CChartWnd::OnCommand, so it is carried out once on every host.
     virtual int TrackPopupMenu(int nMenuId, POINT ptClient, unsigned flags) = 0;
     // Shows a context menu with its items; the answer as for TrackPopupMenu.
     virtual int ShowContextMenu(const CPopupMenu& menu, POINT ptClient)

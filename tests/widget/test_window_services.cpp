@@ -179,6 +179,34 @@ TEST(ContextMenus, ARightClickOnTheChartOpensTheHandlersMenu)
     EXPECT_EQ(area->GetSelectionState(), kSelSingle);
 }
 
+// Counts the chart-area format command; everything else as the base handler.
+class FormatCountingHandler : public CChartHandler {
+public:
+    using CChartHandler::CChartHandler;
+    void FormatChartArea() override { ++count; }
+    int count = 0;
+};
+
+TEST(ContextMenus, TheChosenCommandIsCarriedOutOnce)
+{
+    ChartWindowFixture f;
+    auto* h = new FormatCountingHandler(&f.Chart());
+    delete f.Chart().m_pHandler;
+    f.Chart().m_pHandler = h;
+    MenuSeen seen;
+    // The first item, "图表区格式(&O)", by the keyboard.
+    ChooseInMenu(&seen, [](QMenu* m) {
+        QTest::keyClick(m, Qt::Key_Down);
+        QTest::keyClick(m, Qt::Key_Return);
+    });
+    Press(&f.window, QPoint(3, 3), Qt::RightButton);
+    Release(&f.window, QPoint(3, 3), Qt::RightButton);
+    QApplication::processEvents();
+    ASSERT_FALSE(seen.texts.isEmpty());
+    EXPECT_EQ(seen.texts.front(), QString("图表区格式(&O)"));
+    EXPECT_EQ(h->count, 1);
+}
+
 TEST(Cursors, EachKindSetsItsCursorOnTheWindow)
 {
     CChartWindowWidget w;
