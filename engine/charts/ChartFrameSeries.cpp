@@ -73,8 +73,8 @@ void CChartFrame::BuildRectSeries(Stack mode, bool bBars, bool b3D)
         chartseries::StackCategory(m, i, mode, seg);
         for (int j = 0; j < S; ++j) {
             const double v = m.GetCell(j, i);
-            const double lo = mode == Stack::kNone ? i + (j + 1) * cell : i + kStackWidth;
-            const double hi = lo + cell;
+            const double lo = mode == Stack::kNone ? i + (j + 1.0) / (S + 2) : i + kStackWidth;
+            const double hi = mode == Stack::kNone ? i + (j + 2.0) / (S + 2) : i + 2 * kStackWidth;
             // Value end first: value dragging moves the first corner.
             const CGePoint2d c1 = bBars ? CGePoint2d(seg[j].top, hi) : CGePoint2d(lo, seg[j].top);
             const CGePoint2d c2 = bBars ? CGePoint2d(seg[j].base, lo) : CGePoint2d(hi, seg[j].base);

@@ -1,0 +1,227 @@
+// Lines and areas: one piece per value, running sums and shares, the pieces of plain and
+// stacked areas, and the labels above or below the plotted points.
+#include <gtest/gtest.h>
+
+#include "engine/entities/shapes/AreaBandEntity.h"
+#include "engine/entities/shapes/AreaSegmentEntity.h"
+#include "engine/entities/shapes/SeriesLineEntity.h"
+#include "platform/recording_dc.h"
+#include "tests/families/FamilyTestSupport.h"
+
+using famtest::Box;
+using famtest::BoxOf;
+using famtest::Chart;
+
+namespace {
+
+void ExpectPoint(const CGePoint2d& p, double x, double y)
+{
+    EXPECT_NEAR(p.x, x, 1e-12);
+    EXPECT_NEAR(p.y, y, 1e-9);
+}
+
+// ---- Lines ---------------------------------------------------------------------------------------
+
+TEST(Lines, OnePiecePerValueFromThePreviousPointCategoryFirst)
+{
+    const famtest::Table t = {{1, 2, 3}, {4, -5, 6}};
+    Chart c(13, t);
+    c.Build();
+    auto pieces = c.Points<CSeriesLineEntity>();
+    ASSERT_EQ(pieces.size(), 6u);
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 2; ++j) {
+            SCOPED_TRACE(testing::Message() << "series " << j << " category " << i);
+            const CSeriesLineEntity* p = pieces[i * 2 + j];
+            // The first category's piece has no length.
+            ExpectPoint(p->GetPoint1(), i == 0 ? 0.5 : i - 0.5, t[j][i == 0 ? 0 : i - 1]);
+            ExpectPoint(p->GetPoint2(), i + 0.5, t[j][i]);
+            EXPECT_FALSE(p->GetShowMarkers());
+            EXPECT_EQ(p->GetValue(), t[j][i]);
+            EXPECT_EQ(p->GetSeriesIndex(), j);
+            EXPECT_EQ(p->GetCategoryIndex(), i);
+            EXPECT_EQ(p->GetLineColorRef(), c.wnd.GetLegendColor(j));
+        }
+}
+
+TEST(Lines, OneCategoryIsAPointPerSeriesAndWithMarkersADiamondOnly)
+{
+    Chart c(16, {{3}, {-2}});
+    c.Build();
+    auto pieces = c.Points<CSeriesLineEntity>();
+    ASSERT_EQ(pieces.size(), 2u);
+    ExpectPoint(pieces[1]->GetPoint1(), 0.5, -2);
+    ExpectPoint(pieces[1]->GetPoint2(), 0.5, -2);
+    EXPECT_TRUE(pieces[1]->GetShowMarkers());
+
+    CRecordingDC dc;
+    pieces[0]->Draw(dc, &c.wnd, kDrawNormal);
+    const POINT px = c.wnd.WorldToPixel(CGePoint2d(0.5, 3));
+    auto diamonds = dc.RecordsOf(DcOp::Polygon);
+    ASSERT_EQ(diamonds.size(), 2u);  // one at each (coinciding) end
+    EXPECT_EQ(diamonds[0].Point(0).x, px.x - 3);
+    EXPECT_EQ(diamonds[0].Point(0).y, px.y);
+    EXPECT_EQ(diamonds[0].brush.crColor, c.wnd.GetLegendColor(0));
+}
+
+TEST(Lines, StackedRunningSumsSendANegativeSeriesBelowTheFirst)
+{
+    Chart c(14, {{5, 6}, {-2, -8}});
+    c.Build();
+    auto pieces = c.Points<CSeriesLineEntity>();
+    ASSERT_EQ(pieces.size(), 4u);
+    ExpectPoint(pieces[2]->GetPoint1(), 0.5, 5);
+    ExpectPoint(pieces[2]->GetPoint2(), 1.5, 6);
+    ExpectPoint(pieces[3]->GetPoint1(), 0.5, 3);
+    ExpectPoint(pieces[3]->GetPoint2(), 1.5, -2);
+    EXPECT_EQ(pieces[3]->GetValue(), -8);
+    // The scale follows the running sums: the smallest is -2.
+    EXPECT_EQ(c.Model().m_dMin, -2);
+}
+
+TEST(Lines, PercentLastSeriesEndsAtOneHundredAndZeroCategoriesLieFlat)
+{
+    for (int type : {15, 18}) {
+        SCOPED_TRACE(type);
+        Chart c(type, {{1, 3, 0}, {3, 1, 0}});
+        c.Build();
+        auto pieces = c.Points<CSeriesLineEntity>();
+        ASSERT_EQ(pieces.size(), 6u);
+        ExpectPoint(pieces[0]->GetPoint2(), 0.5, 25);
+        ExpectPoint(pieces[1]->GetPoint2(), 0.5, 100);
+        ExpectPoint(pieces[2]->GetPoint2(), 1.5, 75);
+        ExpectPoint(pieces[3]->GetPoint2(), 1.5, 100);
+        ExpectPoint(pieces[5]->GetPoint1(), 1.5, 100);
+        ExpectPoint(pieces[5]->GetPoint2(), 2.5, 0);
+        EXPECT_EQ(pieces[0]->GetShowMarkers(), type == 18);
+    }
+}
+
+TEST(LineLabels, AboveOrBelowThePlottedPoint)
+{
+    Chart c(14, {{10, -5}, {-12, 9}});
+    c.Build();
+    auto labels = c.Labels();
+    ASSERT_EQ(labels.size(), 4u);
+    const double d = c.PxY(0.4 * c.wnd.WorldToPixelsX(0.5));
+    // (0, 0): 10 above; (1, 0): running sum -2 below, text of the value -12.
+    Box b = BoxOf(*labels[0]);
+    EXPECT_DOUBLE_EQ(b.left, 0.25);
+    EXPECT_DOUBLE_EQ(b.right, 0.75);
+    EXPECT_NEAR(b.bottom, 10, 1e-9);
+    EXPECT_NEAR(b.top, 10 + d, 1e-9);
+    b = BoxOf(*labels[1]);
+    EXPECT_EQ(labels[1]->GetText(), "-12");
+    EXPECT_NEAR(b.top, -2, 1e-9);
+    EXPECT_NEAR(b.bottom, -2 - d, 1e-9);
+    // (0, 1): -5 below; (1, 1): running sum 4 above.
+    b = BoxOf(*labels[2]);
+    EXPECT_DOUBLE_EQ(b.left, 1.25);
+    EXPECT_NEAR(b.top, -5, 1e-9);
+    b = BoxOf(*labels[3]);
+    EXPECT_NEAR(b.bottom, 4, 1e-9);
+    EXPECT_EQ(labels[3]->GetSeriesIndex(), 1);
+    EXPECT_EQ(labels[3]->GetCategoryIndex(), 1);
+}
+
+// ---- Areas ---------------------------------------------------------------------------------------
+
+TEST(Areas, PlainSegmentsRunToTheNextCategoryAndEndWithZeroWidth)
+{
+    const famtest::Table t = {{2, 4, 1}, {3, -1, 5}};
+    Chart c(21, t);
+    c.Build();
+    auto pieces = c.Points<CAreaSegmentEntity>();
+    ASSERT_EQ(pieces.size(), 6u);
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 2; ++j) {
+            SCOPED_TRACE(testing::Message() << "series " << j << " category " << i);
+            const CAreaSegmentEntity* p = pieces[i * 2 + j];
+            ExpectPoint(p->GetPoint1(), i, t[j][i]);
+            if (i < 2)
+                ExpectPoint(p->GetPoint2(), i + 1, t[j][i + 1]);
+            else
+                ExpectPoint(p->GetPoint2(), i, t[j][i]);
+            EXPECT_EQ(p->GetValue(), t[j][i]);
+            EXPECT_EQ(p->GetSeriesIndex(), j);
+            EXPECT_EQ(p->GetCategoryIndex(), i);
+            EXPECT_EQ(p->GetFillColorRef(), c.wnd.GetSeriesColor(j));
+        }
+}
+
+TEST(Areas, OneCategoryDrawsOnlyZeroWidthPieces)
+{
+    Chart c(21, {{2}, {-3}});
+    c.Build();
+    auto pieces = c.Points<CAreaSegmentEntity>();
+    ASSERT_EQ(pieces.size(), 2u);
+    for (auto* p : pieces) {
+        EXPECT_EQ(p->GetPoint1().x, p->GetPoint2().x);
+        EXPECT_EQ(p->GetPoint1().y, p->GetPoint2().y);
+    }
+    // A plot of no width gives the labels the text height instead of an unbounded one.
+    auto labels = c.Labels();
+    ASSERT_EQ(labels.size(), 2u);
+    const Box b = BoxOf(*labels[1]);
+    EXPECT_NEAR(b.top - b.bottom, c.PxY(c.TextHeight()), 1e-9);
+    EXPECT_NEAR(b.top, -3, 1e-9);
+    CRecordingDC dc;
+    c.wnd.GetLayers().Draw(dc, &c.wnd, kDrawNormal);
+}
+
+TEST(Areas, StackedBandOfTheSecondSeriesLiesOnTheFirst)
+{
+    // Series 0 = (2, 4), series 1 = (3, 1).
+    Chart c(22, {{2, 4}, {3, 1}});
+    c.Build();
+    auto bands = c.Points<CAreaBandEntity>();
+    ASSERT_EQ(bands.size(), 2u);
+    ExpectPoint(bands[0]->GetPoint1(), 0, 0);
+    ExpectPoint(bands[0]->GetPoint2(), 1, 0);
+    ExpectPoint(bands[0]->GetPoint3(), 0, 2);
+    ExpectPoint(bands[0]->GetPoint4(), 1, 4);
+    ExpectPoint(bands[1]->GetPoint1(), 0, 2);
+    ExpectPoint(bands[1]->GetPoint2(), 1, 4);
+    ExpectPoint(bands[1]->GetPoint3(), 0, 5);
+    ExpectPoint(bands[1]->GetPoint4(), 1, 5);
+    EXPECT_EQ(bands[1]->GetValue(), 1);
+    EXPECT_EQ(bands[1]->GetSeriesIndex(), 1);
+    EXPECT_EQ(bands[1]->GetCategoryIndex(), 1);
+    EXPECT_EQ(bands[1]->GetFillColorRef(), c.wnd.GetSeriesColor(1));
+}
+
+TEST(Areas, PercentBandsStackTheShares)
+{
+    for (int type : {23, 35}) {
+        SCOPED_TRACE(type);
+        Chart c(type, {{1, 3}, {3, 1}});
+        c.Build();
+        auto bands = c.Points<CAreaBandEntity>();
+        ASSERT_EQ(bands.size(), 2u);
+        ExpectPoint(bands[1]->GetPoint1(), 0, 25);
+        ExpectPoint(bands[1]->GetPoint2(), 1, 75);
+        ExpectPoint(bands[1]->GetPoint3(), 0, 100);
+        ExpectPoint(bands[1]->GetPoint4(), 1, 100);
+    }
+}
+
+TEST(AreaLabels, CentredOnThePointAboveOrBelowThePlottedY)
+{
+    Chart c(22, {{4, -6}, {3, 1}});
+    c.Build();
+    auto labels = c.Labels();
+    ASSERT_EQ(labels.size(), 4u);
+    const double d = c.PxY(0.4 * c.wnd.WorldToPixelsX(0.5));
+    Box b = BoxOf(*labels[1]);  // series 1 at category 0: running sum 7
+    EXPECT_DOUBLE_EQ(b.left, -0.25);
+    EXPECT_DOUBLE_EQ(b.right, 0.25);
+    EXPECT_NEAR(b.bottom, 7, 1e-9);
+    EXPECT_NEAR(b.top, 7 + d, 1e-9);
+    EXPECT_EQ(labels[1]->GetText(), "3");
+    b = BoxOf(*labels[3]);  // series 1 at category 1: running sum -5, below
+    EXPECT_DOUBLE_EQ(b.left, 0.75);
+    EXPECT_NEAR(b.top, -5, 1e-9);
+    EXPECT_NEAR(b.bottom, -5 - d, 1e-9);
+}
+
+} // namespace
