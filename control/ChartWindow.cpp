@@ -87,7 +87,8 @@ CChartWindowWidget::~CChartWindowWidget()
     m_pEditor->onFocusLost = nullptr;
     m_pClientDC.reset();
     m_pClientPainter.reset();
-    if (!m_pOwnedWnd && m_pWnd->GetServices() == this) m_pWnd->SetServices(nullptr);
+    // Nothing the chart does on its way out may reach a half-destroyed window.
+    if (m_pWnd->GetServices() == this) m_pWnd->SetServices(nullptr);
 }
 
 // ---- Painting -----------------------------------------------------------------------------------
@@ -96,10 +97,9 @@ void CChartWindowWidget::EnsureChartImage()
 {
     const QSize sz = size();
     if (!m_bChartDirty && m_chartImage.size() == sz) return;
-    // Pending immediate drawing belongs to the old picture.
-    m_pClientDC.reset();
-    m_pClientPainter.reset();
-    m_nClientDCUsers = 0;
+    // While immediate drawing is under way its device context draws on the screen picture:
+    // the new chart waits until it is given back.
+    if (m_nClientDCUsers > 0) return;
 
     m_chartImage = QImage(sz.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
     m_chartImage.fill(Qt::black);
@@ -312,6 +312,7 @@ void CChartWindowWidget::ReleaseClientDC(CDeviceContext* pDC)
     if (--m_nClientDCUsers > 0) return;
     m_pClientDC.reset();
     m_pClientPainter.reset();
+    // An invalidation that came meanwhile is painted now.
     update();
 }
 

@@ -161,6 +161,26 @@ TEST(ChartWindowPaint, XorDrawnTwiceThroughTheClientDCRestoresTheScreen)
     EXPECT_EQ(f.window.ChartRenderCount(), renders);
 }
 
+TEST(ChartWindowPaint, AnInvalidationWhileDrawingAtOnceWaitsForTheRelease)
+{
+    ChartWindowFixture f;
+    QApplication::processEvents();
+    const int renders = f.window.ChartRenderCount();
+    CDeviceContext* dc = f.window.GetClientDC();
+    ASSERT_NE(dc, nullptr);
+    f.Chart().Invalidate();
+    f.window.UpdateWindow();
+    EXPECT_EQ(f.window.ChartRenderCount(), renders);
+    // The device context still draws.
+    const CBrush red(0x000000FFu);
+    dc->FillRect(RECT{5, 5, 9, 9}, &red);
+    f.window.ReleaseClientDC(dc);
+    EXPECT_EQ(QColor(f.window.ScreenImage().pixel(6, 6)), QColor(Qt::red));
+    f.window.repaint();
+    EXPECT_EQ(f.window.ChartRenderCount(), renders + 1);
+    EXPECT_EQ(f.window.ScreenImage(), f.window.ChartImage());
+}
+
 // ---- With the chart handlers --------------------------------------------------------------------
 
 // A point of the plot area that no other element covers.
