@@ -92,9 +92,10 @@ void CChartHandler::HoverPlotOrValue(POINT point, bool bValueDrag)
     const int nKind = m_pSelected ? m_pSelected->GetElementKind() : kKindNone;
     if (nKind == kKindPlotArea)
         HitPlotAreaHandle(point);
-    else if (nKind == kKindDataPoint && bValueDrag)
-        HitValueHandle(point);
-    else
+    else if (nKind == kKindDataPoint && bValueDrag) {
+        // A code left from the plot area must not turn the next press into a handle drag.
+        if (!HitValueHandle(point)) DropHandle();
+    } else
         DropHandle();
 }
 
@@ -151,8 +152,30 @@ CEntityGroup& CChartHandler::Selection() const { return m_pWnd->GetSelection(); 
 
 CChartModel& CChartHandler::Model() const { return *m_pWnd->GetModel(); }
 
+void CChartHandler::BeginHitRun(POINT point)
+{
+    // Kinds that a hit test looks for (walls and kinds no element uses are never hit).
+    static constexpr bool kTested[kKindCount] = {
+        false, true, true, false, false, true, true, true, true, true, false,
+        true,  false, true, true, true, true, true, true, true, true};
+    m_hitRun = HitRun{};
+    m_hitRun.point = point;
+    int nLeft = 0;
+    for (bool b : kTested) nLeft += b ? 1 : 0;
+    for (CChartEntity* p : Layers()) {
+        const int k = p->GetElementKind();
+        if (k < 0 || k >= kKindCount || !kTested[k] || m_hitRun.first[k]) continue;
+        if (!p->HitTest(point.x, point.y, m_pWnd)) continue;
+        m_hitRun.first[k] = p;
+        if (--nLeft == 0) break;
+    }
+    m_hitRun.active = true;
+}
+
 CChartEntity* CChartHandler::FindHit(int nKind, POINT point) const
 {
+    if (m_hitRun.active && m_hitRun.point.x == point.x && m_hitRun.point.y == point.y)
+        return nKind >= 0 && nKind < kKindCount ? m_hitRun.first[nKind] : nullptr;
     for (CChartEntity* p : Layers())
         if (p->GetElementKind() == nKind && p->HitTest(point.x, point.y, m_pWnd)) return p;
     return nullptr;
@@ -182,25 +205,30 @@ void CChartHandler::SelectSeries(int nSeries)
 void CChartHandler::HitTestLeft(POINT point)
 {
     m_pSelected = nullptr;
-    if (HitLegendKey(point) || HitLegendEntry(point) || HitLegend(point) ||
+    // A big chart is walked once per click, not once per element test.
+    BeginHitRun(point);
+    const bool bHit =
+        HitLegendKey(point) || HitLegendEntry(point) || HitLegend(point) ||
         HitChartTitle(point) || HitValueAxisTitle(point) || HitCategoryAxisTitle(point) ||
         HitDataLabel(point) || HitDataPointLeft(point) || HitValueAxis(point) ||
         HitCategoryAxis(point) || HitValueGridlines(point) || HitCategoryGridlines(point) ||
-        HitPlotArea(point) || HitChartArea(point))
-        return;
-    Selection().RemoveAll();
+        HitPlotArea(point) || HitChartArea(point);
+    EndHitRun();
+    if (!bHit) Selection().RemoveAll();
 }
 
 void CChartHandler::HitTestRight(POINT point)
 {
     m_pSelected = nullptr;
-    if (HitLegendKey(point) || HitLegendEntry(point) || HitLegend(point) ||
+    BeginHitRun(point);
+    const bool bHit =
+        HitLegendKey(point) || HitLegendEntry(point) || HitLegend(point) ||
         HitChartTitle(point) || HitValueAxisTitle(point) || HitCategoryAxisTitle(point) ||
         HitDataLabel(point) || HitDataPointRight(point) || HitValueAxis(point) ||
         HitCategoryAxis(point) || HitValueGridlines(point) || HitCategoryGridlines(point) ||
-        HitPlotArea(point) || HitChartArea(point))
-        return;
-    Selection().RemoveAll();
+        HitPlotArea(point) || HitChartArea(point);
+    EndHitRun();
+    if (!bHit) Selection().RemoveAll();
 }
 
 bool CChartHandler::HitSimple(int nKind, POINT point)

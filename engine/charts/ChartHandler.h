@@ -169,6 +169,11 @@ protected:
     CChartModel& Model() const;
     // First member of the frame container of that kind under the pixel, or null.
     CChartEntity* FindHit(int nKind, POINT point) const;
+    // One walk of the frame container for a whole hit-test run: the first member of every
+    // tested kind under the pixel, which FindHit then answers from. The run ends with
+    // EndHitRun; nothing may add to or remove from the container in between.
+    void BeginHitRun(POINT point);
+    void EndHitRun() { m_hitRun.active = false; }
     // Empties the selection, gives pEntity the state and appends it.
     void SelectAlone(CChartEntity* pEntity, int nState);
     // Empties the selection and appends every data point of the series with state 2.
@@ -187,4 +192,12 @@ protected:
     CChartEntity* m_pSelected = nullptr;  // the element a drag acts on; in the frame container
     POINT m_ptTooltip{0, 0};
     CEntityGroup m_holding{false};  // elements that keep their pixels across a mapping change
+
+private:
+    struct HitRun {
+        bool active = false;
+        POINT point{0, 0};
+        CChartEntity* first[kKindCount] = {};
+    };
+    HitRun m_hitRun;
 };
