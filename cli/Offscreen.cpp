@@ -25,3 +25,17 @@ int COffscreenServices::ShowContextMenu(const CPopupMenu& menu, POINT ptClient)
             m_lastMenu.items.push_back({item.id, item.text, item.enabled});
     return 0;
 }
+
+void COffscreenServices::ShowInplaceEditor(const RECT& rcEditor, const LOGFONT&, const std::string& text)
+{
+    m_rcEditor = rcEditor;
+    m_editorText = text;
+    m_bEditorShown = true;
+}
+
+std::optional<std::string> COffscreenServices::GetInplaceEditorText() const
+{
+    if (!m_bEditorShown)
+        return std::nullopt;
+    return m_editorText;
+}

@@ -2,6 +2,7 @@
 // OK, printed on standard error and recorded, and whose context menus are recorded and closed.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,11 +42,20 @@ public:
     int TrackPopupMenu(int nMenuId, POINT ptClient, unsigned flags) override;
     int ShowContextMenu(const CPopupMenu& menu, POINT ptClient) override;
 
+    void ShowInplaceEditor(const RECT& rcEditor, const LOGFONT& font, const std::string& text) override;
+    std::optional<std::string> GetInplaceEditorText() const override;
+    void SetInplaceEditorText(const std::string& text) override { m_editorText = text; }
+    void HideInplaceEditor() override { m_bEditorShown = false; }
+
     void Resize(int width, int height) { m_size = {width, height}; }
+    bool IsEditorShown() const { return m_bEditorShown; }
 
     SIZE m_size;
     bool m_bCaptured = false;
     CursorKind m_cursor = CursorKind::Arrow;
     std::vector<CRecordedMessage> m_messages;
     CRecordedMenu m_lastMenu;
+    bool m_bEditorShown = false;
+    std::string m_editorText;
+    RECT m_rcEditor{0, 0, 0, 0};
 };

@@ -124,8 +124,8 @@ struct CDirective
 const CDirective kDirectives[] = {
     {"@size", 2, 2, false, true},    {"@down", 2, 2, false, true},   {"@up", 2, 2, false, true},
     {"@move", 2, 2, false, true},    {"@click", 2, 2, false, true},  {"@dblclick", 2, 2, false, true},
-    {"@rclick", 2, 2, false, true},  {"@drag", 4, 5, false, true},   {"@command", 1, 1, false, false},
-    {"@type", 0, 0, true, false},    {"@scene", 0, 0, true, true},   {"@picture", 0, 0, true, true},
+    {"@rclick", 2, 2, false, true},  {"@drag", 4, 5, false, true},   {"@command", 1, 1, false, true},
+    {"@type", 0, 0, true, true},     {"@scene", 0, 0, true, true},   {"@picture", 0, 0, true, true},
 };
 
 const CDirective* FindDirective(const std::string& name)
@@ -137,6 +137,14 @@ const CDirective* FindDirective(const std::string& name)
 }
 
 int Int(const CScriptToken& t) { return static_cast<int>(*ScriptInteger(t)); }
+
+constexpr int kFirstCommand = 32768;
+constexpr int kLastCommand = 32789;
+
+// Menu commands whose work is built. The format dialogs, the clear command, the wizard, the
+// options dialog, data loading, printing and picture export are not yet, and a script that sends
+// one fails instead of pretending it ran.
+bool IsCommandBuilt(int) { return false; }
 } // namespace
 
 std::string PictureFormatOf(const std::string& path)
@@ -245,6 +253,20 @@ bool CScriptRunner::Validate(const std::vector<CScriptStatement>& script, CScrip
                     return false;
                 }
             }
+            if (st.name == "@command")
+            {
+                int id = Int(st.args[0]);
+                if (id < kFirstCommand || id > kLastCommand)
+                {
+                    err = {st.line, "@command takes a menu command identifier from 32768 to 32789"};
+                    return false;
+                }
+                if (!IsCommandBuilt(id))
+                {
+                    err = {st.line, "menu command " + std::to_string(id) + " is not available: its feature is not built yet"};
+                    return false;
+                }
+            }
             if (st.name == "@size" && (Int(st.args[0]) <= 0 || Int(st.args[1]) <= 0))
             {
                 err = {st.line, "@size needs a positive width and height"};
@@ -314,6 +336,12 @@ bool CScriptRunner::RunStatement(const CScriptStatement& st, CScriptError& err, 
 
 void CScriptRunner::MouseDown(int x, int y)
 {
+    // A press on the chart commits an open title edit before the handler sees it.
+    if (m_wnd->m_pEditEntity)
+    {
+        m_wnd->EndInplaceEdit();
+        m_wnd->m_pEditEntity = nullptr;
+    }
     if (CInertHandler* h = m_wnd->m_pHandler)
     {
         h->OnSetCursor();
@@ -381,6 +409,17 @@ bool CScriptRunner::RunDirective(const CScriptStatement& st, CScriptError& err)
             MouseMove(x1 + static_cast<int>(std::lround(double(x2 - x1) * i / steps)),
                       y1 + static_cast<int>(std::lround(double(y2 - y1) * i / steps)));
         MouseUp(x2, y2);
+    }
+    else if (n == "@command")
+        m_wnd->OnCommand(Int(a[0]));
+    else if (n == "@type")
+    {
+        if (!m_svc.IsEditorShown())
+        {
+            err = {st.line, "@type needs an open in-place editor (click a selected title first)"};
+            return false;
+        }
+        m_svc.SetInplaceEditorText(a[0].text);
     }
     else if (n == "@scene")
         QueueScene(a[0].text);

@@ -2,7 +2,10 @@
 //   plotwell render DATAFILE [--type N] [--size WxH] [--show FLAGS] --out FILE
 //   plotwell run SCRIPT [--size WxH] [--scene FILE] [--picture FILE]
 #include <QGuiApplication>
+#include <cerrno>
 #include <cstdio>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -205,6 +208,17 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
+    {
+        // Qt wants a private runtime folder; without one it complains on every run.
+        std::string dir = "/tmp/plotwell-runtime-" + std::to_string(getuid());
+        struct stat st {};
+        bool ok = mkdir(dir.c_str(), 0700) == 0 ||
+                  (errno == EEXIST && lstat(dir.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == getuid() &&
+                   (st.st_mode & 0077) == 0);
+        if (ok)
+            qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(dir));
+    }
     if (argc < 2)
         return Usage(nullptr);
     int qargc = 1;

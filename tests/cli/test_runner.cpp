@@ -117,6 +117,8 @@ TEST(Runner, ValidationRejectsBadStatementsBeforeRunning)
         {"SetChartTitle title\n", 1, "double quotes"},
         {"SetShow 0x10000 maybe\n", 1, "boolean"},
         {"ChartType\n", 1, "not built"},
+        {"@command 32774\n", 1, "not built"},
+        {"@command 100\n", 1, "32768 to 32789"},
         {"@size 0 10\n", 1, "positive"},
         {"@picture \"out.gif\"\n", 1, ".png or .bmp"},
         {"@wobble 1 2\n", 1, "unknown directive"},
@@ -128,4 +130,41 @@ TEST(Runner, ValidationRejectsBadStatementsBeforeRunning)
         EXPECT_EQ(r.err.line, c.line) << c.text;
         EXPECT_NE(r.err.reason.find(c.reasonPart), std::string::npos) << c.text << " -> " << r.err.reason;
     }
+}
+
+// The sample chart at 800 x 600: its first column spans pixels (155..183, 362..516) and the chart
+// title (345..454, 17..49).
+TEST(Runner, RightClickOnAColumnOpensTheSeriesMenu)
+{
+    RunResult r = RunText("ReadDataFile \"sales.txt\" TRUE\nCreateChart\n@rclick 170 450\n");
+    ASSERT_TRUE(r.ok) << r.err.reason;
+    const QJsonObject menu = r.scene["menu"].toObject();
+    EXPECT_EQ(menu["resource"].toInt(), 214);
+    const QJsonArray items = menu["items"].toArray();
+    ASSERT_EQ(items.size(), 2);
+    EXPECT_EQ(items[0].toObject()["id"].toInt(), 32774);
+    EXPECT_EQ(items[0].toObject()["text"].toString(), QString::fromUtf8("数据系列格式(&O)"));
+    // The whole first series is selected.
+    EXPECT_EQ(r.scene["selection"].toArray().size(), 4);
+}
+
+TEST(Runner, TitleEditedInPlace)
+{
+    RunResult r = RunText("ReadDataFile \"sales.txt\" TRUE\nCreateChart\n@click 400 30\n@click 400 30\n"
+                          "@type \"新标题\"\n@click 400 300\n");
+    ASSERT_TRUE(r.ok) << r.err.reason;
+    EXPECT_EQ(r.scene["titles"].toObject()["chart"].toString(), QString::fromUtf8("新标题"));
+    EXPECT_TRUE(r.scene["editing"].isNull());
+    bool found = false;
+    for (const auto& v : r.scene["entities"].toArray())
+        if (v.toObject()["kind"].toInt() == 15)
+            found = v.toObject()["text"].toString() == QString::fromUtf8("新标题");
+    EXPECT_TRUE(found);
+}
+
+TEST(Runner, TypingNeedsAnOpenEditor)
+{
+    RunResult r = RunText("SetRowsAndCols 2 2\nCreateChart\n@type \"x\"\n");
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.err.line, 3);
 }
