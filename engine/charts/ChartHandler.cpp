@@ -2,6 +2,9 @@
 // handlers/ChartHandlerDrag.cpp, the context menu in handlers/ChartHandlerMenu.cpp.
 #include "engine/charts/ChartHandler.h"
 
+#include <cmath>
+
+#include "engine/data/ChartModel.h"
 #include "engine/entities/ChartEntity.h"
 #include "engine/entities/EntityGroup.h"
 #include "engine/window/ChartWnd.h"
@@ -34,6 +37,14 @@ void CChartHandler::OnLButtonDown(UINT, POINT point)
     m_vDrag = CGeVector2d(0.0, 0.0);
     m_bDragging = true;
     // On a handle the selection stays: the press starts a handle drag.
+    if (m_nHandle == kHandleValue && m_pSelected && m_pWnd->GetModel()->GetTable()) {
+        const int j = m_pSelected->GetSeriesIndex();
+        const int i = m_pSelected->GetCategoryIndex();
+        const CChartModel& m = Model();
+        if (j >= 0 && j < m.m_nSeries && i >= 0 && i < m.m_nCategories)
+            m_dShareAtPress =
+                std::fabs(chartseries::Share(m.GetCell(j, i), chartseries::AbsTotal(m, i)));
+    }
     if (m_nHandle == kHandleNone) {
         HitTestLeft(point);
         m_pWnd->Invalidate(true);

@@ -7,6 +7,9 @@
 // -> the families (engine/charts/handlers/) -> one leaf per chart type.
 #pragma once
 
+#include <string>
+
+#include "engine/charts/SeriesValues.h"
 #include "engine/charts/handlers/TrackingHandler.h"
 #include "engine/entities/EntityGroup.h"
 #include "geodra/gepoint2d.h"
@@ -162,6 +165,32 @@ protected:
     // the shorter pixel component of the drag vector.
     bool DiagonalPlotCorners(CGePoint2d& c1, CGePoint2d& c2, double dFactor) const;
 
+    // ---- Value-dragging pieces (handlers/ChartHandlerValue.cpp) -------------------------------
+
+    // How the leaf stacks a category: clustered and plain leaves none, stacked and 100% leaves
+    // their running sums and shares.
+    virtual chartseries::Stack ValueStack() const { return chartseries::Stack::kNone; }
+    // The selected data point when one is selected alone (state 1), else null.
+    CChartEntity* SingleSelectedPoint() const;
+    // Columns and bars (and the area pieces of the clustered column leaf): the handle at the
+    // value end of the selected point, its feedback and the new value.
+    bool HitRectValueHandle(POINT point, bool bBars);
+    void TrackRectValueDrag(const CGePoint2d& point, bool bBars);
+    void ApplyRectValueDrag(bool bBars);
+    // The value a drag by dDrag world units along the value axis gives the selected point: its
+    // value plus the drag, or for the 100% leaves the share at the press plus the drag, as a
+    // part of the category's present total.
+    double CandidateValue(double dDrag) const;
+    double DraggedValue(double dDrag) const;
+    // Writes the value into the point and the model's table.
+    void StoreValue(CChartEntity* pPoint, double dValue);
+    // The tooltip of a value drag: text only on an opaque background, in a box of nWidth x
+    // nHeight pixels at the tooltip anchor (left, top).
+    void AddTooltip(const std::string& text, int nWidth, int nHeight);
+    // Elements outside the plot keep their pixels over a change of the mapping.
+    void HoldOuterElements(bool bAxisTitles);
+    void ReleaseHeldElements();
+
     // ---- Selection pieces -----------------------------------------------------------------------
 
     CLayeredEntityGroup& Layers() const;
@@ -191,6 +220,7 @@ protected:
     CGeVector2d m_vDrag;
     CChartEntity* m_pSelected = nullptr;  // the element a drag acts on; in the frame container
     POINT m_ptTooltip{0, 0};
+    double m_dShareAtPress = 0.0;  // |share| of the pressed point in its category (100% leaves)
     CEntityGroup m_holding{false};  // elements that keep their pixels across a mapping change
 
 private:

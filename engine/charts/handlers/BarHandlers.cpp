@@ -11,6 +11,12 @@ void CBarHandler::TrackSelected(int nKind, const CGePoint2d& point)
 
 void CBarHandler::ApplySelected(int nKind) { ApplyPlotOrValue(nKind, true); }
 
+bool CBarHandler::HitValueHandle(POINT point) { return HitRectValueHandle(point, true); }
+
+void CBarHandler::TrackValueDrag(const CGePoint2d& point) { TrackRectValueDrag(point, true); }
+
+void CBarHandler::ApplyValueDrag() { ApplyRectValueDrag(true); }
+
 CClusteredBarHandler::CClusteredBarHandler(CChartWnd* pWnd) : CBarHandler(pWnd) {}
 
 CStackedBarHandler::CStackedBarHandler(CChartWnd* pWnd) : CBarHandler(pWnd) {}

@@ -11,6 +11,12 @@ void CColumnHandler::TrackSelected(int nKind, const CGePoint2d& point)
 
 void CColumnHandler::ApplySelected(int nKind) { ApplyPlotOrValue(nKind, true); }
 
+bool CColumnHandler::HitValueHandle(POINT point) { return HitRectValueHandle(point, false); }
+
+void CColumnHandler::TrackValueDrag(const CGePoint2d& point) { TrackRectValueDrag(point, false); }
+
+void CColumnHandler::ApplyValueDrag() { ApplyRectValueDrag(false); }
+
 CClusteredColumnHandler::CClusteredColumnHandler(CChartWnd* pWnd) : CColumnHandler(pWnd) {}
 
 CStackedColumnHandler::CStackedColumnHandler(CChartWnd* pWnd) : CColumnHandler(pWnd) {}

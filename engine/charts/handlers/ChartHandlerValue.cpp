@@ -1,0 +1,235 @@
+// CChartHandler: the pieces of value dragging that the column, bar and line families share; the
+// column and bar drags themselves (also for the area pieces of the clustered column leaf).
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+#include "engine/charts/ChartFrame.h"
+#include "engine/charts/ChartHandler.h"
+#include "engine/charts/ChartTypes.h"
+#include "engine/data/ChartModel.h"
+#include "engine/entities/EntityGroup.h"
+#include "engine/entities/RectEntity.h"
+#include "engine/entities/TextEntity.h"
+#include "engine/entities/shapes/AreaBandEntity.h"
+#include "engine/entities/shapes/AreaSegmentEntity.h"
+#include "engine/window/ChartWnd.h"
+
+namespace {
+
+constexpr int kHandleRadius = 3;
+// A value this close to 0 has its handle at the base end.
+constexpr double kZeroValue = 1e-20;
+// Fraction of a pixel that keeps thawed points off the pixel edge.
+constexpr double kPixelNudge = 1e-3;
+// The column and bar tooltip box, in pixels.
+constexpr int kTooltipWidth = 40;
+constexpr int kTooltipHeight = 13;
+
+bool Near(POINT p, int x, int y)
+{
+    const int dx = p.x - x;
+    const int dy = p.y - y;
+    return dx * dx + dy * dy < kHandleRadius * kHandleRadius;
+}
+
+// The two points a value drag reads of a data point: a rectangle's corners (value end first),
+// an area piece's first two points.
+bool ValueEnds(const CChartEntity* p, CGePoint2d& a, CGePoint2d& b)
+{
+    if (const auto* r = dynamic_cast<const CRectEntity*>(p)) {
+        a = r->GetCorner1();
+        b = r->GetCorner2();
+        return true;
+    }
+    if (const auto* s = dynamic_cast<const CAreaSegmentEntity*>(p)) {
+        a = s->GetPoint1();
+        b = s->GetPoint2();
+        return true;
+    }
+    if (const auto* d = dynamic_cast<const CAreaBandEntity*>(p)) {
+        a = d->GetPoint1();
+        b = d->GetPoint2();
+        return true;
+    }
+    return false;
+}
+
+void SetValueEnd(CChartEntity* p, const CGePoint2d& a)
+{
+    if (auto* r = dynamic_cast<CRectEntity*>(p))
+        r->SetCorner1(a);
+    else if (auto* s = dynamic_cast<CAreaSegmentEntity*>(p))
+        s->SetPoint1(a);
+    else if (auto* d = dynamic_cast<CAreaBandEntity*>(p))
+        d->SetPoint1(a);
+}
+
+// Kinds that keep their pixels while a value change rescales the plot.
+constexpr int kHeldKinds[] = {kKindChartArea, kKindChartTitle, kKindLegend, kKindLegendText,
+                              kKindLegendKey};
+constexpr int kHeldTitleKinds[] = {kKindValueAxisTitle, kKindCategoryAxisTitle};
+
+} // namespace
+
+// ---- Shared pieces ------------------------------------------------------------------------------
+
+CChartEntity* CChartHandler::SingleSelectedPoint() const
+{
+    if (!m_pSelected || m_pSelected->GetElementKind() != kKindDataPoint) return nullptr;
+    if (m_pSelected->GetSelectionState() != kSelSingle) return nullptr;
+    return m_pSelected;
+}
+
+double CChartHandler::CandidateValue(double dDrag) const
+{
+    if (ValueStack() == chartseries::Stack::kPercent) return m_dShareAtPress + dDrag;
+    return m_pSelected ? m_pSelected->GetValue() + dDrag : dDrag;
+}
+
+double CChartHandler::DraggedValue(double dDrag) const
+{
+    if (ValueStack() != chartseries::Stack::kPercent || !m_pSelected)
+        return CandidateValue(dDrag);
+    const CChartModel& m = Model();
+    const int i = m_pSelected->GetCategoryIndex();
+    const double total = i >= 0 && i < m.m_nCategories ? chartseries::AbsTotal(m, i) : 0.0;
+    return (m_dShareAtPress + dDrag) * total * 0.01;
+}
+
+void CChartHandler::StoreValue(CChartEntity* pPoint, double dValue)
+{
+    pPoint->SetValue(dValue);
+    CChartModel& m = Model();
+    const int j = pPoint->GetSeriesIndex();
+    const int i = pPoint->GetCategoryIndex();
+    if (m.GetTable() && j >= 0 && j < m.m_nSeries && i >= 0 && i < m.m_nCategories)
+        m.PutCell(j, i, dValue);
+}
+
+void CChartHandler::AddTooltip(const std::string& text, int nWidth, int nHeight)
+{
+    const CGePoint2d a = m_pWnd->PixelToWorld(m_ptTooltip);
+    const CGePoint2d b =
+        m_pWnd->PixelToWorld(POINT{m_ptTooltip.x + nWidth, m_ptTooltip.y + nHeight});
+    auto* pTip = new CTextEntity(a, b, text);
+    // No box, and the text's own background covers what lies under it.
+    pTip->SetTextOnly(true);
+    GetFeedback().Add(pTip);
+}
+
+void CChartHandler::HoldOuterElements(bool bAxisTitles)
+{
+    m_holding.RemoveAll();
+    for (int nKind : kHeldKinds) Layers().CollectByKind(nKind, m_holding);
+    if (bAxisTitles)
+        for (int nKind : kHeldTitleKinds) Layers().CollectByKind(nKind, m_holding);
+    m_holding.FreezeToPixels(m_pWnd);
+}
+
+void CChartHandler::ReleaseHeldElements()
+{
+    m_holding.ThawFromPixels(m_pWnd);
+    // A thawed point lies on its pixel's corner, where truncation back to pixels may lose one.
+    m_holding.MoveBy(CGeVector2d(m_pWnd->PixelsToWorldX(kPixelNudge),
+                                 -m_pWnd->PixelsToWorldY(kPixelNudge)));
+    // Unlink without deselecting: RemoveAll on a group that owns nothing resets the states.
+    while (CChartEntity* p = m_holding.GetFirst()) m_holding.Remove(p);
+}
+
+// ---- Columns and bars ---------------------------------------------------------------------------
+
+bool CChartHandler::HitRectValueHandle(POINT point, bool bBars)
+{
+    const CChartEntity* pPoint = SingleSelectedPoint();
+    CGePoint2d c1, c2;
+    if (!pPoint || !ValueEnds(pPoint, c1, c2)) return false;
+    const POINT a = m_pWnd->WorldToPixel(c1);
+    const POINT b = m_pWnd->WorldToPixel(c2);
+    // A zero value has no length: its handle sits on the base end.
+    const bool bZero = std::fabs(bBars ? c1.x : c1.y) < kZeroValue;
+    int x, y;
+    if (bBars) {
+        x = bZero ? b.x : a.x;
+        y = (a.y + b.y) / 2;
+    } else {
+        x = (a.x + b.x) / 2;
+        y = bZero ? b.y : a.y;
+    }
+    if (!Near(point, x, y)) return false;
+    m_nHandle = kHandleValue;
+    ChangeCursorKind(bBars ? 2 : 1);
+    m_ptTooltip = POINT{x + 10, y - 20};
+    return true;
+}
+
+void CChartHandler::TrackRectValueDrag(const CGePoint2d& point, bool bBars)
+{
+    HideFeedback();
+    m_ptCurrent = point;
+    m_vDrag = CGeVector2d(point.x - m_ptStart.x, point.y - m_ptStart.y);
+    CChartEntity* pPoint = SingleSelectedPoint();
+    CGePoint2d c1, c2;
+    if (!pPoint || !ValueEnds(pPoint, c1, c2)) return;
+    CChartEntity* pCopy = pPoint->Clone();
+    (bBars ? c1.x : c1.y) = bBars ? point.x : point.y;
+    SetValueEnd(pCopy, c1);
+    GetFeedback().Add(pCopy);
+    char text[64];
+    std::snprintf(text, sizeof text, "%.2f", CandidateValue(bBars ? m_vDrag.x : m_vDrag.y));
+    AddTooltip(text, kTooltipWidth, kTooltipHeight);
+    ShowFeedback();
+}
+
+void CChartHandler::ApplyRectValueDrag(bool bBars)
+{
+    HideFeedback();
+    CChartEntity* pPoint = SingleSelectedPoint();
+    CGePoint2d c1, c2;
+    if (!pPoint || !ValueEnds(pPoint, c1, c2) || !Model().GetTable()) return;
+    const int nSeries = pPoint->GetSeriesIndex();
+    const int i = pPoint->GetCategoryIndex();
+    const double value = DraggedValue(bBars ? m_vDrag.x : m_vDrag.y);
+    if (!std::isfinite(value)) return;
+
+    HoldOuterElements(true);
+    StoreValue(pPoint, value);
+    const bool bArea = charttype::IsArea(m_pWnd->GetChartType());
+    if (bArea) {
+        c1.y = value;
+        SetValueEnd(pPoint, c1);
+    } else {
+        // The whole category is stacked anew (clustered: only the value end changes).
+        std::vector<chartseries::Segment> seg;
+        chartseries::StackCategory(Model(), i, ValueStack(), seg);
+        for (CChartEntity* p : Layers()) {
+            if (p->GetElementKind() != kKindDataPoint || p->GetCategoryIndex() != i) continue;
+            auto* r = dynamic_cast<CRectEntity*>(p);
+            const int j = p->GetSeriesIndex();
+            if (!r || j < 0 || j >= static_cast<int>(seg.size())) continue;
+            (bBars ? r->GetCorner1().x : r->GetCorner1().y) = seg[j].top;
+            (bBars ? r->GetCorner2().x : r->GetCorner2().y) = seg[j].base;
+        }
+    }
+    RescaleAfterEdit();
+    ReleaseHeldElements();
+
+    // An area piece spans two categories and the bands stack on each other: the shapes are
+    // built anew from the table, and the new piece of the point stays selected.
+    if (bArea) {
+        if (CChartFrame* pFrame = m_pWnd->GetFrame()) {
+            Selection().RemoveAll();
+            m_pSelected = nullptr;
+            Layers().DeleteAllOfKind(kKindDataPoint);
+            pFrame->BuildSeries();
+            for (CChartEntity* p : Layers())
+                if (p->GetElementKind() == kKindDataPoint && p->GetSeriesIndex() == nSeries &&
+                    p->GetCategoryIndex() == i) {
+                    SelectAlone(p, kSelSingle);
+                    m_pSelected = p;
+                    break;
+                }
+        }
+    }
+    m_pWnd->Invalidate(false);
+}
