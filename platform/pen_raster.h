@@ -6,6 +6,7 @@
 
 #include "platform/wintypes.h"
 
+#include <cstddef>
 #include <vector>
 
 struct PenPixel {
@@ -17,6 +18,75 @@ struct PenPixel {
 // Pattern of a one-pixel pen style as alternating on/off lengths, starting with "on";
 // empty for solid and null pens.
 std::vector<int> PenDashPattern(int nPenStyle);
+
+// Calls f(x, y) for every pixel of the segment a -> b (Bresenham), without the end pixel unless
+// includeEnd. The walk of every one-pixel line, so a direct writer paints the same pixels.
+template <class F>
+inline void ForEachLinePixel(POINT a, POINT b, bool includeEnd, F&& f) {
+  const int dx = a.x < b.x ? b.x - a.x : a.x - b.x, sx = a.x < b.x ? 1 : -1;
+  const int dy = -(a.y < b.y ? b.y - a.y : a.y - b.y), sy = a.y < b.y ? 1 : -1;
+  int err = dx + dy;
+  int x = a.x, y = a.y;
+  for (;;) {
+    const bool atEnd = x == b.x && y == b.y;
+    if (atEnd && !includeEnd) break;
+    f(x, y);
+    if (atEnd) break;
+    const int e2 = 2 * err;
+    if (e2 >= dy) {
+      err += dy;
+      x += sx;
+    }
+    if (e2 <= dx) {
+      err += dx;
+      y += sy;
+    }
+  }
+}
+
+// True for the styles that draw every pixel (solid and inside-frame pens).
+inline bool IsSolidPenStyle(int nPenStyle) {
+  return nPenStyle != PS_DASH && nPenStyle != PS_DOT && nPenStyle != PS_DASHDOT &&
+         nPenStyle != PS_DASHDOTDOT;
+}
+
+// Calls f(x, y) for every pixel of a polyline, in order, by the rules of WalkPolyline below
+// (which is built on it).
+template <class F>
+inline void ForEachPolylinePixel(const POINT* pts, int nCount, bool closed, bool includeLast,
+                                 F&& f) {
+  if (pts == nullptr || nCount <= 0) return;
+  std::vector<POINT> p;
+  p.reserve(static_cast<std::size_t>(nCount) + 1);
+  for (int i = 0; i < nCount; ++i) {
+    if (p.empty() || p.back().x != pts[i].x || p.back().y != pts[i].y) p.push_back(pts[i]);
+  }
+  if (closed && p.size() > 1 && (p.back().x != p.front().x || p.back().y != p.front().y))
+    p.push_back(p.front());
+  if (p.size() == 1) {
+    if (includeLast) f(p[0].x, p[0].y);
+    return;
+  }
+  for (std::size_t i = 0; i + 1 < p.size(); ++i) {
+    const bool last = i + 2 == p.size();
+    ForEachLinePixel(p[i], p[i + 1], last && includeLast && !closed, f);
+  }
+}
+
+// Calls f(x, y) for every pixel of the outline of [l, r) x [t, b) (normalised, non-empty), by
+// the rules of WalkRectOutline below.
+template <class F>
+inline void ForEachRectOutlinePixel(const RECT& rc, F&& f) {
+  const int l = rc.left, t = rc.top, r = rc.right - 1, b = rc.bottom - 1;
+  if (l == r || t == b) {
+    // One pixel wide or high: the outline is a straight run, each pixel once.
+    const POINT line[2] = {POINT{l, t}, POINT{r, b}};
+    ForEachPolylinePixel(line, 2, false, true, f);
+    return;
+  }
+  const POINT ring[4] = {POINT{l, t}, POINT{r, t}, POINT{r, b}, POINT{l, b}};
+  ForEachPolylinePixel(ring, 4, true, false, f);
+}
 
 // Pixels of a polyline (Bresenham), each segment without its end pixel. closed: a segment
 // from the last point back to the first is added. includeLast: the final end pixel is added

@@ -66,6 +66,14 @@ CQtPainterDC::CQtPainterDC(QPainter* painter) : m_painter(painter) {
   m_rasterOps = engine != nullptr && engine->hasFeature(QPaintEngine::RasterOpModes);
   // Printers and PDF writers: draw with Qt's own pens, not pixel by pixel.
   m_paged = dynamic_cast<QPagedPaintDevice*>(m_painter->device()) != nullptr;
+  QPaintDevice* dev = m_painter->device();
+  if (dev != nullptr && dev->devType() == QInternal::Image) {
+    auto* img = static_cast<QImage*>(dev);
+    const QImage::Format f = img->format();
+    if (f == QImage::Format_RGB32 || f == QImage::Format_ARGB32 ||
+        f == QImage::Format_ARGB32_Premultiplied)
+      m_image = img;
+  }
 }
 
 CQtPainterDC::~CQtPainterDC() { m_painter->restore(); }
@@ -143,7 +151,44 @@ bool CQtPainterDC::IsThinPen() const { return GetPenAttr().nWidth <= 1; }
 
 // ---- pens --------------------------------------------------------------------------------
 
+bool CQtPainterDC::BeginDirect(DirectTarget& t) const {
+  if (m_image == nullptr || !PixelExact() || m_painter->hasClipping() ||
+      m_painter->opacity() != 1.0)
+    return false;
+  const int rop = GetROP2();
+  if (rop != R2_COPYPEN && rop != R2_BLACK && rop != R2_WHITE) return false;
+  const double bx = m_baseTransform.dx(), by = m_baseTransform.dy();
+  if (bx != std::floor(bx) || by != std::floor(by)) return false;
+  const POINT wo = GetWindowOrg(), vo = GetViewportOrg();
+  // The painter has been painting into these bits since it began (it detached them then), so
+  // reading the address without detaching again reaches the same pixels.
+  t.bits = reinterpret_cast<uint32_t*>(const_cast<uchar*>(m_image->constBits()));
+  t.stride = m_image->bytesPerLine() / 4;
+  t.width = m_image->width();
+  t.height = m_image->height();
+  t.dx = vo.x - wo.x + static_cast<int>(bx);
+  t.dy = vo.y - wo.y + static_cast<int>(by);
+  return true;
+}
+
+bool CQtPainterDC::BeginDirectPen(DirectTarget& t) const {
+  return HasPen() && IsThinPen() && IsSolidPenStyle(GetPenAttr().nStyle) && BeginDirect(t);
+}
+
 void CQtPainterDC::PaintPenPixels(const std::vector<PenPixel>& pixels) {
+  DirectTarget t;
+  if (BeginDirect(t)) {
+    const uint32_t on = PenColor().rgb();
+    const bool opaque = GetBkMode() == OPAQUE;
+    const uint32_t off = ToQColor(GetBkColor()).rgb();
+    for (const PenPixel& p : pixels) {
+      if (p.on)
+        t.Put(p.x, p.y, on);
+      else if (opaque)
+        t.Put(p.x, p.y, off);
+    }
+    return;
+  }
   QList<QRect> on, off;
   CollectRuns(pixels, on, off);
   m_painter->setPen(Qt::NoPen);
@@ -180,6 +225,12 @@ QPen QtPenFor(const PenAttr& pen, const QColor& color, bool thin) {
 void CQtPainterDC::StrokePolyline(const POINT* pts, int nCount, bool closed) {
   if (!HasPen() || nCount < 1) return;
   const PenAttr& pen = GetPenAttr();
+  DirectTarget t;
+  if (BeginDirectPen(t)) {
+    const uint32_t argb = PenColor().rgb();
+    ForEachPolylinePixel(pts, nCount, closed, false, [&t, argb](int x, int y) { t.Put(x, y, argb); });
+    return;
+  }
   if (IsThinPen() && PixelExact()) {
     PaintPenPixels(WalkPolyline(pts, nCount, closed, false, PenDashPattern(pen.nStyle)));
     return;
@@ -206,6 +257,22 @@ void CQtPainterDC::StrokePolyline(const POINT* pts, int nCount, bool closed) {
 void CQtPainterDC::StrokePath(const QPainterPath& path) {
   if (!HasPen()) return;
   const PenAttr& pen = GetPenAttr();
+  DirectTarget t;
+  if (BeginDirectPen(t)) {
+    const uint32_t argb = PenColor().rgb();
+    std::vector<POINT> pts;
+    for (const QPolygonF& poly : path.toSubpathPolygons()) {
+      pts.clear();
+      for (const QPointF& q : poly)
+        pts.push_back(POINT{static_cast<int32_t>(std::floor(q.x())),
+                            static_cast<int32_t>(std::floor(q.y()))});
+      if (pts.empty()) continue;
+      const bool closed = poly.isClosed() && pts.size() > 2;
+      ForEachPolylinePixel(pts.data(), static_cast<int>(pts.size()), closed, !closed,
+                           [&t, argb](int x, int y) { t.Put(x, y, argb); });
+    }
+    return;
+  }
   if (IsThinPen() && PixelExact()) {
     std::vector<int> pattern = PenDashPattern(pen.nStyle);
     std::vector<PenPixel> pixels;
@@ -236,6 +303,13 @@ void CQtPainterDC::StrokePath(const QPainterPath& path) {
 // ---- primitives --------------------------------------------------------------------------
 
 void CQtPainterDC::DoLine(POINT from, POINT to) {
+  // Charts draw many short solid lines: straight into the image, without painter state.
+  DirectTarget t;
+  if (BeginDirectPen(t)) {
+    const uint32_t argb = PenColor().rgb();
+    ForEachLinePixel(from, to, false, [&t, argb](int x, int y) { t.Put(x, y, argb); });
+    return;
+  }
   if (!BeginShape()) return;
   POINT pts[2] = {from, to};
   StrokePolyline(pts, 2, false);
@@ -253,6 +327,12 @@ void CQtPainterDC::DoRectangle(const RECT& rc) {
   if (!pen) return;
   const PenAttr& attr = GetPenAttr();
   if (IsThinPen()) {
+    DirectTarget t;
+    if (BeginDirectPen(t)) {
+      const uint32_t argb = PenColor().rgb();
+      ForEachRectOutlinePixel(rc, [&t, argb](int x, int y) { t.Put(x, y, argb); });
+      return;
+    }
     if (PixelExact()) {
       PaintPenPixels(WalkRectOutline(rc, PenDashPattern(attr.nStyle)));
       return;
@@ -447,6 +527,30 @@ int CQtPainterDC::DoDrawText(std::string_view text, RECT& rc, UINT nFormat) {
   auto measure = [&fm](std::string_view s) {
     return static_cast<int>(std::ceil(fm.horizontalAdvance(ToQString(s))));
   };
+  const bool bWrap = (nFormat & DT_WORDBREAK) && !(nFormat & DT_SINGLELINE);
+  if (!bWrap && !(nFormat & (DT_CALCRECT | DT_NOCLIP))) {
+    const RECT c = Normalized(rc.left, rc.top, rc.right, rc.bottom);
+    if (c.left == c.right || c.top == c.bottom) {
+      // Clipped to nothing (a label cell narrower than a pixel): nothing shows, and the
+      // height the layout would give needs no measuring.
+      if (nFormat & DT_SINGLELINE) {
+        int top = rc.top;
+        if (nFormat & DT_VCENTER)
+          top = rc.top + ((rc.bottom - rc.top) - lineHeight) / 2;
+        else if (nFormat & DT_BOTTOM)
+          top = rc.bottom - lineHeight;
+        return top - rc.top + lineHeight;
+      }
+      int lines = 1;
+      for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' || text[i] == '\n') {
+          ++lines;
+          if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+        }
+      }
+      return lines * lineHeight;
+    }
+  }
   TextLayout layout = LayoutText(text, rc, nFormat, lineHeight, measure);
   if (nFormat & DT_CALCRECT) {
     rc.right = layout.bounds.right;

@@ -14,6 +14,7 @@
 
 #include <memory>
 
+class QImage;
 class QPainter;
 class QPainterPath;
 class QFontMetricsF;
@@ -62,12 +63,34 @@ private:
   void StrokePath(const QPainterPath& path);  // curves, at pixel centres
   bool PixelExact() const;  // one logical unit is one device pixel
   void PaintPenPixels(const std::vector<PenPixel>& pixels);
+
+  // One-pixel pens on an image: the pixels are written straight into the image the painter
+  // draws on, the same pixels as through the painter without a painter call per run.
+  struct DirectTarget {
+    uint32_t* bits;
+    qsizetype stride;  // in pixels
+    int width;
+    int height;
+    int dx;  // logical to image offset
+    int dy;
+    void Put(int x, int y, uint32_t argb) const {
+      x += dx;
+      y += dy;
+      if (x >= 0 && y >= 0 && x < width && y < height) bits[y * stride + x] = argb;
+    }
+  };
+  // After BeginShape(): true, with the target, when plain copies may be written directly (an
+  // image of 32-bit pixels, one device pixel per unit, no clipping, copy raster operation).
+  bool BeginDirect(DirectTarget& t) const;
+  // BeginDirect for a solid one-pixel pen.
+  bool BeginDirectPen(DirectTarget& t) const;
   void DrawArcShape(ArcShape shape, const RECT& rc, POINT ptStart, POINT ptEnd);
 
   const QFont& CurrentQFont();
   const QFontMetricsF& CurrentMetrics();
 
   QPainter* m_painter;
+  QImage* m_image = nullptr;  // the device, when it is an image of 32-bit pixels
   QTransform m_baseTransform;
   bool m_rasterOps;
   bool m_paged;

@@ -57,11 +57,14 @@ void BuildChart(CChartWnd& wnd, int type)
     wnd.CreateChart();
 }
 
-QImage Paint(CChartWnd& wnd)
+// bThroughPainter: a clip over the whole picture makes the device context draw every pixel
+// through the painter instead of writing one-pixel lines straight into the image.
+QImage Paint(CChartWnd& wnd, bool bThroughPainter = false)
 {
     QImage img(kWidth, kHeight, QImage::Format_RGB32);
     img.fill(Qt::black);
     QPainter painter(&img);
+    if (bThroughPainter) painter.setClipRect(img.rect());
     CQtPainterDC dc(&painter);
     PaintChartWindow(dc, wnd);
     return img;
@@ -120,6 +123,20 @@ TEST_P(Pictures, MatchTheBaseline)
     if (nDiffering > nAllowed)
         diff.save(QString::fromStdString(std::string(PICTURE_OUTPUT_DIR) + "/diff_" + name));
     EXPECT_LE(nDiffering, nAllowed) << name << ": " << nDiffering << " pixels differ";
+}
+
+// Lines written straight into the image are the very pixels the painter would paint.
+TEST_P(Pictures, DirectPixelsAreThePaintersPixels)
+{
+    CChartWnd wnd;
+    BuildChart(wnd, GetParam());
+    const QImage direct = Paint(wnd);
+    const QImage painted = Paint(wnd, true);
+    int nDiffering = 0;
+    for (int y = 0; y < direct.height(); ++y)
+        for (int x = 0; x < direct.width(); ++x)
+            if (direct.pixel(x, y) != painted.pixel(x, y)) ++nDiffering;
+    EXPECT_EQ(nDiffering, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(AllSubtypes, Pictures, ::testing::Range(1, 27),
