@@ -115,6 +115,7 @@ void CChartHandler::AddTooltip(const std::string& text, int nWidth, int nHeight)
     auto* pTip = new CTextEntity(a, b, text);
     // No box, and the text's own background covers what lies under it.
     pTip->SetTextOnly(true);
+    pTip->SetNoFill(false);
     GetFeedback().Add(pTip);
 }
 
