@@ -19,20 +19,59 @@ struct PenPixel {
 // empty for solid and null pens.
 std::vector<int> PenDashPattern(int nPenStyle);
 
+// Coordinates beyond this distance from the origin are never drawn on: a segment reaching past
+// it is cut at that square first, so a degenerate chart cannot walk billions of pixels.
+inline constexpr long long kPixelWalkLimit = 1 << 20;
+
+// Cuts the segment a -> b to the square [-kPixelWalkLimit, kPixelWalkLimit]^2 (Liang-Barsky);
+// false when nothing of it lies inside. Segments inside are left as they are.
+inline bool ClipSegmentToWalkLimit(POINT& a, POINT& b) {
+  const double lim = static_cast<double>(kPixelWalkLimit);
+  auto inside = [lim](const POINT& p) {
+    return p.x >= -lim && p.x <= lim && p.y >= -lim && p.y <= lim;
+  };
+  if (inside(a) && inside(b)) return true;
+  const double x0 = a.x, y0 = a.y, dx = double(b.x) - x0, dy = double(b.y) - y0;
+  double t0 = 0.0, t1 = 1.0;
+  const double p[4] = {-dx, dx, -dy, dy};
+  const double q[4] = {x0 + lim, lim - x0, y0 + lim, lim - y0};
+  for (int i = 0; i < 4; ++i) {
+    if (p[i] == 0.0) {
+      if (q[i] < 0.0) return false;
+      continue;
+    }
+    const double r = q[i] / p[i];
+    if (p[i] < 0.0) {
+      if (r > t1) return false;
+      if (r > t0) t0 = r;
+    } else {
+      if (r < t0) return false;
+      if (r < t1) t1 = r;
+    }
+  }
+  const POINT na{static_cast<LONG>(x0 + t0 * dx), static_cast<LONG>(y0 + t0 * dy)};
+  const POINT nb{static_cast<LONG>(x0 + t1 * dx), static_cast<LONG>(y0 + t1 * dy)};
+  a = na;
+  b = nb;
+  return true;
+}
+
 // Calls f(x, y) for every pixel of the segment a -> b (Bresenham), without the end pixel unless
 // includeEnd. The walk of every one-pixel line, so a direct writer paints the same pixels.
 template <class F>
 inline void ForEachLinePixel(POINT a, POINT b, bool includeEnd, F&& f) {
-  const int dx = a.x < b.x ? b.x - a.x : a.x - b.x, sx = a.x < b.x ? 1 : -1;
-  const int dy = -(a.y < b.y ? b.y - a.y : a.y - b.y), sy = a.y < b.y ? 1 : -1;
-  int err = dx + dy;
+  if (!ClipSegmentToWalkLimit(a, b)) return;
+  const long long dx = a.x < b.x ? static_cast<long long>(b.x) - a.x : static_cast<long long>(a.x) - b.x;
+  const long long dy = -(a.y < b.y ? static_cast<long long>(b.y) - a.y : static_cast<long long>(a.y) - b.y);
+  const int sx = a.x < b.x ? 1 : -1, sy = a.y < b.y ? 1 : -1;
+  long long err = dx + dy;
   int x = a.x, y = a.y;
   for (;;) {
     const bool atEnd = x == b.x && y == b.y;
     if (atEnd && !includeEnd) break;
     f(x, y);
     if (atEnd) break;
-    const int e2 = 2 * err;
+    const long long e2 = 2 * err;
     if (e2 >= dy) {
       err += dy;
       x += sx;

@@ -60,4 +60,23 @@ TEST(PenRaster, DashPatternRunsAlongTheOutline) {
   for (int style : {PS_DASH, PS_DASHDOT, PS_DASHDOTDOT}) EXPECT_FALSE(PenDashPattern(style).empty());
 }
 
+TEST(PenRaster, FarAwaySegmentsAreCutBeforeTheWalk) {
+  // A degenerate chart can hand over coordinates at the ends of the 32-bit range; the walk must
+  // stay bounded and still pass through the pixels near the origin.
+  long long visited = 0;
+  bool sawOrigin = false;
+  ForEachLinePixel(POINT{-2000000000, -2000000000}, POINT{2000000000, 2000000000}, true, [&](int x, int y) {
+    ++visited;
+    if (x == 0 && y == 0) sawOrigin = true;
+  });
+  EXPECT_TRUE(sawOrigin);
+  EXPECT_LE(visited, 2 * kPixelWalkLimit + 2);
+  visited = 0;
+  ForEachLinePixel(POINT{-2000000000, 5}, POINT{-1900000000, 5}, true, [&](int, int) { ++visited; });
+  EXPECT_EQ(visited, 0);
+  // Segments inside the limit keep their exact pixels.
+  auto px = WalkPolyline(std::vector<POINT>{{0, 0}, {3, 1}}.data(), 2, false, true, {});
+  EXPECT_EQ(px.size(), 4u);
+}
+
 }  // namespace
