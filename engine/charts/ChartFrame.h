@@ -132,8 +132,8 @@ protected:
     // when stacked.
     void BuildRectLabels(chartseries::Stack mode, bool bBars);
     // 0.4 x the pixel width of a world x span, as a world y length: the label height of lines,
-    // areas and scatter points. The text height when the span has no finite pixel width (an
-    // area of one category maps no x at all).
+    // areas and scatter points (the text height should a degenerate mapping give no finite
+    // width).
     double LabelHeightForSpan(double span) const;
 
     CChartWnd* const m_pWnd;

@@ -159,14 +159,20 @@ TEST(Areas, OneCategoryDrawsOnlyZeroWidthPieces)
         EXPECT_EQ(p->GetPoint1().x, p->GetPoint2().x);
         EXPECT_EQ(p->GetPoint1().y, p->GetPoint2().y);
     }
-    // A plot of no width gives the labels the text height instead of an unbounded one.
+    // The plot is one category wide rather than none, so nothing maps x through a zero
+    // factor: the labels get the usual height and the category name a finite cell.
+    EXPECT_DOUBLE_EQ(c.Model().m_dUnitsPerPixelX, 1.0 / c.Model().m_nPlotWidth);
     auto labels = c.Labels();
     ASSERT_EQ(labels.size(), 2u);
     const Box b = BoxOf(*labels[1]);
-    EXPECT_NEAR(b.top - b.bottom, c.PxY(c.TextHeight()), 1e-9);
+    EXPECT_NEAR(b.top - b.bottom, c.PxY(0.4 * c.wnd.WorldToPixelsX(0.5)), 1e-9);
     EXPECT_NEAR(b.top, -3, 1e-9);
     CRecordingDC dc;
     c.wnd.GetLayers().Draw(dc, &c.wnd, kDrawNormal);
+    for (const DcRecord& r : dc.RecordsOf(DcOp::DrawText)) {
+        EXPECT_GT(r.rect.left, -100000) << r.text;
+        EXPECT_LT(r.rect.right, 100000) << r.text;
+    }
 }
 
 TEST(Areas, StackedBandOfTheSecondSeriesLiesOnTheFirst)

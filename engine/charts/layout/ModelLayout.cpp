@@ -24,6 +24,15 @@ double Extent(double max, double min, double unit, int pos, int neg)
     return neg * unit;
 }
 
+// Categories across the plot width: C, or C - 1 for the areas, whose categories sit on the
+// plot edges. At least 1: an area of one category (or a table without categories) would
+// otherwise map x through a factor of 0, sending every other x to an unbounded pixel.
+int CategoryCells(int type, int C)
+{
+    const int cells = charttype::IsArea(type) ? C - 1 : C;
+    return cells > 0 ? cells : 1;
+}
+
 void ComputeScale(CChartModel& m, int type)
 {
     const double* const* v = m.m_ppValues;
@@ -139,7 +148,7 @@ bool LayoutGeometry(CChartModel& m, CChartWnd& w, int type, int width, int heigh
     m.m_nScaleHeight = PH;
 
     if ((type >= 1 && type <= 3) || (type >= 13 && type <= 18) || charttype::IsArea(type)) {
-        const int cells = charttype::IsArea(type) ? C - 1 : C;
+        const int cells = CategoryCells(type, C);
         m.m_nPixelOriginX = w.m_nMarginLeft;
         m.m_nPixelOriginY = static_cast<int>(w.m_nMarginTop + up * PH);
         m.m_dUnitsPerPixelX = static_cast<double>(cells) / PW;
@@ -303,7 +312,7 @@ void CChartModel::LayoutForRect(const POINT& p1, const POINT& p2)
             m_dUnitsPerPixelX = Extent(m_dXMax, m_dXMin, m_dXUnit, Px, Qx) / pw;
             m_dUnitsPerPixelY = extent / ph;
         } else {
-            const int cells = charttype::IsArea(type) ? C - 1 : C;
+            const int cells = CategoryCells(type, C);
             m_nPixelOriginX = p1.x;
             m_nPixelOriginY = static_cast<int>(p2.y - down * ph);
             m_dUnitsPerPixelX = static_cast<double>(cells) / pw;
