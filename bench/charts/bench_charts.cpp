@@ -80,13 +80,14 @@ void RebuildAndPaint(benchmark::State& state, int type)
     const int C = static_cast<int>(state.range(1));
     auto wnd = MakeChart(type, S, C);
     wnd->CreateChart();  // names, colours and first allocations out of the way
+    // The heap a built chart holds, measured outside the timing (walking the heap is slow).
+    wnd->m_layers.RemoveAll();
+    const size_t before = HeapInUse();
+    wnd->CreateChart();
+    const double bytes = static_cast<double>(HeapInUse() - before) / (static_cast<double>(S) * C);
     QImage img(kWidth, kHeight, QImage::Format_RGB32);
-    double bytes = 0;
     for (auto _ : state) {
-        wnd->m_layers.RemoveAll();
-        const size_t before = HeapInUse();
-        wnd->CreateChart();
-        bytes = static_cast<double>(HeapInUse() - before) / (static_cast<double>(S) * C);
+        wnd->CreateChart();  // empties the containers and builds everything again
         QPainter painter(&img);
         CQtPainterDC dc(&painter);
         PaintChartWindow(dc, *wnd);
