@@ -70,9 +70,16 @@ CQtPainterDC::CQtPainterDC(QPainter* painter) : m_painter(painter) {
   if (dev != nullptr && dev->devType() == QInternal::Image) {
     auto* img = static_cast<QImage*>(dev);
     const QImage::Format f = img->format();
-    if (f == QImage::Format_RGB32 || f == QImage::Format_ARGB32 ||
-        f == QImage::Format_ARGB32_Premultiplied)
+    // Logical units must land on whole image pixels (no window, viewport or pixel-ratio scale).
+    const QTransform device = m_painter->deviceTransform();
+    if ((f == QImage::Format_RGB32 || f == QImage::Format_ARGB32 ||
+         f == QImage::Format_ARGB32_Premultiplied) &&
+        img->devicePixelRatio() == 1.0 && device.type() <= QTransform::TxTranslate &&
+        device.dx() == std::floor(device.dx()) && device.dy() == std::floor(device.dy())) {
       m_image = img;
+      m_nDirectDx = static_cast<int>(device.dx());
+      m_nDirectDy = static_cast<int>(device.dy());
+    }
   }
 }
 
@@ -157,8 +164,6 @@ bool CQtPainterDC::BeginDirect(DirectTarget& t) const {
     return false;
   const int rop = GetROP2();
   if (rop != R2_COPYPEN && rop != R2_BLACK && rop != R2_WHITE) return false;
-  const double bx = m_baseTransform.dx(), by = m_baseTransform.dy();
-  if (bx != std::floor(bx) || by != std::floor(by)) return false;
   const POINT wo = GetWindowOrg(), vo = GetViewportOrg();
   // The painter has been painting into these bits since it began (it detached them then), so
   // reading the address without detaching again reaches the same pixels.
@@ -166,8 +171,8 @@ bool CQtPainterDC::BeginDirect(DirectTarget& t) const {
   t.stride = m_image->bytesPerLine() / 4;
   t.width = m_image->width();
   t.height = m_image->height();
-  t.dx = vo.x - wo.x + static_cast<int>(bx);
-  t.dy = vo.y - wo.y + static_cast<int>(by);
+  t.dx = vo.x - wo.x + m_nDirectDx;
+  t.dy = vo.y - wo.y + m_nDirectDy;
   return true;
 }
 

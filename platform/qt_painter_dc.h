@@ -91,6 +91,8 @@ private:
 
   QPainter* m_painter;
   QImage* m_image = nullptr;  // the device, when it is an image of 32-bit pixels
+  int m_nDirectDx = 0;        // and where logical (0, 0) lies in it
+  int m_nDirectDy = 0;
   QTransform m_baseTransform;
   bool m_rasterOps;
   bool m_paged;

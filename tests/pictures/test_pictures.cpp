@@ -58,13 +58,17 @@ void BuildChart(CChartWnd& wnd, int type)
 }
 
 // bThroughPainter: a clip over the whole picture makes the device context draw every pixel
-// through the painter instead of writing one-pixel lines straight into the image.
-QImage Paint(CChartWnd& wnd, bool bThroughPainter = false)
+// through the painter instead of writing one-pixel lines straight into the image. The painter
+// may be moved by (dx, dy) and its image have a pixel ratio.
+QImage Paint(CChartWnd& wnd, bool bThroughPainter = false, int dx = 0, int dy = 0,
+             double ratio = 1.0)
 {
     QImage img(kWidth, kHeight, QImage::Format_RGB32);
+    img.setDevicePixelRatio(ratio);
     img.fill(Qt::black);
     QPainter painter(&img);
-    if (bThroughPainter) painter.setClipRect(img.rect());
+    if (bThroughPainter) painter.setClipRect(QRect(0, 0, kWidth, kHeight));
+    painter.translate(dx, dy);
     CQtPainterDC dc(&painter);
     PaintChartWindow(dc, wnd);
     return img;
@@ -137,6 +141,19 @@ TEST_P(Pictures, DirectPixelsAreThePaintersPixels)
         for (int x = 0; x < direct.width(); ++x)
             if (direct.pixel(x, y) != painted.pixel(x, y)) ++nDiffering;
     EXPECT_EQ(nDiffering, 0);
+}
+
+// The same on a painter moved by whole pixels, and on an image of pixel ratio 2.
+TEST_P(Pictures, DirectPixelsFollowThePainter)
+{
+    CChartWnd wnd;
+    BuildChart(wnd, GetParam());
+    for (double ratio : {1.0, 2.0}) {
+        SCOPED_TRACE(ratio);
+        const QImage direct = Paint(wnd, false, 7, -5, ratio);
+        const QImage painted = Paint(wnd, true, 7, -5, ratio);
+        EXPECT_TRUE(direct == painted);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(AllSubtypes, Pictures, ::testing::Range(1, 27),
