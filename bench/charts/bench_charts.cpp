@@ -4,8 +4,14 @@
 // BM_Floor*:   the same rectangles, line segments or pie sectors, as the chart paints them, drawn
 //              with bare QPainter calls (one-pixel pens, no antialiasing): what drawing alone
 //              costs.
+// BM_Build*, BM_Paint*: the rebuild alone and the paint alone, to see where the time goes.
 // BM_SelectionRepaint: the chart kept as an image, drawn back with the marks of a selected
 //              series over it, as a repaint for drag feedback or selection does.
+//
+// Goals: BM_Rebuild within 1.5 x BM_Floor for columns and pies; lines below the floor at
+// 5 x 100,000; no step of 10 x more categories costing more than 12 x; under 200 bytes per
+// value; the selection repaint under 5 ms at 5 x 10,000. Compare medians of repetitions
+// (--benchmark_repetitions=3) on a quiet machine.
 //
 // Counters: values (series x categories), bytes_per_value (heap growth of the rebuild).
 // To look at a picture: BENCH_CHARTS_PNG=/folder writes one per benchmark and size.
