@@ -135,6 +135,9 @@ protected:
     // areas and scatter points (the text height should a degenerate mapping give no finite
     // width).
     double LabelHeightForSpan(double span) const;
+    // Labels of lines and areas: half a category wide from x = i + dLeft, above the running sum
+    // (below it for a negative one).
+    void BuildRunningSumLabels(chartseries::Stack mode, double dLeft);
 
     CChartWnd* const m_pWnd;
 };

@@ -142,3 +142,19 @@ void CChartFrame::BuildRectLabels(Stack mode, bool bBars)
         }
     }
 }
+
+void CChartFrame::BuildRunningSumLabels(chartseries::Stack mode, double dLeft)
+{
+    const CChartModel& m = Model();
+    const int S = m.m_nSeries;
+    const int C = m.m_nCategories;
+    const double d = LabelHeightForSpan(0.5);
+    std::vector<double> y;
+    for (int i = 0; i < C; ++i) {
+        chartseries::RunningSums(m, i, mode, y);
+        for (int j = 0; j < S; ++j) {
+            const double top = y[j] >= 0.0 ? y[j] + d : y[j];
+            AddDataLabel(i + dLeft, top, i + dLeft + 0.5, top - d, m.GetCell(j, i), j, i);
+        }
+    }
+}

@@ -83,18 +83,4 @@ void CAreaFrame::BuildAreaBands(chartseries::Stack mode)
     }
 }
 
-void CAreaFrame::BuildAreaLabels(chartseries::Stack mode)
-{
-    const CChartModel& m = Model();
-    const int S = m.m_nSeries;
-    const int C = m.m_nCategories;
-    const double d = LabelHeightForSpan(0.5);
-    std::vector<double> y;
-    for (int i = 0; i < C; ++i) {
-        chartseries::RunningSums(m, i, mode, y);
-        for (int j = 0; j < S; ++j) {
-            const double top = y[j] >= 0.0 ? y[j] + d : y[j];
-            AddDataLabel(i - 0.25, top, i + 0.25, top - d, m.GetCell(j, i), j, i);
-        }
-    }
-}
+void CAreaFrame::BuildAreaLabels(chartseries::Stack mode) { BuildRunningSumLabels(mode, -0.25); }
