@@ -178,13 +178,7 @@ bool RenderPicture(CChartWnd& wnd, int width, int height, bool bWindow, const st
     }
     if (format == "bmp")
     {
-        std::vector<std::uint32_t> pixels(std::size_t(width) * std::size_t(height));
-        for (int y = 0; y < height; ++y)
-        {
-            const auto* line = reinterpret_cast<const std::uint32_t*>(image.constScanLine(y));
-            std::copy(line, line + width, pixels.begin() + std::size_t(y) * std::size_t(width));
-        }
-        bytes = EncodeBitmap32(pixels.data(), width, height);
+        bytes = EncodeImageBitmap(image);
         return !bytes.empty();
     }
     QByteArray data;

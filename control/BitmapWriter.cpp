@@ -61,6 +61,20 @@ std::vector<std::uint8_t> EncodeBitmap32(const std::uint32_t* pixels, int width,
     return b;
 }
 
+std::vector<std::uint8_t> EncodeImageBitmap(const QImage& image)
+{
+    if (image.isNull() || image.depth() != 32)
+        return {};
+    const int width = image.width(), height = image.height();
+    std::vector<std::uint32_t> pixels(std::size_t(width) * std::size_t(height));
+    for (int y = 0; y < height; ++y)
+    {
+        const auto* line = reinterpret_cast<const std::uint32_t*>(image.constScanLine(y));
+        std::copy(line, line + width, pixels.begin() + std::size_t(y) * std::size_t(width));
+    }
+    return EncodeBitmap32(pixels.data(), width, height);
+}
+
 bool RenderAndWriteBitmap(const std::string& path, CChartWnd& wnd, int width, int height)
 {
     if (width <= 0 || height <= 0)
@@ -74,13 +88,7 @@ bool RenderAndWriteBitmap(const std::string& path, CChartWnd& wnd, int width, in
         CQtPainterDC dc(&painter);
         PaintChartPicture(dc, wnd);
     }
-    std::vector<std::uint32_t> pixels(std::size_t(width) * std::size_t(height));
-    for (int y = 0; y < height; ++y)
-    {
-        const auto* line = reinterpret_cast<const std::uint32_t*>(image.constScanLine(y));
-        std::copy(line, line + width, pixels.begin() + std::size_t(y) * std::size_t(width));
-    }
-    std::vector<std::uint8_t> file = EncodeBitmap32(pixels.data(), width, height);
+    std::vector<std::uint8_t> file = EncodeImageBitmap(image);
     if (file.empty())
         return false;
     std::unique_ptr<FILE, int (*)(FILE*)> f(std::fopen(path.c_str(), "wb"), &std::fclose);
