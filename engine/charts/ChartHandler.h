@@ -161,6 +161,8 @@ protected:
     bool TryHandle(POINT point, int x, int y, int nCode);
     // The pie families' handle test: the four corners of the selected plot area only.
     bool HitCornerHandles(POINT point);
+    // The plot-area handles under the point: the edge middles (when bEdges), then the corners.
+    bool HitHandles(POINT point, bool bEdges);
     // The pie families' resize: the dragged corner moves along its diagonal by dFactor times
     // the shorter pixel component of the drag vector.
     bool DiagonalPlotCorners(CGePoint2d& c1, CGePoint2d& c2, double dFactor) const;

@@ -89,7 +89,11 @@ bool CChartHandler::TryHandle(POINT point, int x, int y, int nCode)
     return true;
 }
 
-bool CChartHandler::HitPlotAreaHandle(POINT point)
+bool CChartHandler::HitPlotAreaHandle(POINT point) { return HitHandles(point, true); }
+
+bool CChartHandler::HitCornerHandles(POINT point) { return HitHandles(point, false); }
+
+bool CChartHandler::HitHandles(POINT point, bool bEdges)
 {
     const auto* pPlot = dynamic_cast<const CRectEntity*>(m_pSelected);
     if (pPlot) {
@@ -98,24 +102,10 @@ bool CChartHandler::HitPlotAreaHandle(POINT point)
         const int mx = (a.x + b.x) / 2;
         const int my = (a.y + b.y) / 2;
         // Edge middles first, then the corners.
-        if (TryHandle(point, mx, a.y, kHandleTop) || TryHandle(point, mx, b.y, kHandleBottom) ||
-            TryHandle(point, a.x, my, kHandleLeft) || TryHandle(point, b.x, my, kHandleRight) ||
-            TryHandle(point, a.x, a.y, kHandleCorner1) ||
-            TryHandle(point, b.x, b.y, kHandleCorner2) ||
-            TryHandle(point, b.x, a.y, kHandleTopRight) ||
-            TryHandle(point, a.x, b.y, kHandleBottomLeft))
+        if (bEdges &&
+            (TryHandle(point, mx, a.y, kHandleTop) || TryHandle(point, mx, b.y, kHandleBottom) ||
+             TryHandle(point, a.x, my, kHandleLeft) || TryHandle(point, b.x, my, kHandleRight)))
             return true;
-    }
-    DropHandle();
-    return false;
-}
-
-bool CChartHandler::HitCornerHandles(POINT point)
-{
-    const auto* pPlot = dynamic_cast<const CRectEntity*>(m_pSelected);
-    if (pPlot) {
-        const POINT a = m_pWnd->WorldToPixel(pPlot->GetCorner1());
-        const POINT b = m_pWnd->WorldToPixel(pPlot->GetCorner2());
         if (TryHandle(point, a.x, a.y, kHandleCorner1) ||
             TryHandle(point, b.x, b.y, kHandleCorner2) ||
             TryHandle(point, b.x, a.y, kHandleTopRight) ||
