@@ -286,7 +286,7 @@ void CChartFrame::BuildCategoryAxisTitle() { AddBottomCategoryTitle(); }
 void CChartFrame::BuildLegend()
 {
     const CChartWnd& w = *m_pWnd;
-    const int n = charttype::IsPie(w.GetChartType()) ? Categories() : Series();
+    const int n = charttype::LegendListsCategories(w.GetChartType()) ? Categories() : Series();
     const double h = PixelsToWorldY(1.5 * TextHeight());
     const double width = PixelsToWorldX(w.m_nLegendWidth);
     const int row = w.m_nMarginTop + (ClientHeight() - w.m_nMarginBottom - w.m_nMarginTop) / 2;

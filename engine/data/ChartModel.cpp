@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "engine/charts/ChartTypes.h"
 #include "engine/charts/scale/ValueScale.h"
 #include "engine/data/NumberText.h"
 #include "engine/window/ChartWnd.h"
@@ -15,9 +16,6 @@ constexpr COLORREF kPalette[16] = {
     0x00FF8000u, 0x00FFBEBEu, 0x00400000u, 0x00FF00FFu, 0x0000FFFFu, 0x00FFFF00u,
     0x00800040u, 0x00000040u, 0x00404000u, 0x00800000u,
 };
-
-// The scale search of the chart type the x axis of scatter charts uses (a non-100% type).
-constexpr int kXScaleType = 7;
 
 void FreeRows(double**& rows, int count)
 {
@@ -150,10 +148,11 @@ void CChartModel::BuildXValues()
             numeric ? numtext::Atof(m_pWnd->GetCategoryLabel(j)) : static_cast<double>(j + 1);
     }
 
+    // The x axis is a plain value axis: no type's stacking or 100% rule applies to it.
     const double* const* row = m_ppXValues;
-    m_dXMax = chartscale::maximum(row, 1, n, kXScaleType);
-    m_dXMin = chartscale::minimum(row, 1, n, kXScaleType);
-    chartscale::scale(m_dXMax, m_dXMin, kXScaleType, m_dXUnit, m_nXPosUnits, m_nXNegUnits);
+    m_dXMax = chartscale::maximum(row, 1, n, charttype::kNoType);
+    m_dXMin = chartscale::minimum(row, 1, n, charttype::kNoType);
+    chartscale::scale(m_dXMax, m_dXMin, charttype::kNoType, m_dXUnit, m_nXPosUnits, m_nXNegUnits);
     m_dXAxisTop = m_nXPosUnits * m_dXUnit;
     m_dXAxisBottom = -(m_dXUnit * m_nXNegUnits);
 }

@@ -299,7 +299,7 @@ void CChartWnd::GrowColorArrays()
 
 void CChartWnd::InitLegendNames(int nChartType)
 {
-    const bool pie = charttype::IsPie(nChartType);
+    const bool categories = charttype::LegendListsCategories(nChartType);
     if (m_pSeriesNames || m_pSortAxisSigns) {
         // Existing names stay; only missing entries are added.
         GrowNameArrays();
@@ -310,12 +310,12 @@ void CChartWnd::InitLegendNames(int nChartType)
         }
         GrowNameArrays();
     }
-    m_pLegendNames = pie ? m_pSortAxisSigns : m_pSeriesNames;
+    m_pLegendNames = categories ? m_pSortAxisSigns : m_pSeriesNames;
 }
 
 void CChartWnd::InitLegendColors(int nChartType)
 {
-    const bool pie = charttype::IsPie(nChartType);
+    const bool categories = charttype::LegendListsCategories(nChartType);
     if (m_pSeriesColors || m_pCategoryColors) {
         GrowColorArrays();
     } else {
@@ -325,7 +325,7 @@ void CChartWnd::InitLegendColors(int nChartType)
         }
         GrowColorArrays();
     }
-    m_pLegendColors = pie ? m_pCategoryColors : m_pSeriesColors;
+    m_pLegendColors = categories ? m_pCategoryColors : m_pSeriesColors;
 }
 
 BOOL CChartWnd::AreCategoryLabelsNumeric()

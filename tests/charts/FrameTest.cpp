@@ -253,7 +253,7 @@ TEST(Frame, PieLegendListsCategories)
 TEST(Frame, PercentLeavesAskForPercentLabels)
 {
     for (int type = 1; type <= 35; ++type) {
-        if (charttype::IsPie(type) || type == 27 || type == 28) continue;
+        if (charttype::Info(type).scale == charttype::ScaleKind::kNone) continue;  // no axes
         Columns c(type);
         c.wnd.CreateChart();
         auto* labels = Find<CScaleLabelsEntity>(c.wnd, kKindValueAxisLabels);

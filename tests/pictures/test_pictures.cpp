@@ -15,6 +15,7 @@
 #include <cstring>
 #include <string>
 
+#include "engine/charts/ChartTypes.h"
 #include "engine/window/ChartPaint.h"
 #include "engine/window/ChartWnd.h"
 #include "platform/qt_fonts.h"
@@ -51,7 +52,7 @@ void BuildChart(CChartWnd& wnd, int type)
             wnd.SetDataVal(static_cast<short>(j + 1), static_cast<short>(i + 1), kValues[j][i]);
     wnd.SetChartType(static_cast<short>(type));
     wnd.InitLegendNames(type);
-    if (type >= 24 && type <= 26)
+    if (charttype::IsScatter(type))
         for (int i = 0; i < 4; ++i) wnd.SetSortAxisSign(static_cast<short>(i + 1), kScatterNames[i]);
     wnd.SetShow(kShowDataLabels, TRUE);
     wnd.CreateChart();

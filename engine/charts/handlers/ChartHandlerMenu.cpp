@@ -42,7 +42,8 @@ bool CChartHandler::GetContextMenu(CPopupMenu& menu) const
     if (nResource == 0) return false;
     menu = LoadContextMenu(nResource);
     if (nResource == kMenuChartArea) {
-        const bool bOptions = Model().GetTable() != nullptr && m_pWnd->GetChartType() != 0;
+        const bool bOptions =
+            Model().GetTable() != nullptr && m_pWnd->GetChartType() != charttype::kNoType;
         for (CPopupMenuItem& item : menu.items)
             if (item.id == kCmdChartOptions) item.enabled = bOptions;
     }
