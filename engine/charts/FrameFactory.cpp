@@ -1,5 +1,6 @@
 #include "engine/charts/FrameFactory.h"
 
+#include "engine/charts/ChartTypes.h"
 #include "engine/charts/area/PercentAreaFrame.h"
 #include "engine/charts/area/PlainAreaFrame.h"
 #include "engine/charts/area/StackedAreaFrame.h"
@@ -29,38 +30,35 @@
 
 CChartFrame* CreateFrameForType(int nChartType, CChartWnd* pWnd)
 {
-    switch (nChartType) {
-    case 1: return new CClusteredColumnFrame(pWnd);
-    case 2: return new CStackedColumnFrame(pWnd);
-    case 3: return new CPercentColumnFrame(pWnd);
-    case 4: return new CClusteredColumn3DFrame(pWnd);
-    case 5: return new CStackedColumn3DFrame(pWnd);
-    case 6: return new CPercentColumn3DFrame(pWnd);
-    case 7: return new CClusteredBarFrame(pWnd);
-    case 8: return new CStackedBarFrame(pWnd);
-    case 9: return new CPercentBarFrame(pWnd);
-    case 10: return new CClusteredBar3DFrame(pWnd);
-    case 11: return new CStackedBar3DFrame(pWnd);
-    case 12: return new CPercentBar3DFrame(pWnd);
-    case 13: return new CPlainLineFrame(pWnd);
-    case 14: return new CStackedLineFrame(pWnd);
-    case 15: return new CPercentLineFrame(pWnd);
-    case 16: return new CMarkedLineFrame(pWnd);
-    case 17: return new CStackedMarkedLineFrame(pWnd);
-    case 18: return new CPercentMarkedLineFrame(pWnd);
-    case 19: return new CPieChartFrame(pWnd);
-    case 20: return new CPie3DChartFrame(pWnd);
-    case 21: return new CPlainAreaFrame(pWnd);
-    case 22: return new CStackedAreaFrame(pWnd);
-    case 23: return new CPercentAreaFrame(pWnd);
-    case 24: return new CPlainScatterFrame(pWnd);
-    case 25: return new CSmoothScatterFrame(pWnd);
-    case 26: return new CSmoothNoMarkerScatterFrame(pWnd);
-    // 27 to 32 are served by the 2-D pie frame, whatever their layout.
-    case 27: case 28: case 29: case 30: case 31: case 32: return new CPieChartFrame(pWnd);
-    case 33: return new CPlainAreaFrame(pWnd);
-    case 34: return new CStackedAreaFrame(pWnd);
-    case 35: return new CPercentAreaFrame(pWnd);
-    default: return new CChartFrame(pWnd);
+    using charttype::FrameLeaf;
+    switch (charttype::Info(nChartType).frame) {
+    case FrameLeaf::kBase: break;
+    case FrameLeaf::kClusteredColumn: return new CClusteredColumnFrame(pWnd);
+    case FrameLeaf::kStackedColumn: return new CStackedColumnFrame(pWnd);
+    case FrameLeaf::kPercentColumn: return new CPercentColumnFrame(pWnd);
+    case FrameLeaf::kClusteredColumn3D: return new CClusteredColumn3DFrame(pWnd);
+    case FrameLeaf::kStackedColumn3D: return new CStackedColumn3DFrame(pWnd);
+    case FrameLeaf::kPercentColumn3D: return new CPercentColumn3DFrame(pWnd);
+    case FrameLeaf::kClusteredBar: return new CClusteredBarFrame(pWnd);
+    case FrameLeaf::kStackedBar: return new CStackedBarFrame(pWnd);
+    case FrameLeaf::kPercentBar: return new CPercentBarFrame(pWnd);
+    case FrameLeaf::kClusteredBar3D: return new CClusteredBar3DFrame(pWnd);
+    case FrameLeaf::kStackedBar3D: return new CStackedBar3DFrame(pWnd);
+    case FrameLeaf::kPercentBar3D: return new CPercentBar3DFrame(pWnd);
+    case FrameLeaf::kPlainLine: return new CPlainLineFrame(pWnd);
+    case FrameLeaf::kStackedLine: return new CStackedLineFrame(pWnd);
+    case FrameLeaf::kPercentLine: return new CPercentLineFrame(pWnd);
+    case FrameLeaf::kMarkedLine: return new CMarkedLineFrame(pWnd);
+    case FrameLeaf::kStackedMarkedLine: return new CStackedMarkedLineFrame(pWnd);
+    case FrameLeaf::kPercentMarkedLine: return new CPercentMarkedLineFrame(pWnd);
+    case FrameLeaf::kPieChart: return new CPieChartFrame(pWnd);
+    case FrameLeaf::kPie3DChart: return new CPie3DChartFrame(pWnd);
+    case FrameLeaf::kPlainArea: return new CPlainAreaFrame(pWnd);
+    case FrameLeaf::kStackedArea: return new CStackedAreaFrame(pWnd);
+    case FrameLeaf::kPercentArea: return new CPercentAreaFrame(pWnd);
+    case FrameLeaf::kPlainScatter: return new CPlainScatterFrame(pWnd);
+    case FrameLeaf::kSmoothScatter: return new CSmoothScatterFrame(pWnd);
+    case FrameLeaf::kSmoothNoMarkerScatter: return new CSmoothNoMarkerScatterFrame(pWnd);
     }
+    return new CChartFrame(pWnd);
 }

@@ -4,6 +4,6 @@
 class CChartFrame;
 class CChartWnd;
 
-// A new frame for the chart type; the base CChartFrame (chart area only) for numbers outside
-// 1 to 35. The caller owns it.
+// A new frame of the class the type table names for the chart type (charttype::Info().frame);
+// the base CChartFrame (chart area only) for numbers outside 1 to 35. The caller owns it.
 CChartFrame* CreateFrameForType(int nChartType, CChartWnd* pWnd);
