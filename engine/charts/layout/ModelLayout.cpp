@@ -42,7 +42,7 @@ void ComputeScale(CChartModel& m, int type)
     m.m_dAxisTop = m.m_nPosUnits * m.m_dUnit;
     m.m_dAxisBottom = -(m.m_dUnit * m.m_nNegUnits) + 0.0;  // never -0
     m.m_dMinorUnit = 0.0;
-    if (charttype::IsScatter(type)) m.BuildXValues();
+    if (charttype::Info(type).scale == charttype::ScaleKind::kXValue) m.BuildXValues();
 }
 
 // Margins and measured widths (steps 1 to 8 of the layout), written into the window.
@@ -58,7 +58,7 @@ void LayoutMargins(CChartModel& m, CChartWnd& w, int type, int width, int height
     w.m_nTextHeight = H;
 
     if (w.IsShown(kShowLegend)) {
-        const int n = charttype::IsPie(type) ? m.m_nCategories : m.m_nSeries;
+        const int n = charttype::LegendListsCategories(type) ? m.m_nCategories : m.m_nSeries;
         int widest = 0;
         for (int t = 0; t < n; ++t) widest = std::max(widest, TextWidth(w.GetLegendName(t), H));
         w.m_nLegendWidth = static_cast<int>(1.5 * H + widest);
@@ -147,7 +147,8 @@ bool LayoutGeometry(CChartModel& m, CChartWnd& w, int type, int width, int heigh
     m.m_nScaleWidth = PW;
     m.m_nScaleHeight = PH;
 
-    if ((type >= 1 && type <= 3) || (type >= 13 && type <= 18) || charttype::IsArea(type)) {
+    const charttype::TypeInfo& info = charttype::Info(type);
+    if (info.scale == charttype::ScaleKind::kCategory && !info.swapAxes && !info.threeD) {
         const int cells = CategoryCells(type, C);
         m.m_nPixelOriginX = w.m_nMarginLeft;
         m.m_nPixelOriginY = static_cast<int>(w.m_nMarginTop + up * PH);
@@ -161,7 +162,7 @@ bool LayoutGeometry(CChartModel& m, CChartWnd& w, int type, int width, int heigh
         m.m_nPixelOriginY = static_cast<int>(up * (PH - D) + w.m_nMarginTop + D);
         m.m_dUnitsPerPixelX = static_cast<double>(C) / (PW - D);
         m.m_dUnitsPerPixelY = extent / (PH - D);
-    } else if (type >= 7 && type <= 9) {
+    } else if (info.swapAxes && !info.threeD) {
         m.m_nPixelOriginX = static_cast<int>(width - w.m_nMarginRight - up * PW);
         m.m_nPixelOriginY = height - w.m_nMarginBottom;
         m.m_dUnitsPerPixelX = extent / PW;
@@ -210,7 +211,7 @@ bool LayoutGeometry(CChartModel& m, CChartWnd& w, int type, int width, int heigh
         m.m_nPixelOriginY = height - w.m_nMarginBottom - a;
         m.m_dUnitsPerPixelX = 1.0;
         m.m_dUnitsPerPixelY = 1.0;
-    } else if (charttype::IsScatter(type)) {
+    } else if (info.scale == charttype::ScaleKind::kXValue) {
         const int Px = m.m_nXPosUnits;
         const int Qx = m.m_nXNegUnits;
         const double xExtent = Extent(m.m_dXMax, m.m_dXMin, m.m_dXUnit, Px, Qx);
@@ -304,7 +305,7 @@ void CChartModel::LayoutForRect(const POINT& p1, const POINT& p2)
             m_nPixelOriginY = p2.y;
             m_dUnitsPerPixelX = extent / pw;
             m_dUnitsPerPixelY = static_cast<double>(C) / ph;
-        } else if (charttype::IsScatter(type)) {
+        } else if (charttype::Info(type).scale == charttype::ScaleKind::kXValue) {
             const int Px = m_nXPosUnits;
             const int Qx = m_nXNegUnits;
             m_nPixelOriginX = static_cast<int>(p1.x + static_cast<double>(Qx) / (Px + Qx) * pw);
