@@ -1,7 +1,7 @@
 // CChartFrame: turns the model and the window's chart state into entities in the window's frame
 // container. The frame keeps no geometry: everything is read from the window and the model at
-// the moment of building. Families override by position; leaves change only the series shapes,
-// the data labels and, for the 100% subtypes, the percent value labels.
+// the moment of building. Families override by position; a leaf only fixes its family's
+// stacking and flags (each family and its leaves in one header, e.g. column/ColumnFrames.h).
 #pragma once
 
 #include <string>
@@ -113,7 +113,7 @@ protected:
     // Build order of the line, area and bar families (and, with the walls, the 3-D families).
     void BuildInLineOrder(bool bWalls);
 
-    // ---- Series shapes and data labels shared by the leaves (ChartFrameSeries.cpp) ------------
+    // ---- Series shapes and data labels shared by the families (ChartFrameSeries.cpp) ------------
 
     // v[j][i]: series j at category i.
     double Value(int j, int i) const;

@@ -8,8 +8,8 @@
 
 #include "engine/charts/ChartFrame.h"
 #include "engine/charts/ChartHandler.h"
-#include "engine/charts/column/PercentColumnFrame.h"
-#include "engine/charts/pie/PieChartFrame.h"
+#include "engine/charts/column/ColumnFrames.h"
+#include "engine/charts/pie/PieFrames.h"
 #include "engine/entities/EntityGroup.h"
 #include "engine/entities/RectEntity.h"
 #include "engine/entities/TextEntity.h"

@@ -1,0 +1,55 @@
+#include "engine/charts/bar/BarFrames.h"
+
+#include "engine/entities/ChartEntity.h"
+
+using chartseries::Stack;
+
+CBarFrame::CBarFrame(CChartWnd* pWnd, Stack stack) : CChartFrame(pWnd), m_stack(stack) {}
+
+void CBarFrame::BuildPlotArea() { AddBarPlotArea(); }
+
+void CBarFrame::BuildSeries() { BuildRectSeries(m_stack, true, false); }
+
+void CBarFrame::BuildDataLabels() { BuildRectLabels(m_stack, true); }
+
+void CBarFrame::BuildValueAxis() { AddBarValueAxis(); }
+
+void CBarFrame::BuildCategoryAxis() { AddBarCategoryAxis(); }
+
+void CBarFrame::BuildValueGridlines()
+{
+    AddGridlines(CGePoint2d(ValueMin(), Categories()), CGePoint2d(ValueMax(), 0), ValueMin(),
+                 ValueMax(), Unit(), 1, kKindValueGridlines);
+}
+
+void CBarFrame::BuildCategoryGridlines()
+{
+    AddGridlines(CGePoint2d(ValueMin(), Categories()), CGePoint2d(ValueMax(), 0), 0,
+                 Categories(), 1, 2, kKindCategoryGridlines);
+}
+
+void CBarFrame::BuildValueAxisLabels(bool percent)
+{
+    AddBarValueLabels(percent || m_stack == Stack::kPercent);
+}
+
+void CBarFrame::BuildCategoryAxisLabels(bool) { AddBarCategoryLabels(); }
+
+void CBarFrame::BuildValueAxisTitle() { AddBottomValueTitle(); }
+
+void CBarFrame::BuildCategoryAxisTitle() { AddLeftCategoryTitle(); }
+
+bool CBarFrame::Build()
+{
+    if (!CChartFrame::Build()) return false;
+    BuildInLineOrder(false);
+    return true;
+}
+
+// ---- Leaves -----------------------------------------------------------------------------------------
+
+CClusteredBarFrame::CClusteredBarFrame(CChartWnd* pWnd) : CBarFrame(pWnd, Stack::kNone) {}
+
+CStackedBarFrame::CStackedBarFrame(CChartWnd* pWnd) : CBarFrame(pWnd, Stack::kSum) {}
+
+CPercentBarFrame::CPercentBarFrame(CChartWnd* pWnd) : CBarFrame(pWnd, Stack::kPercent) {}

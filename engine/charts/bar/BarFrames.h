@@ -1,0 +1,45 @@
+// The 2-D bar charts (types 7 to 9). The axes are swapped: values along x, categories along y
+// (category i occupies [i, i + 1]). The leaves differ only in how the values of a category stack.
+#pragma once
+
+#include "engine/charts/ChartFrame.h"
+
+class CBarFrame : public CChartFrame {
+public:
+    void BuildPlotArea() override;
+    void BuildSeries() override;
+    void BuildDataLabels() override;
+    void BuildValueAxis() override;
+    void BuildCategoryAxis() override;
+    void BuildValueGridlines() override;
+    void BuildCategoryGridlines() override;
+    // Percent labels on a 100% chart whatever the caller asks.
+    void BuildValueAxisLabels(bool percent) override;
+    void BuildCategoryAxisLabels(bool percent) override;
+    void BuildValueAxisTitle() override;
+    void BuildCategoryAxisTitle() override;
+    bool Build() override;
+
+protected:
+    CBarFrame(CChartWnd* pWnd, chartseries::Stack stack);
+
+    const chartseries::Stack m_stack;
+};
+
+// Type 7: clustered bars.
+class CClusteredBarFrame : public CBarFrame {
+public:
+    explicit CClusteredBarFrame(CChartWnd* pWnd);
+};
+
+// Type 8: stacked bars.
+class CStackedBarFrame : public CBarFrame {
+public:
+    explicit CStackedBarFrame(CChartWnd* pWnd);
+};
+
+// Type 9: 100% stacked bars.
+class CPercentBarFrame : public CBarFrame {
+public:
+    explicit CPercentBarFrame(CChartWnd* pWnd);
+};

@@ -1,0 +1,76 @@
+#include "engine/charts/column3d/Column3DFrames.h"
+
+#include "engine/entities/ChartEntity.h"
+#include "engine/entities/axes/GridLines3DEntity.h"
+#include "engine/entities/axes/Walls3DEntity.h"
+
+using chartseries::Stack;
+
+namespace {
+// Walls are grey whatever the plot-area colour.
+constexpr COLORREF kWallColor = 0x00C0C0C0u;
+} // namespace
+
+CColumn3DFrame::CColumn3DFrame(CChartWnd* pWnd, Stack stack) : CChartFrame(pWnd), m_stack(stack) {}
+
+void CColumn3DFrame::BuildSeries() { BuildRectSeries(m_stack, false, true); }
+
+void CColumn3DFrame::BuildDataLabels() { BuildRectLabels(m_stack, false); }
+
+void CColumn3DFrame::BuildValueGridlines()
+{
+    Append(new CGridLines3DEntity(CGePoint2d(0, ValueMax()), CGePoint2d(Categories(), ValueMin()),
+                                  WallDepth(false), ValueMax(), ValueMin(), Unit(), 2),
+           kKindValueGridlines);
+}
+
+void CColumn3DFrame::BuildCategoryGridlines()
+{
+    Append(new CGridLines3DEntity(CGePoint2d(0, ValueMax()), CGePoint2d(Categories(), ValueMin()),
+                                  WallDepth(false), Categories(), 0, 1, 1),
+           kKindCategoryGridlines);
+}
+
+void CColumn3DFrame::BuildValueAxisLabels(bool percent)
+{
+    AddValueLabelsLeft(percent || m_stack == Stack::kPercent);
+}
+
+// Placed by the value extent, below the floor's front edge.
+void CColumn3DFrame::BuildCategoryAxisLabels(bool)
+{
+    const double extent = ValueMax() - ValueMin();
+    AddScaleLabels(CGePoint2d(0, -0.03 * extent), CGePoint2d(Categories(), -0.12 * extent), 1, 2,
+                   false, kKindCategoryAxisLabels);
+}
+
+void CColumn3DFrame::BuildBackWall()
+{
+    auto* p = new CWalls3DEntity(CGePoint2d(0, ValueMax()), CGePoint2d(Categories(), ValueMin()),
+                                 WallDepth(false), 1);
+    p->SetFillColor(kWallColor);
+    Append(p, kKindBackWall);
+}
+
+void CColumn3DFrame::BuildSideWall()
+{
+    auto* p = new CWalls3DEntity(CGePoint2d(0, ValueMax()), CGePoint2d(Categories(), ValueMin()),
+                                 WallDepth(false), 3);
+    p->SetFillColor(kWallColor);
+    Append(p, kKindFloor);
+}
+
+bool CColumn3DFrame::Build()
+{
+    if (!CChartFrame::Build()) return false;
+    BuildInLineOrder(true);
+    return true;
+}
+
+// ---- Leaves -----------------------------------------------------------------------------------------
+
+CClusteredColumn3DFrame::CClusteredColumn3DFrame(CChartWnd* pWnd) : CColumn3DFrame(pWnd, Stack::kNone) {}
+
+CStackedColumn3DFrame::CStackedColumn3DFrame(CChartWnd* pWnd) : CColumn3DFrame(pWnd, Stack::kSum) {}
+
+CPercentColumn3DFrame::CPercentColumn3DFrame(CChartWnd* pWnd) : CColumn3DFrame(pWnd, Stack::kPercent) {}

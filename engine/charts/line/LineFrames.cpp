@@ -1,0 +1,75 @@
+#include "engine/charts/line/LineFrames.h"
+
+#include <vector>
+
+#include "engine/data/ChartModel.h"
+#include "engine/entities/EntityGroup.h"
+#include "engine/entities/shapes/SeriesLineEntity.h"
+
+using chartseries::Stack;
+
+CLineFrame::CLineFrame(CChartWnd* pWnd, Stack stack, bool bMarkers)
+    : CChartFrame(pWnd), m_stack(stack), m_bMarkers(bMarkers)
+{
+}
+
+void CLineFrame::BuildValueGridlines() { AddColumnValueGridlines(Categories()); }
+
+void CLineFrame::BuildCategoryGridlines() { AddColumnCategoryGridlines(Categories()); }
+
+void CLineFrame::BuildValueAxisLabels(bool percent)
+{
+    AddValueLabelsLeft(percent || m_stack == Stack::kPercent);
+}
+
+void CLineFrame::BuildCategoryAxisLabels(bool) { AddCategoryLabelsBelow(Categories()); }
+
+bool CLineFrame::Build()
+{
+    if (!CChartFrame::Build()) return false;
+    BuildInLineOrder(false);
+    return true;
+}
+
+// ---- Series -----------------------------------------------------------------------------------------
+
+void CLineFrame::BuildSeries()
+{
+    const CChartModel& m = Model();
+    const int S = m.m_nSeries;
+    const int C = m.m_nCategories;
+    std::vector<double> prev, cur;
+    for (int i = 0; i < C; ++i) {
+        chartseries::RunningSums(m, i, m_stack, cur);
+        const double x = i + 0.5;
+        for (int j = 0; j < S; ++j) {
+            const CGePoint2d end(x, cur[j]);
+            const CGePoint2d start = i == 0 ? end : CGePoint2d(x - 1.0, prev[j]);
+            auto* p = new CSeriesLineEntity(start, end, m_bMarkers);
+            p->SetValue(m.GetCell(j, i));
+            p->SetIndices(j, i);
+            p->SetLineColor(LegendColor(j));
+            Append(p, kKindDataPoint);
+        }
+        prev.swap(cur);
+    }
+}
+
+void CLineFrame::BuildDataLabels() { BuildRunningSumLabels(m_stack, 0.25); }
+
+// ---- Leaves -----------------------------------------------------------------------------------------
+
+CPlainLineFrame::CPlainLineFrame(CChartWnd* pWnd) : CLineFrame(pWnd, Stack::kNone, false) {}
+
+CStackedLineFrame::CStackedLineFrame(CChartWnd* pWnd) : CLineFrame(pWnd, Stack::kSum, false) {}
+
+CPercentLineFrame::CPercentLineFrame(CChartWnd* pWnd) : CLineFrame(pWnd, Stack::kPercent, false) {}
+
+CMarkedLineFrame::CMarkedLineFrame(CChartWnd* pWnd) : CLineFrame(pWnd, Stack::kNone, true) {}
+
+CStackedMarkedLineFrame::CStackedMarkedLineFrame(CChartWnd* pWnd) : CLineFrame(pWnd, Stack::kSum, true) {}
+
+CPercentMarkedLineFrame::CPercentMarkedLineFrame(CChartWnd* pWnd)
+    : CLineFrame(pWnd, Stack::kPercent, true)
+{
+}

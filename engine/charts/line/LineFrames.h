@@ -1,0 +1,62 @@
+// The line charts (types 13 to 18), with the axes, gridlines and labels of the columns. The
+// leaves differ only in how the values of a category stack and in the markers.
+#pragma once
+
+#include "engine/charts/ChartFrame.h"
+
+class CLineFrame : public CChartFrame {
+public:
+    // One piece per value, category by category: from the previous point of the series to this
+    // one (a zero-length piece at the first category), at x = i + 0.5.
+    void BuildSeries() override;
+    // A label above every point with a non-negative plotted y, below the others.
+    void BuildDataLabels() override;
+    void BuildValueGridlines() override;
+    void BuildCategoryGridlines() override;
+    // Percent labels on a 100% chart whatever the caller asks.
+    void BuildValueAxisLabels(bool percent) override;
+    void BuildCategoryAxisLabels(bool percent) override;
+    bool Build() override;
+
+protected:
+    CLineFrame(CChartWnd* pWnd, chartseries::Stack stack, bool bMarkers);
+
+    const chartseries::Stack m_stack;
+    const bool m_bMarkers;
+};
+
+// Type 13: lines.
+class CPlainLineFrame : public CLineFrame {
+public:
+    explicit CPlainLineFrame(CChartWnd* pWnd);
+};
+
+// Type 14: stacked lines (running sums over the series).
+class CStackedLineFrame : public CLineFrame {
+public:
+    explicit CStackedLineFrame(CChartWnd* pWnd);
+};
+
+// Type 15: 100% stacked lines.
+class CPercentLineFrame : public CLineFrame {
+public:
+    explicit CPercentLineFrame(CChartWnd* pWnd);
+};
+
+// Type 16: lines with a marker at every point.
+class CMarkedLineFrame : public CLineFrame {
+public:
+    explicit CMarkedLineFrame(CChartWnd* pWnd);
+};
+
+// Type 17: stacked lines with markers.
+class CStackedMarkedLineFrame : public CLineFrame {
+public:
+    explicit CStackedMarkedLineFrame(CChartWnd* pWnd);
+};
+
+// Type 18: 100% stacked lines with markers.
+class CPercentMarkedLineFrame : public CLineFrame {
+public:
+    explicit CPercentMarkedLineFrame(CChartWnd* pWnd);
+};

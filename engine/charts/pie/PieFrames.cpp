@@ -1,0 +1,69 @@
+#include "engine/charts/pie/PieFrames.h"
+
+#include <vector>
+
+#include "engine/charts/pie/PieGeometry.h"
+#include "engine/data/ChartModel.h"
+#include "engine/entities/EntityGroup.h"
+#include "engine/entities/shapes/PieEntity.h"
+#include "engine/window/ChartWnd.h"
+
+namespace {
+// Label width as a share of the plot width.
+constexpr double kLabelWidthShare = 0.15;
+} // namespace
+
+CPieFrame::CPieFrame(CChartWnd* pWnd) : CChartFrame(pWnd) {}
+
+void CPieFrame::BuildPlotArea()
+{
+    const double w = Model().m_nPlotWidth;
+    const double h = Model().m_nPlotHeight;
+    AddPlotArea(CGePoint2d(-w / 2, h / 2), CGePoint2d(w / 2, -h / 2));
+}
+
+bool CPieFrame::Build()
+{
+    if (!CChartFrame::Build()) return false;
+    BuildSeries();
+    if (Shown(kShowDataLabels)) BuildDataLabels();
+    if (Shown(kShowChartTitle)) BuildChartTitle();
+    if (Shown(kShowLegend)) BuildLegend();
+    return true;
+}
+
+// ---- Leaf -------------------------------------------------------------------------------------------
+
+CPieChartFrame::CPieChartFrame(CChartWnd* pWnd) : CPieFrame(pWnd) {}
+
+void CPieChartFrame::BuildSeries()
+{
+    const CChartModel& m = Model();
+    std::vector<CGePoint2d> bounds;
+    std::vector<double> sweeps;
+    if (!chartpie::LayOutSectors(m, m_nPieRow, m.m_nPlotWidth / 2.0, bounds, sweeps)) return;
+    const CGePoint2d centre(0.0, 0.0);
+    for (int i = 0; i < static_cast<int>(sweeps.size()); ++i) {
+        auto* p = new CPieEntity(centre, bounds[i], bounds[i + 1]);
+        p->SetValue(m.GetCell(m_nPieRow, i));
+        p->SetIndices(m_nPieRow, i);
+        p->SetFillColor(LegendColor(i));
+        Append(p, kKindDataPoint);
+    }
+}
+
+void CPieChartFrame::BuildDataLabels()
+{
+    const CChartModel& m = Model();
+    std::vector<CGePoint2d> bounds;
+    std::vector<double> sweeps;
+    if (!chartpie::LayOutSectors(m, m_nPieRow, m.m_nPlotWidth / 2.0, bounds, sweeps)) return;
+    const CGePoint2d centre(0.0, 0.0);
+    const double w = kLabelWidthShare * m.m_nPlotWidth;
+    const double h = PixelsToWorldY(TextHeight());
+    for (int i = 0; i < static_cast<int>(sweeps.size()); ++i) {
+        const CGePoint2d anchor = chartpie::ArcMiddle(centre, bounds[i], sweeps[i]);
+        const chartpie::Box b = chartpie::OutwardBox(anchor, w, h);
+        AddDataLabel(b.left, b.top, b.right, b.bottom, m.GetCell(m_nPieRow, i), m_nPieRow, i);
+    }
+}

@@ -1,5 +1,0 @@
-#include "engine/charts/scatter/PlainScatterFrame.h"
-
-CPlainScatterFrame::CPlainScatterFrame(CChartWnd* pWnd) : CScatterFrame(pWnd) {}
-
-void CPlainScatterFrame::BuildSeries() { BuildScatterMarkers(); }

@@ -1,0 +1,130 @@
+#include "engine/charts/scatter/ScatterFrames.h"
+
+#include "engine/data/ChartModel.h"
+#include "engine/entities/ChartEntity.h"
+#include "engine/entities/EntityGroup.h"
+#include "engine/entities/shapes/CurveEntity.h"
+#include "engine/entities/shapes/SeriesLineEntity.h"
+#include "engine/window/ChartWnd.h"
+
+CScatterFrame::CScatterFrame(CChartWnd* pWnd, bool bSmooth, bool bMarkers)
+    : CChartFrame(pWnd), m_bSmooth(bSmooth), m_bMarkers(bMarkers)
+{
+}
+
+double CScatterFrame::XMin() const { return -(Model().m_nXNegUnits * Model().m_dXUnit) + 0.0; }
+double CScatterFrame::XMax() const { return Model().m_nXPosUnits * Model().m_dXUnit; }
+double CScatterFrame::XUnit() const { return Model().m_dXUnit; }
+double CScatterFrame::XValue(int i) const { return Model().GetXValue(i); }
+
+void CScatterFrame::BuildPlotArea()
+{
+    AddPlotArea(CGePoint2d(XMin(), ValueMax()), CGePoint2d(XMax(), ValueMin()));
+}
+
+void CScatterFrame::BuildCategoryAxis()
+{
+    AddAxis(CGePoint2d(XMin(), 0), CGePoint2d(XMax(), 0), XMin(), XMax(), XUnit(), Categories(),
+            kKindCategoryAxis);
+}
+
+void CScatterFrame::BuildValueGridlines()
+{
+    AddGridlines(CGePoint2d(XMin(), ValueMax()), CGePoint2d(XMax(), ValueMin()), ValueMin(),
+                 ValueMax(), Unit(), 2, kKindValueGridlines);
+}
+
+void CScatterFrame::BuildValueAxisLabels(bool percent) { AddValueLabelsLeft(percent); }
+
+void CScatterFrame::BuildCategoryAxisLabels(bool)
+{
+    const double top = -PixelsToWorldY(10);
+    AddScaleLabels(CGePoint2d(XMin(), top), CGePoint2d(XMax(), top - PixelsToWorldY(TextHeight())),
+                   XUnit(), 1, false, kKindCategoryAxisLabels);
+}
+
+bool CScatterFrame::Build()
+{
+    if (!CChartFrame::Build()) return false;
+    if (Shown(kShowPlotArea)) BuildPlotArea();
+    if (Shown(kShowChartTitle)) BuildChartTitle();
+    if (Shown(kShowValueAxisTitle)) BuildValueAxisTitle();
+    if (Shown(kShowCategoryAxisTitle)) BuildCategoryAxisTitle();
+    if (Shown(kShowLegend)) BuildLegend();
+    if (Shown(kShowValueGridlines)) BuildValueGridlines();
+    if (Shown(kShowValueAxis)) BuildValueAxis();
+    if (Shown(kShowCategoryAxis)) BuildCategoryAxis();
+    if (Shown(kShowValueAxisLabels)) BuildValueAxisLabels(false);
+    if (Shown(kShowCategoryAxisLabels)) BuildCategoryAxisLabels(false);
+    BuildSeries();
+    if (Shown(kShowDataLabels)) BuildDataLabels();
+    return true;
+}
+
+// ---- Series -----------------------------------------------------------------------------------------
+
+void CScatterFrame::BuildSeries()
+{
+    if (m_bSmooth) BuildScatterCurves(m_bMarkers);
+    else BuildScatterMarkers();
+}
+
+void CScatterFrame::BuildScatterMarkers()
+{
+    const CChartModel& m = Model();
+    const int S = m.m_nSeries;
+    const int C = m.m_nCategories;
+    for (int i = 0; i < C; ++i) {
+        const double x = XValue(i);
+        for (int j = 0; j < S; ++j) {
+            const double v = m.GetCell(j, i);
+            auto* p = new CSeriesLineEntity(CGePoint2d(x, v), CGePoint2d(x, v), true);
+            p->SetValue(v);
+            p->SetIndices(j, i);
+            p->SetLineColor(LegendColor(j));
+            Append(p, kKindDataPoint);
+        }
+    }
+}
+
+void CScatterFrame::BuildScatterCurves(bool bMarkers)
+{
+    const CChartModel& m = Model();
+    const int S = m.m_nSeries;
+    const int C = m.m_nCategories;
+    for (int j = 0; j < S; ++j) {
+        auto* pts = new CGePoint2d[C > 0 ? C : 0];
+        for (int i = 0; i < C; ++i) pts[i] = CGePoint2d(XValue(i), m.GetCell(j, i));
+        auto* p = new CCurveEntity(pts, C, bMarkers);
+        p->SetIndices(j, C);
+        p->SetLineColor(LegendColor(j));
+        Append(p, kKindDataPoint);
+    }
+}
+
+void CScatterFrame::BuildDataLabels()
+{
+    const CChartModel& m = Model();
+    const int S = m.m_nSeries;
+    const int C = m.m_nCategories;
+    const double d = LabelHeightForSpan(0.5);
+    for (int i = 0; i < C; ++i) {
+        const double x = XValue(i);
+        for (int j = 0; j < S; ++j) {
+            const double v = m.GetCell(j, i);
+            const double top = v >= 0.0 ? v + d : v;
+            AddDataLabel(x - 0.25, top, x + 0.25, top - d, v, j, i);
+        }
+    }
+}
+
+// ---- Leaves -----------------------------------------------------------------------------------------
+
+CPlainScatterFrame::CPlainScatterFrame(CChartWnd* pWnd) : CScatterFrame(pWnd, false, true) {}
+
+CSmoothScatterFrame::CSmoothScatterFrame(CChartWnd* pWnd) : CScatterFrame(pWnd, true, true) {}
+
+CSmoothNoMarkerScatterFrame::CSmoothNoMarkerScatterFrame(CChartWnd* pWnd)
+    : CScatterFrame(pWnd, true, false)
+{
+}
