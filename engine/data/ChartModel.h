@@ -21,6 +21,14 @@ inline constexpr std::int64_t kMaxTableValues = 16777216;
 // bounds above).
 bool IsAcceptableTableSize(std::int64_t nSeries, std::int64_t nCategories);
 
+// What a layout did. A type without geometry keeps the mapping as it was reset; the window tells
+// the user.
+enum class LayoutStatus {
+    kDone,
+    kNoTable,           // no value table (or no window): only the client size was stored
+    kUnknownChartType,  // margins and scale laid out, but the type has no geometry
+};
+
 class CChartModel {
 public:
     explicit CChartModel(CChartWnd* pWnd);
@@ -59,9 +67,9 @@ public:
 
     // Stores the client size; lays out margins, plot rectangle, scales and mapping when a value
     // table exists.
-    void Layout();
+    LayoutStatus Layout();
     // The same for another output size (picture export, printing).
-    void LayoutForSize(int nWidth, int nHeight);
+    LayoutStatus LayoutForSize(int nWidth, int nHeight);
     // Lays the plot area out into the pixel rectangle from p1 to p2 (plot-area dragging).
     void LayoutForRect(const POINT& p1, const POINT& p2);
 

@@ -3,6 +3,7 @@
 
 #include "engine/charts/ChartFrame.h"
 #include "engine/charts/ChartHandler.h"
+#include "engine/charts/ChartStrings.h"
 #include "engine/charts/FrameFactory.h"
 #include "engine/charts/HandlerFactory.h"
 #include "engine/entities/EntityGroup.h"
@@ -24,7 +25,9 @@ void CChartWnd::CreateChart()
     InitLegendNames(m_nChartType);
 
     m_pModel->ResetMapping();
-    m_pModel->Layout();
+    // A type without geometry is reported on every rebuild, before the frame builds.
+    if (m_pModel->Layout() == LayoutStatus::kUnknownChartType)
+        ShowMessage(chartstr::kUnknownChartType, chartstr::kCaption, kMbOk, false);
     m_pFrame->Build();
     Invalidate(false);
 }

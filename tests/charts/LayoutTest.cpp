@@ -20,7 +20,7 @@ Chart& WithColumns(Chart& c, double min)
 TEST(Layout, TextHeightIsOneTwentySecondOfTheSmallerSide)
 {
     Chart c(440, 300);
-    WithColumns(c, 5).Model().Layout();
+    EXPECT_EQ(WithColumns(c, 5).Model().Layout(), LayoutStatus::kDone);
     EXPECT_EQ(c.wnd.m_nTextHeight, 13);  // 300 / 22 = 13.6
     Chart tall(100, 500);
     WithColumns(tall, 5).Model().Layout();
@@ -249,11 +249,10 @@ TEST(Layout, TypesWithoutGeometryReportAndKeepTheResetMapping)
         c.SetTable({{1, 2}});
         c.wnd.SetChartType(static_cast<short>(type));
         c.Model().ResetMapping();
-        c.Model().Layout();
-        ASSERT_EQ(c.services.messages.size(), 1u) << type;
-        EXPECT_EQ(c.services.messages[0].text, "未知图表类型！");
-        EXPECT_EQ(c.services.messages[0].caption, "Chart提示");
-        EXPECT_FALSE(c.services.messages[0].owned);
+        EXPECT_EQ(c.Model().Layout(), LayoutStatus::kUnknownChartType) << type;
+        EXPECT_EQ(c.Model().LayoutForSize(880, 600), LayoutStatus::kUnknownChartType) << type;
+        // The layout only reports; the window's rebuild tells the user.
+        EXPECT_TRUE(c.services.messages.empty()) << type;
         EXPECT_EQ(c.Model().m_dUnitsPerPixelX, 1.0);
         EXPECT_EQ(c.Model().m_nPixelOriginY, 0);
     }
@@ -262,7 +261,7 @@ TEST(Layout, TypesWithoutGeometryReportAndKeepTheResetMapping)
 TEST(Layout, WithoutTableOnlyTheClientSizeIsStored)
 {
     Chart c(440, 300);
-    c.Model().Layout();
+    EXPECT_EQ(c.Model().Layout(), LayoutStatus::kNoTable);
     EXPECT_EQ(c.Model().m_nClientWidth, 440);
     EXPECT_EQ(c.Model().m_nClientHeight, 300);
     EXPECT_EQ(c.wnd.m_nMarginTop, 10);  // untouched

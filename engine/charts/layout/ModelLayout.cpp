@@ -4,7 +4,6 @@
 #include <cmath>
 #include <string>
 
-#include "engine/charts/ChartStrings.h"
 #include "engine/charts/ChartTypes.h"
 #include "engine/charts/layout/TextMetrics.h"
 #include "engine/charts/scale/ValueScale.h"
@@ -228,32 +227,31 @@ bool LayoutGeometry(CChartModel& m, CChartWnd& w, int type, int width, int heigh
     return true;
 }
 
-void LayoutArea(CChartModel& m, int width, int height)
+LayoutStatus LayoutArea(CChartModel& m, int width, int height)
 {
     m.m_nClientWidth = width;
     m.m_nClientHeight = height;
-    if (!m.m_ppValues || !m.m_pWnd) return;
+    if (!m.m_ppValues || !m.m_pWnd) return LayoutStatus::kNoTable;
     CChartWnd& w = *m.m_pWnd;
     const int type = w.GetChartType();
     ComputeScale(m, type);
     LayoutMargins(m, w, type, width, height);
-    if (!LayoutGeometry(m, w, type, width, height)) {
-        // No geometry: the mapping stays as reset and the user is told, on every layout.
-        w.ShowMessage(chartstr::kUnknownChartType, chartstr::kCaption, kMbOk, false);
-    }
+    // No geometry: the mapping stays as reset.
+    if (!LayoutGeometry(m, w, type, width, height)) return LayoutStatus::kUnknownChartType;
+    return LayoutStatus::kDone;
 }
 
 } // namespace
 
-void CChartModel::Layout()
+LayoutStatus CChartModel::Layout()
 {
     RECT rc = m_pWnd ? m_pWnd->GetClientRect() : RECT{0, 0, 0, 0};
-    LayoutArea(*this, rc.right - rc.left, rc.bottom - rc.top);
+    return LayoutArea(*this, rc.right - rc.left, rc.bottom - rc.top);
 }
 
-void CChartModel::LayoutForSize(int nWidth, int nHeight)
+LayoutStatus CChartModel::LayoutForSize(int nWidth, int nHeight)
 {
-    LayoutArea(*this, nWidth, nHeight);
+    return LayoutArea(*this, nWidth, nHeight);
 }
 
 void CChartModel::LayoutForRect(const POINT& p1, const POINT& p2)
