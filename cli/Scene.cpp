@@ -76,10 +76,10 @@ void WriteModel(CJsonWriter& w, const CChartModel& m)
     w.Key("xNegUnits").Int(m.GetXNegUnits());
     w.Key("xAxisTop").Number(m.GetXAxisTop());
     w.Key("xAxisBottom").Number(m.GetXAxisBottom());
-    w.Key("unitsPerPixelX").Number(m.GetUnitsPerPixelX());
-    w.Key("unitsPerPixelY").Number(m.GetUnitsPerPixelY());
-    w.Key("pixelOriginX").Int(m.GetPixelOriginX());
-    w.Key("pixelOriginY").Int(m.GetPixelOriginY());
+    w.Key("unitsPerPixelX").Number(m.GetMapping().m_dUnitsPerPixelX);
+    w.Key("unitsPerPixelY").Number(m.GetMapping().m_dUnitsPerPixelY);
+    w.Key("pixelOriginX").Int(m.GetMapping().m_nPixelOriginX);
+    w.Key("pixelOriginY").Int(m.GetMapping().m_nPixelOriginY);
     w.Key("plotWidth").Int(m.GetPlotWidth());
     w.Key("plotHeight").Int(m.GetPlotHeight());
     w.EndObject();

@@ -32,11 +32,7 @@ constexpr int kHeight = 1200;
 // World units are pixels, y up, origin at the bottom-left of the image.
 void SetMapping(CChartWnd& wnd)
 {
-    CChartModel* m = wnd.GetModel();
-    m->m_dUnitsPerPixelX = 1.0;
-    m->m_dUnitsPerPixelY = 1.0;
-    m->m_nPixelOriginX = 0;
-    m->m_nPixelOriginY = kHeight;
+    wnd.GetModel()->SetMapping(CPlotMapping(1.0, 1.0, 0, kHeight));
     wnd.SetTextHeight(kHeight / 22);
 }
 

@@ -29,20 +29,6 @@ void FreeRows(double**& rows, int count)
     rows = nullptr;
 }
 
-// trunc toward zero into a pixel coordinate. Values beyond the 32-bit range (a degenerate
-// mapping) are clamped rather than converted with undefined behaviour.
-LONG ToPixel(double v)
-{
-    const double t = std::trunc(v);
-    if (!(t == t))
-        return 0;
-    if (t >= 2147483647.0)
-        return 2147483647;
-    if (t <= -2147483648.0)
-        return -2147483647 - 1;
-    return static_cast<LONG>(t);
-}
-
 } // namespace
 
 COLORREF DefaultPaletteColor(int n)
@@ -123,12 +109,7 @@ void CChartModel::FreeXValues()
 
 void CChartModel::ResetMapping()
 {
-    m_dUnitsPerPixelX = 1.0;
-    m_dUnitsPerPixelY = 1.0;
-    m_dWorldOriginX = 0.0;
-    m_dWorldOriginY = 0.0;
-    m_nPixelOriginX = 0;
-    m_nPixelOriginY = 0;
+    m_mapping = CPlotMapping();
     m_nPlotWidth = 0;
     m_nPlotHeight = 0;
     m_nScaleWidth = 0;
@@ -156,18 +137,4 @@ void CChartModel::BuildXValues()
     chartscale::scale(m_dXMax, m_dXMin, kXScaleType, m_dXUnit, m_nXPosUnits, m_nXNegUnits);
     m_dXAxisTop = m_nXPosUnits * m_dXUnit;
     m_dXAxisBottom = -(m_dXUnit * m_nXNegUnits);
-}
-
-POINT CChartModel::WorldToPixel(double wx, double wy) const
-{
-    POINT pt;
-    pt.x = ToPixel((wx - m_dWorldOriginX) / m_dUnitsPerPixelX + m_nPixelOriginX);
-    pt.y = ToPixel(m_nPixelOriginY - (wy - m_dWorldOriginY) / m_dUnitsPerPixelY);
-    return pt;
-}
-
-void CChartModel::PixelToWorld(int px, int py, double& wx, double& wy) const
-{
-    wx = (px - m_nPixelOriginX) * m_dUnitsPerPixelX + m_dWorldOriginX;
-    wy = (m_nPixelOriginY - py) * m_dUnitsPerPixelY + m_dWorldOriginY;
 }

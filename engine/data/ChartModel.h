@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "engine/data/PlotMapping.h"
 #include "platform/wintypes.h"
 
 class CChartWnd;
@@ -52,8 +53,11 @@ public:
 
     // ---- Mapping -----------------------------------------------------------------------------
 
-    // Units per pixel 1.0, origins 0, plot and scale sizes 0.
+    // The default mapping (units per pixel 1.0, origins 0), plot and scale sizes 0.
     void ResetMapping();
+    // The world-to-pixel mapping; the layout (engine/charts/layout) computes it.
+    const CPlotMapping& GetMapping() const { return m_mapping; }
+    void SetMapping(const CPlotMapping& mapping) { m_mapping = mapping; }
 
     // ---- Layout (defined with the frames in engine/charts) -----------------------------------
 
@@ -97,13 +101,7 @@ public:
     int GetPosUnits() const { return m_nPosUnits; }
     int GetNegUnits() const { return m_nNegUnits; }
 
-    // mapping
-    double GetUnitsPerPixelX() const { return m_dUnitsPerPixelX; }
-    double GetUnitsPerPixelY() const { return m_dUnitsPerPixelY; }
-    double GetWorldOriginX() const { return m_dWorldOriginX; }
-    double GetWorldOriginY() const { return m_dWorldOriginY; }
-    int GetPixelOriginX() const { return m_nPixelOriginX; }
-    int GetPixelOriginY() const { return m_nPixelOriginY; }
+    // plot and client sizes
     int GetPlotWidth() const { return m_nPlotWidth; }
     int GetPlotHeight() const { return m_nPlotHeight; }
     int GetScaleWidth() const { return m_nScaleWidth; }
@@ -112,15 +110,6 @@ public:
     int GetPrevClientHeight() const { return m_nPrevClientHeight; }
     int GetClientWidth() const { return m_nClientWidth; }
     int GetClientHeight() const { return m_nClientHeight; }
-
-    // ---- Conversions with the current mapping (truncation toward zero) ------------------------
-
-    POINT WorldToPixel(double wx, double wy) const;
-    void PixelToWorld(int px, int py, double& wx, double& wy) const;
-    double WorldToPixelsX(double length) const { return length / m_dUnitsPerPixelX; }
-    double WorldToPixelsY(double length) const { return length / m_dUnitsPerPixelY; }
-    double PixelsToWorldX(double n) const { return n * m_dUnitsPerPixelX; }
-    double PixelsToWorldY(double n) const { return n * m_dUnitsPerPixelY; }
 
     // The layout and scale code (engine/charts) writes the fields below directly; they keep
     // the names the rest of the engine uses.
@@ -154,14 +143,8 @@ public:
     int m_nPosUnits = 0;
     int m_nNegUnits = 0;
 
-    // Owner and mapping
+    // Owner, plot and client sizes
     CChartWnd* m_pWnd = nullptr;
-    double m_dUnitsPerPixelX = 1.0;
-    double m_dUnitsPerPixelY = 1.0;
-    double m_dWorldOriginX = 0.0;
-    double m_dWorldOriginY = 0.0;
-    int m_nPixelOriginX = 0;
-    int m_nPixelOriginY = 0;
     int m_nPlotWidth = 0;
     int m_nPlotHeight = 0;
     int m_nScaleWidth = 0;
@@ -173,4 +156,6 @@ public:
 
 private:
     void FreeXValues();
+
+    CPlotMapping m_mapping;
 };

@@ -143,7 +143,7 @@ public:
 
     // ---- End of commands section ---------------------------------------------------------------
 
-    // ---- Coordinate conversions (model mapping, truncation toward zero) ------------------------
+    // ---- Coordinate conversions (forwarded to the model's mapping) -----------------------------
 
     POINT WorldToPixel(const CGePoint2d& pt) const;
     CGePoint2d PixelToWorld(const POINT& pt) const;

@@ -47,12 +47,13 @@ TEST(Layout, ColumnMarginsWithEveryTextShown)
     EXPECT_EQ(w.m_nMarginBottom, 20 + 13 + 23);
 
     const CChartModel& m = c.Model();
+    const CPlotMapping& mp = m.GetMapping();
     EXPECT_EQ(m.m_nPlotWidth, 440 - 71 - 72);
     EXPECT_EQ(m.m_nPlotHeight, 300 - 56 - 53);
-    EXPECT_EQ(m.m_nPixelOriginX, 72);
-    EXPECT_EQ(m.m_nPixelOriginY, 53 + 191);  // no negative ticks: zero at the plot bottom
-    EXPECT_DOUBLE_EQ(m.m_dUnitsPerPixelX, 3.0 / 297);
-    EXPECT_DOUBLE_EQ(m.m_dUnitsPerPixelY, 90.0 / 191);
+    EXPECT_EQ(mp.m_nPixelOriginX, 72);
+    EXPECT_EQ(mp.m_nPixelOriginY, 53 + 191);  // no negative ticks: zero at the plot bottom
+    EXPECT_DOUBLE_EQ(mp.m_dUnitsPerPixelX, 3.0 / 297);
+    EXPECT_DOUBLE_EQ(mp.m_dUnitsPerPixelY, 90.0 / 191);
     EXPECT_DOUBLE_EQ(m.m_dAxisTop, 90);
     EXPECT_EQ(m.m_dMinorUnit, 0.0);
 }
@@ -104,11 +105,12 @@ TEST(Layout, BarMargins)
     EXPECT_EQ(c.wnd.m_nMarginLeft, 10 + 39 + 10);       // category title at the left
     EXPECT_EQ(c.wnd.m_nMarginBottom, 20 + 13 + 23);     // value title, value labels
     const CChartModel& m = c.Model();
+    const CPlotMapping& mp = m.GetMapping();
     const int PW = 440 - 71 - 59;
-    EXPECT_EQ(m.m_nPixelOriginX, 440 - 71 - PW);        // zero at the left of the plot
-    EXPECT_EQ(m.m_nPixelOriginY, 300 - 56);
-    EXPECT_DOUBLE_EQ(m.m_dUnitsPerPixelX, 90.0 / PW);
-    EXPECT_DOUBLE_EQ(m.m_dUnitsPerPixelY, 3.0 / (300 - 56 - 53));
+    EXPECT_EQ(mp.m_nPixelOriginX, 440 - 71 - PW);        // zero at the left of the plot
+    EXPECT_EQ(mp.m_nPixelOriginY, 300 - 56);
+    EXPECT_DOUBLE_EQ(mp.m_dUnitsPerPixelX, 90.0 / PW);
+    EXPECT_DOUBLE_EQ(mp.m_dUnitsPerPixelY, 3.0 / (300 - 56 - 53));
 }
 
 TEST(Layout, NegativeValuesPutZeroInsideThePlot)
@@ -118,12 +120,13 @@ TEST(Layout, NegativeValuesPutZeroInsideThePlot)
     c.wnd.SetChartType(1);
     c.Model().Layout();
     const CChartModel& m = c.Model();
+    const CPlotMapping& mp = m.GetMapping();
     EXPECT_EQ(m.m_nPosUnits, 6);
     EXPECT_EQ(m.m_nNegUnits, 3);
     EXPECT_DOUBLE_EQ(m.m_dAxisBottom, -30);
     const int PH = m.m_nPlotHeight;
-    EXPECT_EQ(m.m_nPixelOriginY, static_cast<int>(c.wnd.m_nMarginTop + 6.0 / 9 * PH));
-    EXPECT_DOUBLE_EQ(m.m_dUnitsPerPixelY, 90.0 / PH);
+    EXPECT_EQ(mp.m_nPixelOriginY, static_cast<int>(c.wnd.m_nMarginTop + 6.0 / 9 * PH));
+    EXPECT_DOUBLE_EQ(mp.m_dUnitsPerPixelY, 90.0 / PH);
 }
 
 TEST(Layout, PieSquare)
@@ -140,9 +143,9 @@ TEST(Layout, PieSquare)
     EXPECT_EQ(c.wnd.m_nMarginBottom, 20);
     EXPECT_EQ(c.Model().m_nPlotWidth, 260);
     EXPECT_EQ(c.Model().m_nPlotHeight, 260);
-    EXPECT_EQ(c.Model().m_nPixelOriginX, 200);
-    EXPECT_EQ(c.Model().m_nPixelOriginY, 150);
-    EXPECT_EQ(c.Model().m_dUnitsPerPixelX, 1.0);
+    EXPECT_EQ(c.Model().GetMapping().m_nPixelOriginX, 200);
+    EXPECT_EQ(c.Model().GetMapping().m_nPixelOriginY, 150);
+    EXPECT_EQ(c.Model().GetMapping().m_dUnitsPerPixelX, 1.0);
 }
 
 TEST(Layout, TallPieGrowsTheVerticalMargins)
@@ -170,8 +173,8 @@ TEST(Layout, WidePie3DBox)
     EXPECT_EQ(c.Model().m_nPlotHeight, 133);
     EXPECT_EQ(c.wnd.m_nMarginLeft, 110);
     EXPECT_EQ(c.wnd.m_nMarginRight, 110);
-    EXPECT_EQ(c.Model().m_nPixelOriginX, 110 + 199);
-    EXPECT_EQ(c.Model().m_nPixelOriginY, 240 - 20 - 133);
+    EXPECT_EQ(c.Model().GetMapping().m_nPixelOriginX, 110 + 199);
+    EXPECT_EQ(c.Model().GetMapping().m_nPixelOriginY, 240 - 20 - 133);
 }
 
 TEST(Layout, NarrowPie3DBox)
@@ -200,8 +203,8 @@ TEST(Layout, Column3DReservesDepth)
     EXPECT_EQ(m.m_nPlotWidth, 500);
     EXPECT_EQ(m.m_nScaleWidth, 452);
     EXPECT_EQ(m.m_nScaleHeight, m.m_nPlotHeight - 48);
-    EXPECT_DOUBLE_EQ(m.m_dUnitsPerPixelX, 4.0 / 452);
-    EXPECT_EQ(m.m_nPixelOriginY, c.wnd.m_nMarginTop + m.m_nPlotHeight);
+    EXPECT_DOUBLE_EQ(m.GetMapping().m_dUnitsPerPixelX, 4.0 / 452);
+    EXPECT_EQ(m.GetMapping().m_nPixelOriginY, c.wnd.m_nMarginTop + m.m_nPlotHeight);
 }
 
 TEST(Layout, AreaSpansCMinusOneCategories)
@@ -210,7 +213,7 @@ TEST(Layout, AreaSpansCMinusOneCategories)
     WithColumns(c, 5);
     c.wnd.SetChartType(21);
     c.Model().Layout();
-    EXPECT_DOUBLE_EQ(c.Model().m_dUnitsPerPixelX, 2.0 / c.Model().m_nPlotWidth);
+    EXPECT_DOUBLE_EQ(c.Model().GetMapping().m_dUnitsPerPixelX, 2.0 / c.Model().m_nPlotWidth);
 }
 
 TEST(Layout, ScatterPlacesXZeroByItsScale)
@@ -224,12 +227,13 @@ TEST(Layout, ScatterPlacesXZeroByItsScale)
     c.wnd.SetSortAxisSign(3, "2.5");
     c.Model().Layout();
     const CChartModel& m = c.Model();
+    const CPlotMapping& mp = m.GetMapping();
     // x from -4 to 2.5: unit 1 (range 6.5), 3 ticks up, 5 down.
     EXPECT_EQ(m.m_nXPosUnits, 3);
     EXPECT_EQ(m.m_nXNegUnits, 5);
     const int PW = m.m_nPlotWidth;
-    EXPECT_EQ(m.m_nPixelOriginX, static_cast<int>(440 - c.wnd.m_nMarginRight - 3.0 / 8 * PW));
-    EXPECT_DOUBLE_EQ(m.m_dUnitsPerPixelX, 8.0 / PW);
+    EXPECT_EQ(mp.m_nPixelOriginX, static_cast<int>(440 - c.wnd.m_nMarginRight - 3.0 / 8 * PW));
+    EXPECT_DOUBLE_EQ(mp.m_dUnitsPerPixelX, 8.0 / PW);
 }
 
 TEST(Layout, AllZeroTableReadsZeroToOne)
@@ -239,7 +243,7 @@ TEST(Layout, AllZeroTableReadsZeroToOne)
     c.Model().Layout();
     EXPECT_EQ(c.Model().m_dUnit, 1.0);
     EXPECT_EQ(c.Model().m_nPosUnits, 1);
-    EXPECT_DOUBLE_EQ(c.Model().m_dUnitsPerPixelY, 1.0 / c.Model().m_nPlotHeight);
+    EXPECT_DOUBLE_EQ(c.Model().GetMapping().m_dUnitsPerPixelY, 1.0 / c.Model().m_nPlotHeight);
 }
 
 TEST(Layout, TypesWithoutGeometryReportAndKeepTheResetMapping)
@@ -254,8 +258,8 @@ TEST(Layout, TypesWithoutGeometryReportAndKeepTheResetMapping)
         EXPECT_EQ(c.services.messages[0].text, "未知图表类型！");
         EXPECT_EQ(c.services.messages[0].caption, "Chart提示");
         EXPECT_FALSE(c.services.messages[0].owned);
-        EXPECT_EQ(c.Model().m_dUnitsPerPixelX, 1.0);
-        EXPECT_EQ(c.Model().m_nPixelOriginY, 0);
+        EXPECT_EQ(c.Model().GetMapping().m_dUnitsPerPixelX, 1.0);
+        EXPECT_EQ(c.Model().GetMapping().m_nPixelOriginY, 0);
     }
 }
 
@@ -285,12 +289,13 @@ TEST(Layout, IntoARectangle)
     c.Model().Layout();
     c.Model().LayoutForRect(POINT{100, 50}, POINT{300, 250});
     const CChartModel& m = c.Model();
+    const CPlotMapping& mp = m.GetMapping();
     EXPECT_EQ(m.m_nPrevClientWidth, 440);
     EXPECT_EQ(m.m_nPlotWidth, 200);
-    EXPECT_EQ(m.m_nPixelOriginX, 100);
-    EXPECT_EQ(m.m_nPixelOriginY, static_cast<int>(250 - 3.0 / 9 * 200));
-    EXPECT_DOUBLE_EQ(m.m_dUnitsPerPixelX, 2.0 / 200);  // two categories
-    EXPECT_DOUBLE_EQ(m.m_dUnitsPerPixelY, 90.0 / 200);
+    EXPECT_EQ(mp.m_nPixelOriginX, 100);
+    EXPECT_EQ(mp.m_nPixelOriginY, static_cast<int>(250 - 3.0 / 9 * 200));
+    EXPECT_DOUBLE_EQ(mp.m_dUnitsPerPixelX, 2.0 / 200);  // two categories
+    EXPECT_DOUBLE_EQ(mp.m_dUnitsPerPixelY, 90.0 / 200);
     // The plot's corners land on the rectangle.
     POINT top = c.wnd.WorldToPixel(CGePoint2d(0, 60));
     POINT bottom = c.wnd.WorldToPixel(CGePoint2d(2, -30));

@@ -85,45 +85,62 @@ TEST(ChartModel, SetDataAdoptsAndFreeTablesKeepsCounts)
 TEST(ChartModel, MappingAfterReset)
 {
     CChartModel model(nullptr);
-    model.m_dUnitsPerPixelX = 3.0;
-    model.m_nPixelOriginY = 77;
+    model.SetMapping(CPlotMapping(3.0, 1.0, 0, 77));
     model.m_nPlotWidth = 5;
     model.ResetMapping();
-    EXPECT_EQ(1.0, model.GetUnitsPerPixelX());
-    EXPECT_EQ(1.0, model.GetUnitsPerPixelY());
-    EXPECT_EQ(0, model.GetPixelOriginY());
+    EXPECT_EQ(1.0, model.GetMapping().m_dUnitsPerPixelX);
+    EXPECT_EQ(1.0, model.GetMapping().m_dUnitsPerPixelY);
+    EXPECT_EQ(0, model.GetMapping().m_nPixelOriginY);
     EXPECT_EQ(0, model.GetPlotWidth());
-    const POINT p = model.WorldToPixel(10.0, -20.0);
+    const POINT p = model.GetMapping().WorldToPixel(10.0, -20.0);
     EXPECT_EQ(10, p.x);
     EXPECT_EQ(20, p.y);
 }
 
-TEST(ChartModel, MappingFormulasTruncateTowardZero)
+TEST(PlotMapping, FormulasTruncateTowardZero)
 {
-    CChartModel model(nullptr);
-    model.m_dUnitsPerPixelX = 0.5;
-    model.m_dUnitsPerPixelY = 0.25;
-    model.m_dWorldOriginX = 1.0;
-    model.m_dWorldOriginY = 2.0;
-    model.m_nPixelOriginX = 100;
-    model.m_nPixelOriginY = 200;
+    const CPlotMapping mapping(0.5, 0.25, 100, 200, 1.0, 2.0);
 
-    POINT p = model.WorldToPixel(3.0, 4.0);
+    POINT p = mapping.WorldToPixel(3.0, 4.0);
     EXPECT_EQ(104, p.x);  // (3 - 1) / 0.5 + 100
     EXPECT_EQ(192, p.y);  // 200 - (4 - 2) / 0.25
     // -2.6 / 0.5 + 100 = 94.8 -> 94; 200 - 60.4 / 0.25 = -41.6 -> -41 (toward zero, not -42)
-    p = model.WorldToPixel(-1.6, 62.4);
+    p = mapping.WorldToPixel(-1.6, 62.4);
     EXPECT_EQ(94, p.x);
     EXPECT_EQ(-41, p.y);
 
     double wx = 0, wy = 0;
-    model.PixelToWorld(104, 192, wx, wy);
+    mapping.PixelToWorld(104, 192, wx, wy);
     EXPECT_EQ(3.0, wx);
     EXPECT_EQ(4.0, wy);
-    EXPECT_EQ(8.0, model.WorldToPixelsX(4.0));
-    EXPECT_EQ(16.0, model.WorldToPixelsY(4.0));
-    EXPECT_EQ(1.5, model.PixelsToWorldX(3.0));
-    EXPECT_EQ(0.75, model.PixelsToWorldY(3.0));
+    EXPECT_EQ(8.0, mapping.WorldToPixelsX(4.0));
+    EXPECT_EQ(16.0, mapping.WorldToPixelsY(4.0));
+    EXPECT_EQ(1.5, mapping.PixelsToWorldX(3.0));
+    EXPECT_EQ(0.75, mapping.PixelsToWorldY(3.0));
+}
+
+TEST(PlotMapping, DefaultAndDegenerateMappings)
+{
+    // The default: one unit a pixel, y up from pixel row 0.
+    const POINT p = CPlotMapping().WorldToPixel(7.9, -3.5);
+    EXPECT_EQ(7, p.x);
+    EXPECT_EQ(3, p.y);
+    // Beyond the 32-bit range the pixel is clamped; NaN gives 0.
+    struct Case {
+        double upp;
+        double x;
+        LONG px;
+    };
+    const Case cases[] = {
+        {1e-300, 1.0, 2147483647},
+        {1e-300, -1.0, -2147483647 - 1},
+        {0.0, 0.0, 0},  // 0 / 0
+        {1.0, 3e9, 2147483647},
+    };
+    for (const Case& c : cases) {
+        const POINT q = CPlotMapping(c.upp, 1.0, 0, 0).WorldToPixel(c.x, 0.0);
+        EXPECT_EQ(q.x, c.px) << c.upp << " " << c.x;
+    }
 }
 
 TEST(ChartModel, DefaultPaletteWrapsAfterSixteen)

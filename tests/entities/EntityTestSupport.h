@@ -11,13 +11,7 @@
 // World (x, y) maps to pixel (x, 200 - y) at scale 1; text height 16.
 inline void SetTestMapping(CChartWnd& wnd, double upp = 1.0)
 {
-    CChartModel* m = wnd.GetModel();
-    m->m_dUnitsPerPixelX = upp;
-    m->m_dUnitsPerPixelY = upp;
-    m->m_dWorldOriginX = 0.0;
-    m->m_dWorldOriginY = 0.0;
-    m->m_nPixelOriginX = 0;
-    m->m_nPixelOriginY = 200;
+    wnd.GetModel()->SetMapping(CPlotMapping(upp, upp, 0, 200));
     wnd.SetTextHeight(16);
 }
 

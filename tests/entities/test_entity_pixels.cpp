@@ -77,7 +77,7 @@ TEST_F(EntityPixels, TheXorOutlineDrawnTwiceRestoresThePixels)
 TEST_F(EntityPixels, ARectangleOnOnePixelPaintsExactlyThatPixel)
 {
     QImage img = NewImage(20, 20, Qt::white);
-    wnd.GetModel()->m_nPixelOriginY = 10;  // world (7.x, 5.x) -> pixel (7, 4)
+    wnd.GetModel()->SetMapping(CPlotMapping(1.0, 1.0, 0, 10));  // world (7.x, 5.x) -> pixel (7, 4)
     CRectEntity dot(CGePoint2d(7.3, 5.6), CGePoint2d(7.9, 5.2));
     dot.SetLineColor(0x000000FFu);
     Paint(img, [&](CDeviceContext& dc) { dot.Draw(dc, &wnd, kDrawNormal); });

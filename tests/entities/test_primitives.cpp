@@ -131,8 +131,7 @@ TEST_F(EntityTest, FreezeAndThawKeepTheRectangleOnScreenAcrossAMappingChange)
     const RECT pixels = r.GetPixelRect(&wnd);
     r.FreezeToPixels(&wnd);
     EXPECT_EQ(r.GetCorner1().x, 10.0);
-    SetTestMapping(wnd, 0.5);  // zoom in
-    wnd.GetModel()->m_nPixelOriginX = 7;
+    wnd.GetModel()->SetMapping(CPlotMapping(0.5, 0.5, 7, 200));  // zoom in and shift
     r.ThawFromPixels(&wnd);
     EXPECT_TRUE(SameRect(r.GetPixelRect(&wnd), pixels));
 }

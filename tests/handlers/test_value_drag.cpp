@@ -40,7 +40,9 @@ protected:
     // A known scale: so many value units per pixel, along y (columns, lines) or x (bars).
     void SetScale(double dUnitsPerPixel, bool bBars = false)
     {
-        (bBars ? M().m_dUnitsPerPixelX : M().m_dUnitsPerPixelY) = dUnitsPerPixel;
+        CPlotMapping mp = M().GetMapping();
+        (bBars ? mp.m_dUnitsPerPixelX : mp.m_dUnitsPerPixelY) = dUnitsPerPixel;
+        M().SetMapping(mp);
     }
     CChartEntity* Point(int j, int i)
     {
@@ -173,7 +175,7 @@ TEST_F(ValueDrag, DragPastTheMaximumRescalesAndKeepsTheOuterElementsInPlace)
     auto* col = static_cast<CRectEntity*>(Point(1, 2));
     SelectRect(1, 2);
     const POINT end = ValueEnd(col);
-    const double upp = M().m_dUnitsPerPixelY;
+    const double upp = M().GetMapping().m_dUnitsPerPixelY;
     const RECT plot = PixelBox(First(kKindPlotArea));
     const RECT title = PixelBox(First(kKindChartTitle));
     const RECT legend = PixelBox(First(kKindLegend));

@@ -13,13 +13,7 @@
 // World (x, y) maps to pixel (x / upp, 200 - y / upp); text height 16.
 inline void SetShapeMapping(CChartWnd& wnd, double upp)
 {
-    CChartModel* m = wnd.GetModel();
-    m->m_dUnitsPerPixelX = upp;
-    m->m_dUnitsPerPixelY = upp;
-    m->m_dWorldOriginX = 0.0;
-    m->m_dWorldOriginY = 0.0;
-    m->m_nPixelOriginX = 0;
-    m->m_nPixelOriginY = 200;
+    wnd.GetModel()->SetMapping(CPlotMapping(upp, upp, 0, 200));
     wnd.SetTextHeight(16);
 }
 

@@ -186,9 +186,10 @@ std::vector<Scene> Scenes()
 void Paint(QImage& img, CChartWnd& wnd, const Scene& scene)
 {
     CChartModel* m = wnd.GetModel();
-    m->m_nPixelOriginY = scene.nOriginY;
-    m->m_dUnitsPerPixelX = scene.dUppX;
-    m->m_dUnitsPerPixelY = scene.dUppY;
+    CPlotMapping mp = m->GetMapping();
+    mp.m_nPixelOriginY = scene.nOriginY;
+    mp.m_dUnitsPerPixelX = scene.dUppX;
+    mp.m_dUnitsPerPixelY = scene.dUppY;
     img.fill(Qt::white);
     QPainter painter(&img);
     CQtPainterDC dc(&painter);
@@ -196,7 +197,8 @@ void Paint(QImage& img, CChartWnd& wnd, const Scene& scene)
         EntityList list;
         scene.build(list);
         // The right panel is the same scene seen through a mapping shifted by one panel.
-        m->m_nPixelOriginX = panel * kPanel + scene.nOriginX;
+        mp.m_nPixelOriginX = panel * kPanel + scene.nOriginX;
+        m->SetMapping(mp);
         for (auto& e : list)
             e->Draw(dc, &wnd, kDrawNormal);
         if (panel == 1) {
@@ -207,7 +209,8 @@ void Paint(QImage& img, CChartWnd& wnd, const Scene& scene)
         }
     }
     // The panel border.
-    m->m_nPixelOriginX = 0;
+    mp.m_nPixelOriginX = 0;
+    m->SetMapping(mp);
     const CPen grey(PS_SOLID, 1, RGB(200, 200, 200));
     const CPen* old = dc.SelectObject(&grey);
     dc.MoveTo(kPanel, 0);
@@ -225,11 +228,7 @@ int main(int argc, char** argv)
     const std::string folder = argc > 1 ? argv[1] : "/tmp";
 
     CChartWnd wnd;
-    CChartModel* m = wnd.GetModel();
-    m->m_dUnitsPerPixelX = 1.0;
-    m->m_dUnitsPerPixelY = 1.0;
-    m->m_nPixelOriginX = 0;
-    m->m_nPixelOriginY = kHeight - 10;
+    wnd.GetModel()->SetMapping(CPlotMapping(1.0, 1.0, 0, kHeight - 10));
     wnd.SetTextHeight(14);
     NameArray months{"一月", "二月", "三月", "四月"};
     wnd.m_pSortAxisSigns = &months;

@@ -268,8 +268,10 @@ void CChartHandler::ApplyPlotAreaDrag()
     CChartModel& model = Model();
     if (m_nHandle == kHandleNone) {
         // Everything else moves by the drag vector on the screen.
-        model.m_dWorldOriginX -= m_vDrag.x;
-        model.m_dWorldOriginY -= m_vDrag.y;
+        CPlotMapping mp = model.GetMapping();
+        mp.m_dWorldOriginX -= m_vDrag.x;
+        mp.m_dWorldOriginY -= m_vDrag.y;
+        model.SetMapping(mp);
     } else {
         model.LayoutForRect(p1, p2);
     }
@@ -292,17 +294,18 @@ void CChartHandler::RescaleAfterEdit()
     if (!m.GetTable()) return;
     const int nType = m_pWnd->GetChartType();
     const bool bBars = charttype::IsBar(nType);
+    CPlotMapping mp = m.GetMapping();
 
     // The plot rectangle under the present mapping, along the value axis (doubles: no drift).
     const double oldMin = m.m_dAxisBottom;
     const double oldMax = m.m_dAxisTop;
     double lowEnd, length;  // pixel of vmin (bars: left, others: bottom) and plot length
     if (bBars) {
-        lowEnd = (oldMin - m.m_dWorldOriginX) / m.m_dUnitsPerPixelX + m.m_nPixelOriginX;
-        length = (oldMax - oldMin) / m.m_dUnitsPerPixelX;
+        lowEnd = (oldMin - mp.m_dWorldOriginX) / mp.m_dUnitsPerPixelX + mp.m_nPixelOriginX;
+        length = (oldMax - oldMin) / mp.m_dUnitsPerPixelX;
     } else {
-        lowEnd = m.m_nPixelOriginY - (oldMin - m.m_dWorldOriginY) / m.m_dUnitsPerPixelY;
-        length = (oldMax - oldMin) / m.m_dUnitsPerPixelY;
+        lowEnd = mp.m_nPixelOriginY - (oldMin - mp.m_dWorldOriginY) / mp.m_dUnitsPerPixelY;
+        length = (oldMax - oldMin) / mp.m_dUnitsPerPixelY;
     }
 
     const double max = chartscale::maximum(m.m_ppValues, m.m_nSeries, m.m_nCategories, nType);
@@ -322,14 +325,15 @@ void CChartHandler::RescaleAfterEdit()
 
     // The zero line goes back into the same rectangle; the category direction stays.
     if (bBars) {
-        m.m_dUnitsPerPixelX = extent / length;
-        m.m_nPixelOriginX = static_cast<int>(low + down * length);
-        m.m_dWorldOriginX = 0.0;
+        mp.m_dUnitsPerPixelX = extent / length;
+        mp.m_nPixelOriginX = static_cast<int>(low + down * length);
+        mp.m_dWorldOriginX = 0.0;
     } else {
-        m.m_dUnitsPerPixelY = extent / length;
-        m.m_nPixelOriginY = static_cast<int>(low - down * length);
-        m.m_dWorldOriginY = 0.0;
+        mp.m_dUnitsPerPixelY = extent / length;
+        mp.m_nPixelOriginY = static_cast<int>(low - down * length);
+        mp.m_dWorldOriginY = 0.0;
     }
+    m.SetMapping(mp);
 
     const double vmin = m.m_dAxisBottom;
     const double vmax = m.m_dAxisTop;

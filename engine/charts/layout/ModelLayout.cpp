@@ -146,34 +146,35 @@ bool LayoutGeometry(CChartModel& m, CChartWnd& w, int type, int width, int heigh
     m.m_nPlotHeight = PH;
     m.m_nScaleWidth = PW;
     m.m_nScaleHeight = PH;
+    CPlotMapping mp = m.GetMapping();
 
     if ((type >= 1 && type <= 3) || (type >= 13 && type <= 18) || charttype::IsArea(type)) {
         const int cells = CategoryCells(type, C);
-        m.m_nPixelOriginX = w.m_nMarginLeft;
-        m.m_nPixelOriginY = static_cast<int>(w.m_nMarginTop + up * PH);
-        m.m_dUnitsPerPixelX = static_cast<double>(cells) / PW;
-        m.m_dUnitsPerPixelY = extent / PH;
+        mp.m_nPixelOriginX = w.m_nMarginLeft;
+        mp.m_nPixelOriginY = static_cast<int>(w.m_nMarginTop + up * PH);
+        mp.m_dUnitsPerPixelX = static_cast<double>(cells) / PW;
+        mp.m_dUnitsPerPixelY = extent / PH;
     } else if (charttype::IsColumn3D(type)) {
         const int D = static_cast<int>(PW * 1.5 / (C * S + 3.5));
         m.m_nScaleWidth = PW - D;
         m.m_nScaleHeight = PH - D;
-        m.m_nPixelOriginX = w.m_nMarginLeft;
-        m.m_nPixelOriginY = static_cast<int>(up * (PH - D) + w.m_nMarginTop + D);
-        m.m_dUnitsPerPixelX = static_cast<double>(C) / (PW - D);
-        m.m_dUnitsPerPixelY = extent / (PH - D);
+        mp.m_nPixelOriginX = w.m_nMarginLeft;
+        mp.m_nPixelOriginY = static_cast<int>(up * (PH - D) + w.m_nMarginTop + D);
+        mp.m_dUnitsPerPixelX = static_cast<double>(C) / (PW - D);
+        mp.m_dUnitsPerPixelY = extent / (PH - D);
     } else if (type >= 7 && type <= 9) {
-        m.m_nPixelOriginX = static_cast<int>(width - w.m_nMarginRight - up * PW);
-        m.m_nPixelOriginY = height - w.m_nMarginBottom;
-        m.m_dUnitsPerPixelX = extent / PW;
-        m.m_dUnitsPerPixelY = static_cast<double>(C) / PH;
+        mp.m_nPixelOriginX = static_cast<int>(width - w.m_nMarginRight - up * PW);
+        mp.m_nPixelOriginY = height - w.m_nMarginBottom;
+        mp.m_dUnitsPerPixelX = extent / PW;
+        mp.m_dUnitsPerPixelY = static_cast<double>(C) / PH;
     } else if (charttype::IsBar3D(type)) {
         const int D = static_cast<int>(PH * 1.5 / (C * S + 3.5));
         m.m_nScaleWidth = PW - D;
         m.m_nScaleHeight = PH - D;
-        m.m_nPixelOriginX = static_cast<int>(width - w.m_nMarginRight - up * (PW - D) - D);
-        m.m_nPixelOriginY = height - w.m_nMarginBottom;
-        m.m_dUnitsPerPixelX = extent / (PW - D);
-        m.m_dUnitsPerPixelY = static_cast<double>(C) / (PH - D);
+        mp.m_nPixelOriginX = static_cast<int>(width - w.m_nMarginRight - up * (PW - D) - D);
+        mp.m_nPixelOriginY = height - w.m_nMarginBottom;
+        mp.m_dUnitsPerPixelX = extent / (PW - D);
+        mp.m_dUnitsPerPixelY = static_cast<double>(C) / (PH - D);
     } else if (charttype::IsPie2D(type)) {
         int side;
         if (PW < PH) {
@@ -187,10 +188,10 @@ bool LayoutGeometry(CChartModel& m, CChartWnd& w, int type, int width, int heigh
         }
         m.m_nPlotWidth = m.m_nScaleWidth = side;
         m.m_nPlotHeight = m.m_nScaleHeight = side;
-        m.m_nPixelOriginX = w.m_nMarginLeft + side / 2;
-        m.m_nPixelOriginY = height - w.m_nMarginBottom - side / 2;
-        m.m_dUnitsPerPixelX = 1.0;
-        m.m_dUnitsPerPixelY = 1.0;
+        mp.m_nPixelOriginX = w.m_nMarginLeft + side / 2;
+        mp.m_nPixelOriginY = height - w.m_nMarginBottom - side / 2;
+        mp.m_dUnitsPerPixelX = 1.0;
+        mp.m_dUnitsPerPixelY = 1.0;
     } else if (charttype::IsPie3D(type)) {
         int pw, a;
         if (2 * PH < PW) {
@@ -206,24 +207,25 @@ bool LayoutGeometry(CChartModel& m, CChartWnd& w, int type, int width, int heigh
         }
         m.m_nPlotWidth = m.m_nScaleWidth = pw;
         m.m_nPlotHeight = m.m_nScaleHeight = a;
-        m.m_nPixelOriginX = w.m_nMarginLeft + pw / 2;
-        m.m_nPixelOriginY = height - w.m_nMarginBottom - a;
-        m.m_dUnitsPerPixelX = 1.0;
-        m.m_dUnitsPerPixelY = 1.0;
+        mp.m_nPixelOriginX = w.m_nMarginLeft + pw / 2;
+        mp.m_nPixelOriginY = height - w.m_nMarginBottom - a;
+        mp.m_dUnitsPerPixelX = 1.0;
+        mp.m_dUnitsPerPixelY = 1.0;
     } else if (charttype::IsScatter(type)) {
         const int Px = m.m_nXPosUnits;
         const int Qx = m.m_nXNegUnits;
         const double xExtent = Extent(m.m_dXMax, m.m_dXMin, m.m_dXUnit, Px, Qx);
-        m.m_nPixelOriginX = static_cast<int>(width - w.m_nMarginRight -
-                                             static_cast<double>(Px) / (Px + Qx) * PW);
-        m.m_nPixelOriginY = static_cast<int>(up * PH + w.m_nMarginTop);
-        m.m_dUnitsPerPixelX = xExtent / PW;
-        m.m_dUnitsPerPixelY = extent / PH;
+        mp.m_nPixelOriginX = static_cast<int>(width - w.m_nMarginRight -
+                                              static_cast<double>(Px) / (Px + Qx) * PW);
+        mp.m_nPixelOriginY = static_cast<int>(up * PH + w.m_nMarginTop);
+        mp.m_dUnitsPerPixelX = xExtent / PW;
+        mp.m_dUnitsPerPixelY = extent / PH;
     } else {
         return false;
     }
-    m.m_dWorldOriginX = 0.0;
-    m.m_dWorldOriginY = 0.0;
+    mp.m_dWorldOriginX = 0.0;
+    mp.m_dWorldOriginY = 0.0;
+    m.SetMapping(mp);
     return true;
 }
 
@@ -285,40 +287,41 @@ void CChartModel::LayoutForRect(const POINT& p1, const POINT& p2)
         if (charttype::IsPie3D(type)) {
             m_nPlotWidth = adx;
             m_nPlotHeight = static_cast<int>(std::fabs(2.0 / 3.0 * (p2.y - p1.y)));
-            m_nPixelOriginX = (p1.x + p2.x) / 2;
-            m_nPixelOriginY = p2.y - m_nPlotHeight;
+            m_mapping.m_nPixelOriginX = (p1.x + p2.x) / 2;
+            m_mapping.m_nPixelOriginY = p2.y - m_nPlotHeight;
         } else {
             m_nPlotWidth = m_nPlotHeight = std::min(adx, ady);
-            m_nPixelOriginX = (p1.x + p2.x) / 2;
-            m_nPixelOriginY = (p1.y + p2.y) / 2;
+            m_mapping.m_nPixelOriginX = (p1.x + p2.x) / 2;
+            m_mapping.m_nPixelOriginY = (p1.y + p2.y) / 2;
         }
-        m_dUnitsPerPixelX = static_cast<double>(m_nScaleWidth) / m_nPlotWidth;
-        m_dUnitsPerPixelY = static_cast<double>(m_nScaleHeight) / m_nPlotHeight;
+        m_mapping.m_dUnitsPerPixelX = static_cast<double>(m_nScaleWidth) / m_nPlotWidth;
+        m_mapping.m_dUnitsPerPixelY = static_cast<double>(m_nScaleHeight) / m_nPlotHeight;
     } else {
         const int pw = dx;
         const int ph = dy;
         m_nPlotWidth = m_nScaleWidth = pw;
         m_nPlotHeight = m_nScaleHeight = ph;
         if (charttype::IsBar(type)) {
-            m_nPixelOriginX = static_cast<int>(p1.x + down * pw);
-            m_nPixelOriginY = p2.y;
-            m_dUnitsPerPixelX = extent / pw;
-            m_dUnitsPerPixelY = static_cast<double>(C) / ph;
+            m_mapping.m_nPixelOriginX = static_cast<int>(p1.x + down * pw);
+            m_mapping.m_nPixelOriginY = p2.y;
+            m_mapping.m_dUnitsPerPixelX = extent / pw;
+            m_mapping.m_dUnitsPerPixelY = static_cast<double>(C) / ph;
         } else if (charttype::IsScatter(type)) {
             const int Px = m_nXPosUnits;
             const int Qx = m_nXNegUnits;
-            m_nPixelOriginX = static_cast<int>(p1.x + static_cast<double>(Qx) / (Px + Qx) * pw);
-            m_nPixelOriginY = static_cast<int>(p2.y - down * ph);
-            m_dUnitsPerPixelX = Extent(m_dXMax, m_dXMin, m_dXUnit, Px, Qx) / pw;
-            m_dUnitsPerPixelY = extent / ph;
+            m_mapping.m_nPixelOriginX =
+                static_cast<int>(p1.x + static_cast<double>(Qx) / (Px + Qx) * pw);
+            m_mapping.m_nPixelOriginY = static_cast<int>(p2.y - down * ph);
+            m_mapping.m_dUnitsPerPixelX = Extent(m_dXMax, m_dXMin, m_dXUnit, Px, Qx) / pw;
+            m_mapping.m_dUnitsPerPixelY = extent / ph;
         } else {
             const int cells = CategoryCells(type, C);
-            m_nPixelOriginX = p1.x;
-            m_nPixelOriginY = static_cast<int>(p2.y - down * ph);
-            m_dUnitsPerPixelX = static_cast<double>(cells) / pw;
-            m_dUnitsPerPixelY = extent / ph;
+            m_mapping.m_nPixelOriginX = p1.x;
+            m_mapping.m_nPixelOriginY = static_cast<int>(p2.y - down * ph);
+            m_mapping.m_dUnitsPerPixelX = static_cast<double>(cells) / pw;
+            m_mapping.m_dUnitsPerPixelY = extent / ph;
         }
     }
-    m_dWorldOriginX = 0.0;
-    m_dWorldOriginY = 0.0;
+    m_mapping.m_dWorldOriginX = 0.0;
+    m_mapping.m_dWorldOriginY = 0.0;
 }
