@@ -6,7 +6,6 @@
 
 #include "engine/charts/scale/ValueScale.h"
 #include "engine/data/NumberText.h"
-#include "engine/window/ChartWnd.h"
 
 namespace {
 
@@ -43,7 +42,7 @@ bool IsAcceptableTableSize(std::int64_t nSeries, std::int64_t nCategories)
            nCategories <= kMaxTableCategories && nSeries * nCategories <= kMaxTableValues;
 }
 
-CChartModel::CChartModel(CChartWnd* pWnd) : m_pWnd(pWnd) {}
+CChartModel::CChartModel() = default;
 
 CChartModel::~CChartModel()
 {
@@ -116,7 +115,7 @@ void CChartModel::ResetMapping()
     m_nScaleHeight = 0;
 }
 
-void CChartModel::BuildXValues()
+void CChartModel::BuildXValues(const std::vector<std::string>* pCategoryLabels, bool bNumeric)
 {
     FreeXValues();
     m_nXRows = 1;
@@ -125,11 +124,13 @@ void CChartModel::BuildXValues()
     m_ppXValues = new double*[1];
     m_ppXValues[0] = new double[n > 0 ? n : 1]();
 
-    const bool numeric = m_pWnd && m_pWnd->AreCategoryLabelsNumeric();
-    for (int j = 0; j < n; ++j) {
-        m_ppXValues[0][j] =
-            numeric ? numtext::Atof(m_pWnd->GetCategoryLabel(j)) : static_cast<double>(j + 1);
-    }
+    const auto label = [pCategoryLabels](int j) {
+        if (!pCategoryLabels || j >= static_cast<int>(pCategoryLabels->size()))
+            return std::string();
+        return (*pCategoryLabels)[static_cast<size_t>(j)];
+    };
+    for (int j = 0; j < n; ++j)
+        m_ppXValues[0][j] = bNumeric ? numtext::Atof(label(j)) : static_cast<double>(j + 1);
 
     const double* const* row = m_ppXValues;
     m_dXMax = chartscale::maximum(row, 1, n, kXScaleType);

@@ -3,11 +3,11 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "engine/data/PlotMapping.h"
 #include "platform/wintypes.h"
-
-class CChartWnd;
 
 // Colour n of the default palette (entry n mod 16); used for default series and category colours
 // and directly by the frame.
@@ -24,7 +24,7 @@ bool IsAcceptableTableSize(std::int64_t nSeries, std::int64_t nCategories);
 
 class CChartModel {
 public:
-    explicit CChartModel(CChartWnd* pWnd);
+    CChartModel();
     ~CChartModel();
     CChartModel(const CChartModel&) = delete;
     CChartModel& operator=(const CChartModel&) = delete;
@@ -59,28 +59,17 @@ public:
     const CPlotMapping& GetMapping() const { return m_mapping; }
     void SetMapping(const CPlotMapping& mapping) { m_mapping = mapping; }
 
-    // ---- Layout (defined with the frames in engine/charts) -----------------------------------
-
-    // Stores the client size; lays out margins, plot rectangle, scales and mapping when a value
-    // table exists.
-    void Layout();
-    // The same for another output size (picture export, printing).
-    void LayoutForSize(int nWidth, int nHeight);
-    // Lays the plot area out into the pixel rectangle from p1 to p2 (plot-area dragging).
-    void LayoutForRect(const POINT& p1, const POINT& p2);
-
     // ---- X values of scatter charts ----------------------------------------------------------
 
-    // One row of x values (category labels when all are numeric, else 1..C) and the x scale.
-    void BuildXValues();
+    // One row of x values and the x scale: the category labels read as numbers when bNumeric
+    // (a missing label reads as an empty one), else 1..C.
+    void BuildXValues(const std::vector<std::string>* pCategoryLabels, bool bNumeric);
     double** GetXTable() const { return m_ppXValues; }
     int GetXRows() const { return m_nXRows; }
     int GetXCount() const { return m_nXCount; }
     double GetXValue(int j) const { return m_ppXValues[0][j]; }
 
     // ---- Accessors ---------------------------------------------------------------------------
-
-    CChartWnd* GetWnd() const { return m_pWnd; }
 
     // x scale
     int GetXPosUnits() const { return m_nXPosUnits; }
@@ -143,8 +132,7 @@ public:
     int m_nPosUnits = 0;
     int m_nNegUnits = 0;
 
-    // Owner, plot and client sizes
-    CChartWnd* m_pWnd = nullptr;
+    // Plot and client sizes
     int m_nPlotWidth = 0;
     int m_nPlotHeight = 0;
     int m_nScaleWidth = 0;

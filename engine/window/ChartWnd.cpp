@@ -49,7 +49,7 @@ CChartWnd::CChartWnd(IWindowServices* pServices)
       m_strChartTitle(wndstr::kDefaultChartTitle),
       m_pServices(pServices)
 {
-    m_pModel = new CChartModel(this);
+    m_pModel = new CChartModel;
     CreateBaseBuilders();
 }
 

@@ -5,6 +5,7 @@
 #include "engine/charts/ChartHandler.h"
 #include "engine/charts/FrameFactory.h"
 #include "engine/charts/HandlerFactory.h"
+#include "engine/charts/layout/ModelLayout.h"
 #include "engine/entities/EntityGroup.h"
 
 void CChartWnd::CreateChart()
@@ -24,7 +25,7 @@ void CChartWnd::CreateChart()
     InitLegendNames(m_nChartType);
 
     m_pModel->ResetMapping();
-    m_pModel->Layout();
+    chartlayout::Layout(*this);
     m_pFrame->Build();
     Invalidate(false);
 }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/charts/ChartStrings.h"
+#include "engine/charts/layout/ModelLayout.h"
 #include "tests/charts/ChartTestSupport.h"
 
 using charttest::Chart;
@@ -20,17 +21,17 @@ Chart& WithColumns(Chart& c, double min)
 TEST(Layout, TextHeightIsOneTwentySecondOfTheSmallerSide)
 {
     Chart c(440, 300);
-    WithColumns(c, 5).Model().Layout();
+    chartlayout::Layout(WithColumns(c, 5).wnd);
     EXPECT_EQ(c.wnd.m_nTextHeight, 13);  // 300 / 22 = 13.6
     Chart tall(100, 500);
-    WithColumns(tall, 5).Model().Layout();
+    chartlayout::Layout(WithColumns(tall, 5).wnd);
     EXPECT_EQ(tall.wnd.m_nTextHeight, 4);
 }
 
 TEST(Layout, ColumnMarginsWithEveryTextShown)
 {
     Chart c(440, 300);
-    WithColumns(c, 5).Model().Layout();
+    chartlayout::Layout(WithColumns(c, 5).wnd);
     CChartWnd& w = c.wnd;
     // Legend: "系列1" is 5 bytes, 32 px at H = 13; width trunc(19.5 + 32).
     EXPECT_EQ(w.m_nLegendWidth, 51);
@@ -63,7 +64,7 @@ TEST(Layout, MarginsWithoutLegendTitleAndValueTexts)
     Chart c(440, 300);
     WithColumns(c, 5);
     c.Show(kShowLegendMask | kShowChartTitle | kShowValueAxisTitle | kShowValueAxisLabels, false);
-    c.Model().Layout();
+    chartlayout::Layout(c.wnd);
     EXPECT_EQ(c.wnd.m_nMarginRight, 10);
     EXPECT_EQ(c.wnd.m_nMarginTop, 20);
     EXPECT_EQ(c.wnd.m_nMarginLeft, 10);  // not 20
@@ -77,7 +78,7 @@ TEST(Layout, PercentTickLabelsAreMeasuredWithTheirSign)
     c.SetTable({{1, 2}, {3, 4}});
     c.wnd.SetChartType(3);
     c.wnd.InitLegendNames(3);
-    c.Model().Layout();
+    chartlayout::Layout(c.wnd);
     EXPECT_EQ(c.wnd.m_nDataAxisSignWidth, 4 * 13 / 2);  // "100%"
 }
 
@@ -87,12 +88,12 @@ TEST(Layout, CategoryLabelsAddToTheBottomOnlyAboveZero)
         Chart c(440, 300);
         WithColumns(c, min);
         c.Show(kShowCategoryAxisTitle, false);
-        c.Model().Layout();
+        chartlayout::Layout(c.wnd);
         EXPECT_EQ(c.wnd.m_nMarginBottom, min > 0 ? 20 + 13 + 10 : 20) << min;
     }
     // With the category title shown, a minimum of 0 still leaves room below it.
     Chart c(440, 300);
-    WithColumns(c, 0).Model().Layout();
+    chartlayout::Layout(WithColumns(c, 0).wnd);
     EXPECT_EQ(c.wnd.m_nMarginBottom, 20 + 13 + 20);
 }
 
@@ -101,7 +102,7 @@ TEST(Layout, BarMargins)
     Chart c(440, 300);
     WithColumns(c, 5);
     c.wnd.SetChartType(7);
-    c.Model().Layout();
+    chartlayout::Layout(c.wnd);
     EXPECT_EQ(c.wnd.m_nMarginLeft, 10 + 39 + 10);       // category title at the left
     EXPECT_EQ(c.wnd.m_nMarginBottom, 20 + 13 + 23);     // value title, value labels
     const CChartModel& m = c.Model();
@@ -118,7 +119,7 @@ TEST(Layout, NegativeValuesPutZeroInsideThePlot)
     Chart c(440, 300);
     c.SetTable({{50, -20}});
     c.wnd.SetChartType(1);
-    c.Model().Layout();
+    chartlayout::Layout(c.wnd);
     const CChartModel& m = c.Model();
     const CPlotMapping& mp = m.GetMapping();
     EXPECT_EQ(m.m_nPosUnits, 6);
@@ -135,7 +136,7 @@ TEST(Layout, PieSquare)
     c.SetTable({{1, 2, 3}});
     c.wnd.SetChartType(19);
     c.Show(kShowLegendMask | kShowChartTitle, false);
-    c.Model().Layout();
+    chartlayout::Layout(c.wnd);
     // PW 380, PH 260: the side is 260 and the horizontal margins take the rest.
     EXPECT_EQ(c.wnd.m_nMarginLeft, 70);
     EXPECT_EQ(c.wnd.m_nMarginRight, 70);
@@ -154,7 +155,7 @@ TEST(Layout, TallPieGrowsTheVerticalMargins)
     c.SetTable({{1, 2, 3}});
     c.wnd.SetChartType(29);
     c.Show(kShowLegendMask | kShowChartTitle, false);
-    c.Model().Layout();
+    chartlayout::Layout(c.wnd);
     // PW 180, PH 360.
     EXPECT_EQ(c.wnd.m_nMarginTop, 20 + 90);
     EXPECT_EQ(c.wnd.m_nMarginBottom, 20 + 90);
@@ -167,7 +168,7 @@ TEST(Layout, WidePie3DBox)
     c.SetTable({{1, 2, 3}});
     c.wnd.SetChartType(20);
     c.Show(kShowLegendMask | kShowChartTitle, false);
-    c.Model().Layout();
+    chartlayout::Layout(c.wnd);
     // PH 200, PW 600: a = 133, a box of 399 x 133, margins grown by (600 - 399) / 2.
     EXPECT_EQ(c.Model().m_nPlotWidth, 399);
     EXPECT_EQ(c.Model().m_nPlotHeight, 133);
@@ -183,7 +184,7 @@ TEST(Layout, NarrowPie3DBox)
     c.SetTable({{1, 2, 3}});
     c.wnd.SetChartType(31);
     c.Show(kShowLegendMask | kShowChartTitle, false);
-    c.Model().Layout();
+    chartlayout::Layout(c.wnd);
     // PW 300, PH 200: a = 100, the vertical margins grow by (200 - 150) / 2.
     EXPECT_EQ(c.Model().m_nPlotWidth, 300);
     EXPECT_EQ(c.Model().m_nPlotHeight, 100);
@@ -197,7 +198,7 @@ TEST(Layout, Column3DReservesDepth)
     c.SetTable({{1, 2, 3, 4}, {1, 2, 3, 4}, {1, 2, 3, 4}});
     c.wnd.SetChartType(4);
     c.Show(kShowLegendMask | kShowValueAxisTitle | kShowValueAxisLabels, false);
-    c.Model().Layout();
+    chartlayout::Layout(c.wnd);
     // PW 500, C 4, S 3: trunc(750 / 15.5) = 48.
     const CChartModel& m = c.Model();
     EXPECT_EQ(m.m_nPlotWidth, 500);
@@ -212,7 +213,7 @@ TEST(Layout, AreaSpansCMinusOneCategories)
     Chart c(440, 300);
     WithColumns(c, 5);
     c.wnd.SetChartType(21);
-    c.Model().Layout();
+    chartlayout::Layout(c.wnd);
     EXPECT_DOUBLE_EQ(c.Model().GetMapping().m_dUnitsPerPixelX, 2.0 / c.Model().m_nPlotWidth);
 }
 
@@ -225,7 +226,7 @@ TEST(Layout, ScatterPlacesXZeroByItsScale)
     c.wnd.SetSortAxisSign(1, "-4");
     c.wnd.SetSortAxisSign(2, "1");
     c.wnd.SetSortAxisSign(3, "2.5");
-    c.Model().Layout();
+    chartlayout::Layout(c.wnd);
     const CChartModel& m = c.Model();
     const CPlotMapping& mp = m.GetMapping();
     // x from -4 to 2.5: unit 1 (range 6.5), 3 ticks up, 5 down.
@@ -240,7 +241,7 @@ TEST(Layout, AllZeroTableReadsZeroToOne)
 {
     Chart c(440, 300);
     c.wnd.SetRowsAndCols(2, 2);
-    c.Model().Layout();
+    chartlayout::Layout(c.wnd);
     EXPECT_EQ(c.Model().m_dUnit, 1.0);
     EXPECT_EQ(c.Model().m_nPosUnits, 1);
     EXPECT_DOUBLE_EQ(c.Model().GetMapping().m_dUnitsPerPixelY, 1.0 / c.Model().m_nPlotHeight);
@@ -253,7 +254,7 @@ TEST(Layout, TypesWithoutGeometryReportAndKeepTheResetMapping)
         c.SetTable({{1, 2}});
         c.wnd.SetChartType(static_cast<short>(type));
         c.Model().ResetMapping();
-        c.Model().Layout();
+        chartlayout::Layout(c.wnd);
         ASSERT_EQ(c.services.messages.size(), 1u) << type;
         EXPECT_EQ(c.services.messages[0].text, "未知图表类型！");
         EXPECT_EQ(c.services.messages[0].caption, "Chart提示");
@@ -266,7 +267,7 @@ TEST(Layout, TypesWithoutGeometryReportAndKeepTheResetMapping)
 TEST(Layout, WithoutTableOnlyTheClientSizeIsStored)
 {
     Chart c(440, 300);
-    c.Model().Layout();
+    chartlayout::Layout(c.wnd);
     EXPECT_EQ(c.Model().m_nClientWidth, 440);
     EXPECT_EQ(c.Model().m_nClientHeight, 300);
     EXPECT_EQ(c.wnd.m_nMarginTop, 10);  // untouched
@@ -276,7 +277,7 @@ TEST(Layout, WithoutTableOnlyTheClientSizeIsStored)
 TEST(Layout, ForSizeUsesTheGivenSize)
 {
     Chart c(440, 300);
-    WithColumns(c, 5).Model().LayoutForSize(880, 600);
+    chartlayout::LayoutForSize(WithColumns(c, 5).wnd, 880, 600);
     EXPECT_EQ(c.Model().m_nClientWidth, 880);
     EXPECT_EQ(c.wnd.m_nTextHeight, 27);
 }
@@ -286,8 +287,8 @@ TEST(Layout, IntoARectangle)
     Chart c(440, 300);
     c.SetTable({{50, -20}});
     c.wnd.SetChartType(1);
-    c.Model().Layout();
-    c.Model().LayoutForRect(POINT{100, 50}, POINT{300, 250});
+    chartlayout::Layout(c.wnd);
+    chartlayout::LayoutForRect(c.wnd, POINT{100, 50}, POINT{300, 250});
     const CChartModel& m = c.Model();
     const CPlotMapping& mp = m.GetMapping();
     EXPECT_EQ(m.m_nPrevClientWidth, 440);

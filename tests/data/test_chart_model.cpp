@@ -8,7 +8,7 @@
 
 TEST(ChartModel, FreshModelHasNoTable)
 {
-    CChartModel model(nullptr);
+    CChartModel model;
     EXPECT_EQ(nullptr, model.GetTable());
     EXPECT_EQ(nullptr, model.GetXTable());
     EXPECT_EQ(0, model.GetSeriesCount());
@@ -18,7 +18,7 @@ TEST(ChartModel, FreshModelHasNoTable)
 
 TEST(ChartModel, CreateTableAndSetCell)
 {
-    CChartModel model(nullptr);
+    CChartModel model;
     ASSERT_TRUE(model.CreateTable(2, 3, TRUE));
     for (int i = 0; i < 2; ++i)
         for (int j = 0; j < 3; ++j)
@@ -31,7 +31,7 @@ TEST(ChartModel, CreateTableAndSetCell)
 
 TEST(ChartModel, SetCellOutsideTheTableChangesNothing)
 {
-    CChartModel model(nullptr);
+    CChartModel model;
     ASSERT_TRUE(model.CreateTable(2, 3, TRUE));
     ASSERT_TRUE(model.SetCell(1, 1, 9.0));
     const int cases[][2] = {{0, 1}, {1, 0}, {3, 1}, {1, 4}, {-1, 1}, {1, -1}, {0x10000, 1},
@@ -45,7 +45,7 @@ TEST(ChartModel, SetCellOutsideTheTableChangesNothing)
 
 TEST(ChartModel, CreateTableRefusesAndKeepsTheOldTable)
 {
-    CChartModel model(nullptr);
+    CChartModel model;
     ASSERT_TRUE(model.CreateTable(2, 3, TRUE));
     model.SetCell(1, 1, 5.0);
     double** before = model.GetTable();
@@ -62,7 +62,7 @@ TEST(ChartModel, CreateTableRefusesAndKeepsTheOldTable)
 
 TEST(ChartModel, SetDataAdoptsAndFreeTablesKeepsCounts)
 {
-    CChartModel model(nullptr);
+    CChartModel model;
     double** rows = new double*[1];
     rows[0] = new double[2]{1.0, 2.0};
     model.SetData(1, 2, rows, TRUE);
@@ -84,7 +84,7 @@ TEST(ChartModel, SetDataAdoptsAndFreeTablesKeepsCounts)
 
 TEST(ChartModel, MappingAfterReset)
 {
-    CChartModel model(nullptr);
+    CChartModel model;
     model.SetMapping(CPlotMapping(3.0, 1.0, 0, 77));
     model.m_nPlotWidth = 5;
     model.ResetMapping();
@@ -166,6 +166,12 @@ protected:
         for (std::size_t j = 0; j < labels.size(); ++j)
             ASSERT_TRUE(wnd.SetSortAxisSign(static_cast<short>(j + 1), labels[j]));
     }
+    // As the layout does it: the labels are read (and trimmed) first.
+    void BuildXValues()
+    {
+        const bool numeric = wnd.AreCategoryLabelsNumeric();
+        wnd.GetModel()->BuildXValues(wnd.m_pSortAxisSigns, numeric);
+    }
     std::vector<double> XValues() const
     {
         const CChartModel& m = *wnd.GetModel();
@@ -178,7 +184,7 @@ TEST_F(XValuesTest, NumericLabelsGiveTheXValuesAndAreStoredTrimmed)
 {
     SetLabels({" 10", "20 ", "-5"});
     CChartModel& m = *wnd.GetModel();
-    m.BuildXValues();
+    BuildXValues();
     EXPECT_EQ(1, m.GetXRows());
     EXPECT_EQ((std::vector<double>{10, 20, -5}), XValues());
     EXPECT_EQ("10", wnd.GetCategoryLabel(0));
@@ -196,19 +202,18 @@ TEST_F(XValuesTest, NumericLabelsGiveTheXValuesAndAreStoredTrimmed)
 TEST_F(XValuesTest, AnyNonNumericLabelNumbersTheCategories)
 {
     SetLabels({"1", "2", "x"});
-    CChartModel& m = *wnd.GetModel();
-    m.BuildXValues();
+    BuildXValues();
     EXPECT_EQ((std::vector<double>{1, 2, 3}), XValues());
     // Rebuilding replaces the row.
     wnd.SetSortAxisSign(3, "2.5");
-    m.BuildXValues();
+    BuildXValues();
     EXPECT_EQ((std::vector<double>{1, 2, 2.5}), XValues());
 }
 
 TEST_F(XValuesTest, FreeTablesAlsoFreesTheXRow)
 {
     SetLabels({"1", "2"});
-    wnd.GetModel()->BuildXValues();
+    BuildXValues();
     wnd.GetModel()->FreeTables();
     EXPECT_EQ(nullptr, wnd.GetModel()->GetXTable());
 }

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "engine/charts/ChartTypes.h"
+#include "engine/charts/layout/ModelLayout.h"
 #include "engine/data/ChartModel.h"
 #include "engine/entities/axes/AxisEntity.h"
 #include "engine/entities/axes/GridLinesEntity.h"
@@ -345,7 +346,7 @@ TEST(LayoutForRect, OriginAndFactorsByType)
         const int scaleH = m.GetScaleHeight();
         const POINT p1{100, 60};
         const POINT p2{300, 210};
-        m.LayoutForRect(p1, p2);
+        chartlayout::LayoutForRect(f.wnd, p1, p2);
         EXPECT_EQ(mp.m_dWorldOriginX, 0.0);
         EXPECT_EQ(mp.m_dWorldOriginY, 0.0);
         if (charttype::IsBar(type)) {
@@ -391,8 +392,8 @@ TEST(LayoutForRect, RepeatedPieLayoutsDoNotCompound)
     f.Build(19);
     CChartModel& m = *f.wnd.GetModel();
     const int full = m.GetScaleWidth();
-    m.LayoutForRect(POINT{0, 0}, POINT{100, 100});
-    m.LayoutForRect(POINT{0, 0}, POINT{50, 50});
+    chartlayout::LayoutForRect(f.wnd, POINT{0, 0}, POINT{100, 100});
+    chartlayout::LayoutForRect(f.wnd, POINT{0, 0}, POINT{50, 50});
     EXPECT_DOUBLE_EQ(m.GetMapping().m_dUnitsPerPixelX, full / 50.0);
 }
 
@@ -405,10 +406,11 @@ TEST(LayoutForRect, EmptyRectangleKeepsTheMapping)
         const CPlotMapping& mp = m.GetMapping();
         const double fx = mp.m_dUnitsPerPixelX;
         const int ox = mp.m_nPixelOriginX;
-        m.LayoutForRect(POINT{100, 60}, POINT{100, 200});
-        m.LayoutForRect(POINT{100, 60}, POINT{300, 60});
-        m.LayoutForRect(POINT{100, 60}, POINT{300, 61});  // a 3-D pie one pixel high: no plot
-        if (type != 20) m.LayoutForRect(POINT{100, 60}, POINT{100, 60});
+        chartlayout::LayoutForRect(f.wnd, POINT{100, 60}, POINT{100, 200});
+        chartlayout::LayoutForRect(f.wnd, POINT{100, 60}, POINT{300, 60});
+        // a 3-D pie one pixel high: no plot
+        chartlayout::LayoutForRect(f.wnd, POINT{100, 60}, POINT{300, 61});
+        if (type != 20) chartlayout::LayoutForRect(f.wnd, POINT{100, 60}, POINT{100, 60});
         if (type == 20) {
             EXPECT_EQ(mp.m_dUnitsPerPixelX, fx) << type;
             EXPECT_EQ(mp.m_nPixelOriginX, ox) << type;

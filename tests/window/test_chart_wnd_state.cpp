@@ -32,7 +32,6 @@ TEST(ChartWndState, Defaults)
     EXPECT_EQ(nullptr, wnd.m_pSeriesColors);
     EXPECT_EQ(nullptr, wnd.m_pCategoryColors);
     ASSERT_NE(nullptr, wnd.GetModel());
-    EXPECT_EQ(&wnd, wnd.GetModel()->GetWnd());
     EXPECT_EQ(nullptr, wnd.GetModel()->GetTable());
     EXPECT_TRUE(wnd.GetLayers().IsEmpty());
     EXPECT_TRUE(wnd.GetLayers().OwnsMembers());
