@@ -1,7 +1,7 @@
 #include "engine/entities/CircleEntity.h"
 
 #include "engine/entities/EntityDrawFrame.h"
-#include "engine/window/ChartWnd.h"
+#include "engine/entities/PaintContext.h"
 #include "geodra/geodra.h"
 
 // ---- Construction ---------------------------------------------------------------------------
@@ -37,20 +37,20 @@ void CCircleEntity::MoveFromTo(const CGePoint2d& p, const CGePoint2d& q)
 
 // ---- Hit testing ----------------------------------------------------------------------------
 
-bool CCircleEntity::HitTest(int x, int y, CChartWnd* pWnd) const
+bool CCircleEntity::HitTest(int x, int y, const CPaintContext& ctx) const
 {
-    const CGePoint2d w = pWnd->PixelToWorld(POINT{x, y});
+    const CGePoint2d w = ctx.PixelToWorld(POINT{x, y});
     return w.Distance(m_ptCentre) <= m_dRadius;
 }
 
 // ---- Drawing --------------------------------------------------------------------------------
 
-void CCircleEntity::Draw(CDeviceContext& dc, CChartWnd* pWnd, int nMode)
+void CCircleEntity::Draw(CDeviceContext& dc, const CPaintContext& ctx, int nMode)
 {
     if (!IsVisible())
         return;
-    const int r = static_cast<int>(pWnd->WorldToPixelsX(m_dRadius));
-    const POINT c = pWnd->WorldToPixel(m_ptCentre);
+    const int r = static_cast<int>(ctx.WorldToPixelsX(m_dRadius));
+    const POINT c = ctx.WorldToPixel(m_ptCentre);
     CEntityDrawFrame frame(dc, *this, nMode, CEntityDrawFrame::kFilled);
     frame.SelectPenAndBrush();
     dc.Ellipse(c.x - r, c.y - r, c.x + r, c.y + r);

@@ -14,9 +14,9 @@ public:
     // Centre +- radius in x and y.
     void GetBoundingBox(CGeBox2d& box) const override;
     // The pixel's world point lies within the radius of the centre.
-    bool HitTest(int x, int y, CChartWnd* pWnd) const override;
+    bool HitTest(int x, int y, const CPaintContext& ctx) const override;
     // Ellipse of the pixel centre +- the radius in pixels; border and fill flags are ignored.
-    void Draw(CDeviceContext& dc, CChartWnd* pWnd, int nMode) override;
+    void Draw(CDeviceContext& dc, const CPaintContext& ctx, int nMode) override;
     void MoveBy(const CGeVector2d& v) override;
     void MoveFromTo(const CGePoint2d& p, const CGePoint2d& q) override;
     const char* GetClassName() const override;

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/entities/EntityDrawFrame.h"
-#include "engine/window/ChartWnd.h"
+#include "engine/entities/PaintContext.h"
 #include "geodra/geodra.h"
 
 // ---- Construction ---------------------------------------------------------------------------
@@ -48,10 +48,10 @@ void CLineEntity::MoveFromTo(const CGePoint2d& p, const CGePoint2d& q)
 
 // ---- Hit testing ----------------------------------------------------------------------------
 
-bool CLineEntity::HitTest(int x, int y, CChartWnd* pWnd) const
+bool CLineEntity::HitTest(int x, int y, const CPaintContext& ctx) const
 {
-    const POINT pa = pWnd->WorldToPixel(m_pt1);
-    const POINT pb = pWnd->WorldToPixel(m_pt2);
+    const POINT pa = ctx.WorldToPixel(m_pt1);
+    const POINT pb = ctx.WorldToPixel(m_pt2);
     const CGePoint2d a(pa.x, pa.y);
     const CGePoint2d b(pb.x, pb.y);
     const CGePoint2d p(x, y);
@@ -68,22 +68,22 @@ bool CLineEntity::HitTest(int x, int y, CChartWnd* pWnd) const
 
 // ---- Drawing --------------------------------------------------------------------------------
 
-void CLineEntity::Draw(CDeviceContext& dc, CChartWnd* pWnd, int nMode)
+void CLineEntity::Draw(CDeviceContext& dc, const CPaintContext& ctx, int nMode)
 {
     if (!IsVisible())
         return;
-    const POINT a = pWnd->WorldToPixel(m_pt1);
-    const POINT b = pWnd->WorldToPixel(m_pt2);
+    const POINT a = ctx.WorldToPixel(m_pt1);
+    const POINT b = ctx.WorldToPixel(m_pt2);
     CEntityDrawFrame frame(dc, *this, nMode);
     frame.SelectPen();
     dc.MoveTo(a);
     dc.LineTo(b);
 }
 
-void CLineEntity::DrawSelection(CDeviceContext& dc, CChartWnd* pWnd)
+void CLineEntity::DrawSelection(CDeviceContext& dc, const CPaintContext& ctx)
 {
-    const POINT a = pWnd->WorldToPixel(m_pt1);
-    const POINT b = pWnd->WorldToPixel(m_pt2);
+    const POINT a = ctx.WorldToPixel(m_pt1);
+    const POINT b = ctx.WorldToPixel(m_pt2);
     DrawHandle(dc, a.x, a.y);
     DrawHandle(dc, b.x, b.y);
 }

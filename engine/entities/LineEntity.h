@@ -14,11 +14,11 @@ public:
     void GetBoundingBox(CGeBox2d& box) const override;
     // Within the end points' pixel box (0.1 pixel slack) and the projection on the line agrees
     // with the distance from point 1 to within 0.1 pixel.
-    bool HitTest(int x, int y, CChartWnd* pWnd) const override;
+    bool HitTest(int x, int y, const CPaintContext& ctx) const override;
     // MoveTo/LineTo between the pixel end points; the border-shown flag is ignored.
-    void Draw(CDeviceContext& dc, CChartWnd* pWnd, int nMode) override;
+    void Draw(CDeviceContext& dc, const CPaintContext& ctx, int nMode) override;
     // A handle at each end, whatever the selection state.
-    void DrawSelection(CDeviceContext& dc, CChartWnd* pWnd) override;
+    void DrawSelection(CDeviceContext& dc, const CPaintContext& ctx) override;
     void MoveBy(const CGeVector2d& v) override;
     void MoveFromTo(const CGePoint2d& p, const CGePoint2d& q) override;
     const char* GetClassName() const override;

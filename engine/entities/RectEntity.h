@@ -16,12 +16,12 @@ public:
     // Min/max of the corners.
     void GetBoundingBox(CGeBox2d& box) const override;
     // Box hit test of the bounding box.
-    bool HitTest(int x, int y, CChartWnd* pWnd) const override;
-    void Draw(CDeviceContext& dc, CChartWnd* pWnd, int nMode) override;
+    bool HitTest(int x, int y, const CPaintContext& ctx) const override;
+    void Draw(CDeviceContext& dc, const CPaintContext& ctx, int nMode) override;
     // State 1: eight handles (corners and edge midpoints); state 2: one at the centre.
-    void DrawSelection(CDeviceContext& dc, CChartWnd* pWnd) override;
-    void FreezeToPixels(CChartWnd* pWnd) override;
-    void ThawFromPixels(CChartWnd* pWnd) override;
+    void DrawSelection(CDeviceContext& dc, const CPaintContext& ctx) override;
+    void FreezeToPixels(const CPaintContext& ctx) override;
+    void ThawFromPixels(const CPaintContext& ctx) override;
     void MoveBy(const CGeVector2d& v) override;
     void MoveFromTo(const CGePoint2d& p, const CGePoint2d& q) override;
     const char* GetClassName() const override;
@@ -35,7 +35,7 @@ public:
 
     // The corners in client pixels, normalised (left <= right, top <= bottom; both corner
     // pixels inside, i.e. right and bottom are inclusive).
-    RECT GetPixelRect(CChartWnd* pWnd) const;
+    RECT GetPixelRect(const CPaintContext& ctx) const;
 
     // The eight handles of a selected box: corners and edge midpoints of rc (inclusive edges).
     static void DrawBoxHandles(CDeviceContext& dc, const RECT& rc);
@@ -43,7 +43,7 @@ public:
 protected:
     // The rectangle body in drawing mode nMode, visibility not checked: pen only when the border
     // is shown, fill brush unless no fill; Rectangle covers both corner pixels.
-    void DrawBox(CDeviceContext& dc, CChartWnd* pWnd, int nMode) const;
+    void DrawBox(CDeviceContext& dc, const CPaintContext& ctx, int nMode) const;
 
     CGePoint2d m_pt1;
     CGePoint2d m_pt2;

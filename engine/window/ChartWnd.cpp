@@ -394,6 +394,11 @@ COLORREF CChartWnd::GetLegendColor(int i) const
 
 // ---- Coordinate conversions -------------------------------------------------------------------
 
+CPaintContext CChartWnd::GetPaintContext() const
+{
+    return CPaintContext(m_pModel->GetMapping(), m_nTextHeight, m_pSortAxisSigns);
+}
+
 POINT CChartWnd::WorldToPixel(const CGePoint2d& pt) const
 {
     return m_pModel->GetMapping().WorldToPixel(pt);

@@ -55,7 +55,7 @@ TEST(Lines, OneCategoryIsAPointPerSeriesAndWithMarkersADiamondOnly)
     EXPECT_TRUE(pieces[1]->GetShowMarkers());
 
     CRecordingDC dc;
-    pieces[0]->Draw(dc, &c.wnd, kDrawNormal);
+    pieces[0]->Draw(dc, c.wnd.GetPaintContext(), kDrawNormal);
     const POINT px = c.wnd.WorldToPixel(CGePoint2d(0.5, 3));
     auto diamonds = dc.RecordsOf(DcOp::Polygon);
     ASSERT_EQ(diamonds.size(), 2u);  // one at each (coinciding) end
@@ -168,7 +168,7 @@ TEST(Areas, OneCategoryDrawsOnlyZeroWidthPieces)
     EXPECT_NEAR(b.top - b.bottom, c.PxY(0.4 * c.wnd.WorldToPixelsX(0.5)), 1e-9);
     EXPECT_NEAR(b.top, -3, 1e-9);
     CRecordingDC dc;
-    c.wnd.GetLayers().Draw(dc, &c.wnd, kDrawNormal);
+    c.wnd.GetLayers().Draw(dc, c.wnd.GetPaintContext(), kDrawNormal);
     for (const DcRecord& r : dc.RecordsOf(DcOp::DrawText)) {
         EXPECT_GT(r.rect.left, -100000) << r.text;
         EXPECT_LT(r.rect.right, 100000) << r.text;

@@ -149,7 +149,7 @@ TEST_F(ValueDrag, ClusteredColumnUpTwentyPixelsAtTenUnitsPerFiftyPixels)
     EXPECT_EQ(tip->GetText(), "6.00");
     EXPECT_TRUE(tip->IsTextOnly());
     EXPECT_FALSE(tip->IsNoFill());  // drawn on an opaque background
-    const RECT rc = tip->GetPixelRect(&wnd);
+    const RECT rc = tip->GetPixelRect(wnd.GetPaintContext());
     EXPECT_NEAR(rc.left, end.x + 10, 1);
     EXPECT_NEAR(rc.top, end.y - 20, 1);
     EXPECT_NEAR(rc.right - rc.left, 40, 1);

@@ -257,7 +257,7 @@ void CChartHandler::ApplyPlotAreaDrag()
     // The elements outside the plot keep their place on the screen.
     m_holding.RemoveAll();
     for (int nKind : kHeldKinds) Layers().CollectByKind(nKind, m_holding);
-    m_holding.FreezeToPixels(m_pWnd);
+    m_holding.FreezeToPixels(m_pWnd->GetPaintContext());
 
     CChartModel& model = Model();
     if (m_nHandle == kHandleNone) {
@@ -270,7 +270,7 @@ void CChartHandler::ApplyPlotAreaDrag()
         chartlayout::LayoutForRect(*m_pWnd, p1, p2);
     }
 
-    m_holding.ThawFromPixels(m_pWnd);
+    m_holding.ThawFromPixels(m_pWnd->GetPaintContext());
     // A thawed point lies exactly on its pixel's corner, where the truncating conversion back
     // to pixels may lose a pixel to rounding; a thousandth of a pixel inwards keeps it there.
     m_holding.MoveBy(CGeVector2d(m_pWnd->PixelsToWorldX(kPixelNudge),

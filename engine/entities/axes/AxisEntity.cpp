@@ -83,20 +83,20 @@ void CAxisEntity::GetBoundingBox(CGeBox2d& box) const
             static_cast<float>(yMax));
 }
 
-bool CAxisEntity::HitTest(int x, int y, CChartWnd* pWnd) const
+bool CAxisEntity::HitTest(int x, int y, const CPaintContext& ctx) const
 {
     CGeBox2d box;
     GetBoundingBox(box);
-    return BoxHitTest(box, x, y, pWnd);
+    return BoxHitTest(box, x, y, ctx);
 }
 
 // ---- Drawing ------------------------------------------------------------------------------------
 
-void CAxisEntity::Draw(CDeviceContext& dc, CChartWnd* pWnd, int nMode)
+void CAxisEntity::Draw(CDeviceContext& dc, const CPaintContext& ctx, int nMode)
 {
     if (!IsVisible())
         return;
-    CLineEntity::Draw(dc, pWnd, nMode);
+    CLineEntity::Draw(dc, ctx, nMode);
     // With the border hidden the ticks are drawn with the null pen: nothing shows.
     if (!IsBorderShown())
         return;
@@ -104,7 +104,7 @@ void CAxisEntity::Draw(CDeviceContext& dc, CChartWnd* pWnd, int nMode)
     CEntityDrawFrame frame(dc, *this, nMode);
     frame.SelectPen();
     for (const Tick& t : GetTicks()) {
-        dc.MoveTo(Px(pWnd, t.from));
-        dc.LineTo(Px(pWnd, t.to));
+        dc.MoveTo(Px(ctx, t.from));
+        dc.LineTo(Px(ctx, t.to));
     }
 }

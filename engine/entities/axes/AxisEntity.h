@@ -25,9 +25,9 @@ public:
     // The axis' box widened by the major tick length across the axis.
     void GetBoundingBox(CGeBox2d& box) const override;
     // Box hit test of the bounding box.
-    bool HitTest(int x, int y, CChartWnd* pWnd) const override;
+    bool HitTest(int x, int y, const CPaintContext& ctx) const override;
     // The line, then the ticks (not when the border is hidden).
-    void Draw(CDeviceContext& dc, CChartWnd* pWnd, int nMode) override;
+    void Draw(CDeviceContext& dc, const CPaintContext& ctx, int nMode) override;
     const char* GetClassName() const override;
 
     bool IsVertical() const;

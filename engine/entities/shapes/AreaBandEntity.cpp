@@ -63,9 +63,9 @@ CGePoint2d CAreaBandEntity::GetCrossing() const
 
 // ---- Hit testing --------------------------------------------------------------------------------
 
-bool CAreaBandEntity::HitTest(int x, int y, CChartWnd* pWnd) const
+bool CAreaBandEntity::HitTest(int x, int y, const CPaintContext& ctx) const
 {
-    const CGePoint2d w = pWnd->PixelToWorld(POINT{x, y});
+    const CGePoint2d w = ctx.PixelToWorld(POINT{x, y});
     const CGePoint2d& p1 = m_pt[0];
     const CGePoint2d& p2 = m_pt[1];
     const CGePoint2d& p3 = m_pt[2];
@@ -85,14 +85,14 @@ bool CAreaBandEntity::HitTest(int x, int y, CChartWnd* pWnd) const
 
 // ---- Drawing ------------------------------------------------------------------------------------
 
-void CAreaBandEntity::Draw(CDeviceContext& dc, CChartWnd* pWnd, int nMode)
+void CAreaBandEntity::Draw(CDeviceContext& dc, const CPaintContext& ctx, int nMode)
 {
     if (!IsVisible())
         return;
-    const POINT q1 = Px(pWnd, m_pt[0]);
-    const POINT q2 = Px(pWnd, m_pt[1]);
-    const POINT q3 = Px(pWnd, m_pt[2]);
-    const POINT q4 = Px(pWnd, m_pt[3]);
+    const POINT q1 = Px(ctx, m_pt[0]);
+    const POINT q2 = Px(ctx, m_pt[1]);
+    const POINT q3 = Px(ctx, m_pt[2]);
+    const POINT q4 = Px(ctx, m_pt[3]);
 
     // Declared before the frame, so it outlives the frame's restoring of the previous pen.
     const CPen outline(GetPenStyle(), GetPenWidth(), GetFillColorRef());
@@ -108,7 +108,7 @@ void CAreaBandEntity::Draw(CDeviceContext& dc, CChartWnd* pWnd, int nMode)
     const CGePoint2d cross = GetCrossing();
     // A band of no width has no finite crossing; it is drawn as its (flat) quadrilateral.
     if (Crosses() && std::isfinite(cross.x) && std::isfinite(cross.y)) {
-        const POINT x = Px(pWnd, cross);
+        const POINT x = Px(ctx, cross);
         const POINT left[3] = {q1, x, q3};
         const POINT right[3] = {q2, x, q4};
         dc.Polygon(left, 3);
@@ -125,10 +125,10 @@ void CAreaBandEntity::Draw(CDeviceContext& dc, CChartWnd* pWnd, int nMode)
     dc.LineTo(q4);
 }
 
-void CAreaBandEntity::DrawSelection(CDeviceContext& dc, CChartWnd* pWnd)
+void CAreaBandEntity::DrawSelection(CDeviceContext& dc, const CPaintContext& ctx)
 {
     for (const CGePoint2d& p : m_pt) {
-        const POINT q = Px(pWnd, p);
+        const POINT q = Px(ctx, p);
         DrawHandle(dc, q.x, q.y);
     }
 }

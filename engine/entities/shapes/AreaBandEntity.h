@@ -14,11 +14,11 @@ public:
 
     CChartEntity* Clone() const override;
     // Strictly between the two lines, within the interval's x range.
-    bool HitTest(int x, int y, CChartWnd* pWnd) const override;
+    bool HitTest(int x, int y, const CPaintContext& ctx) const override;
     // The band filled and outlined in the fill colour, then both lines in the line colour.
-    void Draw(CDeviceContext& dc, CChartWnd* pWnd, int nMode) override;
+    void Draw(CDeviceContext& dc, const CPaintContext& ctx, int nMode) override;
     // Handles at P1 ... P4, whatever the selection state.
-    void DrawSelection(CDeviceContext& dc, CChartWnd* pWnd) override;
+    void DrawSelection(CDeviceContext& dc, const CPaintContext& ctx) override;
     void MoveBy(const CGeVector2d& v) override;
     void MoveFromTo(const CGePoint2d& p, const CGePoint2d& q) override;
     const char* GetClassName() const override;

@@ -31,12 +31,12 @@ double CAreaSegmentEntity::GetYAt(double x) const
 
 // ---- Hit testing --------------------------------------------------------------------------------
 
-bool CAreaSegmentEntity::HitTest(int x, int y, CChartWnd* pWnd) const
+bool CAreaSegmentEntity::HitTest(int x, int y, const CPaintContext& ctx) const
 {
     // Coinciding category positions give no finite slope: never hit.
     if (m_pt1.x == m_pt2.x)
         return false;
-    const CGePoint2d w = pWnd->PixelToWorld(POINT{x, y});
+    const CGePoint2d w = ctx.PixelToWorld(POINT{x, y});
     if (!(m_pt1.x <= w.x && w.x <= m_pt2.x))
         return false;
     bool bPositive;
@@ -50,14 +50,14 @@ bool CAreaSegmentEntity::HitTest(int x, int y, CChartWnd* pWnd) const
 
 // ---- Drawing ------------------------------------------------------------------------------------
 
-void CAreaSegmentEntity::Draw(CDeviceContext& dc, CChartWnd* pWnd, int nMode)
+void CAreaSegmentEntity::Draw(CDeviceContext& dc, const CPaintContext& ctx, int nMode)
 {
     if (!IsVisible())
         return;
-    const POINT q1 = Px(pWnd, m_pt1);
-    const POINT q2 = Px(pWnd, m_pt2);
-    const POINT z1 = Px(pWnd, m_pt1.x, 0.0);
-    const POINT z2 = Px(pWnd, m_pt2.x, 0.0);
+    const POINT q1 = Px(ctx, m_pt1);
+    const POINT q2 = Px(ctx, m_pt2);
+    const POINT z1 = Px(ctx, m_pt1.x, 0.0);
+    const POINT z2 = Px(ctx, m_pt2.x, 0.0);
 
     // Declared before the frame, so it outlives the frame's restoring of the previous pen.
     const CPen outline(GetPenStyle(), GetPenWidth(), GetFillColorRef());
@@ -71,7 +71,7 @@ void CAreaSegmentEntity::Draw(CDeviceContext& dc, CChartWnd* pWnd, int nMode)
     }
 
     if (CrossesZero()) {
-        const POINT z0 = Px(pWnd, GetZeroCrossingX(), 0.0);
+        const POINT z0 = Px(ctx, GetZeroCrossingX(), 0.0);
         const POINT left[3] = {q1, z1, z0};
         const POINT right[3] = {q2, z2, z0};
         dc.Polygon(left, 3);
@@ -86,10 +86,10 @@ void CAreaSegmentEntity::Draw(CDeviceContext& dc, CChartWnd* pWnd, int nMode)
     dc.LineTo(q2);
 }
 
-void CAreaSegmentEntity::DrawSelection(CDeviceContext& dc, CChartWnd* pWnd)
+void CAreaSegmentEntity::DrawSelection(CDeviceContext& dc, const CPaintContext& ctx)
 {
-    const POINT q1 = Px(pWnd, m_pt1);
-    const POINT q2 = Px(pWnd, m_pt2);
+    const POINT q1 = Px(ctx, m_pt1);
+    const POINT q2 = Px(ctx, m_pt2);
     DrawHandle(dc, q1.x, q1.y);
     DrawHandle(dc, q2.x, q2.y);
 }

@@ -12,7 +12,7 @@ public:
     CBox3DEntity(const CBox3DEntity& other);
 
     CChartEntity* Clone() const override;
-    void Draw(CDeviceContext& dc, CChartWnd* pWnd, int nMode) override;
+    void Draw(CDeviceContext& dc, const CPaintContext& ctx, int nMode) override;
     const char* GetClassName() const override;
 
     const CGeVector2d& GetDepth() const { return m_vDepth; }
@@ -31,7 +31,7 @@ public:
         bool bTop;
         bool bSide;
     };
-    Faces GetFaces(CChartWnd* pWnd) const;
+    Faces GetFaces(const CPaintContext& ctx) const;
 
 private:
     bool m_bDrawTop;

@@ -117,9 +117,9 @@ void CPieEntity::GetBoundingBox(CGeBox2d& box) const
 
 // ---- Hit testing --------------------------------------------------------------------------------
 
-bool CPieEntity::HitTest(int x, int y, CChartWnd* pWnd) const
+bool CPieEntity::HitTest(int x, int y, const CPaintContext& ctx) const
 {
-    const CGePoint2d w = pWnd->PixelToWorld(POINT{x, y});
+    const CGePoint2d w = ctx.PixelToWorld(POINT{x, y});
     const Slice s = GetSlice();
     return !s.bEmpty && m_ptCentre.Distance(w) <= s.r &&
            s.Contains(GetAngleToXAxis(m_ptCentre, w));
@@ -127,15 +127,15 @@ bool CPieEntity::HitTest(int x, int y, CChartWnd* pWnd) const
 
 // ---- Drawing ------------------------------------------------------------------------------------
 
-void CPieEntity::Draw(CDeviceContext& dc, CChartWnd* pWnd, int nMode)
+void CPieEntity::Draw(CDeviceContext& dc, const CPaintContext& ctx, int nMode)
 {
     if (!IsVisible())
         return;
     const Slice s = GetSlice();
-    const POINT c1 = Px(pWnd, m_ptCentre.x - s.r, m_ptCentre.y + s.r);
-    const POINT c2 = Px(pWnd, m_ptCentre.x + s.r, m_ptCentre.y - s.r);
-    const POINT ps = Px(pWnd, m_ptStart);
-    POINT pe = Px(pWnd, m_ptEnd);
+    const POINT c1 = Px(ctx, m_ptCentre.x - s.r, m_ptCentre.y + s.r);
+    const POINT c2 = Px(ctx, m_ptCentre.x + s.r, m_ptCentre.y - s.r);
+    const POINT ps = Px(ctx, m_ptStart);
+    POINT pe = Px(ctx, m_ptEnd);
     // A full turn must not fall apart into a sliver when truncation splits its two radials.
     if (s.IsWhole())
         pe = ps;
@@ -150,19 +150,19 @@ void CPieEntity::Draw(CDeviceContext& dc, CChartWnd* pWnd, int nMode)
     dc.Pie(c1.x, c1.y, c2.x, c2.y, ps.x, ps.y, pe.x, pe.y);
 }
 
-void CPieEntity::DrawSelection(CDeviceContext& dc, CChartWnd* pWnd)
+void CPieEntity::DrawSelection(CDeviceContext& dc, const CPaintContext& ctx)
 {
     const int nState = GetSelectionState();
     if (nState != kSelSingle && nState != kSelSeries)
         return;
-    const POINT mid = Px(pWnd, GetArcMidpoint());
+    const POINT mid = Px(ctx, GetArcMidpoint());
     DrawHandle(dc, mid.x, mid.y);
     if (nState != kSelSingle)
         return;
     const CGePoint2d pts[5] = {Midpoint(m_ptCentre, m_ptStart), Midpoint(m_ptCentre, m_ptEnd),
                                m_ptCentre, m_ptStart, m_ptEnd};
     for (const CGePoint2d& p : pts) {
-        const POINT px = Px(pWnd, p);
+        const POINT px = Px(ctx, p);
         DrawHandle(dc, px.x, px.y);
     }
 }

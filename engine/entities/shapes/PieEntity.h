@@ -14,12 +14,12 @@ public:
     void GetBoundingBox(CGeBox2d& box) const override;
     // Angular test: inside the radius and strictly inside the angular range (a slice through
     // angle 0 includes its edges).
-    bool HitTest(int x, int y, CChartWnd* pWnd) const override;
+    bool HitTest(int x, int y, const CPaintContext& ctx) const override;
     // Pie over the circle's box; border-shown and no-fill flags are ignored.
-    void Draw(CDeviceContext& dc, CChartWnd* pWnd, int nMode) override;
+    void Draw(CDeviceContext& dc, const CPaintContext& ctx, int nMode) override;
     // State 1: arc midpoint, midpoints of centre-start and centre-end, centre, start, end.
     // State 2: the arc midpoint.
-    void DrawSelection(CDeviceContext& dc, CChartWnd* pWnd) override;
+    void DrawSelection(CDeviceContext& dc, const CPaintContext& ctx) override;
     void MoveBy(const CGeVector2d& v) override;
     void MoveFromTo(const CGePoint2d& p, const CGePoint2d& q) override;
     const char* GetClassName() const override;

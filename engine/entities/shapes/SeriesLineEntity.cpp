@@ -17,11 +17,11 @@ CChartEntity* CSeriesLineEntity::Clone() const { return new CSeriesLineEntity(*t
 
 const char* CSeriesLineEntity::GetClassName() const { return "CSeriesLineEntity"; }
 
-void CSeriesLineEntity::Draw(CDeviceContext& dc, CChartWnd* pWnd, int nMode)
+void CSeriesLineEntity::Draw(CDeviceContext& dc, const CPaintContext& ctx, int nMode)
 {
     if (!IsVisible())
         return;
-    const POINT ends[2] = {Px(pWnd, m_pt1), Px(pWnd, m_pt2)};
+    const POINT ends[2] = {Px(ctx, m_pt1), Px(ctx, m_pt2)};
 
     CEntityDrawFrame frame(dc, *this, nMode);
     frame.SelectPen();
@@ -31,10 +31,10 @@ void CSeriesLineEntity::Draw(CDeviceContext& dc, CChartWnd* pWnd, int nMode)
     dc.LineTo(ends[1]);
 }
 
-void CSeriesLineEntity::DrawSelection(CDeviceContext& dc, CChartWnd* pWnd)
+void CSeriesLineEntity::DrawSelection(CDeviceContext& dc, const CPaintContext& ctx)
 {
-    const POINT a = Px(pWnd, m_pt1);
-    const POINT b = Px(pWnd, m_pt2);
+    const POINT a = Px(ctx, m_pt1);
+    const POINT b = Px(ctx, m_pt2);
     switch (GetSelectionState()) {
     case kSelSingle: {
         const CBrush blue(0x00FF0000u);
