@@ -85,7 +85,7 @@ void WriteModel(CJsonWriter& w, const CChartModel& m)
     w.EndObject();
 }
 
-void WriteEntity(CJsonWriter& w, CChartWnd& wnd, const CChartEntity& e)
+void WriteEntity(CJsonWriter& w, const CPaintContext& ctx, const CChartEntity& e)
 {
     w.BeginObject();
     w.Key("id").Int(e.GetId());
@@ -104,17 +104,14 @@ void WriteEntity(CJsonWriter& w, CChartWnd& wnd, const CChartEntity& e)
     w.Key("noFill").Bool(e.IsNoFill());
 
     CEntityDescription d;
-    DescribeEntity(e, d);
+    DescribeEntity(e, ctx, d);
     w.Key("points").BeginArray();
     for (const auto& p : d.points)
         w.BeginArray().Number(p.x).Number(p.y).EndArray();
     w.EndArray();
     w.Key("pixels").BeginArray();
-    for (const auto& p : d.points)
-    {
-        POINT px = wnd.WorldToPixel(p);
+    for (const POINT& px : d.pixels)
         w.BeginArray().Int(px.x).Int(px.y).EndArray();
-    }
     w.EndArray();
     if (d.hasText)
         w.Key("text").String(d.text);
@@ -157,7 +154,8 @@ std::string WriteScene(CChartWnd& wnd, const COffscreenServices& svc)
     WriteModel(w, *wnd.m_pModel);
 
     w.Key("entities").BeginArray();
-    wnd.m_layers.ForEach([&](CChartEntity* e) { WriteEntity(w, wnd, *e); });
+    const CPaintContext ctx = wnd.GetPaintContext();
+    wnd.m_layers.ForEach([&](CChartEntity* e) { WriteEntity(w, ctx, *e); });
     w.EndArray();
 
     w.Key("selection").BeginArray();

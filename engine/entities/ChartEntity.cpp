@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "engine/entities/PaintContext.h"
+#include "engine/entities/shapes/ShapeDraw.h"
 #include "geodra/geodra.h"
 #include "platform/dc.h"
 
@@ -100,8 +101,5 @@ void CChartEntity::DrawHandle(CDeviceContext& dc, int x, int y)
 
 bool CChartEntity::BoxHitTest(const CGeBox2d& box, int x, int y, const CPaintContext& ctx)
 {
-    const POINT a = ctx.WorldToPixel(CGePoint2d(box.xMin(), box.yMin()));
-    const POINT b = ctx.WorldToPixel(CGePoint2d(box.xMax(), box.yMax()));
-    return std::min(a.x, b.x) <= x && x <= std::max(a.x, b.x) && std::min(a.y, b.y) <= y &&
-           y <= std::max(a.y, b.y);
+    return shapedraw::RectContains(shapedraw::PixelBoxOf(box, ctx), x, y);
 }

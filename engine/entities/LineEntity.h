@@ -3,6 +3,7 @@
 
 #include "engine/entities/ChartEntity.h"
 #include "geodra/gepoint2d.h"
+#include "platform/wintypes.h"
 
 class CLineEntity : public CChartEntity {
 public:
@@ -28,7 +29,19 @@ public:
     void SetPoint1(const CGePoint2d& pt) { m_pt1 = pt; }
     void SetPoint2(const CGePoint2d& pt) { m_pt2 = pt; }
 
+    // ---- Geometry (pixels) ---------------------------------------------------------------------
+    // Point 1 and point 2 in client pixels: what drawing, hit testing, the handles and the scene
+    // dump use.
+    struct PixelEnds {
+        POINT a;
+        POINT b;
+    };
+    PixelEnds GetPixelEnds(const CPaintContext& ctx) const;
+
 protected:
+    // The segment a-b in drawing mode nMode with the entity's pen, visibility not checked.
+    void DrawSegment(CDeviceContext& dc, const PixelEnds& ends, int nMode) const;
+
     CGePoint2d m_pt1;
     CGePoint2d m_pt2;
 };

@@ -4,6 +4,7 @@
 
 #include "engine/entities/EntityDrawFrame.h"
 #include "engine/entities/PaintContext.h"
+#include "engine/entities/shapes/ShapeDraw.h"
 #include "geodra/geodra.h"
 
 // ---- Construction ---------------------------------------------------------------------------
@@ -32,19 +33,20 @@ void CRectEntity::GetBoundingBox(CGeBox2d& box) const
             static_cast<float>(std::max(m_pt1.y, m_pt2.y)));
 }
 
-RECT CRectEntity::GetPixelRect(const CPaintContext& ctx) const
+CRectEntity::PixelBox CRectEntity::GetPixelBox(const CPaintContext& ctx) const
 {
     const POINT a = ctx.WorldToPixel(m_pt1);
     const POINT b = ctx.WorldToPixel(m_pt2);
-    return RECT{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+    return PixelBox{a, b,
+                    RECT{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x),
+                         std::max(a.y, b.y)}};
 }
 
 void CRectEntity::FreezeToPixels(const CPaintContext& ctx)
 {
-    const POINT a = ctx.WorldToPixel(m_pt1);
-    const POINT b = ctx.WorldToPixel(m_pt2);
-    m_pt1.Set(a.x, a.y);
-    m_pt2.Set(b.x, b.y);
+    const PixelBox px = GetPixelBox(ctx);
+    m_pt1.Set(px.corner1.x, px.corner1.y);
+    m_pt2.Set(px.corner2.x, px.corner2.y);
 }
 
 void CRectEntity::ThawFromPixels(const CPaintContext& ctx)
@@ -70,16 +72,13 @@ void CRectEntity::MoveFromTo(const CGePoint2d& p, const CGePoint2d& q)
 
 bool CRectEntity::HitTest(int x, int y, const CPaintContext& ctx) const
 {
-    CGeBox2d box;
-    GetBoundingBox(box);
-    return BoxHitTest(box, x, y, ctx);
+    return shapedraw::RectContains(GetPixelRect(ctx), x, y);
 }
 
 // ---- Drawing --------------------------------------------------------------------------------
 
-void CRectEntity::DrawBox(CDeviceContext& dc, const CPaintContext& ctx, int nMode) const
+void CRectEntity::DrawBox(CDeviceContext& dc, const RECT& rc, int nMode) const
 {
-    const RECT rc = GetPixelRect(ctx);
     CEntityDrawFrame frame(dc, *this, nMode, CEntityDrawFrame::kFilled);
     frame.SelectForFilledShape();
     // One past the far corner so both corner pixels are covered.
@@ -90,7 +89,7 @@ void CRectEntity::Draw(CDeviceContext& dc, const CPaintContext& ctx, int nMode)
 {
     if (!IsVisible())
         return;
-    DrawBox(dc, ctx, nMode);
+    DrawBox(dc, GetPixelRect(ctx), nMode);
 }
 
 void CRectEntity::DrawBoxHandles(CDeviceContext& dc, const RECT& rc)

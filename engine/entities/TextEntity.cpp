@@ -82,12 +82,12 @@ void CTextEntity::Draw(CDeviceContext& dc, const CPaintContext& ctx, int nMode)
 {
     if (!IsVisible())
         return;
+    const PixelBox px = GetPixelBox(ctx);
     if (!m_bTextOnly && !IsNoFill())
-        DrawBox(dc, ctx, nMode);
+        DrawBox(dc, px.rc, nMode);
 
-    const POINT a = ctx.WorldToPixel(m_pt1);
-    const POINT b = ctx.WorldToPixel(m_pt2);
-    RECT rc{a.x, a.y, b.x, b.y};
+    // The text goes between the corners as they are (DrawText takes them unnormalised).
+    RECT rc{px.corner1.x, px.corner1.y, px.corner2.x, px.corner2.y};
 
     // Every text is drawn at the chart's text height; the chosen size only sized the box.
     m_font.lfHeight = ctx.GetTextHeight();
@@ -139,10 +139,9 @@ void CLegendTextEntity::Draw(CDeviceContext& dc, const CPaintContext& ctx, int n
     if (!IsVisible())
         return;
     const int nTextHeight = ctx.GetTextHeight();
-    const POINT a = ctx.WorldToPixel(m_pt1);
-    const POINT b = ctx.WorldToPixel(m_pt2);
+    const PixelBox px = GetPixelBox(ctx);
     // Room for the legend key left of the text.
-    RECT rc{a.x + nTextHeight, a.y + 2, b.x, b.y};
+    RECT rc{px.corner1.x + nTextHeight, px.corner1.y + 2, px.corner2.x, px.corner2.y};
 
     m_font.lfHeight = nTextHeight;
     CEntityDrawFrame frame(dc, *this, nMode, GetLineColorRef());

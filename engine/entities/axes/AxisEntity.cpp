@@ -83,11 +83,21 @@ void CAxisEntity::GetBoundingBox(CGeBox2d& box) const
             static_cast<float>(yMax));
 }
 
-bool CAxisEntity::HitTest(int x, int y, const CPaintContext& ctx) const
+CAxisEntity::PixelAxis CAxisEntity::GetPixelAxis(const CPaintContext& ctx) const
 {
+    PixelAxis px;
+    px.line = GetPixelEnds(ctx);
+    for (const Tick& t : GetTicks())
+        px.ticks.push_back(shapedraw::PixelSegment{Px(ctx, t.from), Px(ctx, t.to)});
     CGeBox2d box;
     GetBoundingBox(box);
-    return BoxHitTest(box, x, y, ctx);
+    px.box = shapedraw::PixelBoxOf(box, ctx);
+    return px;
+}
+
+bool CAxisEntity::HitTest(int x, int y, const CPaintContext& ctx) const
+{
+    return shapedraw::RectContains(GetPixelAxis(ctx).box, x, y);
 }
 
 // ---- Drawing ------------------------------------------------------------------------------------
@@ -96,15 +106,16 @@ void CAxisEntity::Draw(CDeviceContext& dc, const CPaintContext& ctx, int nMode)
 {
     if (!IsVisible())
         return;
-    CLineEntity::Draw(dc, ctx, nMode);
+    const PixelAxis px = GetPixelAxis(ctx);
+    DrawSegment(dc, px.line, nMode);
     // With the border hidden the ticks are drawn with the null pen: nothing shows.
     if (!IsBorderShown())
         return;
 
     CEntityDrawFrame frame(dc, *this, nMode);
     frame.SelectPen();
-    for (const Tick& t : GetTicks()) {
-        dc.MoveTo(Px(ctx, t.from));
-        dc.LineTo(Px(ctx, t.to));
+    for (const shapedraw::PixelSegment& t : px.ticks) {
+        dc.MoveTo(t.a);
+        dc.LineTo(t.b);
     }
 }

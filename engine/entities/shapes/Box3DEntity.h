@@ -23,6 +23,8 @@ public:
     void SetDrawSide(bool b) { m_bDrawSide = b; }
 
     // ---- Geometry (pixels) ---------------------------------------------------------------------
+    // The front face is the pixel box of the rectangle (GetPixelBox, which the hit test and the
+    // handles use): tl and br are its corners at world (xMin, yMax) and (xMax, yMin).
     struct Faces {
         POINT tl;         // front face, upper-left
         POINT br;         // front face, lower-right

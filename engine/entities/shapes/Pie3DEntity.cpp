@@ -71,14 +71,16 @@ CPie3DEntity::Shape CPie3DEntity::GetShape(const CPaintContext& ctx) const
     const CGePoint2d& e = m_ptEnd;
 
     Shape sh{};
-    const POINT p1 = Px(ctx, m_pt1);
-    const POINT p2 = Px(ctx, m_pt2);
+    sh.box = GetPixelBox(ctx);
+    const POINT p1 = sh.box.corner1;
+    const POINT p2 = sh.box.corner2;
     sh.top = RECT{p1.x, p1.y, p2.x, p2.y};
     const POINT q1 = Px(ctx, m_pt1 + m_vDepth);
     const POINT q2 = Px(ctx, m_pt2 + m_vDepth);
     sh.bottom = RECT{q1.x, q1.y, q2.x, q2.y};
     sh.start = Px(ctx, s);
     sh.end = Px(ctx, e);
+    sh.drawnEnd = sh.end;
     sh.baseLeft = POINT{p1.x, p2.y};
     sh.baseRight = POINT{p2.x, p2.y};
     // Identical radials make whole ellipses; a slice of (nearly) no sweep would then cover the
@@ -92,7 +94,7 @@ CPie3DEntity::Shape CPie3DEntity::GetShape(const CPaintContext& ctx) const
     }
     // A full turn must not fall apart into a sliver when truncation splits its two radials.
     if (a1 != a2 && sweep > 2.0 * std::numbers::pi - 1e-9)
-        sh.end = sh.start;
+        sh.drawnEnd = sh.start;
 
     // The part of the side that faces the viewer: the front half of the ellipse (y below C).
     const CGePoint2d* a = nullptr;
@@ -147,7 +149,7 @@ void CPie3DEntity::Draw(CDeviceContext& dc, const CPaintContext& ctx, int nMode)
         dc.LineTo(sh.rimB);
     }
     dc.Pie(sh.top.left, sh.top.top, sh.top.right, sh.top.bottom, sh.start.x, sh.start.y,
-           sh.end.x, sh.end.y);
+           sh.drawnEnd.x, sh.drawnEnd.y);
     dc.Arc(sh.bottom.left, sh.bottom.top, sh.bottom.right, sh.bottom.bottom, sh.baseLeft.x,
            sh.baseLeft.y, sh.baseRight.x, sh.baseRight.y);
 }

@@ -35,10 +35,12 @@ public:
     // ---- Geometry (pixels) ---------------------------------------------------------------------
     struct Shape {
         bool bEmpty;       // no sweep to show (see Draw)
-        RECT top;          // box of the top ellipse
+        PixelBox box;      // the rectangle's corners
+        RECT top;          // box of the top ellipse (the corners as they are)
         RECT bottom;       // box of the bottom ellipse
-        POINT start;       // top face radials
+        POINT start;       // the start and end points
         POINT end;
+        POINT drawnEnd;    // where the top face's second radial ends: end, or start for a full turn
         bool bRim;         // a part of the side shows
         POINT rimA;        // rim from A to B (counter-clockwise) on the top ellipse
         POINT rimB;

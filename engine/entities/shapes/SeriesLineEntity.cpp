@@ -3,8 +3,6 @@
 #include "engine/entities/EntityDrawFrame.h"
 #include "engine/entities/shapes/ShapeDraw.h"
 
-using shapedraw::Px;
-
 CSeriesLineEntity::CSeriesLineEntity(const CGePoint2d& point1, const CGePoint2d& point2,
                                      bool bShowMarkers)
     : CLineEntity(point1, point2), m_bShowMarkers(bShowMarkers)
@@ -21,7 +19,8 @@ void CSeriesLineEntity::Draw(CDeviceContext& dc, const CPaintContext& ctx, int n
 {
     if (!IsVisible())
         return;
-    const POINT ends[2] = {Px(ctx, m_pt1), Px(ctx, m_pt2)};
+    const PixelEnds px = GetPixelEnds(ctx);
+    const POINT ends[2] = {px.a, px.b};
 
     CEntityDrawFrame frame(dc, *this, nMode);
     frame.SelectPen();
@@ -33,8 +32,9 @@ void CSeriesLineEntity::Draw(CDeviceContext& dc, const CPaintContext& ctx, int n
 
 void CSeriesLineEntity::DrawSelection(CDeviceContext& dc, const CPaintContext& ctx)
 {
-    const POINT a = Px(ctx, m_pt1);
-    const POINT b = Px(ctx, m_pt2);
+    const PixelEnds px = GetPixelEnds(ctx);
+    const POINT a = px.a;
+    const POINT b = px.b;
     switch (GetSelectionState()) {
     case kSelSingle: {
         const CBrush blue(0x00FF0000u);

@@ -36,4 +36,12 @@ struct PixelSegment {
 // (x for a vertical segment, y otherwise), edges included.
 bool SegmentBoxContains(const PixelSegment& s, bool bVertical, int nSlack, int x, int y);
 
+// The pixel box of a world box, normalised (left <= right, top <= bottom).
+RECT PixelBoxOf(const CGeBox2d& box, const CPaintContext& ctx);
+// True when pixel (x, y) lies in rc, every edge included.
+inline bool RectContains(const RECT& rc, int x, int y)
+{
+    return rc.left <= x && x <= rc.right && rc.top <= y && y <= rc.bottom;
+}
+
 } // namespace shapedraw
