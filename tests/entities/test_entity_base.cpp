@@ -1,5 +1,9 @@
-// CChartEntity: identifiers, attributes, the drawing-mode table, the handle and the box hit test.
+// CChartEntity: identifiers, attributes, the drawing-mode table, the handle and the box hit test;
+// the category labels of the paint context.
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 #include "EntityTestSupport.h"
 #include "engine/entities/RectEntity.h"
@@ -187,6 +191,18 @@ TEST_F(EntityTest, TheBoxHitTestIncludesTheEdgePixels)
                  {31, 30, false}, {20, 9, false}, {20, 51, false}};
     for (const auto& c : cases)
         EXPECT_EQ(CChartEntity::BoxHitTest(box, c.x, c.y, ctx), c.hit) << c.x << "," << c.y;
+}
+
+TEST_F(EntityTest, ThePaintContextGivesCategoryLabelsWhenItHasThem)
+{
+    EXPECT_EQ(ctx.GetCategoryLabelCount(), 0);
+    EXPECT_EQ(ctx.GetCategoryLabel(0), "");
+    const std::vector<std::string> labels{"一月", "二月"};
+    const CPaintContext withLabels(mapping, 16, &labels);
+    EXPECT_EQ(withLabels.GetCategoryLabelCount(), 2);
+    EXPECT_EQ(withLabels.GetCategoryLabel(1), "二月");
+    EXPECT_EQ(withLabels.GetCategoryLabel(2), "");
+    EXPECT_EQ(withLabels.GetCategoryLabel(-1), "");
 }
 
 TEST_F(EntityTest, TheBaseEntityDrawsAndHitsNothing)

@@ -76,6 +76,28 @@ TEST_F(EntityTest, ARectangleOnOnePixelDrawsOnePixelAndIsHitOnlyThere)
     EXPECT_EQ(hits, 1);
 }
 
+TEST_F(EntityTest, RectanglesAreHitOnExactlyThePixelsTheyPaint)
+{
+    // At 100 pixels a unit every corner here lies where single precision would round it across a
+    // pixel edge: the hit area is the painted box, not the float bounding box.
+    mapping = TestMapping(0.01);
+    const double corners[][4] = {
+        {0.12, 0.07, 0.35, -0.26}, {-0.53, 0.05, 0.01, -0.41}, {0.44, 0.1, 0.26, 0.3}};
+    for (const auto& c : corners) {
+        CRectEntity r(CGePoint2d(c[0], c[1]), CGePoint2d(c[2], c[3]));
+        dc.Clear();
+        r.Draw(dc, ctx, kDrawNormal);
+        ASSERT_EQ(dc.Count(DcOp::Rectangle), 1u);
+        const RECT painted = dc.Records()[0].rect;  // right and bottom exclusive
+        for (int x = painted.left - 1; x <= painted.right; ++x)
+            for (int y = painted.top - 1; y <= painted.bottom; ++y) {
+                const bool inside = painted.left <= x && x < painted.right && painted.top <= y &&
+                                    y < painted.bottom;
+                EXPECT_EQ(r.HitTest(x, y, ctx), inside) << c[0] << " " << x << "," << y;
+            }
+    }
+}
+
 TEST_F(EntityTest, RectangleBorderAndFillFlags)
 {
     CRectEntity r(W(0, 0), W(10, 10));

@@ -126,13 +126,14 @@ TEST_F(LabelsTest, LabelsUseTheWindowTextHeightAndTheCurrentTextColourTransparen
 
 TEST_F(LabelsTest, LabelsAreHitInTheirBandAndMarkedAsATextBox)
 {
-    // Corners exact in single precision, as the box hit test takes them.
-    CScaleLabelsEntity e(CGePoint2d(0, -0.25), CGePoint2d(3, -0.5), 1, kLabelsValuesX, false);
-    const POINT tl = P(0, -0.25);
-    const POINT br = P(3, -0.5);
+    // -0.26 is not exact in single precision; the band is still hit on the pixels it covers.
+    CScaleLabelsEntity e(CGePoint2d(0, -0.1), CGePoint2d(3, -0.26), 1, kLabelsValuesX, false);
+    const POINT tl = P(0, -0.1);
+    const POINT br = P(3, -0.26);
     EXPECT_TRUE(e.HitTest(tl.x, tl.y, ctx));
     EXPECT_TRUE(e.HitTest(br.x, br.y, ctx));
     EXPECT_FALSE(e.HitTest(br.x + 1, br.y, ctx));
+    EXPECT_FALSE(e.HitTest(br.x, br.y + 1, ctx));
     e.SetSelectionState(kSelSingle);
     dc.Clear();
     e.DrawSelection(dc, ctx);
