@@ -76,16 +76,16 @@ void WriteModel(CJsonWriter& w, const CChartModel& m)
     w.Key("xNegUnits").Int(m.GetXNegUnits());
     w.Key("xAxisTop").Number(m.GetXAxisTop());
     w.Key("xAxisBottom").Number(m.GetXAxisBottom());
-    w.Key("unitsPerPixelX").Number(m.GetUnitsPerPixelX());
-    w.Key("unitsPerPixelY").Number(m.GetUnitsPerPixelY());
-    w.Key("pixelOriginX").Int(m.GetPixelOriginX());
-    w.Key("pixelOriginY").Int(m.GetPixelOriginY());
+    w.Key("unitsPerPixelX").Number(m.GetMapping().m_dUnitsPerPixelX);
+    w.Key("unitsPerPixelY").Number(m.GetMapping().m_dUnitsPerPixelY);
+    w.Key("pixelOriginX").Int(m.GetMapping().m_nPixelOriginX);
+    w.Key("pixelOriginY").Int(m.GetMapping().m_nPixelOriginY);
     w.Key("plotWidth").Int(m.GetPlotWidth());
     w.Key("plotHeight").Int(m.GetPlotHeight());
     w.EndObject();
 }
 
-void WriteEntity(CJsonWriter& w, CChartWnd& wnd, const CChartEntity& e)
+void WriteEntity(CJsonWriter& w, const CPaintContext& ctx, const CChartEntity& e)
 {
     w.BeginObject();
     w.Key("id").Int(e.GetId());
@@ -104,17 +104,14 @@ void WriteEntity(CJsonWriter& w, CChartWnd& wnd, const CChartEntity& e)
     w.Key("noFill").Bool(e.IsNoFill());
 
     CEntityDescription d;
-    DescribeEntity(e, d);
+    DescribeEntity(e, ctx, d);
     w.Key("points").BeginArray();
     for (const auto& p : d.points)
         w.BeginArray().Number(p.x).Number(p.y).EndArray();
     w.EndArray();
     w.Key("pixels").BeginArray();
-    for (const auto& p : d.points)
-    {
-        POINT px = wnd.WorldToPixel(p);
+    for (const POINT& px : d.pixels)
         w.BeginArray().Int(px.x).Int(px.y).EndArray();
-    }
     w.EndArray();
     if (d.hasText)
         w.Key("text").String(d.text);
@@ -157,7 +154,8 @@ std::string WriteScene(CChartWnd& wnd, const COffscreenServices& svc)
     WriteModel(w, *wnd.m_pModel);
 
     w.Key("entities").BeginArray();
-    wnd.m_layers.ForEach([&](CChartEntity* e) { WriteEntity(w, wnd, *e); });
+    const CPaintContext ctx = wnd.GetPaintContext();
+    wnd.m_layers.ForEach([&](CChartEntity* e) { WriteEntity(w, ctx, *e); });
     w.EndArray();
 
     w.Key("selection").BeginArray();

@@ -153,7 +153,7 @@ std::vector<Shape> CollectShapes(CChartWnd& wnd)
         if (e->GetElementKind() != kKindDataPoint) continue;
         Shape s;
         if (auto* r = dynamic_cast<CRectEntity*>(e)) {
-            const RECT rc = r->GetPixelRect(&wnd);
+            const RECT rc = r->GetPixelRect(wnd.GetPaintContext());
             s.rect = QRect(QPoint(rc.left, rc.top), QPoint(rc.right, rc.bottom));
             s.color = ToRgb(r->GetFillColorRef());
         } else if (auto* l = dynamic_cast<CSeriesLineEntity*>(e)) {
@@ -224,7 +224,7 @@ void BM_SelectionRepaint(benchmark::State& state)
     {
         QPainter painter(&chart);
         CQtPainterDC dc(&painter);
-        wnd->GetLayers().Draw(dc, wnd.get(), kDrawNormal);
+        wnd->GetLayers().Draw(dc, wnd->GetPaintContext(), kDrawNormal);
     }
     // A whole series selected: a mark on each of its C points.
     for (CChartEntity* e : wnd->GetLayers())
@@ -237,7 +237,7 @@ void BM_SelectionRepaint(benchmark::State& state)
         QPainter painter(&img);
         painter.drawImage(0, 0, chart);
         CQtPainterDC dc(&painter);
-        wnd->GetSelection().DrawSelection(dc, wnd.get());
+        wnd->GetSelection().DrawSelection(dc, wnd->GetPaintContext());
     }
     state.counters["marks"] = wnd->GetSelection().GetCount();
     SavePicture(img, Tag("selection", state));

@@ -17,7 +17,7 @@
 #include "engine/entities/LineEntity.h"
 #include "engine/entities/RectEntity.h"
 #include "engine/entities/TextEntity.h"
-#include "engine/window/ChartWnd.h"
+#include "engine/entities/PaintContext.h"
 #include "geodra/geodra.h"
 #include "platform/qt_painter_dc.h"
 
@@ -30,15 +30,8 @@ constexpr int kWidth = 1600;
 constexpr int kHeight = 1200;
 
 // World units are pixels, y up, origin at the bottom-left of the image.
-void SetMapping(CChartWnd& wnd)
-{
-    CChartModel* m = wnd.GetModel();
-    m->m_dUnitsPerPixelX = 1.0;
-    m->m_dUnitsPerPixelY = 1.0;
-    m->m_nPixelOriginX = 0;
-    m->m_nPixelOriginY = kHeight;
-    wnd.SetTextHeight(kHeight / 22);
-}
+const CPlotMapping kMapping(1.0, 1.0, 0, kHeight);
+const CPaintContext kPaintContext(kMapping, kHeight / 22);
 
 // n columns of kind 16 in a grid over the plot area, 20 series with their palette colours, plus
 // the few frame elements of a real chart added in an unsorted order.
@@ -95,8 +88,6 @@ BENCHMARK(BM_BuildRects)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iteration
 void BM_PaintRects(benchmark::State& state)
 {
     const int n = static_cast<int>(state.range(0));
-    CChartWnd wnd;
-    SetMapping(wnd);
     CLayeredEntityGroup layers(true);
     BuildChart(layers, n);
     QImage image(kWidth, kHeight, QImage::Format_RGB32);
@@ -104,7 +95,7 @@ void BM_PaintRects(benchmark::State& state)
         image.fill(Qt::gray);
         QPainter painter(&image);
         CQtPainterDC dc(&painter);
-        layers.Draw(dc, &wnd, kDrawNormal);
+        layers.Draw(dc, kPaintContext, kDrawNormal);
     }
     state.counters["entities"] = n;
     // To look at what was painted: BENCH_ENTITIES_PNG=/path/to/picture.png
@@ -140,13 +131,11 @@ protected:
 void BM_PaintRectsNullDC(benchmark::State& state)
 {
     const int n = static_cast<int>(state.range(0));
-    CChartWnd wnd;
-    SetMapping(wnd);
     CLayeredEntityGroup layers(true);
     BuildChart(layers, n);
     CNullDC dc;
     for (auto _ : state)
-        layers.Draw(dc, &wnd, kDrawNormal);
+        layers.Draw(dc, kPaintContext, kDrawNormal);
     state.counters["entities"] = n;
 }
 BENCHMARK(BM_PaintRectsNullDC)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(5);

@@ -41,7 +41,7 @@ struct BigChart {
     CChartHandler& H() { return *wnd.GetChartHandler(); }
     POINT CentreOf(const CChartEntity* p)
     {
-        const RECT rc = static_cast<const CRectEntity*>(p)->GetPixelRect(&wnd);
+        const RECT rc = static_cast<const CRectEntity*>(p)->GetPixelRect(wnd.GetPaintContext());
         return POINT{(rc.left + rc.right) / 2, rc.bottom - 1};
     }
 };
@@ -82,7 +82,7 @@ void BM_HoverPlotHandle(benchmark::State& state)
 {
     BigChart c(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     const RECT rc = static_cast<const CRectEntity*>(c.wnd.GetLayers().FindByKind(kKindPlotArea))
-                        ->GetPixelRect(&c.wnd);
+                        ->GetPixelRect(c.wnd.GetPaintContext());
     const POINT inside{rc.left + 1, rc.top + 20};
     c.H().OnLButtonDown(1, inside);
     c.H().OnLButtonUp(0, inside);

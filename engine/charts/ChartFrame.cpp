@@ -117,7 +117,7 @@ void CChartFrame::AddLeftValueTitle()
                               CGePoint2d(left + PixelsToWorldX(w.m_nDataAxisLabelWidth), cy - half),
                               w.m_strDataAxisLabel);
     Append(p, kKindValueAxisTitle);
-    p->FitFontToBox(m_pWnd);
+    p->FitFontToBox(m_pWnd->GetPaintContext());
 }
 
 void CChartFrame::AddBottomCategoryTitle()
@@ -130,7 +130,7 @@ void CChartFrame::AddBottomCategoryTitle()
     auto* p = new CTextEntity(CGePoint2d(cx - half, bottom + PixelsToWorldY(TextHeight())),
                               CGePoint2d(cx + half, bottom), w.m_strSortAxisLabel);
     Append(p, kKindCategoryAxisTitle);
-    p->FitFontToBox(m_pWnd);
+    p->FitFontToBox(m_pWnd->GetPaintContext());
 }
 
 void CChartFrame::AddBottomValueTitle()
@@ -272,7 +272,7 @@ void CChartFrame::BuildChartTitle()
                               PixelToWorld(cw / 2 + tw / 2, 20 + TextHeight()),
                               m_pWnd->m_strChartTitle);
     Append(p, kKindChartTitle);
-    p->FitFontToBox(m_pWnd);
+    p->FitFontToBox(m_pWnd->GetPaintContext());
 }
 
 void CChartFrame::BuildValueAxisLabels(bool) {}

@@ -46,7 +46,7 @@ void CChartFrame::AddDataLabel(double left, double top, double right, double bot
     p->SetValue(value);
     p->SetIndices(j, i);
     Append(p, kKindDataLabel);
-    p->MatchFontToBox(m_pWnd);
+    p->MatchFontToBox(m_pWnd->GetPaintContext());
 }
 
 double CChartFrame::LabelHeightForSpan(double span) const

@@ -173,10 +173,11 @@ void CChartHandler::BeginHitRun(POINT point)
     m_hitRun.point = point;
     int nLeft = 0;
     for (bool b : kTested) nLeft += b ? 1 : 0;
+    const CPaintContext ctx = m_pWnd->GetPaintContext();
     for (CChartEntity* p : Layers()) {
         const int k = p->GetElementKind();
         if (k < 0 || k >= kKindCount || !kTested[k] || m_hitRun.first[k]) continue;
-        if (!p->HitTest(point.x, point.y, m_pWnd)) continue;
+        if (!p->HitTest(point.x, point.y, ctx)) continue;
         m_hitRun.first[k] = p;
         if (--nLeft == 0) break;
     }
@@ -187,8 +188,9 @@ CChartEntity* CChartHandler::FindHit(int nKind, POINT point) const
 {
     if (m_hitRun.active && m_hitRun.point.x == point.x && m_hitRun.point.y == point.y)
         return nKind >= 0 && nKind < kKindCount ? m_hitRun.first[nKind] : nullptr;
+    const CPaintContext ctx = m_pWnd->GetPaintContext();
     for (CChartEntity* p : Layers())
-        if (p->GetElementKind() == nKind && p->HitTest(point.x, point.y, m_pWnd)) return p;
+        if (p->GetElementKind() == nKind && p->HitTest(point.x, point.y, ctx)) return p;
     return nullptr;
 }
 

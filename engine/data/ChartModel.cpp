@@ -7,7 +7,6 @@
 #include "engine/charts/ChartTypes.h"
 #include "engine/charts/scale/ValueScale.h"
 #include "engine/data/NumberText.h"
-#include "engine/window/ChartWnd.h"
 
 namespace {
 
@@ -27,20 +26,6 @@ void FreeRows(double**& rows, int count)
     rows = nullptr;
 }
 
-// trunc toward zero into a pixel coordinate. Values beyond the 32-bit range (a degenerate
-// mapping) are clamped rather than converted with undefined behaviour.
-LONG ToPixel(double v)
-{
-    const double t = std::trunc(v);
-    if (!(t == t))
-        return 0;
-    if (t >= 2147483647.0)
-        return 2147483647;
-    if (t <= -2147483648.0)
-        return -2147483647 - 1;
-    return static_cast<LONG>(t);
-}
-
 } // namespace
 
 COLORREF DefaultPaletteColor(int n)
@@ -55,7 +40,7 @@ bool IsAcceptableTableSize(std::int64_t nSeries, std::int64_t nCategories)
            nCategories <= kMaxTableCategories && nSeries * nCategories <= kMaxTableValues;
 }
 
-CChartModel::CChartModel(CChartWnd* pWnd) : m_pWnd(pWnd) {}
+CChartModel::CChartModel() = default;
 
 CChartModel::~CChartModel()
 {
@@ -121,19 +106,14 @@ void CChartModel::FreeXValues()
 
 void CChartModel::ResetMapping()
 {
-    m_dUnitsPerPixelX = 1.0;
-    m_dUnitsPerPixelY = 1.0;
-    m_dWorldOriginX = 0.0;
-    m_dWorldOriginY = 0.0;
-    m_nPixelOriginX = 0;
-    m_nPixelOriginY = 0;
+    m_mapping = CPlotMapping();
     m_nPlotWidth = 0;
     m_nPlotHeight = 0;
     m_nScaleWidth = 0;
     m_nScaleHeight = 0;
 }
 
-void CChartModel::BuildXValues()
+void CChartModel::BuildXValues(const std::vector<std::string>* pCategoryLabels, bool bNumeric)
 {
     FreeXValues();
     m_nXRows = 1;
@@ -142,11 +122,13 @@ void CChartModel::BuildXValues()
     m_ppXValues = new double*[1];
     m_ppXValues[0] = new double[n > 0 ? n : 1]();
 
-    const bool numeric = m_pWnd && m_pWnd->AreCategoryLabelsNumeric();
-    for (int j = 0; j < n; ++j) {
-        m_ppXValues[0][j] =
-            numeric ? numtext::Atof(m_pWnd->GetCategoryLabel(j)) : static_cast<double>(j + 1);
-    }
+    const auto label = [pCategoryLabels](int j) {
+        if (!pCategoryLabels || j >= static_cast<int>(pCategoryLabels->size()))
+            return std::string();
+        return (*pCategoryLabels)[static_cast<size_t>(j)];
+    };
+    for (int j = 0; j < n; ++j)
+        m_ppXValues[0][j] = bNumeric ? numtext::Atof(label(j)) : static_cast<double>(j + 1);
 
     // The x axis is a plain value axis: no type's stacking or 100% rule applies to it.
     const double* const* row = m_ppXValues;
@@ -155,18 +137,4 @@ void CChartModel::BuildXValues()
     chartscale::scale(m_dXMax, m_dXMin, charttype::kNoType, m_dXUnit, m_nXPosUnits, m_nXNegUnits);
     m_dXAxisTop = m_nXPosUnits * m_dXUnit;
     m_dXAxisBottom = -(m_dXUnit * m_nXNegUnits);
-}
-
-POINT CChartModel::WorldToPixel(double wx, double wy) const
-{
-    POINT pt;
-    pt.x = ToPixel((wx - m_dWorldOriginX) / m_dUnitsPerPixelX + m_nPixelOriginX);
-    pt.y = ToPixel(m_nPixelOriginY - (wy - m_dWorldOriginY) / m_dUnitsPerPixelY);
-    return pt;
-}
-
-void CChartModel::PixelToWorld(int px, int py, double& wx, double& wy) const
-{
-    wx = (px - m_nPixelOriginX) * m_dUnitsPerPixelX + m_dWorldOriginX;
-    wy = (m_nPixelOriginY - py) * m_dUnitsPerPixelY + m_dWorldOriginY;
 }

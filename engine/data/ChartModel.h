@@ -3,10 +3,11 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
+#include "engine/data/PlotMapping.h"
 #include "platform/wintypes.h"
-
-class CChartWnd;
 
 // Colour n of the default palette (entry n mod 16); used for default series and category colours
 // and directly by the frame.
@@ -21,17 +22,9 @@ inline constexpr std::int64_t kMaxTableValues = 16777216;
 // bounds above).
 bool IsAcceptableTableSize(std::int64_t nSeries, std::int64_t nCategories);
 
-// What a layout did. A type without geometry keeps the mapping as it was reset; the window tells
-// the user.
-enum class LayoutStatus {
-    kDone,
-    kNoTable,           // no value table (or no window): only the client size was stored
-    kUnknownChartType,  // margins and scale laid out, but the type has no geometry
-};
-
 class CChartModel {
 public:
-    explicit CChartModel(CChartWnd* pWnd);
+    CChartModel();
     ~CChartModel();
     CChartModel(const CChartModel&) = delete;
     CChartModel& operator=(const CChartModel&) = delete;
@@ -60,31 +53,23 @@ public:
 
     // ---- Mapping -----------------------------------------------------------------------------
 
-    // Units per pixel 1.0, origins 0, plot and scale sizes 0.
+    // The default mapping (units per pixel 1.0, origins 0), plot and scale sizes 0.
     void ResetMapping();
-
-    // ---- Layout (defined with the frames in engine/charts) -----------------------------------
-
-    // Stores the client size; lays out margins, plot rectangle, scales and mapping when a value
-    // table exists.
-    LayoutStatus Layout();
-    // The same for another output size (picture export, printing).
-    LayoutStatus LayoutForSize(int nWidth, int nHeight);
-    // Lays the plot area out into the pixel rectangle from p1 to p2 (plot-area dragging).
-    void LayoutForRect(const POINT& p1, const POINT& p2);
+    // The world-to-pixel mapping; the layout (engine/charts/layout) computes it.
+    const CPlotMapping& GetMapping() const { return m_mapping; }
+    void SetMapping(const CPlotMapping& mapping) { m_mapping = mapping; }
 
     // ---- X values of scatter charts ----------------------------------------------------------
 
-    // One row of x values (category labels when all are numeric, else 1..C) and the x scale.
-    void BuildXValues();
+    // One row of x values and the x scale: the category labels read as numbers when bNumeric
+    // (a missing label reads as an empty one), else 1..C.
+    void BuildXValues(const std::vector<std::string>* pCategoryLabels, bool bNumeric);
     double** GetXTable() const { return m_ppXValues; }
     int GetXRows() const { return m_nXRows; }
     int GetXCount() const { return m_nXCount; }
     double GetXValue(int j) const { return m_ppXValues[0][j]; }
 
     // ---- Accessors ---------------------------------------------------------------------------
-
-    CChartWnd* GetWnd() const { return m_pWnd; }
 
     // x scale
     int GetXPosUnits() const { return m_nXPosUnits; }
@@ -105,13 +90,7 @@ public:
     int GetPosUnits() const { return m_nPosUnits; }
     int GetNegUnits() const { return m_nNegUnits; }
 
-    // mapping
-    double GetUnitsPerPixelX() const { return m_dUnitsPerPixelX; }
-    double GetUnitsPerPixelY() const { return m_dUnitsPerPixelY; }
-    double GetWorldOriginX() const { return m_dWorldOriginX; }
-    double GetWorldOriginY() const { return m_dWorldOriginY; }
-    int GetPixelOriginX() const { return m_nPixelOriginX; }
-    int GetPixelOriginY() const { return m_nPixelOriginY; }
+    // plot and client sizes
     int GetPlotWidth() const { return m_nPlotWidth; }
     int GetPlotHeight() const { return m_nPlotHeight; }
     int GetScaleWidth() const { return m_nScaleWidth; }
@@ -120,15 +99,6 @@ public:
     int GetPrevClientHeight() const { return m_nPrevClientHeight; }
     int GetClientWidth() const { return m_nClientWidth; }
     int GetClientHeight() const { return m_nClientHeight; }
-
-    // ---- Conversions with the current mapping (truncation toward zero) ------------------------
-
-    POINT WorldToPixel(double wx, double wy) const;
-    void PixelToWorld(int px, int py, double& wx, double& wy) const;
-    double WorldToPixelsX(double length) const { return length / m_dUnitsPerPixelX; }
-    double WorldToPixelsY(double length) const { return length / m_dUnitsPerPixelY; }
-    double PixelsToWorldX(double n) const { return n * m_dUnitsPerPixelX; }
-    double PixelsToWorldY(double n) const { return n * m_dUnitsPerPixelY; }
 
     // The layout and scale code (engine/charts) writes the fields below directly; they keep
     // the names the rest of the engine uses.
@@ -162,14 +132,7 @@ public:
     int m_nPosUnits = 0;
     int m_nNegUnits = 0;
 
-    // Owner and mapping
-    CChartWnd* m_pWnd = nullptr;
-    double m_dUnitsPerPixelX = 1.0;
-    double m_dUnitsPerPixelY = 1.0;
-    double m_dWorldOriginX = 0.0;
-    double m_dWorldOriginY = 0.0;
-    int m_nPixelOriginX = 0;
-    int m_nPixelOriginY = 0;
+    // Plot and client sizes
     int m_nPlotWidth = 0;
     int m_nPlotHeight = 0;
     int m_nScaleWidth = 0;
@@ -181,4 +144,6 @@ public:
 
 private:
     void FreeXValues();
+
+    CPlotMapping m_mapping;
 };

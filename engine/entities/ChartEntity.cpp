@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <climits>
 
-#include "engine/window/ChartWnd.h"
+#include "engine/entities/PaintContext.h"
+#include "engine/entities/shapes/ShapeDraw.h"
 #include "geodra/geodra.h"
 #include "platform/dc.h"
 
@@ -52,7 +53,7 @@ CChartEntity* CChartEntity::Clone() const { return new CChartEntity(*this); }
 
 void CChartEntity::GetBoundingBox(CGeBox2d&) const {}
 
-bool CChartEntity::HitTest(int, int, CChartWnd*) const { return false; }
+bool CChartEntity::HitTest(int, int, const CPaintContext&) const { return false; }
 
 void CChartEntity::SetVisible(bool bVisible) { SetFlag(kFlagVisible, bVisible); }
 
@@ -64,13 +65,13 @@ double CChartEntity::GetValue() const { return m_dValue; }
 
 void CChartEntity::SetValue(double dValue) { m_dValue = dValue; }
 
-void CChartEntity::Draw(CDeviceContext&, CChartWnd*, int) {}
+void CChartEntity::Draw(CDeviceContext&, const CPaintContext&, int) {}
 
-void CChartEntity::DrawSelection(CDeviceContext&, CChartWnd*) {}
+void CChartEntity::DrawSelection(CDeviceContext&, const CPaintContext&) {}
 
-void CChartEntity::FreezeToPixels(CChartWnd*) {}
+void CChartEntity::FreezeToPixels(const CPaintContext&) {}
 
-void CChartEntity::ThawFromPixels(CChartWnd*) {}
+void CChartEntity::ThawFromPixels(const CPaintContext&) {}
 
 void CChartEntity::MoveBy(const CGeVector2d&) {}
 
@@ -98,10 +99,7 @@ void CChartEntity::DrawHandle(CDeviceContext& dc, int x, int y)
     dc.FillRect(rc, GetStockBrush(BLACK_BRUSH));
 }
 
-bool CChartEntity::BoxHitTest(const CGeBox2d& box, int x, int y, CChartWnd* pWnd)
+bool CChartEntity::BoxHitTest(const CGeBox2d& box, int x, int y, const CPaintContext& ctx)
 {
-    const POINT a = pWnd->WorldToPixel(CGePoint2d(box.xMin(), box.yMin()));
-    const POINT b = pWnd->WorldToPixel(CGePoint2d(box.xMax(), box.yMax()));
-    return std::min(a.x, b.x) <= x && x <= std::max(a.x, b.x) && std::min(a.y, b.y) <= y &&
-           y <= std::max(a.y, b.y);
+    return shapedraw::RectContains(shapedraw::PixelBoxOf(box, ctx), x, y);
 }

@@ -2,8 +2,9 @@
 // Holds the drawing attributes, the entity's place in the chart (element kind, series/category
 // index, value) and its selection state; declares the operations every shape implements.
 //
-// Entities are built in world coordinates and take the chart window for every operation that
-// needs the world-to-pixel mapping; they never keep a pointer to a window or container.
+// Entities are built in world coordinates and take a paint context (mapping, text height,
+// category labels) for every operation that needs pixels; they never keep a pointer to a
+// window, a context or a container.
 #pragma once
 
 #include <cstdint>
@@ -11,7 +12,7 @@
 #include "geodra/color.h"
 
 class CDeviceContext;
-class CChartWnd;
+class CPaintContext;
 class CGeBox2d;
 class CGePoint2d;
 class CGeVector2d;
@@ -71,20 +72,20 @@ public:
     // World bounding box; the base leaves box unchanged.
     virtual void GetBoundingBox(CGeBox2d& box) const;
     // True when client pixel (x, y) lies on the entity; the base never hits.
-    virtual bool HitTest(int x, int y, CChartWnd* pWnd) const;
+    virtual bool HitTest(int x, int y, const CPaintContext& ctx) const;
     virtual void SetVisible(bool bVisible);
     virtual void SetSelectionState(int nState);
     virtual void SetElementKind(int nKind);
     virtual double GetValue() const;
     virtual void SetValue(double dValue);
     // Paints the entity in drawing mode nMode (kDraw...); nothing when not visible.
-    virtual void Draw(CDeviceContext& dc, CChartWnd* pWnd, int nMode);
+    virtual void Draw(CDeviceContext& dc, const CPaintContext& ctx, int nMode);
     // Paints the selection marks of the current selection state.
-    virtual void DrawSelection(CDeviceContext& dc, CChartWnd* pWnd);
+    virtual void DrawSelection(CDeviceContext& dc, const CPaintContext& ctx);
     // Replace world points by their current pixel positions, and back again under the mapping
     // in force at thaw time: keeps an entity in place on screen across a change of mapping.
-    virtual void FreezeToPixels(CChartWnd* pWnd);
-    virtual void ThawFromPixels(CChartWnd* pWnd);
+    virtual void FreezeToPixels(const CPaintContext& ctx);
+    virtual void ThawFromPixels(const CPaintContext& ctx);
     virtual void MoveBy(const CGeVector2d& v);
     // Translates by q - p.
     virtual void MoveFromTo(const CGePoint2d& p, const CGePoint2d& q);
@@ -135,7 +136,7 @@ public:
     // A 6 x 6 black square centred on client pixel (x, y): FillRect of (x-3, y-3, x+3, y+3).
     static void DrawHandle(CDeviceContext& dc, int x, int y);
     // Hit when pixel (x, y) lies in the pixel box of the world box (edges included).
-    static bool BoxHitTest(const CGeBox2d& box, int x, int y, CChartWnd* pWnd);
+    static bool BoxHitTest(const CGeBox2d& box, int x, int y, const CPaintContext& ctx);
 
 protected:
     // Copies every attribute and takes a fresh identifier (used by Clone).

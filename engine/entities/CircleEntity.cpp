@@ -1,7 +1,7 @@
 #include "engine/entities/CircleEntity.h"
 
 #include "engine/entities/EntityDrawFrame.h"
-#include "engine/window/ChartWnd.h"
+#include "engine/entities/PaintContext.h"
 #include "geodra/geodra.h"
 
 // ---- Construction ---------------------------------------------------------------------------
@@ -28,6 +28,12 @@ void CCircleEntity::GetBoundingBox(CGeBox2d& box) const
             static_cast<float>(m_ptCentre.x + m_dRadius), static_cast<float>(m_ptCentre.y + m_dRadius));
 }
 
+CCircleEntity::PixelCircle CCircleEntity::GetPixelCircle(const CPaintContext& ctx) const
+{
+    return PixelCircle{ctx.WorldToPixel(m_ptCentre),
+                       static_cast<int>(ctx.WorldToPixelsX(m_dRadius))};
+}
+
 void CCircleEntity::MoveBy(const CGeVector2d& v) { m_ptCentre += v; }
 
 void CCircleEntity::MoveFromTo(const CGePoint2d& p, const CGePoint2d& q)
@@ -37,20 +43,21 @@ void CCircleEntity::MoveFromTo(const CGePoint2d& p, const CGePoint2d& q)
 
 // ---- Hit testing ----------------------------------------------------------------------------
 
-bool CCircleEntity::HitTest(int x, int y, CChartWnd* pWnd) const
+bool CCircleEntity::HitTest(int x, int y, const CPaintContext& ctx) const
 {
-    const CGePoint2d w = pWnd->PixelToWorld(POINT{x, y});
+    const CGePoint2d w = ctx.PixelToWorld(POINT{x, y});
     return w.Distance(m_ptCentre) <= m_dRadius;
 }
 
 // ---- Drawing --------------------------------------------------------------------------------
 
-void CCircleEntity::Draw(CDeviceContext& dc, CChartWnd* pWnd, int nMode)
+void CCircleEntity::Draw(CDeviceContext& dc, const CPaintContext& ctx, int nMode)
 {
     if (!IsVisible())
         return;
-    const int r = static_cast<int>(pWnd->WorldToPixelsX(m_dRadius));
-    const POINT c = pWnd->WorldToPixel(m_ptCentre);
+    const PixelCircle px = GetPixelCircle(ctx);
+    const POINT c = px.centre;
+    const int r = px.r;
     CEntityDrawFrame frame(dc, *this, nMode, CEntityDrawFrame::kFilled);
     frame.SelectPenAndBrush();
     dc.Ellipse(c.x - r, c.y - r, c.x + r, c.y + r);

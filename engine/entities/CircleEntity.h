@@ -3,6 +3,7 @@
 
 #include "engine/entities/ChartEntity.h"
 #include "geodra/gepoint2d.h"
+#include "platform/wintypes.h"
 
 class CCircleEntity : public CChartEntity {
 public:
@@ -13,10 +14,11 @@ public:
     CChartEntity* Clone() const override;
     // Centre +- radius in x and y.
     void GetBoundingBox(CGeBox2d& box) const override;
-    // The pixel's world point lies within the radius of the centre.
-    bool HitTest(int x, int y, CChartWnd* pWnd) const override;
+    // The pixel's world point lies within the radius of the centre (the true circle, not its
+    // pixels).
+    bool HitTest(int x, int y, const CPaintContext& ctx) const override;
     // Ellipse of the pixel centre +- the radius in pixels; border and fill flags are ignored.
-    void Draw(CDeviceContext& dc, CChartWnd* pWnd, int nMode) override;
+    void Draw(CDeviceContext& dc, const CPaintContext& ctx, int nMode) override;
     void MoveBy(const CGeVector2d& v) override;
     void MoveFromTo(const CGePoint2d& p, const CGePoint2d& q) override;
     const char* GetClassName() const override;
@@ -25,6 +27,13 @@ public:
     void SetCentre(const CGePoint2d& pt) { m_ptCentre = pt; }
     double GetRadius() const { return m_dRadius; }
     void SetRadius(double dRadius) { m_dRadius = dRadius; }
+
+    // ---- Geometry (pixels) ---------------------------------------------------------------------
+    struct PixelCircle {
+        POINT centre;
+        int r;  // the radius in pixels along x, truncated
+    };
+    PixelCircle GetPixelCircle(const CPaintContext& ctx) const;
 
 protected:
     CGePoint2d m_ptCentre;

@@ -2,6 +2,7 @@
 
 #include "engine/entities/CircleEntity.h"
 #include "engine/entities/LineEntity.h"
+#include "engine/entities/PaintContext.h"
 #include "engine/entities/RectEntity.h"
 #include "engine/entities/TextEntity.h"
 #include "engine/entities/axes/AxisEntity.h"
@@ -26,10 +27,11 @@ void Depth(CEntityDescription& d, const CGeVector2d& v)
 }
 
 // The fields each class adds to its base, base first.
-void DescribeRect(const CRectEntity& e, CEntityDescription& d)
+void DescribeRect(const CRectEntity& e, const CPaintContext& ctx, CEntityDescription& d)
 {
-    d.Point(e.GetCorner1());
-    d.Point(e.GetCorner2());
+    const CRectEntity::PixelBox box = e.GetPixelBox(ctx);
+    d.Point(e.GetCorner1(), box.corner1);
+    d.Point(e.GetCorner2(), box.corner2);
     if (auto* t = dynamic_cast<const CTextEntity*>(&e))
     {
         d.hasText = true;
@@ -49,8 +51,9 @@ void DescribeRect(const CRectEntity& e, CEntityDescription& d)
     }
     else if (auto* p = dynamic_cast<const CPie3DEntity*>(&e))
     {
-        d.Point(p->GetStart());
-        d.Point(p->GetEnd());
+        const CPie3DEntity::Shape sh = p->GetShape(ctx);
+        d.Point(p->GetStart(), sh.start);
+        d.Point(p->GetEnd(), sh.end);
         Depth(d, p->GetDepth());
     }
     else if (auto* g = dynamic_cast<const CGridLines3DEntity*>(&e))
@@ -75,18 +78,20 @@ void DescribeRect(const CRectEntity& e, CEntityDescription& d)
     }
 }
 
-void DescribeLine(const CLineEntity& e, CEntityDescription& d)
+void DescribeLine(const CLineEntity& e, const CPaintContext& ctx, CEntityDescription& d)
 {
     if (auto* c = dynamic_cast<const CCurveEntity*>(&e))
     {
         // A curve's geometry is its own point list.
+        const std::vector<POINT> px = c->GetPixelPoints(ctx);
         for (int i = 0; i < c->GetPointCount(); ++i)
-            d.Point(c->GetPoints()[i]);
+            d.Point(c->GetPoints()[i], px[static_cast<size_t>(i)]);
         d.Number("markers", c->GetShowMarkers() ? 1 : 0);
         return;
     }
-    d.Point(e.GetPoint1());
-    d.Point(e.GetPoint2());
+    const CLineEntity::PixelEnds ends = e.GetPixelEnds(ctx);
+    d.Point(e.GetPoint1(), ends.a);
+    d.Point(e.GetPoint2(), ends.b);
     if (auto* s = dynamic_cast<const CSeriesLineEntity*>(&e))
         d.Number("markers", s->GetShowMarkers() ? 1 : 0);
     else if (auto* a = dynamic_cast<const CAxisEntity*>(&e))
@@ -103,34 +108,37 @@ void DescribeLine(const CLineEntity& e, CEntityDescription& d)
 }
 } // namespace
 
-void DescribeEntity(const CChartEntity& e, CEntityDescription& d)
+void DescribeEntity(const CChartEntity& e, const CPaintContext& ctx, CEntityDescription& d)
 {
     if (auto* r = dynamic_cast<const CRectEntity*>(&e))
-        DescribeRect(*r, d);
+        DescribeRect(*r, ctx, d);
     else if (auto* l = dynamic_cast<const CLineEntity*>(&e))
-        DescribeLine(*l, d);
+        DescribeLine(*l, ctx, d);
     else if (auto* p = dynamic_cast<const CPieEntity*>(&e))
     {
-        d.Point(p->GetCentre());
-        d.Point(p->GetStart());
-        d.Point(p->GetEnd());
+        const CPieEntity::PixelSlice px = p->GetPixelSlice(ctx);
+        d.Point(p->GetCentre(), px.centre);
+        d.Point(p->GetStart(), px.start);
+        d.Point(p->GetEnd(), px.end);
         d.Number("radius", p->GetRadius());
     }
     else if (auto* b = dynamic_cast<const CAreaBandEntity*>(&e))
     {
-        d.Point(b->GetPoint1());
-        d.Point(b->GetPoint2());
-        d.Point(b->GetPoint3());
-        d.Point(b->GetPoint4());
+        const CAreaBandEntity::PixelBand px = b->GetPixelBand(ctx);
+        d.Point(b->GetPoint1(), px.q[0]);
+        d.Point(b->GetPoint2(), px.q[1]);
+        d.Point(b->GetPoint3(), px.q[2]);
+        d.Point(b->GetPoint4(), px.q[3]);
     }
     else if (auto* s = dynamic_cast<const CAreaSegmentEntity*>(&e))
     {
-        d.Point(s->GetPoint1());
-        d.Point(s->GetPoint2());
+        const CAreaSegmentEntity::PixelPiece px = s->GetPixelPiece(ctx);
+        d.Point(s->GetPoint1(), px.q1);
+        d.Point(s->GetPoint2(), px.q2);
     }
     else if (auto* c = dynamic_cast<const CCircleEntity*>(&e))
     {
-        d.Point(c->GetCentre());
+        d.Point(c->GetCentre(), c->GetPixelCircle(ctx).centre);
         d.Number("radius", c->GetRadius());
     }
 }

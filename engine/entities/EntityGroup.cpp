@@ -40,28 +40,28 @@ void CEntityGroup::SetSelectionState(int nState)
         p->SetSelectionState(nState);
 }
 
-void CEntityGroup::Draw(CDeviceContext& dc, CChartWnd* pWnd, int nMode)
+void CEntityGroup::Draw(CDeviceContext& dc, const CPaintContext& ctx, int nMode)
 {
     for (CChartEntity* p : *this)
-        p->Draw(dc, pWnd, nMode);
+        p->Draw(dc, ctx, nMode);
 }
 
-void CEntityGroup::DrawSelection(CDeviceContext& dc, CChartWnd* pWnd)
+void CEntityGroup::DrawSelection(CDeviceContext& dc, const CPaintContext& ctx)
 {
     for (CChartEntity* p : *this)
-        p->DrawSelection(dc, pWnd);
+        p->DrawSelection(dc, ctx);
 }
 
-void CEntityGroup::FreezeToPixels(CChartWnd* pWnd)
+void CEntityGroup::FreezeToPixels(const CPaintContext& ctx)
 {
     for (CChartEntity* p : *this)
-        p->FreezeToPixels(pWnd);
+        p->FreezeToPixels(ctx);
 }
 
-void CEntityGroup::ThawFromPixels(CChartWnd* pWnd)
+void CEntityGroup::ThawFromPixels(const CPaintContext& ctx)
 {
     for (CChartEntity* p : *this)
-        p->ThawFromPixels(pWnd);
+        p->ThawFromPixels(ctx);
 }
 
 void CEntityGroup::MoveBy(const CGeVector2d& v)
@@ -271,7 +271,7 @@ CLayeredEntityGroup::~CLayeredEntityGroup() = default;
 
 const char* CLayeredEntityGroup::GetClassName() const { return "CLayeredEntityGroup"; }
 
-void CLayeredEntityGroup::Draw(CDeviceContext& dc, CChartWnd* pWnd, int nMode)
+void CLayeredEntityGroup::Draw(CDeviceContext& dc, const CPaintContext& ctx, int nMode)
 {
     // One walk threads every paintable member into the chain of its kind (kinds can change
     // after Add, so the chains are rebuilt for each paint; no allocation).
@@ -294,7 +294,7 @@ void CLayeredEntityGroup::Draw(CDeviceContext& dc, CChartWnd* pWnd, int nMode)
     for (int kind : kLayerOrder) {
         for (std::uint32_t i = head[kind]; i != kNil;) {
             const std::uint32_t next = NodeAt(i).nextOfKind;
-            NodeAt(i).pEntity->Draw(dc, pWnd, nMode);
+            NodeAt(i).pEntity->Draw(dc, ctx, nMode);
             i = next;
         }
     }

@@ -22,10 +22,10 @@ public:
     void SetVisible(bool bVisible) override;
     void SetSelectionState(int nState) override;
     // Every member in list order (the group's own visible flag is not consulted).
-    void Draw(CDeviceContext& dc, CChartWnd* pWnd, int nMode) override;
-    void DrawSelection(CDeviceContext& dc, CChartWnd* pWnd) override;
-    void FreezeToPixels(CChartWnd* pWnd) override;
-    void ThawFromPixels(CChartWnd* pWnd) override;
+    void Draw(CDeviceContext& dc, const CPaintContext& ctx, int nMode) override;
+    void DrawSelection(CDeviceContext& dc, const CPaintContext& ctx) override;
+    void FreezeToPixels(const CPaintContext& ctx) override;
+    void ThawFromPixels(const CPaintContext& ctx) override;
     void MoveBy(const CGeVector2d& v) override;
     void MoveFromTo(const CGePoint2d& p, const CGePoint2d& q) override;
     const char* GetClassName() const override;
@@ -136,6 +136,6 @@ public:
     // Clone (inherited) gives a plain owning CEntityGroup.
     // Walks the list once, threading the members into per-kind chains (insertion order kept),
     // then paints the chains in layer order.
-    void Draw(CDeviceContext& dc, CChartWnd* pWnd, int nMode) override;
+    void Draw(CDeviceContext& dc, const CPaintContext& ctx, int nMode) override;
     const char* GetClassName() const override;
 };

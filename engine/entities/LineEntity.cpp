@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/entities/EntityDrawFrame.h"
-#include "engine/window/ChartWnd.h"
+#include "engine/entities/PaintContext.h"
 #include "geodra/geodra.h"
 
 // ---- Construction ---------------------------------------------------------------------------
@@ -33,6 +33,11 @@ void CLineEntity::GetBoundingBox(CGeBox2d& box) const
             static_cast<float>(std::max(m_pt1.y, m_pt2.y)));
 }
 
+CLineEntity::PixelEnds CLineEntity::GetPixelEnds(const CPaintContext& ctx) const
+{
+    return PixelEnds{ctx.WorldToPixel(m_pt1), ctx.WorldToPixel(m_pt2)};
+}
+
 void CLineEntity::MoveBy(const CGeVector2d& v)
 {
     m_pt1 += v;
@@ -48,12 +53,11 @@ void CLineEntity::MoveFromTo(const CGePoint2d& p, const CGePoint2d& q)
 
 // ---- Hit testing ----------------------------------------------------------------------------
 
-bool CLineEntity::HitTest(int x, int y, CChartWnd* pWnd) const
+bool CLineEntity::HitTest(int x, int y, const CPaintContext& ctx) const
 {
-    const POINT pa = pWnd->WorldToPixel(m_pt1);
-    const POINT pb = pWnd->WorldToPixel(m_pt2);
-    const CGePoint2d a(pa.x, pa.y);
-    const CGePoint2d b(pb.x, pb.y);
+    const PixelEnds ends = GetPixelEnds(ctx);
+    const CGePoint2d a(ends.a.x, ends.a.y);
+    const CGePoint2d b(ends.b.x, ends.b.y);
     const CGePoint2d p(x, y);
     constexpr double kSlack = 0.1;
     if (p.x < std::min(a.x, b.x) - kSlack || p.x > std::max(a.x, b.x) + kSlack ||
@@ -68,22 +72,24 @@ bool CLineEntity::HitTest(int x, int y, CChartWnd* pWnd) const
 
 // ---- Drawing --------------------------------------------------------------------------------
 
-void CLineEntity::Draw(CDeviceContext& dc, CChartWnd* pWnd, int nMode)
+void CLineEntity::DrawSegment(CDeviceContext& dc, const PixelEnds& ends, int nMode) const
+{
+    CEntityDrawFrame frame(dc, *this, nMode);
+    frame.SelectPen();
+    dc.MoveTo(ends.a);
+    dc.LineTo(ends.b);
+}
+
+void CLineEntity::Draw(CDeviceContext& dc, const CPaintContext& ctx, int nMode)
 {
     if (!IsVisible())
         return;
-    const POINT a = pWnd->WorldToPixel(m_pt1);
-    const POINT b = pWnd->WorldToPixel(m_pt2);
-    CEntityDrawFrame frame(dc, *this, nMode);
-    frame.SelectPen();
-    dc.MoveTo(a);
-    dc.LineTo(b);
+    DrawSegment(dc, GetPixelEnds(ctx), nMode);
 }
 
-void CLineEntity::DrawSelection(CDeviceContext& dc, CChartWnd* pWnd)
+void CLineEntity::DrawSelection(CDeviceContext& dc, const CPaintContext& ctx)
 {
-    const POINT a = pWnd->WorldToPixel(m_pt1);
-    const POINT b = pWnd->WorldToPixel(m_pt2);
-    DrawHandle(dc, a.x, a.y);
-    DrawHandle(dc, b.x, b.y);
+    const PixelEnds ends = GetPixelEnds(ctx);
+    DrawHandle(dc, ends.a.x, ends.a.y);
+    DrawHandle(dc, ends.b.x, ends.b.y);
 }

@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include "engine/entities/EntityDrawFrame.h"
-#include "engine/window/ChartWnd.h"
+#include "engine/entities/PaintContext.h"
+#include "engine/entities/shapes/ShapeDraw.h"
 #include "geodra/geodra.h"
 
 // ---- Construction ---------------------------------------------------------------------------
@@ -32,25 +33,26 @@ void CRectEntity::GetBoundingBox(CGeBox2d& box) const
             static_cast<float>(std::max(m_pt1.y, m_pt2.y)));
 }
 
-RECT CRectEntity::GetPixelRect(CChartWnd* pWnd) const
+CRectEntity::PixelBox CRectEntity::GetPixelBox(const CPaintContext& ctx) const
 {
-    const POINT a = pWnd->WorldToPixel(m_pt1);
-    const POINT b = pWnd->WorldToPixel(m_pt2);
-    return RECT{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+    const POINT a = ctx.WorldToPixel(m_pt1);
+    const POINT b = ctx.WorldToPixel(m_pt2);
+    return PixelBox{a, b,
+                    RECT{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x),
+                         std::max(a.y, b.y)}};
 }
 
-void CRectEntity::FreezeToPixels(CChartWnd* pWnd)
+void CRectEntity::FreezeToPixels(const CPaintContext& ctx)
 {
-    const POINT a = pWnd->WorldToPixel(m_pt1);
-    const POINT b = pWnd->WorldToPixel(m_pt2);
-    m_pt1.Set(a.x, a.y);
-    m_pt2.Set(b.x, b.y);
+    const PixelBox px = GetPixelBox(ctx);
+    m_pt1.Set(px.corner1.x, px.corner1.y);
+    m_pt2.Set(px.corner2.x, px.corner2.y);
 }
 
-void CRectEntity::ThawFromPixels(CChartWnd* pWnd)
+void CRectEntity::ThawFromPixels(const CPaintContext& ctx)
 {
-    m_pt1 = pWnd->PixelToWorld(POINT{static_cast<LONG>(m_pt1.x), static_cast<LONG>(m_pt1.y)});
-    m_pt2 = pWnd->PixelToWorld(POINT{static_cast<LONG>(m_pt2.x), static_cast<LONG>(m_pt2.y)});
+    m_pt1 = ctx.PixelToWorld(POINT{static_cast<LONG>(m_pt1.x), static_cast<LONG>(m_pt1.y)});
+    m_pt2 = ctx.PixelToWorld(POINT{static_cast<LONG>(m_pt2.x), static_cast<LONG>(m_pt2.y)});
 }
 
 void CRectEntity::MoveBy(const CGeVector2d& v)
@@ -68,29 +70,26 @@ void CRectEntity::MoveFromTo(const CGePoint2d& p, const CGePoint2d& q)
 
 // ---- Hit testing ----------------------------------------------------------------------------
 
-bool CRectEntity::HitTest(int x, int y, CChartWnd* pWnd) const
+bool CRectEntity::HitTest(int x, int y, const CPaintContext& ctx) const
 {
-    CGeBox2d box;
-    GetBoundingBox(box);
-    return BoxHitTest(box, x, y, pWnd);
+    return shapedraw::RectContains(GetPixelRect(ctx), x, y);
 }
 
 // ---- Drawing --------------------------------------------------------------------------------
 
-void CRectEntity::DrawBox(CDeviceContext& dc, CChartWnd* pWnd, int nMode) const
+void CRectEntity::DrawBox(CDeviceContext& dc, const RECT& rc, int nMode) const
 {
-    const RECT rc = GetPixelRect(pWnd);
     CEntityDrawFrame frame(dc, *this, nMode, CEntityDrawFrame::kFilled);
     frame.SelectForFilledShape();
     // One past the far corner so both corner pixels are covered.
     dc.Rectangle(rc.left, rc.top, rc.right + 1, rc.bottom + 1);
 }
 
-void CRectEntity::Draw(CDeviceContext& dc, CChartWnd* pWnd, int nMode)
+void CRectEntity::Draw(CDeviceContext& dc, const CPaintContext& ctx, int nMode)
 {
     if (!IsVisible())
         return;
-    DrawBox(dc, pWnd, nMode);
+    DrawBox(dc, GetPixelRect(ctx), nMode);
 }
 
 void CRectEntity::DrawBoxHandles(CDeviceContext& dc, const RECT& rc)
@@ -106,9 +105,9 @@ void CRectEntity::DrawBoxHandles(CDeviceContext& dc, const RECT& rc)
     DrawHandle(dc, (l + r) / 2, b);
 }
 
-void CRectEntity::DrawSelection(CDeviceContext& dc, CChartWnd* pWnd)
+void CRectEntity::DrawSelection(CDeviceContext& dc, const CPaintContext& ctx)
 {
-    const RECT rc = GetPixelRect(pWnd);
+    const RECT rc = GetPixelRect(ctx);
     if (GetSelectionState() == kSelSingle)
         DrawBoxHandles(dc, rc);
     else if (GetSelectionState() == kSelSeries)

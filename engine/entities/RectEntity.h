@@ -15,13 +15,13 @@ public:
     CChartEntity* Clone() const override;
     // Min/max of the corners.
     void GetBoundingBox(CGeBox2d& box) const override;
-    // Box hit test of the bounding box.
-    bool HitTest(int x, int y, CChartWnd* pWnd) const override;
-    void Draw(CDeviceContext& dc, CChartWnd* pWnd, int nMode) override;
+    // Inside the pixel rectangle, edges included: the pixels Draw covers.
+    bool HitTest(int x, int y, const CPaintContext& ctx) const override;
+    void Draw(CDeviceContext& dc, const CPaintContext& ctx, int nMode) override;
     // State 1: eight handles (corners and edge midpoints); state 2: one at the centre.
-    void DrawSelection(CDeviceContext& dc, CChartWnd* pWnd) override;
-    void FreezeToPixels(CChartWnd* pWnd) override;
-    void ThawFromPixels(CChartWnd* pWnd) override;
+    void DrawSelection(CDeviceContext& dc, const CPaintContext& ctx) override;
+    void FreezeToPixels(const CPaintContext& ctx) override;
+    void ThawFromPixels(const CPaintContext& ctx) override;
     void MoveBy(const CGeVector2d& v) override;
     void MoveFromTo(const CGePoint2d& p, const CGePoint2d& q) override;
     const char* GetClassName() const override;
@@ -33,17 +33,24 @@ public:
     void SetCorner1(const CGePoint2d& pt) { m_pt1 = pt; }
     void SetCorner2(const CGePoint2d& pt) { m_pt2 = pt; }
 
-    // The corners in client pixels, normalised (left <= right, top <= bottom; both corner
-    // pixels inside, i.e. right and bottom are inclusive).
-    RECT GetPixelRect(CChartWnd* pWnd) const;
+    // ---- Geometry (pixels) ---------------------------------------------------------------------
+    // What drawing, hit testing, the selection marks and the scene dump see of the rectangle.
+    struct PixelBox {
+        POINT corner1;  // the corners as they are, in client pixels
+        POINT corner2;
+        RECT rc;        // normalised (left <= right, top <= bottom); right and bottom inclusive
+    };
+    PixelBox GetPixelBox(const CPaintContext& ctx) const;
+    RECT GetPixelRect(const CPaintContext& ctx) const { return GetPixelBox(ctx).rc; }
 
     // The eight handles of a selected box: corners and edge midpoints of rc (inclusive edges).
     static void DrawBoxHandles(CDeviceContext& dc, const RECT& rc);
 
 protected:
-    // The rectangle body in drawing mode nMode, visibility not checked: pen only when the border
-    // is shown, fill brush unless no fill; Rectangle covers both corner pixels.
-    void DrawBox(CDeviceContext& dc, CChartWnd* pWnd, int nMode) const;
+    // The rectangle body over the pixel rectangle rc (GetPixelBox) in drawing mode nMode,
+    // visibility not checked: pen only when the border is shown, fill brush unless no fill;
+    // Rectangle covers both corner pixels.
+    void DrawBox(CDeviceContext& dc, const RECT& rc, int nMode) const;
 
     CGePoint2d m_pt1;
     CGePoint2d m_pt2;

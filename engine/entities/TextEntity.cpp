@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "engine/entities/EntityDrawFrame.h"
-#include "engine/window/ChartWnd.h"
+#include "engine/entities/PaintContext.h"
 #include "geodra/geodra.h"
 
 namespace {
@@ -53,44 +53,44 @@ const char* CTextEntity::GetClassName() const { return "CTextEntity"; }
 
 // ---- CTextEntity: box sizing ----------------------------------------------------------------
 
-void CTextEntity::SetFontSize(double dHeight, CChartWnd* pWnd)
+void CTextEntity::SetFontSize(double dHeight, const CPaintContext& ctx)
 {
     m_font.lfHeight = static_cast<LONG>(dHeight);
     const double cx = (m_pt1.x + m_pt2.x) / 2.0;
     const double cy = (m_pt1.y + m_pt2.y) / 2.0;
-    const double w = pWnd->PixelsToWorldX(dHeight * TextByteCount(m_strText) * 0.5);
-    const double h = pWnd->PixelsToWorldY(dHeight + 5.0);
+    const double w = ctx.PixelsToWorldX(dHeight * TextByteCount(m_strText) * 0.5);
+    const double h = ctx.PixelsToWorldY(dHeight + 5.0);
     m_pt1.Set(cx - w / 2.0, cy + h / 2.0);
     m_pt2.Set(cx + w / 2.0, cy - h / 2.0);
 }
 
-void CTextEntity::FitFontToBox(CChartWnd* pWnd)
+void CTextEntity::FitFontToBox(const CPaintContext& ctx)
 {
-    SetFontSize(pWnd->WorldToPixelsY(m_pt1.y - m_pt2.y), pWnd);
+    SetFontSize(ctx.WorldToPixelsY(m_pt1.y - m_pt2.y), ctx);
 }
 
-void CTextEntity::MatchFontToBox(CChartWnd* pWnd)
+void CTextEntity::MatchFontToBox(const CPaintContext& ctx)
 {
-    const double h = pWnd->WorldToPixelsY(m_pt1.y - m_pt2.y);
+    const double h = ctx.WorldToPixelsY(m_pt1.y - m_pt2.y);
     m_font.lfHeight = static_cast<LONG>(h);
     m_font.lfWidth = static_cast<LONG>(h * 0.5);
 }
 
 // ---- CTextEntity: drawing -------------------------------------------------------------------
 
-void CTextEntity::Draw(CDeviceContext& dc, CChartWnd* pWnd, int nMode)
+void CTextEntity::Draw(CDeviceContext& dc, const CPaintContext& ctx, int nMode)
 {
     if (!IsVisible())
         return;
+    const PixelBox px = GetPixelBox(ctx);
     if (!m_bTextOnly && !IsNoFill())
-        DrawBox(dc, pWnd, nMode);
+        DrawBox(dc, px.rc, nMode);
 
-    const POINT a = pWnd->WorldToPixel(m_pt1);
-    const POINT b = pWnd->WorldToPixel(m_pt2);
-    RECT rc{a.x, a.y, b.x, b.y};
+    // The text goes between the corners as they are (DrawText takes them unnormalised).
+    RECT rc{px.corner1.x, px.corner1.y, px.corner2.x, px.corner2.y};
 
-    // Every text is drawn at the window's text height; the chosen size only sized the box.
-    m_font.lfHeight = pWnd->GetTextHeight();
+    // Every text is drawn at the chart's text height; the chosen size only sized the box.
+    m_font.lfHeight = ctx.GetTextHeight();
     CEntityDrawFrame frame(dc, *this, nMode, GetLineColorRef());
     frame.SelectFont(m_font);
     frame.SelectPen();
@@ -103,9 +103,9 @@ void CTextEntity::Draw(CDeviceContext& dc, CChartWnd* pWnd, int nMode)
     dc.SetTextColor(rgbOldText);
 }
 
-void CTextEntity::DrawSelection(CDeviceContext& dc, CChartWnd* pWnd)
+void CTextEntity::DrawSelection(CDeviceContext& dc, const CPaintContext& ctx)
 {
-    const RECT rc = GetPixelRect(pWnd);
+    const RECT rc = GetPixelRect(ctx);
     switch (GetSelectionState()) {
     case kSelSingle:
     case kSelSeries:
@@ -134,15 +134,14 @@ CChartEntity* CLegendTextEntity::Clone() const { return new CLegendTextEntity(*t
 
 const char* CLegendTextEntity::GetClassName() const { return "CLegendTextEntity"; }
 
-void CLegendTextEntity::Draw(CDeviceContext& dc, CChartWnd* pWnd, int nMode)
+void CLegendTextEntity::Draw(CDeviceContext& dc, const CPaintContext& ctx, int nMode)
 {
     if (!IsVisible())
         return;
-    const int nTextHeight = pWnd->GetTextHeight();
-    const POINT a = pWnd->WorldToPixel(m_pt1);
-    const POINT b = pWnd->WorldToPixel(m_pt2);
+    const int nTextHeight = ctx.GetTextHeight();
+    const PixelBox px = GetPixelBox(ctx);
     // Room for the legend key left of the text.
-    RECT rc{a.x + nTextHeight, a.y + 2, b.x, b.y};
+    RECT rc{px.corner1.x + nTextHeight, px.corner1.y + 2, px.corner2.x, px.corner2.y};
 
     m_font.lfHeight = nTextHeight;
     CEntityDrawFrame frame(dc, *this, nMode, GetLineColorRef());

@@ -1,8 +1,8 @@
 // CTextEntity: a text centred in a box (titles, data labels); CLegendTextEntity: a legend entry
 // text, indented by one text height to leave room for the legend key.
 //
-// Every text is drawn at the chart window's current text height; the font height the user
-// chooses only sizes the box (SetFontSize).
+// Every text is drawn at the paint context's text height; the font height the user chooses only
+// sizes the box (SetFontSize).
 #pragma once
 
 #include <string>
@@ -21,11 +21,11 @@ public:
 
     CChartEntity* Clone() const override;
     // The box (unless text only or no fill), then the text centred on one line. The font's
-    // height is set to the window's text height (and stays so in the record).
-    void Draw(CDeviceContext& dc, CChartWnd* pWnd, int nMode) override;
+    // height is set to the chart's text height (and stays so in the record).
+    void Draw(CDeviceContext& dc, const CPaintContext& ctx, int nMode) override;
     // States 1 and 2: the eight box handles; state 4: a line along the bottom edge drawn with
     // the current pen.
-    void DrawSelection(CDeviceContext& dc, CChartWnd* pWnd) override;
+    void DrawSelection(CDeviceContext& dc, const CPaintContext& ctx) override;
     const char* GetClassName() const override;
 
     const std::string& GetText() const { return m_strText; }
@@ -40,11 +40,11 @@ public:
 
     // Font height := dHeight truncated; the box keeps its centre and becomes, in pixels,
     // dHeight x bytes x 0.5 wide and dHeight + 5 high.
-    void SetFontSize(double dHeight, CChartWnd* pWnd);
+    void SetFontSize(double dHeight, const CPaintContext& ctx);
     // SetFontSize with the box height in pixels.
-    void FitFontToBox(CChartWnd* pWnd);
+    void FitFontToBox(const CPaintContext& ctx);
     // Font height := box height in pixels, font width := half of it; the box stays.
-    void MatchFontToBox(CChartWnd* pWnd);
+    void MatchFontToBox(const CPaintContext& ctx);
 
 protected:
     std::string m_strText;
@@ -62,6 +62,6 @@ public:
     CChartEntity* Clone() const override;
     // The text only, from one text height right of the box's left edge and 2 pixels below its
     // top, in the device context's current text colour and background mode.
-    void Draw(CDeviceContext& dc, CChartWnd* pWnd, int nMode) override;
+    void Draw(CDeviceContext& dc, const CPaintContext& ctx, int nMode) override;
     const char* GetClassName() const override;
 };

@@ -16,7 +16,7 @@ bool ChartAreaCoversClient(CChartWnd& wnd)
     if (area->IsBorderShown() && area->GetPenWidth() <= 1 && style != PS_SOLID &&
         style != PS_NULL && style != PS_INSIDEFRAME)
         return false;  // the gaps of a dashed border would show the grey
-    const RECT px = area->GetPixelRect(&wnd);  // both corners inside
+    const RECT px = area->GetPixelRect(wnd.GetPaintContext());  // both corners inside
     const RECT rc = wnd.GetClientRect();
     return px.left <= rc.left && px.top <= rc.top && px.right >= rc.right - 1 &&
            px.bottom >= rc.bottom - 1;
@@ -27,11 +27,15 @@ bool ChartAreaCoversClient(CChartWnd& wnd)
 void PaintChartWindow(CDeviceContext& dc, CChartWnd& wnd)
 {
     if (!ChartAreaCoversClient(wnd)) dc.FillRect(wnd.GetClientRect(), GetStockBrush(GRAY_BRUSH));
-    wnd.m_layers.Draw(dc, &wnd, 0);
-    wnd.m_selection.DrawSelection(dc, &wnd);
+    const CPaintContext ctx = wnd.GetPaintContext();
+    wnd.m_layers.Draw(dc, ctx, 0);
+    wnd.m_selection.DrawSelection(dc, ctx);
 }
 
-void PaintChartPicture(CDeviceContext& dc, CChartWnd& wnd) { wnd.m_layers.Draw(dc, &wnd, 0); }
+void PaintChartPicture(CDeviceContext& dc, CChartWnd& wnd)
+{
+    wnd.m_layers.Draw(dc, wnd.GetPaintContext(), 0);
+}
 
 void ResizeChartWindow(CChartWnd& wnd)
 {

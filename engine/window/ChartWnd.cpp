@@ -49,7 +49,7 @@ CChartWnd::CChartWnd(IWindowServices* pServices)
       m_strChartTitle(wndstr::kDefaultChartTitle),
       m_pServices(pServices)
 {
-    m_pModel = new CChartModel(this);
+    m_pModel = new CChartModel;
     CreateBaseBuilders();
 }
 
@@ -394,51 +394,47 @@ COLORREF CChartWnd::GetLegendColor(int i) const
 
 // ---- Coordinate conversions -------------------------------------------------------------------
 
+CPaintContext CChartWnd::GetPaintContext() const
+{
+    return CPaintContext(m_pModel->GetMapping(), m_nTextHeight, m_pSortAxisSigns);
+}
+
 POINT CChartWnd::WorldToPixel(const CGePoint2d& pt) const
 {
-    return m_pModel->WorldToPixel(pt.x, pt.y);
+    return m_pModel->GetMapping().WorldToPixel(pt);
 }
 
 CGePoint2d CChartWnd::PixelToWorld(const POINT& pt) const
 {
-    double wx = 0.0;
-    double wy = 0.0;
-    m_pModel->PixelToWorld(pt.x, pt.y, wx, wy);
-    return CGePoint2d(wx, wy);
+    return m_pModel->GetMapping().PixelToWorld(pt);
 }
 
 RECT CChartWnd::WorldBoxToRect(const CGeBox2d& box) const
 {
-    const POINT p1 = m_pModel->WorldToPixel(box.xMin(), box.yMax());
-    const POINT p2 = m_pModel->WorldToPixel(box.xMax(), box.yMin());
-    return RECT{p1.x, p1.y, p2.x, p2.y};
+    return m_pModel->GetMapping().WorldBoxToRect(box);
 }
 
 CGeBox2d CChartWnd::RectToWorldBox(const RECT& rc) const
 {
-    double x1 = 0.0, y1 = 0.0, x2 = 0.0, y2 = 0.0;
-    m_pModel->PixelToWorld(rc.left, rc.top, x1, y1);
-    m_pModel->PixelToWorld(rc.right, rc.bottom, x2, y2);
-    return CGeBox2d(static_cast<float>(x1), static_cast<float>(y2), static_cast<float>(x2),
-                    static_cast<float>(y1));
+    return m_pModel->GetMapping().RectToWorldBox(rc);
 }
 
 double CChartWnd::WorldToPixelsX(double length) const
 {
-    return m_pModel->WorldToPixelsX(length);
+    return m_pModel->GetMapping().WorldToPixelsX(length);
 }
 
 double CChartWnd::WorldToPixelsY(double length) const
 {
-    return m_pModel->WorldToPixelsY(length);
+    return m_pModel->GetMapping().WorldToPixelsY(length);
 }
 
 double CChartWnd::PixelsToWorldX(double n) const
 {
-    return m_pModel->PixelsToWorldX(n);
+    return m_pModel->GetMapping().PixelsToWorldX(n);
 }
 
 double CChartWnd::PixelsToWorldY(double n) const
 {
-    return m_pModel->PixelsToWorldY(n);
+    return m_pModel->GetMapping().PixelsToWorldY(n);
 }

@@ -11,6 +11,7 @@
 
 #include "engine/data/ChartModel.h"
 #include "engine/entities/EntityGroup.h"
+#include "engine/entities/PaintContext.h"
 #include "engine/window/InplaceEdit.h"
 #include "engine/window/WindowServices.h"
 #include "geodra/gepoint2d.h"
@@ -143,7 +144,11 @@ public:
 
     // ---- End of commands section ---------------------------------------------------------------
 
-    // ---- Coordinate conversions (model mapping, truncation toward zero) ------------------------
+    // ---- Coordinate conversions (forwarded to the model's mapping) -----------------------------
+
+    // The model's mapping, the text height and the category labels, for the entities. Refers to
+    // the model's mapping and the label array: use it at once, rather than keep it.
+    CPaintContext GetPaintContext() const;
 
     POINT WorldToPixel(const CGePoint2d& pt) const;
     CGePoint2d PixelToWorld(const POINT& pt) const;

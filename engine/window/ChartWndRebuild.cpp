@@ -6,6 +6,7 @@
 #include "engine/charts/ChartStrings.h"
 #include "engine/charts/FrameFactory.h"
 #include "engine/charts/HandlerFactory.h"
+#include "engine/charts/layout/ModelLayout.h"
 #include "engine/entities/EntityGroup.h"
 
 void CChartWnd::CreateChart()
@@ -26,7 +27,7 @@ void CChartWnd::CreateChart()
 
     m_pModel->ResetMapping();
     // A type without geometry is reported on every rebuild, before the frame builds.
-    if (m_pModel->Layout() == LayoutStatus::kUnknownChartType)
+    if (chartlayout::Layout(*this) == chartlayout::LayoutStatus::kUnknownChartType)
         ShowMessage(chartstr::kUnknownChartType, chartstr::kCaption, kMbOk, false);
     m_pFrame->Build();
     Invalidate(false);

@@ -139,7 +139,8 @@ void CChartWnd::EndInplaceEdit()
             const int w = m_edit.TextWidth() + kCommitPadding;
             const CGePoint2d c1 = pText->GetCorner1();
             const CGePoint2d c2 = pText->GetCorner2();
-            pText->SetCorner2(CGePoint2d(c1.x + w * m_pModel->GetUnitsPerPixelX(), c2.y));
+            const double upp = m_pModel->GetMapping().m_dUnitsPerPixelX;
+            pText->SetCorner2(CGePoint2d(c1.x + w * upp, c2.y));
         }
         m_pEditEntity = nullptr;
     }

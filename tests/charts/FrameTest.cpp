@@ -178,24 +178,24 @@ TEST(Frame, ColumnElementGeometry)
     // Category labels hang 10 px below the zero line, H high.
     auto* clabels = Find<CScaleLabelsEntity>(w, kKindCategoryAxisLabels);
     EXPECT_EQ(clabels->GetLayout(), 2);
-    EXPECT_NEAR(clabels->GetCorner1().y, -10 * m.m_dUnitsPerPixelY, 1e-9);
-    EXPECT_NEAR(clabels->GetCorner2().y, -23 * m.m_dUnitsPerPixelY, 1e-9);
+    EXPECT_NEAR(clabels->GetCorner1().y, -10 * m.GetMapping().m_dUnitsPerPixelY, 1e-9);
+    EXPECT_NEAR(clabels->GetCorner2().y, -23 * m.GetMapping().m_dUnitsPerPixelY, 1e-9);
     EXPECT_NEAR(clabels->GetCorner2().x, 3, 1e-9);
 
     // Titles: fitted boxes are 5 px taller than the text and as wide as it.
     auto* title = Find<CTextEntity>(w, kKindChartTitle);
     EXPECT_EQ(title->GetText(), "图例");
-    RECT rc = title->GetPixelRect(&w);
+    RECT rc = title->GetPixelRect(w.GetPaintContext());
     EXPECT_NEAR((rc.left + rc.right) / 2.0, 220, 1);
     EXPECT_NEAR(rc.bottom - rc.top, 18, 1);
     auto* vtitle = Find<CTextEntity>(w, kKindValueAxisTitle);
     EXPECT_EQ(vtitle->GetText(), "数值轴");
-    rc = vtitle->GetPixelRect(&w);
+    rc = vtitle->GetPixelRect(w.GetPaintContext());
     EXPECT_NEAR((rc.left + rc.right) / 2.0, 10 + 39 / 2.0, 1);
     EXPECT_NEAR((rc.top + rc.bottom) / 2.0, 53 + 191 / 2, 1);
     auto* ctitle = Find<CTextEntity>(w, kKindCategoryAxisTitle);
     EXPECT_EQ(ctitle->GetText(), "分类轴");
-    rc = ctitle->GetPixelRect(&w);
+    rc = ctitle->GetPixelRect(w.GetPaintContext());
     EXPECT_NEAR((rc.left + rc.right) / 2.0, 72 + 297 / 2, 1);
     EXPECT_NEAR((rc.top + rc.bottom) / 2.0, 300 - 20 - 13 / 2.0, 1);
 }
@@ -207,7 +207,7 @@ TEST(Frame, LegendRowsAndSquareKeys)
     CChartWnd& w = c.wnd;
     auto* box = Find<CRectEntity>(w, kKindLegend);
     EXPECT_EQ(box->GetFillColorRef(), 0x00FFFFFFu);
-    RECT rc = box->GetPixelRect(&w);
+    RECT rc = box->GetPixelRect(w.GetPaintContext());
     EXPECT_EQ(rc.right, 430);                   // 10 px from the right edge
     EXPECT_NEAR(rc.right - rc.left, 51, 1);     // legend width
     EXPECT_NEAR(rc.bottom - rc.top, 2 * 19.5, 1);
@@ -221,7 +221,7 @@ TEST(Frame, LegendRowsAndSquareKeys)
             EXPECT_EQ(e->GetSeriesIndex(), row);
             EXPECT_EQ(e->GetCategoryIndex(), row);
         } else if (e->GetElementKind() == kKindLegendKey) {
-            RECT k = static_cast<CRectEntity*>(e)->GetPixelRect(&w);
+            RECT k = static_cast<CRectEntity*>(e)->GetPixelRect(w.GetPaintContext());
             EXPECT_NEAR(k.right - k.left, k.bottom - k.top, 1);
             EXPECT_EQ(e->GetFillColorRef(), DefaultPaletteColor(row));
             EXPECT_EQ(e->GetSeriesIndex(), row);
@@ -283,12 +283,12 @@ TEST(Frame, BarsSwapAxesAndTitles)
     ExpectPoint(clabels->GetCorner2(), -0.03 * 90, 0);
 
     // Value title under the plot, category title at the left centred on the categories.
-    RECT rc = Find<CTextEntity>(w, kKindValueAxisTitle)->GetPixelRect(&w);
+    RECT rc = Find<CTextEntity>(w, kKindValueAxisTitle)->GetPixelRect(w.GetPaintContext());
     EXPECT_EQ(rc.bottom, 300 - 20);
     EXPECT_NEAR(rc.right - rc.left, 39, 1);
     auto* ctitle = Find<CTextEntity>(w, kKindCategoryAxisTitle);
     EXPECT_NEAR((ctitle->GetCorner1().y + ctitle->GetCorner2().y) / 2, 1.5, 1e-9);
-    EXPECT_EQ(ctitle->GetPixelRect(&w).left, 10);
+    EXPECT_EQ(ctitle->GetPixelRect(w.GetPaintContext()).left, 10);
 }
 
 TEST(Frame, Column3DWallsAndGridlinesCarryTheDepth)

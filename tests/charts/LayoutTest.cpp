@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/charts/ChartStrings.h"
+#include "engine/charts/layout/ModelLayout.h"
 #include "tests/charts/ChartTestSupport.h"
 
 using charttest::Chart;
@@ -20,17 +21,17 @@ Chart& WithColumns(Chart& c, double min)
 TEST(Layout, TextHeightIsOneTwentySecondOfTheSmallerSide)
 {
     Chart c(440, 300);
-    EXPECT_EQ(WithColumns(c, 5).Model().Layout(), LayoutStatus::kDone);
+    EXPECT_EQ(chartlayout::Layout(WithColumns(c, 5).wnd), chartlayout::LayoutStatus::kDone);
     EXPECT_EQ(c.wnd.m_nTextHeight, 13);  // 300 / 22 = 13.6
     Chart tall(100, 500);
-    WithColumns(tall, 5).Model().Layout();
+    chartlayout::Layout(WithColumns(tall, 5).wnd);
     EXPECT_EQ(tall.wnd.m_nTextHeight, 4);
 }
 
 TEST(Layout, ColumnMarginsWithEveryTextShown)
 {
     Chart c(440, 300);
-    WithColumns(c, 5).Model().Layout();
+    chartlayout::Layout(WithColumns(c, 5).wnd);
     CChartWnd& w = c.wnd;
     // Legend: "系列1" is 5 bytes, 32 px at H = 13; width trunc(19.5 + 32).
     EXPECT_EQ(w.m_nLegendWidth, 51);
@@ -47,12 +48,13 @@ TEST(Layout, ColumnMarginsWithEveryTextShown)
     EXPECT_EQ(w.m_nMarginBottom, 20 + 13 + 23);
 
     const CChartModel& m = c.Model();
+    const CPlotMapping& mp = m.GetMapping();
     EXPECT_EQ(m.m_nPlotWidth, 440 - 71 - 72);
     EXPECT_EQ(m.m_nPlotHeight, 300 - 56 - 53);
-    EXPECT_EQ(m.m_nPixelOriginX, 72);
-    EXPECT_EQ(m.m_nPixelOriginY, 53 + 191);  // no negative ticks: zero at the plot bottom
-    EXPECT_DOUBLE_EQ(m.m_dUnitsPerPixelX, 3.0 / 297);
-    EXPECT_DOUBLE_EQ(m.m_dUnitsPerPixelY, 90.0 / 191);
+    EXPECT_EQ(mp.m_nPixelOriginX, 72);
+    EXPECT_EQ(mp.m_nPixelOriginY, 53 + 191);  // no negative ticks: zero at the plot bottom
+    EXPECT_DOUBLE_EQ(mp.m_dUnitsPerPixelX, 3.0 / 297);
+    EXPECT_DOUBLE_EQ(mp.m_dUnitsPerPixelY, 90.0 / 191);
     EXPECT_DOUBLE_EQ(m.m_dAxisTop, 90);
     EXPECT_EQ(m.m_dMinorUnit, 0.0);
 }
@@ -62,7 +64,7 @@ TEST(Layout, MarginsWithoutLegendTitleAndValueTexts)
     Chart c(440, 300);
     WithColumns(c, 5);
     c.Show(kShowLegendMask | kShowChartTitle | kShowValueAxisTitle | kShowValueAxisLabels, false);
-    c.Model().Layout();
+    chartlayout::Layout(c.wnd);
     EXPECT_EQ(c.wnd.m_nMarginRight, 10);
     EXPECT_EQ(c.wnd.m_nMarginTop, 20);
     EXPECT_EQ(c.wnd.m_nMarginLeft, 10);  // not 20
@@ -76,7 +78,7 @@ TEST(Layout, PercentTickLabelsAreMeasuredWithTheirSign)
     c.SetTable({{1, 2}, {3, 4}});
     c.wnd.SetChartType(3);
     c.wnd.InitLegendNames(3);
-    c.Model().Layout();
+    chartlayout::Layout(c.wnd);
     EXPECT_EQ(c.wnd.m_nDataAxisSignWidth, 4 * 13 / 2);  // "100%"
 }
 
@@ -86,12 +88,12 @@ TEST(Layout, CategoryLabelsAddToTheBottomOnlyAboveZero)
         Chart c(440, 300);
         WithColumns(c, min);
         c.Show(kShowCategoryAxisTitle, false);
-        c.Model().Layout();
+        chartlayout::Layout(c.wnd);
         EXPECT_EQ(c.wnd.m_nMarginBottom, min > 0 ? 20 + 13 + 10 : 20) << min;
     }
     // With the category title shown, a minimum of 0 still leaves room below it.
     Chart c(440, 300);
-    WithColumns(c, 0).Model().Layout();
+    chartlayout::Layout(WithColumns(c, 0).wnd);
     EXPECT_EQ(c.wnd.m_nMarginBottom, 20 + 13 + 20);
 }
 
@@ -100,15 +102,16 @@ TEST(Layout, BarMargins)
     Chart c(440, 300);
     WithColumns(c, 5);
     c.wnd.SetChartType(7);
-    c.Model().Layout();
+    chartlayout::Layout(c.wnd);
     EXPECT_EQ(c.wnd.m_nMarginLeft, 10 + 39 + 10);       // category title at the left
     EXPECT_EQ(c.wnd.m_nMarginBottom, 20 + 13 + 23);     // value title, value labels
     const CChartModel& m = c.Model();
+    const CPlotMapping& mp = m.GetMapping();
     const int PW = 440 - 71 - 59;
-    EXPECT_EQ(m.m_nPixelOriginX, 440 - 71 - PW);        // zero at the left of the plot
-    EXPECT_EQ(m.m_nPixelOriginY, 300 - 56);
-    EXPECT_DOUBLE_EQ(m.m_dUnitsPerPixelX, 90.0 / PW);
-    EXPECT_DOUBLE_EQ(m.m_dUnitsPerPixelY, 3.0 / (300 - 56 - 53));
+    EXPECT_EQ(mp.m_nPixelOriginX, 440 - 71 - PW);        // zero at the left of the plot
+    EXPECT_EQ(mp.m_nPixelOriginY, 300 - 56);
+    EXPECT_DOUBLE_EQ(mp.m_dUnitsPerPixelX, 90.0 / PW);
+    EXPECT_DOUBLE_EQ(mp.m_dUnitsPerPixelY, 3.0 / (300 - 56 - 53));
 }
 
 TEST(Layout, NegativeValuesPutZeroInsideThePlot)
@@ -116,14 +119,15 @@ TEST(Layout, NegativeValuesPutZeroInsideThePlot)
     Chart c(440, 300);
     c.SetTable({{50, -20}});
     c.wnd.SetChartType(1);
-    c.Model().Layout();
+    chartlayout::Layout(c.wnd);
     const CChartModel& m = c.Model();
+    const CPlotMapping& mp = m.GetMapping();
     EXPECT_EQ(m.m_nPosUnits, 6);
     EXPECT_EQ(m.m_nNegUnits, 3);
     EXPECT_DOUBLE_EQ(m.m_dAxisBottom, -30);
     const int PH = m.m_nPlotHeight;
-    EXPECT_EQ(m.m_nPixelOriginY, static_cast<int>(c.wnd.m_nMarginTop + 6.0 / 9 * PH));
-    EXPECT_DOUBLE_EQ(m.m_dUnitsPerPixelY, 90.0 / PH);
+    EXPECT_EQ(mp.m_nPixelOriginY, static_cast<int>(c.wnd.m_nMarginTop + 6.0 / 9 * PH));
+    EXPECT_DOUBLE_EQ(mp.m_dUnitsPerPixelY, 90.0 / PH);
 }
 
 TEST(Layout, PieSquare)
@@ -132,7 +136,7 @@ TEST(Layout, PieSquare)
     c.SetTable({{1, 2, 3}});
     c.wnd.SetChartType(19);
     c.Show(kShowLegendMask | kShowChartTitle, false);
-    c.Model().Layout();
+    chartlayout::Layout(c.wnd);
     // PW 380, PH 260: the side is 260 and the horizontal margins take the rest.
     EXPECT_EQ(c.wnd.m_nMarginLeft, 70);
     EXPECT_EQ(c.wnd.m_nMarginRight, 70);
@@ -140,9 +144,9 @@ TEST(Layout, PieSquare)
     EXPECT_EQ(c.wnd.m_nMarginBottom, 20);
     EXPECT_EQ(c.Model().m_nPlotWidth, 260);
     EXPECT_EQ(c.Model().m_nPlotHeight, 260);
-    EXPECT_EQ(c.Model().m_nPixelOriginX, 200);
-    EXPECT_EQ(c.Model().m_nPixelOriginY, 150);
-    EXPECT_EQ(c.Model().m_dUnitsPerPixelX, 1.0);
+    EXPECT_EQ(c.Model().GetMapping().m_nPixelOriginX, 200);
+    EXPECT_EQ(c.Model().GetMapping().m_nPixelOriginY, 150);
+    EXPECT_EQ(c.Model().GetMapping().m_dUnitsPerPixelX, 1.0);
 }
 
 TEST(Layout, TallPieGrowsTheVerticalMargins)
@@ -151,7 +155,7 @@ TEST(Layout, TallPieGrowsTheVerticalMargins)
     c.SetTable({{1, 2, 3}});
     c.wnd.SetChartType(29);
     c.Show(kShowLegendMask | kShowChartTitle, false);
-    c.Model().Layout();
+    chartlayout::Layout(c.wnd);
     // PW 180, PH 360.
     EXPECT_EQ(c.wnd.m_nMarginTop, 20 + 90);
     EXPECT_EQ(c.wnd.m_nMarginBottom, 20 + 90);
@@ -164,14 +168,14 @@ TEST(Layout, WidePie3DBox)
     c.SetTable({{1, 2, 3}});
     c.wnd.SetChartType(20);
     c.Show(kShowLegendMask | kShowChartTitle, false);
-    c.Model().Layout();
+    chartlayout::Layout(c.wnd);
     // PH 200, PW 600: a = 133, a box of 399 x 133, margins grown by (600 - 399) / 2.
     EXPECT_EQ(c.Model().m_nPlotWidth, 399);
     EXPECT_EQ(c.Model().m_nPlotHeight, 133);
     EXPECT_EQ(c.wnd.m_nMarginLeft, 110);
     EXPECT_EQ(c.wnd.m_nMarginRight, 110);
-    EXPECT_EQ(c.Model().m_nPixelOriginX, 110 + 199);
-    EXPECT_EQ(c.Model().m_nPixelOriginY, 240 - 20 - 133);
+    EXPECT_EQ(c.Model().GetMapping().m_nPixelOriginX, 110 + 199);
+    EXPECT_EQ(c.Model().GetMapping().m_nPixelOriginY, 240 - 20 - 133);
 }
 
 TEST(Layout, NarrowPie3DBox)
@@ -180,7 +184,7 @@ TEST(Layout, NarrowPie3DBox)
     c.SetTable({{1, 2, 3}});
     c.wnd.SetChartType(31);
     c.Show(kShowLegendMask | kShowChartTitle, false);
-    c.Model().Layout();
+    chartlayout::Layout(c.wnd);
     // PW 300, PH 200: a = 100, the vertical margins grow by (200 - 150) / 2.
     EXPECT_EQ(c.Model().m_nPlotWidth, 300);
     EXPECT_EQ(c.Model().m_nPlotHeight, 100);
@@ -194,14 +198,14 @@ TEST(Layout, Column3DReservesDepth)
     c.SetTable({{1, 2, 3, 4}, {1, 2, 3, 4}, {1, 2, 3, 4}});
     c.wnd.SetChartType(4);
     c.Show(kShowLegendMask | kShowValueAxisTitle | kShowValueAxisLabels, false);
-    c.Model().Layout();
+    chartlayout::Layout(c.wnd);
     // PW 500, C 4, S 3: trunc(750 / 15.5) = 48.
     const CChartModel& m = c.Model();
     EXPECT_EQ(m.m_nPlotWidth, 500);
     EXPECT_EQ(m.m_nScaleWidth, 452);
     EXPECT_EQ(m.m_nScaleHeight, m.m_nPlotHeight - 48);
-    EXPECT_DOUBLE_EQ(m.m_dUnitsPerPixelX, 4.0 / 452);
-    EXPECT_EQ(m.m_nPixelOriginY, c.wnd.m_nMarginTop + m.m_nPlotHeight);
+    EXPECT_DOUBLE_EQ(m.GetMapping().m_dUnitsPerPixelX, 4.0 / 452);
+    EXPECT_EQ(m.GetMapping().m_nPixelOriginY, c.wnd.m_nMarginTop + m.m_nPlotHeight);
 }
 
 TEST(Layout, AreaSpansCMinusOneCategories)
@@ -209,8 +213,8 @@ TEST(Layout, AreaSpansCMinusOneCategories)
     Chart c(440, 300);
     WithColumns(c, 5);
     c.wnd.SetChartType(21);
-    c.Model().Layout();
-    EXPECT_DOUBLE_EQ(c.Model().m_dUnitsPerPixelX, 2.0 / c.Model().m_nPlotWidth);
+    chartlayout::Layout(c.wnd);
+    EXPECT_DOUBLE_EQ(c.Model().GetMapping().m_dUnitsPerPixelX, 2.0 / c.Model().m_nPlotWidth);
 }
 
 TEST(Layout, ScatterPlacesXZeroByItsScale)
@@ -222,24 +226,25 @@ TEST(Layout, ScatterPlacesXZeroByItsScale)
     c.wnd.SetSortAxisSign(1, "-4");
     c.wnd.SetSortAxisSign(2, "1");
     c.wnd.SetSortAxisSign(3, "2.5");
-    c.Model().Layout();
+    chartlayout::Layout(c.wnd);
     const CChartModel& m = c.Model();
+    const CPlotMapping& mp = m.GetMapping();
     // x from -4 to 2.5: unit 1 (range 6.5), 3 ticks up, 5 down.
     EXPECT_EQ(m.m_nXPosUnits, 3);
     EXPECT_EQ(m.m_nXNegUnits, 5);
     const int PW = m.m_nPlotWidth;
-    EXPECT_EQ(m.m_nPixelOriginX, static_cast<int>(440 - c.wnd.m_nMarginRight - 3.0 / 8 * PW));
-    EXPECT_DOUBLE_EQ(m.m_dUnitsPerPixelX, 8.0 / PW);
+    EXPECT_EQ(mp.m_nPixelOriginX, static_cast<int>(440 - c.wnd.m_nMarginRight - 3.0 / 8 * PW));
+    EXPECT_DOUBLE_EQ(mp.m_dUnitsPerPixelX, 8.0 / PW);
 }
 
 TEST(Layout, AllZeroTableReadsZeroToOne)
 {
     Chart c(440, 300);
     c.wnd.SetRowsAndCols(2, 2);
-    c.Model().Layout();
+    chartlayout::Layout(c.wnd);
     EXPECT_EQ(c.Model().m_dUnit, 1.0);
     EXPECT_EQ(c.Model().m_nPosUnits, 1);
-    EXPECT_DOUBLE_EQ(c.Model().m_dUnitsPerPixelY, 1.0 / c.Model().m_nPlotHeight);
+    EXPECT_DOUBLE_EQ(c.Model().GetMapping().m_dUnitsPerPixelY, 1.0 / c.Model().m_nPlotHeight);
 }
 
 TEST(Layout, TypesWithoutGeometryReportAndKeepTheResetMapping)
@@ -249,19 +254,21 @@ TEST(Layout, TypesWithoutGeometryReportAndKeepTheResetMapping)
         c.SetTable({{1, 2}});
         c.wnd.SetChartType(static_cast<short>(type));
         c.Model().ResetMapping();
-        EXPECT_EQ(c.Model().Layout(), LayoutStatus::kUnknownChartType) << type;
-        EXPECT_EQ(c.Model().LayoutForSize(880, 600), LayoutStatus::kUnknownChartType) << type;
+        EXPECT_EQ(chartlayout::Layout(c.wnd), chartlayout::LayoutStatus::kUnknownChartType) << type;
+        EXPECT_EQ(chartlayout::LayoutForSize(c.wnd, 880, 600),
+                  chartlayout::LayoutStatus::kUnknownChartType)
+            << type;
         // The layout only reports; the window's rebuild tells the user.
         EXPECT_TRUE(c.services.messages.empty()) << type;
-        EXPECT_EQ(c.Model().m_dUnitsPerPixelX, 1.0);
-        EXPECT_EQ(c.Model().m_nPixelOriginY, 0);
+        EXPECT_EQ(c.Model().GetMapping().m_dUnitsPerPixelX, 1.0);
+        EXPECT_EQ(c.Model().GetMapping().m_nPixelOriginY, 0);
     }
 }
 
 TEST(Layout, WithoutTableOnlyTheClientSizeIsStored)
 {
     Chart c(440, 300);
-    EXPECT_EQ(c.Model().Layout(), LayoutStatus::kNoTable);
+    EXPECT_EQ(chartlayout::Layout(c.wnd), chartlayout::LayoutStatus::kNoTable);
     EXPECT_EQ(c.Model().m_nClientWidth, 440);
     EXPECT_EQ(c.Model().m_nClientHeight, 300);
     EXPECT_EQ(c.wnd.m_nMarginTop, 10);  // untouched
@@ -271,7 +278,7 @@ TEST(Layout, WithoutTableOnlyTheClientSizeIsStored)
 TEST(Layout, ForSizeUsesTheGivenSize)
 {
     Chart c(440, 300);
-    WithColumns(c, 5).Model().LayoutForSize(880, 600);
+    chartlayout::LayoutForSize(WithColumns(c, 5).wnd, 880, 600);
     EXPECT_EQ(c.Model().m_nClientWidth, 880);
     EXPECT_EQ(c.wnd.m_nTextHeight, 27);
 }
@@ -281,15 +288,16 @@ TEST(Layout, IntoARectangle)
     Chart c(440, 300);
     c.SetTable({{50, -20}});
     c.wnd.SetChartType(1);
-    c.Model().Layout();
-    c.Model().LayoutForRect(POINT{100, 50}, POINT{300, 250});
+    chartlayout::Layout(c.wnd);
+    chartlayout::LayoutForRect(c.wnd, POINT{100, 50}, POINT{300, 250});
     const CChartModel& m = c.Model();
+    const CPlotMapping& mp = m.GetMapping();
     EXPECT_EQ(m.m_nPrevClientWidth, 440);
     EXPECT_EQ(m.m_nPlotWidth, 200);
-    EXPECT_EQ(m.m_nPixelOriginX, 100);
-    EXPECT_EQ(m.m_nPixelOriginY, static_cast<int>(250 - 3.0 / 9 * 200));
-    EXPECT_DOUBLE_EQ(m.m_dUnitsPerPixelX, 2.0 / 200);  // two categories
-    EXPECT_DOUBLE_EQ(m.m_dUnitsPerPixelY, 90.0 / 200);
+    EXPECT_EQ(mp.m_nPixelOriginX, 100);
+    EXPECT_EQ(mp.m_nPixelOriginY, static_cast<int>(250 - 3.0 / 9 * 200));
+    EXPECT_DOUBLE_EQ(mp.m_dUnitsPerPixelX, 2.0 / 200);  // two categories
+    EXPECT_DOUBLE_EQ(mp.m_dUnitsPerPixelY, 90.0 / 200);
     // The plot's corners land on the rectangle.
     POINT top = c.wnd.WorldToPixel(CGePoint2d(0, 60));
     POINT bottom = c.wnd.WorldToPixel(CGePoint2d(2, -30));

@@ -43,7 +43,7 @@ TEST(Rebuild, WithoutTableOnlyTheChartArea)
     ASSERT_NE(area, nullptr);
     EXPECT_EQ(area->GetElementKind(), kKindChartArea);
     EXPECT_EQ(area->GetFillColorRef(), 0x00FFFFFFu);
-    RECT rc = area->GetPixelRect(&c.wnd);
+    RECT rc = area->GetPixelRect(c.wnd.GetPaintContext());
     EXPECT_EQ(rc.right, 440);
     EXPECT_EQ(rc.bottom, 300);
     EXPECT_EQ(c.services.invalidations, std::vector<bool>{false});

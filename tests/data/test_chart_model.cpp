@@ -8,7 +8,7 @@
 
 TEST(ChartModel, FreshModelHasNoTable)
 {
-    CChartModel model(nullptr);
+    CChartModel model;
     EXPECT_EQ(nullptr, model.GetTable());
     EXPECT_EQ(nullptr, model.GetXTable());
     EXPECT_EQ(0, model.GetSeriesCount());
@@ -18,7 +18,7 @@ TEST(ChartModel, FreshModelHasNoTable)
 
 TEST(ChartModel, CreateTableAndSetCell)
 {
-    CChartModel model(nullptr);
+    CChartModel model;
     ASSERT_TRUE(model.CreateTable(2, 3, TRUE));
     for (int i = 0; i < 2; ++i)
         for (int j = 0; j < 3; ++j)
@@ -31,7 +31,7 @@ TEST(ChartModel, CreateTableAndSetCell)
 
 TEST(ChartModel, SetCellOutsideTheTableChangesNothing)
 {
-    CChartModel model(nullptr);
+    CChartModel model;
     ASSERT_TRUE(model.CreateTable(2, 3, TRUE));
     ASSERT_TRUE(model.SetCell(1, 1, 9.0));
     const int cases[][2] = {{0, 1}, {1, 0}, {3, 1}, {1, 4}, {-1, 1}, {1, -1}, {0x10000, 1},
@@ -45,7 +45,7 @@ TEST(ChartModel, SetCellOutsideTheTableChangesNothing)
 
 TEST(ChartModel, CreateTableRefusesAndKeepsTheOldTable)
 {
-    CChartModel model(nullptr);
+    CChartModel model;
     ASSERT_TRUE(model.CreateTable(2, 3, TRUE));
     model.SetCell(1, 1, 5.0);
     double** before = model.GetTable();
@@ -62,7 +62,7 @@ TEST(ChartModel, CreateTableRefusesAndKeepsTheOldTable)
 
 TEST(ChartModel, SetDataAdoptsAndFreeTablesKeepsCounts)
 {
-    CChartModel model(nullptr);
+    CChartModel model;
     double** rows = new double*[1];
     rows[0] = new double[2]{1.0, 2.0};
     model.SetData(1, 2, rows, TRUE);
@@ -84,46 +84,63 @@ TEST(ChartModel, SetDataAdoptsAndFreeTablesKeepsCounts)
 
 TEST(ChartModel, MappingAfterReset)
 {
-    CChartModel model(nullptr);
-    model.m_dUnitsPerPixelX = 3.0;
-    model.m_nPixelOriginY = 77;
+    CChartModel model;
+    model.SetMapping(CPlotMapping(3.0, 1.0, 0, 77));
     model.m_nPlotWidth = 5;
     model.ResetMapping();
-    EXPECT_EQ(1.0, model.GetUnitsPerPixelX());
-    EXPECT_EQ(1.0, model.GetUnitsPerPixelY());
-    EXPECT_EQ(0, model.GetPixelOriginY());
+    EXPECT_EQ(1.0, model.GetMapping().m_dUnitsPerPixelX);
+    EXPECT_EQ(1.0, model.GetMapping().m_dUnitsPerPixelY);
+    EXPECT_EQ(0, model.GetMapping().m_nPixelOriginY);
     EXPECT_EQ(0, model.GetPlotWidth());
-    const POINT p = model.WorldToPixel(10.0, -20.0);
+    const POINT p = model.GetMapping().WorldToPixel(10.0, -20.0);
     EXPECT_EQ(10, p.x);
     EXPECT_EQ(20, p.y);
 }
 
-TEST(ChartModel, MappingFormulasTruncateTowardZero)
+TEST(PlotMapping, FormulasTruncateTowardZero)
 {
-    CChartModel model(nullptr);
-    model.m_dUnitsPerPixelX = 0.5;
-    model.m_dUnitsPerPixelY = 0.25;
-    model.m_dWorldOriginX = 1.0;
-    model.m_dWorldOriginY = 2.0;
-    model.m_nPixelOriginX = 100;
-    model.m_nPixelOriginY = 200;
+    const CPlotMapping mapping(0.5, 0.25, 100, 200, 1.0, 2.0);
 
-    POINT p = model.WorldToPixel(3.0, 4.0);
+    POINT p = mapping.WorldToPixel(3.0, 4.0);
     EXPECT_EQ(104, p.x);  // (3 - 1) / 0.5 + 100
     EXPECT_EQ(192, p.y);  // 200 - (4 - 2) / 0.25
     // -2.6 / 0.5 + 100 = 94.8 -> 94; 200 - 60.4 / 0.25 = -41.6 -> -41 (toward zero, not -42)
-    p = model.WorldToPixel(-1.6, 62.4);
+    p = mapping.WorldToPixel(-1.6, 62.4);
     EXPECT_EQ(94, p.x);
     EXPECT_EQ(-41, p.y);
 
     double wx = 0, wy = 0;
-    model.PixelToWorld(104, 192, wx, wy);
+    mapping.PixelToWorld(104, 192, wx, wy);
     EXPECT_EQ(3.0, wx);
     EXPECT_EQ(4.0, wy);
-    EXPECT_EQ(8.0, model.WorldToPixelsX(4.0));
-    EXPECT_EQ(16.0, model.WorldToPixelsY(4.0));
-    EXPECT_EQ(1.5, model.PixelsToWorldX(3.0));
-    EXPECT_EQ(0.75, model.PixelsToWorldY(3.0));
+    EXPECT_EQ(8.0, mapping.WorldToPixelsX(4.0));
+    EXPECT_EQ(16.0, mapping.WorldToPixelsY(4.0));
+    EXPECT_EQ(1.5, mapping.PixelsToWorldX(3.0));
+    EXPECT_EQ(0.75, mapping.PixelsToWorldY(3.0));
+}
+
+TEST(PlotMapping, DefaultAndDegenerateMappings)
+{
+    // The default: one unit a pixel, y up from pixel row 0.
+    const POINT p = CPlotMapping().WorldToPixel(7.9, -3.5);
+    EXPECT_EQ(7, p.x);
+    EXPECT_EQ(3, p.y);
+    // Beyond the 32-bit range the pixel is clamped; NaN gives 0.
+    struct Case {
+        double upp;
+        double x;
+        LONG px;
+    };
+    const Case cases[] = {
+        {1e-300, 1.0, 2147483647},
+        {1e-300, -1.0, -2147483647 - 1},
+        {0.0, 0.0, 0},  // 0 / 0
+        {1.0, 3e9, 2147483647},
+    };
+    for (const Case& c : cases) {
+        const POINT q = CPlotMapping(c.upp, 1.0, 0, 0).WorldToPixel(c.x, 0.0);
+        EXPECT_EQ(q.x, c.px) << c.upp << " " << c.x;
+    }
 }
 
 TEST(ChartModel, DefaultPaletteWrapsAfterSixteen)
@@ -149,6 +166,12 @@ protected:
         for (std::size_t j = 0; j < labels.size(); ++j)
             ASSERT_TRUE(wnd.SetSortAxisSign(static_cast<short>(j + 1), labels[j]));
     }
+    // As the layout does it: the labels are read (and trimmed) first.
+    void BuildXValues()
+    {
+        const bool numeric = wnd.AreCategoryLabelsNumeric();
+        wnd.GetModel()->BuildXValues(wnd.m_pSortAxisSigns, numeric);
+    }
     std::vector<double> XValues() const
     {
         const CChartModel& m = *wnd.GetModel();
@@ -161,7 +184,7 @@ TEST_F(XValuesTest, NumericLabelsGiveTheXValuesAndAreStoredTrimmed)
 {
     SetLabels({" 10", "20 ", "-5"});
     CChartModel& m = *wnd.GetModel();
-    m.BuildXValues();
+    BuildXValues();
     EXPECT_EQ(1, m.GetXRows());
     EXPECT_EQ((std::vector<double>{10, 20, -5}), XValues());
     EXPECT_EQ("10", wnd.GetCategoryLabel(0));
@@ -179,19 +202,18 @@ TEST_F(XValuesTest, NumericLabelsGiveTheXValuesAndAreStoredTrimmed)
 TEST_F(XValuesTest, AnyNonNumericLabelNumbersTheCategories)
 {
     SetLabels({"1", "2", "x"});
-    CChartModel& m = *wnd.GetModel();
-    m.BuildXValues();
+    BuildXValues();
     EXPECT_EQ((std::vector<double>{1, 2, 3}), XValues());
     // Rebuilding replaces the row.
     wnd.SetSortAxisSign(3, "2.5");
-    m.BuildXValues();
+    BuildXValues();
     EXPECT_EQ((std::vector<double>{1, 2, 2.5}), XValues());
 }
 
 TEST_F(XValuesTest, FreeTablesAlsoFreesTheXRow)
 {
     SetLabels({"1", "2"});
-    wnd.GetModel()->BuildXValues();
+    BuildXValues();
     wnd.GetModel()->FreeTables();
     EXPECT_EQ(nullptr, wnd.GetModel()->GetXTable());
 }

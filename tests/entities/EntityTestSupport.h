@@ -1,27 +1,15 @@
-// Shared fixtures of the entity tests: a chart window with a simple fixed mapping, and a probe
+// Shared fixtures of the entity tests: a paint context with a simple fixed mapping, and a probe
 // entity that logs what is done to it.
 #pragma once
 
 #include <vector>
 
 #include "engine/entities/ChartEntity.h"
-#include "engine/window/ChartWnd.h"
+#include "engine/entities/PaintContext.h"
 #include "platform/recording_dc.h"
+#include "tests/support/TestMapping.h"
 
-// World (x, y) maps to pixel (x, 200 - y) at scale 1; text height 16.
-inline void SetTestMapping(CChartWnd& wnd, double upp = 1.0)
-{
-    CChartModel* m = wnd.GetModel();
-    m->m_dUnitsPerPixelX = upp;
-    m->m_dUnitsPerPixelY = upp;
-    m->m_dWorldOriginX = 0.0;
-    m->m_dWorldOriginY = 0.0;
-    m->m_nPixelOriginX = 0;
-    m->m_nPixelOriginY = 200;
-    wnd.SetTextHeight(16);
-}
-
-// World point of client pixel (x, y) under SetTestMapping with upp 1.
+// World point of client pixel (x, y) under TestMapping() (upp 1).
 inline CGePoint2d W(double px, double py) { return CGePoint2d(px, 200.0 - py); }
 
 struct ProbeLog {
@@ -39,8 +27,11 @@ public:
             m_log->deleted.push_back(GetId());
     }
     CChartEntity* Clone() const override { return new CProbeEntity(*this); }
-    void Draw(CDeviceContext&, CChartWnd*, int) override { m_log->drawn.push_back(GetId()); }
-    void DrawSelection(CDeviceContext&, CChartWnd*) override
+    void Draw(CDeviceContext&, const CPaintContext&, int) override
+    {
+        m_log->drawn.push_back(GetId());
+    }
+    void DrawSelection(CDeviceContext&, const CPaintContext&) override
     {
         m_log->selections.push_back(GetId());
     }
@@ -50,9 +41,11 @@ private:
     ProbeLog* m_log;
 };
 
+// World (x, y) maps to pixel (x, 200 - y) at scale 1; text height 16. A test may replace the
+// mapping: the context follows it.
 class EntityTest : public ::testing::Test {
 protected:
-    EntityTest() { SetTestMapping(wnd); }
-    CChartWnd wnd;
+    CPlotMapping mapping = TestMapping();
+    CPaintContext ctx{mapping, 16};
     CRecordingDC dc{400, 300};
 };

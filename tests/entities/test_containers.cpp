@@ -175,11 +175,11 @@ TEST_F(ContainerTest, ForwardedOperationsReachEveryMemberButNotTheGroupFlag)
 
     // A group with its own visible flag off still draws its members.
     static_cast<CChartEntity&>(g).CChartEntity::SetVisible(false);
-    g.Draw(dc, &wnd, kDrawNormal);
+    g.Draw(dc, ctx, kDrawNormal);
     EXPECT_EQ(dc.Count(DcOp::Rectangle), 2u);
-    g.DrawSelection(dc, &wnd);
+    g.DrawSelection(dc, ctx);
     EXPECT_EQ(dc.Count(DcOp::FillRect), 16u);
-    EXPECT_FALSE(g.HitTest(5, 195, &wnd));
+    EXPECT_FALSE(g.HitTest(5, 195, ctx));
 }
 
 TEST_F(ContainerTest, RemovingTheCurrentMemberDuringIterationIsSafe)
@@ -220,7 +220,7 @@ TEST_F(ContainerTest, LayeredGroupPaintsByKindInTheFixedOrderAndSkipsKindZero)
         ids.push_back(p->GetId());
         layers.Add(p);
     }
-    layers.Draw(dc, &wnd, kDrawNormal);
+    layers.Draw(dc, ctx, kDrawNormal);
     std::vector<int> drawnKinds;
     for (int id : log.drawn)
         for (size_t i = 0; i < ids.size(); ++i)
@@ -235,7 +235,7 @@ TEST_F(ContainerTest, LayeredGroupPaintsByKindInTheFixedOrderAndSkipsKindZero)
     // A kind changed after Add is painted in its new layer.
     layers.FindByKind(0)->SetElementKind(kKindChartArea);
     log.drawn.clear();
-    layers.Draw(dc, &wnd, kDrawNormal);
+    layers.Draw(dc, ctx, kDrawNormal);
     EXPECT_EQ(log.drawn[1], ids[20]);
     EXPECT_EQ(log.drawn.size(), 22u);
 }
@@ -246,7 +246,7 @@ TEST_F(ContainerTest, LayeredGroupPassesTheModeAndSelectionGoesThroughTheSelecti
     auto* r = new CRectEntity(W(10, 10), W(20, 20));
     r->SetElementKind(kKindPlotArea);
     layers.Add(r);
-    layers.Draw(dc, &wnd, kDrawXorOutline);
+    layers.Draw(dc, ctx, kDrawXorOutline);
     ASSERT_EQ(dc.Count(DcOp::Rectangle), 1u);
     EXPECT_EQ(dc.Records()[0].rop2, R2_XORPEN);
 }

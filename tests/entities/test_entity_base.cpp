@@ -1,5 +1,9 @@
-// CChartEntity: identifiers, attributes, the drawing-mode table, the handle and the box hit test.
+// CChartEntity: identifiers, attributes, the drawing-mode table, the handle and the box hit test;
+// the category labels of the paint context.
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 #include "EntityTestSupport.h"
 #include "engine/entities/RectEntity.h"
@@ -81,7 +85,7 @@ TEST_F(EntityTest, ColourRoundTripsFromColorrefToBytesAndBackToTheBrush)
     EXPECT_EQ(r.GetLineColor().r(), 0x12);
     EXPECT_EQ(r.GetLineColor().b(), 0x56);
 
-    r.Draw(dc, &wnd, kDrawNormal);
+    r.Draw(dc, ctx, kDrawNormal);
     ASSERT_EQ(dc.Count(DcOp::Rectangle), 1u);
     const DcRecord rec = dc.RecordsOf(DcOp::Rectangle)[0];
     EXPECT_EQ(rec.brush.nStyle, BS_SOLID);
@@ -123,7 +127,7 @@ TEST_P(DrawingModes, SetPenBrushAndRop2ThenRestoreThem)
     dc.SetROP2(R2_MERGEPEN);
     dc.SetBkColor(0x00332211u);
 
-    r.Draw(dc, &wnd, c.mode);
+    r.Draw(dc, ctx, c.mode);
 
     ASSERT_EQ(dc.Count(DcOp::Rectangle), 1u);
     const DcRecord& rec = dc.Records()[0];
@@ -156,11 +160,11 @@ TEST_F(EntityTest, AnInvisibleEntityDrawsNothingInAnyModeButIsStillHit)
     CRectEntity r(W(10, 10), W(30, 20));
     r.SetVisible(false);
     for (int mode = 0; mode <= 5; ++mode)
-        r.Draw(dc, &wnd, mode);
+        r.Draw(dc, ctx, mode);
     EXPECT_EQ(dc.Count(), 0u);
-    EXPECT_TRUE(r.HitTest(15, 15, &wnd));
+    EXPECT_TRUE(r.HitTest(15, 15, ctx));
     r.SetSelectionState(kSelSingle);
-    r.DrawSelection(dc, &wnd);
+    r.DrawSelection(dc, ctx);
     EXPECT_EQ(dc.Count(DcOp::FillRect), 8u);
 }
 
@@ -186,7 +190,19 @@ TEST_F(EntityTest, TheBoxHitTestIncludesTheEdgePixels)
     } cases[] = {{10, 10, true}, {30, 50, true}, {20, 30, true}, {9, 30, false},
                  {31, 30, false}, {20, 9, false}, {20, 51, false}};
     for (const auto& c : cases)
-        EXPECT_EQ(CChartEntity::BoxHitTest(box, c.x, c.y, &wnd), c.hit) << c.x << "," << c.y;
+        EXPECT_EQ(CChartEntity::BoxHitTest(box, c.x, c.y, ctx), c.hit) << c.x << "," << c.y;
+}
+
+TEST_F(EntityTest, ThePaintContextGivesCategoryLabelsWhenItHasThem)
+{
+    EXPECT_EQ(ctx.GetCategoryLabelCount(), 0);
+    EXPECT_EQ(ctx.GetCategoryLabel(0), "");
+    const std::vector<std::string> labels{"一月", "二月"};
+    const CPaintContext withLabels(mapping, 16, &labels);
+    EXPECT_EQ(withLabels.GetCategoryLabelCount(), 2);
+    EXPECT_EQ(withLabels.GetCategoryLabel(1), "二月");
+    EXPECT_EQ(withLabels.GetCategoryLabel(2), "");
+    EXPECT_EQ(withLabels.GetCategoryLabel(-1), "");
 }
 
 TEST_F(EntityTest, TheBaseEntityDrawsAndHitsNothing)
@@ -195,10 +211,10 @@ TEST_F(EntityTest, TheBaseEntityDrawsAndHitsNothing)
     CGeBox2d box(1.f, 2.f, 3.f, 4.f);
     e.GetBoundingBox(box);
     EXPECT_EQ(box.xMax(), 3.f);
-    EXPECT_FALSE(e.HitTest(0, 0, &wnd));
-    e.Draw(dc, &wnd, 0);
+    EXPECT_FALSE(e.HitTest(0, 0, ctx));
+    e.Draw(dc, ctx, 0);
     e.SetSelectionState(kSelSingle);
-    e.DrawSelection(dc, &wnd);
+    e.DrawSelection(dc, ctx);
     EXPECT_EQ(dc.Count(), 0u);
 }
 

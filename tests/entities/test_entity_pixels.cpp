@@ -37,8 +37,8 @@ void Paint(QImage& img, const std::function<void(CDeviceContext&)>& fn)
 
 class EntityPixels : public ::testing::Test {
 protected:
-    EntityPixels() { SetTestMapping(wnd); }
-    CChartWnd wnd;
+    CPlotMapping mapping = TestMapping();
+    CPaintContext ctx{mapping, 16};
 };
 
 TEST_F(EntityPixels, TheXorOutlineDrawnTwiceRestoresThePixels)
@@ -48,11 +48,11 @@ TEST_F(EntityPixels, TheXorOutlineDrawnTwiceRestoresThePixels)
         // A busy background: stripes and a filled block.
         CRectEntity block(W(30, 30), W(120, 90));
         block.SetFillColor(0x003060C0u);
-        block.Draw(dc, &wnd, kDrawNormal);
+        block.Draw(dc, ctx, kDrawNormal);
         for (int x = 0; x < 200; x += 7) {
             CLineEntity stripe(W(x, 0), W(x + 50, 199));
             stripe.SetLineColor(static_cast<COLORREF>(x * 0x010203));
-            stripe.Draw(dc, &wnd, kDrawNormal);
+            stripe.Draw(dc, ctx, kDrawNormal);
         }
     });
     const QImage before = img.copy();
@@ -61,15 +61,15 @@ TEST_F(EntityPixels, TheXorOutlineDrawnTwiceRestoresThePixels)
     CCircleEntity circle(W(100, 100), 45);
     CLineEntity line(W(5, 5), W(190, 150));
     Paint(img, [&](CDeviceContext& dc) {
-        outline.Draw(dc, &wnd, kDrawXorOutline);
-        circle.Draw(dc, &wnd, kDrawXorOutline);
-        line.Draw(dc, &wnd, kDrawXorOutline);
+        outline.Draw(dc, ctx, kDrawXorOutline);
+        circle.Draw(dc, ctx, kDrawXorOutline);
+        line.Draw(dc, ctx, kDrawXorOutline);
     });
     EXPECT_NE(img, before);  // the outline shows
     Paint(img, [&](CDeviceContext& dc) {
-        outline.Draw(dc, &wnd, kDrawXorOutline);
-        circle.Draw(dc, &wnd, kDrawXorOutline);
-        line.Draw(dc, &wnd, kDrawXorOutline);
+        outline.Draw(dc, ctx, kDrawXorOutline);
+        circle.Draw(dc, ctx, kDrawXorOutline);
+        line.Draw(dc, ctx, kDrawXorOutline);
     });
     EXPECT_EQ(img, before);
 }
@@ -77,10 +77,10 @@ TEST_F(EntityPixels, TheXorOutlineDrawnTwiceRestoresThePixels)
 TEST_F(EntityPixels, ARectangleOnOnePixelPaintsExactlyThatPixel)
 {
     QImage img = NewImage(20, 20, Qt::white);
-    wnd.GetModel()->m_nPixelOriginY = 10;  // world (7.x, 5.x) -> pixel (7, 4)
+    mapping = TestMapping(1.0, 10);  // world (7.x, 5.x) -> pixel (7, 4)
     CRectEntity dot(CGePoint2d(7.3, 5.6), CGePoint2d(7.9, 5.2));
     dot.SetLineColor(0x000000FFu);
-    Paint(img, [&](CDeviceContext& dc) { dot.Draw(dc, &wnd, kDrawNormal); });
+    Paint(img, [&](CDeviceContext& dc) { dot.Draw(dc, ctx, kDrawNormal); });
     int painted = 0;
     for (int y = 0; y < 20; ++y)
         for (int x = 0; x < 20; ++x)
@@ -103,45 +103,45 @@ QString PictureDir()
 }
 
 // Left half: the entity in mode 0; right half: the same entity moved right, with its marks.
-void WritePicture(CChartWnd& wnd, const char* name, CChartEntity& e, int state, int width)
+void WritePicture(const CPaintContext& ctx, const char* name, CChartEntity& e, int state,
+                  int width)
 {
     QImage img = NewImage(2 * width, 140, QColor(0xC0, 0xC0, 0xC0));
     Paint(img, [&](CDeviceContext& dc) {
         dc.SetBkMode(OPAQUE);
-        e.Draw(dc, &wnd, kDrawNormal);
+        e.Draw(dc, ctx, kDrawNormal);
         e.MoveBy(CGeVector2d(width, 0));
         e.SetSelectionState(state);
-        e.Draw(dc, &wnd, kDrawNormal);
-        e.DrawSelection(dc, &wnd);
+        e.Draw(dc, ctx, kDrawNormal);
+        e.DrawSelection(dc, ctx);
     });
     EXPECT_TRUE(img.save(PictureDir() + "/" + name + ".png"));
 }
 
 TEST_F(EntityPixels, PicturesOfEveryPrimitive)
 {
-    wnd.SetTextHeight(16);
 
     CRectEntity rect(W(20, 20), W(180, 120));
     rect.SetFillColor(0x00FF8080u);
     rect.SetLineColor(0x00800000u);
     rect.SetPenWidth(2);
-    WritePicture(wnd, "rect_selected", rect, kSelSingle, 200);
+    WritePicture(ctx, "rect_selected", rect, kSelSingle, 200);
 
     CRectEntity column(W(80, 30), W(120, 130));
     column.SetFillColor(0x00993366u);
-    WritePicture(wnd, "rect_series_member", column, kSelSeries, 200);
+    WritePicture(ctx, "rect_series_member", column, kSelSeries, 200);
 
     CTextEntity title(W(20, 40), W(180, 80), "数值轴 Title");
-    title.SetFontSize(20, &wnd);
+    title.SetFontSize(20, ctx);
     title.SetTextColor(0x00000080u);
-    WritePicture(wnd, "text_selected", title, kSelSingle, 200);
+    WritePicture(ctx, "text_selected", title, kSelSingle, 200);
 
     CTextEntity boxed(W(20, 40), W(180, 80), "图表标题");
     boxed.SetNoFill(false);
     boxed.SetBorderShown(true);
     boxed.SetFillColor(0x00FFFFFFu);
     boxed.SetLineColor(0x00008000u);
-    WritePicture(wnd, "text_boxed_editing", boxed, kSelEditing, 200);
+    WritePicture(ctx, "text_boxed_editing", boxed, kSelEditing, 200);
 
     CRectEntity legendBox(W(20, 30), W(180, 110));
     legendBox.SetFillColor(0x00FFFFFFu);
@@ -151,12 +151,12 @@ TEST_F(EntityPixels, PicturesOfEveryPrimitive)
     QImage img = NewImage(400, 140, QColor(0xC0, 0xC0, 0xC0));
     Paint(img, [&](CDeviceContext& dc) {
         for (int pass = 0; pass < 2; ++pass) {
-            legendBox.Draw(dc, &wnd, kDrawNormal);
-            key.Draw(dc, &wnd, kDrawNormal);
-            legend.Draw(dc, &wnd, kDrawNormal);
+            legendBox.Draw(dc, ctx, kDrawNormal);
+            key.Draw(dc, ctx, kDrawNormal);
+            legend.Draw(dc, ctx, kDrawNormal);
             if (pass == 1) {
                 legend.SetSelectionState(kSelSingle);
-                legend.DrawSelection(dc, &wnd);
+                legend.DrawSelection(dc, ctx);
             }
             const CGeVector2d right(200, 0);
             legendBox.MoveBy(right);
@@ -169,11 +169,11 @@ TEST_F(EntityPixels, PicturesOfEveryPrimitive)
     CLineEntity line(W(20, 120), W(180, 20));
     line.SetLineColor(0x000000C0u);
     line.SetPenWidth(2);
-    WritePicture(wnd, "line_selected", line, kSelSingle, 200);
+    WritePicture(ctx, "line_selected", line, kSelSingle, 200);
 
     CCircleEntity circle(W(100, 70), 50);
     circle.SetFillColor(0x0000C0FFu);
-    WritePicture(wnd, "circle", circle, kSelSingle, 200);
+    WritePicture(ctx, "circle", circle, kSelSingle, 200);
 
     // The drawing modes side by side on one rectangle each: 0 normal, 1 dotted, 2 dashed cyan,
     // 3 XOR outline, 4 background pen, 5 solid black.
@@ -183,7 +183,7 @@ TEST_F(EntityPixels, PicturesOfEveryPrimitive)
         for (int m = 0; m < 6; ++m) {
             CRectEntity r(W(10 + 70 * m, 10), W(60 + 70 * m, 70));
             r.SetFillColor(0x00FF8080u);
-            r.Draw(dc, &wnd, m);
+            r.Draw(dc, ctx, m);
         }
     });
     EXPECT_TRUE(modes.save(PictureDir() + "/drawing_modes.png"));
@@ -193,7 +193,7 @@ TEST_F(EntityPixels, PicturesOfEveryPrimitive)
 // must paint it back to front, and the selection marks of one series go on top.
 TEST_F(EntityPixels, PictureOfALayeredGroupWithASelectedSeries)
 {
-    wnd.SetTextHeight(14);
+    ctx = CPaintContext(mapping, 14);
     CLayeredEntityGroup layers(true);
     CEntityGroup selection(false);
     auto add = [&](CChartEntity* e, int kind) {
@@ -202,7 +202,7 @@ TEST_F(EntityPixels, PictureOfALayeredGroupWithASelectedSeries)
         return e;
     };
     auto* title = new CTextEntity(W(100, 4), W(300, 28), "图表标题");
-    title->FitFontToBox(&wnd);
+    title->FitFontToBox(ctx);
     add(title, kKindChartTitle);
     const COLORREF colours[2] = {0x00993333u, 0x00FFCC99u};
     for (int s = 0; s < 2; ++s)
@@ -244,8 +244,8 @@ TEST_F(EntityPixels, PictureOfALayeredGroupWithASelectedSeries)
 
     QImage img = NewImage(400, 240, QColor(0x80, 0x80, 0x80));
     Paint(img, [&](CDeviceContext& dc) {
-        layers.Draw(dc, &wnd, kDrawNormal);
-        selection.DrawSelection(dc, &wnd);
+        layers.Draw(dc, ctx, kDrawNormal);
+        selection.DrawSelection(dc, ctx);
     });
     EXPECT_TRUE(img.save(PictureDir() + "/layered_group.png"));
     // The chart area covers the grey, and the kind-0 rectangle did not paint over everything.

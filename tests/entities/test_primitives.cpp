@@ -45,22 +45,22 @@ TEST_F(EntityTest, RectangleCoversBothCornerPixelsWhicheverWayTheCornersAreGiven
 {
     CRectEntity upright(W(10, 20), W(40, 60));
     CRectEntity swapped(W(40, 60), W(10, 20));
-    upright.Draw(dc, &wnd, kDrawNormal);
-    swapped.Draw(dc, &wnd, kDrawNormal);
+    upright.Draw(dc, ctx, kDrawNormal);
+    swapped.Draw(dc, ctx, kDrawNormal);
     ASSERT_EQ(dc.Count(DcOp::Rectangle), 2u);
     EXPECT_TRUE(SameRect(dc.Records()[0].rect, R(10, 20, 41, 61)));
     EXPECT_TRUE(SameRect(dc.Records()[1].rect, R(10, 20, 41, 61)));
     for (auto [x, y, hit] : {std::tuple{10, 20, true}, {40, 60, true}, {9, 20, false},
                              {41, 60, false}, {25, 61, false}}) {
-        EXPECT_EQ(upright.HitTest(x, y, &wnd), hit) << x << "," << y;
-        EXPECT_EQ(swapped.HitTest(x, y, &wnd), hit) << x << "," << y;
+        EXPECT_EQ(upright.HitTest(x, y, ctx), hit) << x << "," << y;
+        EXPECT_EQ(swapped.HitTest(x, y, ctx), hit) << x << "," << y;
     }
 }
 
 TEST_F(EntityTest, ARectangleOnOnePixelDrawsOnePixelAndIsHitOnlyThere)
 {
     CRectEntity dot(W(15.2, 30.4), W(15.7, 30.1));  // both corners in pixel (15, 169/170)
-    dot.Draw(dc, &wnd, kDrawNormal);
+    dot.Draw(dc, ctx, kDrawNormal);
     ASSERT_EQ(dc.Count(DcOp::Rectangle), 1u);
     const RECT rc = dc.Records()[0].rect;
     EXPECT_EQ(rc.right - rc.left, 1);
@@ -68,7 +68,7 @@ TEST_F(EntityTest, ARectangleOnOnePixelDrawsOnePixelAndIsHitOnlyThere)
     int hits = 0;
     for (int x = 10; x < 20; ++x)
         for (int y = rc.top - 5; y < rc.top + 5; ++y)
-            if (dot.HitTest(x, y, &wnd)) {
+            if (dot.HitTest(x, y, ctx)) {
                 ++hits;
                 EXPECT_EQ(x, rc.left);
                 EXPECT_EQ(y, rc.top);
@@ -76,11 +76,33 @@ TEST_F(EntityTest, ARectangleOnOnePixelDrawsOnePixelAndIsHitOnlyThere)
     EXPECT_EQ(hits, 1);
 }
 
+TEST_F(EntityTest, RectanglesAreHitOnExactlyThePixelsTheyPaint)
+{
+    // At 100 pixels a unit every corner here lies where single precision would round it across a
+    // pixel edge: the hit area is the painted box, not the float bounding box.
+    mapping = TestMapping(0.01);
+    const double corners[][4] = {
+        {0.12, 0.07, 0.35, -0.26}, {-0.53, 0.05, 0.01, -0.41}, {0.44, 0.1, 0.26, 0.3}};
+    for (const auto& c : corners) {
+        CRectEntity r(CGePoint2d(c[0], c[1]), CGePoint2d(c[2], c[3]));
+        dc.Clear();
+        r.Draw(dc, ctx, kDrawNormal);
+        ASSERT_EQ(dc.Count(DcOp::Rectangle), 1u);
+        const RECT painted = dc.Records()[0].rect;  // right and bottom exclusive
+        for (int x = painted.left - 1; x <= painted.right; ++x)
+            for (int y = painted.top - 1; y <= painted.bottom; ++y) {
+                const bool inside = painted.left <= x && x < painted.right && painted.top <= y &&
+                                    y < painted.bottom;
+                EXPECT_EQ(r.HitTest(x, y, ctx), inside) << c[0] << " " << x << "," << y;
+            }
+    }
+}
+
 TEST_F(EntityTest, RectangleBorderAndFillFlags)
 {
     CRectEntity r(W(0, 0), W(10, 10));
     r.SetBorderShown(false);
-    r.Draw(dc, &wnd, kDrawNormal);
+    r.Draw(dc, ctx, kDrawNormal);
     EXPECT_EQ(dc.Records().back().pen.nStyle, PS_NULL);
     EXPECT_EQ(dc.Records().back().brush.crColor, 0x0000FF00u);
     // The null pen stays selected afterwards.
@@ -91,7 +113,7 @@ TEST_F(EntityTest, RectangleBorderAndFillFlags)
     dc.SelectObject(GetStockPen(BLACK_PEN));
     r.SetBorderShown(true);
     r.SetNoFill(true);
-    r.Draw(dc, &wnd, kDrawNormal);
+    r.Draw(dc, ctx, kDrawNormal);
     const DcRecord& rec = dc.Records().back();
     EXPECT_EQ(rec.brush.crColor, 0x00123456u);  // whatever the device context holds
     EXPECT_EQ(rec.bkMode, TRANSPARENT);
@@ -103,7 +125,7 @@ TEST_F(EntityTest, RectangleHandlesFollowTheSelectionState)
 {
     CRectEntity r(W(10, 20), W(41, 61));  // pixels l 10, t 20, r 41, b 61
     r.SetSelectionState(kSelSingle);
-    r.DrawSelection(dc, &wnd);
+    r.DrawSelection(dc, ctx);
     std::vector<POINT> h = HandleCentres(dc);
     ASSERT_EQ(h.size(), 8u);
     for (auto [x, y] : {std::pair{10, 20}, {10, 61}, {41, 20}, {41, 61}, {10, 40}, {41, 40},
@@ -112,14 +134,14 @@ TEST_F(EntityTest, RectangleHandlesFollowTheSelectionState)
 
     dc.Clear();
     r.SetSelectionState(kSelSeries);
-    r.DrawSelection(dc, &wnd);
+    r.DrawSelection(dc, ctx);
     h = HandleCentres(dc);
     ASSERT_EQ(h.size(), 1u);
     EXPECT_TRUE(HasPoint(h, 25, 40));
 
     dc.Clear();
     r.SetSelectionState(kSelEditing);
-    r.DrawSelection(dc, &wnd);
+    r.DrawSelection(dc, ctx);
     EXPECT_EQ(dc.Count(), 0u);
 }
 
@@ -128,13 +150,12 @@ TEST_F(EntityTest, FreezeAndThawKeepTheRectangleOnScreenAcrossAMappingChange)
     CRectEntity r(W(10.6, 20.2), W(40.4, 60.9));
     CGeBox2d before;
     r.GetBoundingBox(before);
-    const RECT pixels = r.GetPixelRect(&wnd);
-    r.FreezeToPixels(&wnd);
+    const RECT pixels = r.GetPixelRect(ctx);
+    r.FreezeToPixels(ctx);
     EXPECT_EQ(r.GetCorner1().x, 10.0);
-    SetTestMapping(wnd, 0.5);  // zoom in
-    wnd.GetModel()->m_nPixelOriginX = 7;
-    r.ThawFromPixels(&wnd);
-    EXPECT_TRUE(SameRect(r.GetPixelRect(&wnd), pixels));
+    mapping = TestMapping(0.5, 200, 7);  // zoom in and shift
+    r.ThawFromPixels(ctx);
+    EXPECT_TRUE(SameRect(r.GetPixelRect(ctx), pixels));
 }
 
 // ---- Text -----------------------------------------------------------------------------------
@@ -159,7 +180,7 @@ TEST(TextEntityFont, DefaultFontAndFlags)
 TEST_F(EntityTest, SetFontSizeMakesTheBoxFitTheTextAroundTheSameCentre)
 {
     CTextEntity t(W(100, 100), W(140, 120), "数值轴");
-    t.SetFontSize(20.7, &wnd);
+    t.SetFontSize(20.7, ctx);
     EXPECT_EQ(t.GetFont().lfHeight, 20);
     // 20.7 x 6 bytes / 2 wide, 25.7 high; the centre stays at (120, 110).
     EXPECT_DOUBLE_EQ(t.GetCorner2().x - t.GetCorner1().x, 20.7 * 3);
@@ -167,14 +188,14 @@ TEST_F(EntityTest, SetFontSizeMakesTheBoxFitTheTextAroundTheSameCentre)
     EXPECT_DOUBLE_EQ((t.GetCorner1().x + t.GetCorner2().x) / 2, 120.0);
     EXPECT_DOUBLE_EQ((t.GetCorner1().y + t.GetCorner2().y) / 2, 200.0 - 110.0);
 
-    t.SetFontSize(20, &wnd);
-    const RECT rc = t.GetPixelRect(&wnd);
+    t.SetFontSize(20, ctx);
+    const RECT rc = t.GetPixelRect(ctx);
     EXPECT_EQ(rc.right - rc.left, 60);
     EXPECT_EQ(rc.bottom - rc.top, 25);
 
     // In world units under another scale, the pixel sizes stay.
-    SetTestMapping(wnd, 0.25);
-    t.SetFontSize(20, &wnd);
+    mapping = TestMapping(0.25);
+    t.SetFontSize(20, ctx);
     EXPECT_DOUBLE_EQ(t.GetCorner2().x - t.GetCorner1().x, 15.0);
     EXPECT_DOUBLE_EQ(t.GetCorner1().y - t.GetCorner2().y, 6.25);
 }
@@ -182,13 +203,13 @@ TEST_F(EntityTest, SetFontSizeMakesTheBoxFitTheTextAroundTheSameCentre)
 TEST_F(EntityTest, FitAndMatchFontToBox)
 {
     CTextEntity title(W(0, 0), W(100, 30), "Ab");  // 30 pixels high
-    title.FitFontToBox(&wnd);
+    title.FitFontToBox(ctx);
     EXPECT_EQ(title.GetFont().lfHeight, 30);
     EXPECT_DOUBLE_EQ(title.GetCorner1().y - title.GetCorner2().y, 35.0);
     EXPECT_DOUBLE_EQ(title.GetCorner2().x - title.GetCorner1().x, 30.0);
 
     CTextEntity label(W(0, 0), W(100, 13), "12.5");
-    label.MatchFontToBox(&wnd);
+    label.MatchFontToBox(ctx);
     EXPECT_EQ(label.GetFont().lfHeight, 13);
     EXPECT_EQ(label.GetFont().lfWidth, 6);
     EXPECT_DOUBLE_EQ(label.GetCorner2().x, 100.0);
@@ -197,10 +218,10 @@ TEST_F(EntityTest, FitAndMatchFontToBox)
 TEST_F(EntityTest, TextDrawsCentredOnOneLineAtTheWindowTextHeight)
 {
     CTextEntity t(W(10, 20), W(110, 50), "图例");
-    t.SetFontSize(40, &wnd);  // only the box follows the chosen size
+    t.SetFontSize(40, ctx);  // only the box follows the chosen size
     t.SetTextColor(0x000000FFu);
     t.SetLineColor(0x00FF0000u);
-    t.Draw(dc, &wnd, kDrawNormal);
+    t.Draw(dc, ctx, kDrawNormal);
     ASSERT_EQ(dc.Count(), 1u);  // no fill: no box
     const DcRecord& rec = dc.Records()[0];
     EXPECT_EQ(rec.op, DcOp::DrawText);
@@ -210,7 +231,7 @@ TEST_F(EntityTest, TextDrawsCentredOnOneLineAtTheWindowTextHeight)
     EXPECT_STREQ(rec.font.lfFaceName, "宋体");
     EXPECT_EQ(rec.textColor, 0x000000FFu);
     EXPECT_EQ(rec.bkMode, TRANSPARENT);
-    EXPECT_TRUE(SameRect(rec.rect, t.GetPixelRect(&wnd)));
+    EXPECT_TRUE(SameRect(rec.rect, t.GetPixelRect(ctx)));
     // Text colour, font and pen come back.
     EXPECT_EQ(dc.GetTextColor(), 0u);
     EXPECT_EQ(dc.GetCurrentFont(), GetStockFont(SYSTEM_FONT));
@@ -224,7 +245,7 @@ TEST_F(EntityTest, AFilledTextBoxIsPaintedUnderTheText)
     t.SetBorderShown(true);
     t.SetFillColor(0x00FFFFFFu);
     t.SetLineColor(0x00000080u);
-    t.Draw(dc, &wnd, kDrawNormal);
+    t.Draw(dc, ctx, kDrawNormal);
     ASSERT_EQ(dc.Count(), 2u);
     EXPECT_EQ(dc.Records()[0].op, DcOp::Rectangle);
     EXPECT_EQ(dc.Records()[0].brush.crColor, 0x00FFFFFFu);
@@ -234,7 +255,7 @@ TEST_F(EntityTest, AFilledTextBoxIsPaintedUnderTheText)
 
     dc.Clear();
     t.SetTextOnly(true);
-    t.Draw(dc, &wnd, kDrawNormal);
+    t.Draw(dc, ctx, kDrawNormal);
     EXPECT_EQ(dc.Count(DcOp::Rectangle), 0u);
 }
 
@@ -244,12 +265,12 @@ TEST_F(EntityTest, TextSelectionShowsHandlesOrAnUnderlineWhileEdited)
     for (int state : {kSelSingle, kSelSeries}) {
         dc.Clear();
         t.SetSelectionState(state);
-        t.DrawSelection(dc, &wnd);
+        t.DrawSelection(dc, ctx);
         EXPECT_EQ(dc.Count(DcOp::FillRect), 8u);
     }
     dc.Clear();
     t.SetSelectionState(kSelEditing);
-    t.DrawSelection(dc, &wnd);
+    t.DrawSelection(dc, ctx);
     EXPECT_EQ(dc.Count(DcOp::FillRect), 0u);
     ASSERT_EQ(dc.Count(DcOp::Line), 1u);
     const DcRecord& line = dc.Records()[0];
@@ -263,7 +284,7 @@ TEST_F(EntityTest, LegendTextIsIndentedByOneTextHeightAndKeepsTheContextColours)
 {
     CLegendTextEntity t(W(300, 40), W(380, 56), "系列1");
     dc.SetTextColor(0x00445566u);
-    t.Draw(dc, &wnd, kDrawNormal);
+    t.Draw(dc, ctx, kDrawNormal);
     ASSERT_EQ(dc.Count(), 1u);
     const DcRecord& rec = dc.Records()[0];
     EXPECT_TRUE(SameRect(rec.rect, R(316, 42, 380, 56)));
@@ -290,7 +311,7 @@ TEST_P(LineHitTest, SegmentTest)
 {
     const LineHit& c = GetParam();
     CLineEntity line(W(c.a.x, c.a.y), W(c.b.x, c.b.y));
-    EXPECT_EQ(line.HitTest(c.x, c.y, &wnd), c.hit);
+    EXPECT_EQ(line.HitTest(c.x, c.y, ctx), c.hit);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -310,7 +331,7 @@ TEST_F(EntityTest, LineDrawsOneSegmentAndHandlesAtBothEnds)
     CLineEntity line(W(5, 6), W(70, 80));
     line.SetBorderShown(false);  // ignored by lines
     line.SetPenWidth(3);
-    line.Draw(dc, &wnd, kDrawNormal);
+    line.Draw(dc, ctx, kDrawNormal);
     ASSERT_EQ(dc.Count(DcOp::Line), 1u);
     const DcRecord& rec = dc.Records()[0];
     EXPECT_EQ(rec.Point(0).x, 5);
@@ -320,7 +341,7 @@ TEST_F(EntityTest, LineDrawsOneSegmentAndHandlesAtBothEnds)
     EXPECT_EQ(rec.pen.nWidth, 3);
 
     dc.Clear();
-    line.DrawSelection(dc, &wnd);  // whatever the state
+    line.DrawSelection(dc, ctx);  // whatever the state
     const std::vector<POINT> h = HandleCentres(dc);
     ASSERT_EQ(h.size(), 2u);
     EXPECT_TRUE(HasPoint(h, 5, 6));
@@ -339,13 +360,13 @@ TEST_F(EntityTest, LineDrawsOneSegmentAndHandlesAtBothEnds)
 
 TEST_F(EntityTest, CircleIsHitWithinItsWorldRadius)
 {
-    SetTestMapping(wnd, 0.1);  // world (1.2, 1.5) is pixel (12, 185)
+    mapping = TestMapping(0.1);  // world (1.2, 1.5) is pixel (12, 185)
     CCircleEntity c(CGePoint2d(0, 0), 2.0);
-    EXPECT_TRUE(c.HitTest(12, 185, &wnd));
-    EXPECT_FALSE(c.HitTest(15, 185, &wnd));
-    EXPECT_TRUE(c.HitTest(20, 200, &wnd));  // exactly on the radius
+    EXPECT_TRUE(c.HitTest(12, 185, ctx));
+    EXPECT_FALSE(c.HitTest(15, 185, ctx));
+    EXPECT_TRUE(c.HitTest(20, 200, ctx));  // exactly on the radius
 
-    c.Draw(dc, &wnd, kDrawNormal);
+    c.Draw(dc, ctx, kDrawNormal);
     ASSERT_EQ(dc.Count(DcOp::Ellipse), 1u);
     EXPECT_TRUE(SameRect(dc.Records()[0].rect, R(-20, 180, 20, 220)));
     EXPECT_EQ(dc.Records()[0].brush.crColor, 0x0000FF00u);

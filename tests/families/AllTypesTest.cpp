@@ -2,6 +2,11 @@
 // the recording device context; odd tables (one value, zeros, negatives only) included.
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
+#include "engine/entities/EntityDescription.h"
+#include "engine/entities/RectEntity.h"
 #include "engine/window/ChartPaint.h"
 #include "platform/recording_dc.h"
 #include "tests/families/FamilyTestSupport.h"
@@ -31,6 +36,36 @@ TEST_P(AllTypes, BuildAndPaint)
             ASSERT_LT(l->GetSeriesIndex(), static_cast<int>(GetParam().table.size()));
             EXPECT_EQ(l->GetValue(),
                       GetParam().table[l->GetSeriesIndex()][l->GetCategoryIndex()]);
+        }
+    }
+}
+
+// One pixel geometry per entity: the scene dump's pixels are the mapping of its points, and the
+// rectangles are hit on the corners of the box they paint (not a pixel off, as a single-precision
+// box could be) and not beyond.
+TEST_P(AllTypes, ScenePixelsAndHitBoxesAreTheDrawnGeometry)
+{
+    const std::set<std::string> boxHit = {"CRectEntity", "CTextEntity", "CLegendTextEntity",
+                                          "CScaleLabelsEntity", "CBox3DEntity", "CWalls3DEntity"};
+    for (int type = 1; type <= 35; ++type) {
+        SCOPED_TRACE(type);
+        Chart c(type, GetParam().table);
+        c.Build();
+        const CPaintContext ctx = c.wnd.GetPaintContext();
+        for (CChartEntity* e : c.wnd.GetLayers()) {
+            CEntityDescription d;
+            DescribeEntity(*e, ctx, d);
+            ASSERT_EQ(d.pixels.size(), d.points.size());
+            for (size_t i = 0; i < d.points.size(); ++i) {
+                const POINT p = ctx.WorldToPixel(d.points[i]);
+                EXPECT_TRUE(d.pixels[i].x == p.x && d.pixels[i].y == p.y) << e->GetClassName();
+            }
+            if (!boxHit.count(e->GetClassName())) continue;
+            const RECT rc = static_cast<CRectEntity*>(e)->GetPixelRect(ctx);
+            EXPECT_TRUE(e->HitTest(rc.left, rc.top, ctx)) << e->GetClassName();
+            EXPECT_TRUE(e->HitTest(rc.right, rc.bottom, ctx)) << e->GetClassName();
+            EXPECT_FALSE(e->HitTest(rc.left - 1, rc.top, ctx)) << e->GetClassName();
+            EXPECT_FALSE(e->HitTest(rc.right, rc.bottom + 1, ctx)) << e->GetClassName();
         }
     }
 }

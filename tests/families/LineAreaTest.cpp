@@ -55,7 +55,7 @@ TEST(Lines, OneCategoryIsAPointPerSeriesAndWithMarkersADiamondOnly)
     EXPECT_TRUE(pieces[1]->GetShowMarkers());
 
     CRecordingDC dc;
-    pieces[0]->Draw(dc, &c.wnd, kDrawNormal);
+    pieces[0]->Draw(dc, c.wnd.GetPaintContext(), kDrawNormal);
     const POINT px = c.wnd.WorldToPixel(CGePoint2d(0.5, 3));
     auto diamonds = dc.RecordsOf(DcOp::Polygon);
     ASSERT_EQ(diamonds.size(), 2u);  // one at each (coinciding) end
@@ -161,14 +161,14 @@ TEST(Areas, OneCategoryDrawsOnlyZeroWidthPieces)
     }
     // The plot is one category wide rather than none, so nothing maps x through a zero
     // factor: the labels get the usual height and the category name a finite cell.
-    EXPECT_DOUBLE_EQ(c.Model().m_dUnitsPerPixelX, 1.0 / c.Model().m_nPlotWidth);
+    EXPECT_DOUBLE_EQ(c.Model().GetMapping().m_dUnitsPerPixelX, 1.0 / c.Model().m_nPlotWidth);
     auto labels = c.Labels();
     ASSERT_EQ(labels.size(), 2u);
     const Box b = BoxOf(*labels[1]);
     EXPECT_NEAR(b.top - b.bottom, c.PxY(0.4 * c.wnd.WorldToPixelsX(0.5)), 1e-9);
     EXPECT_NEAR(b.top, -3, 1e-9);
     CRecordingDC dc;
-    c.wnd.GetLayers().Draw(dc, &c.wnd, kDrawNormal);
+    c.wnd.GetLayers().Draw(dc, c.wnd.GetPaintContext(), kDrawNormal);
     for (const DcRecord& r : dc.RecordsOf(DcOp::DrawText)) {
         EXPECT_GT(r.rect.left, -100000) << r.text;
         EXPECT_LT(r.rect.right, 100000) << r.text;

@@ -204,7 +204,7 @@ TEST(Scatter, SmoothCurvesOnePerSeriesWithAMarkerAtEveryPoint)
         EXPECT_EQ(curves[1]->GetLineColorRef(), c.wnd.GetLegendColor(1));
 
         CRecordingDC dc;
-        curves[0]->Draw(dc, &c.wnd, kDrawNormal);
+        curves[0]->Draw(dc, c.wnd.GetPaintContext(), kDrawNormal);
         EXPECT_EQ(dc.Count(DcOp::Polygon), type == 25 ? 3u : 0u);  // diamonds
         EXPECT_GE(dc.Count(DcOp::PolyBezier), 1u);                  // the curve
     }

@@ -56,7 +56,8 @@ struct ChartFixture {
     // bounding box may round across a pixel edge), else the world bounding box.
     RECT PixelBox(const CChartEntity* p)
     {
-        if (const auto* r = dynamic_cast<const CRectEntity*>(p)) return r->GetPixelRect(&wnd);
+        if (const auto* r = dynamic_cast<const CRectEntity*>(p))
+            return r->GetPixelRect(wnd.GetPaintContext());
         CGeBox2d box;
         p->GetBoundingBox(box);
         return wnd.WorldBoxToRect(box);

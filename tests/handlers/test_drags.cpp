@@ -4,6 +4,7 @@
 #include <map>
 
 #include "engine/charts/ChartTypes.h"
+#include "engine/charts/layout/ModelLayout.h"
 #include "engine/data/ChartModel.h"
 #include "engine/entities/axes/AxisEntity.h"
 #include "engine/entities/axes/GridLinesEntity.h"
@@ -167,7 +168,7 @@ TEST_F(Drags, MovingThePlotAreaKeepsTitleLegendAndChartAreaInPlace)
         ExpectMovedBy(moved.at(id), rc, 20, 25, "plot element");
     // The plot area stays selected for the next drag.
     EXPECT_EQ(H().GetSelectedElement(), First(kKindPlotArea));
-    EXPECT_EQ(wnd.GetModel()->GetWorldOriginX(), -(H().GetDragVector().x));
+    EXPECT_EQ(wnd.GetModel()->GetMapping().m_dWorldOriginX, -(H().GetDragVector().x));
 }
 
 TEST_F(Drags, RepeatedPlotDragsDoNotCreep)
@@ -264,7 +265,7 @@ TEST_F(Drags, CornerResizeLaysTheModelOutIntoTheNewRectangle)
     const CChartModel& m = *wnd.GetModel();
     EXPECT_NEAR(m.GetPlotWidth(), to.x - before.left, 1);
     EXPECT_NEAR(m.GetPlotHeight(), to.y - before.top, 1);
-    EXPECT_EQ(m.GetWorldOriginX(), 0.0);
+    EXPECT_EQ(m.GetMapping().m_dWorldOriginX, 0.0);
     for (const auto& [id, rc] : Boxes({kKindChartArea, kKindChartTitle, kKindLegend}))
         EXPECT_TRUE(SameRect(rc, held.at(id))) << id;
 }
@@ -274,13 +275,13 @@ TEST_F(Drags, EdgeDraggedPastTheOppositeEdgeChangesNothing)
     SelectPlot();
     const RECT before = PlotRect();
     const CChartModel& m = *wnd.GetModel();
-    const double fy = m.GetUnitsPerPixelY();
+    const double fy = m.GetMapping().m_dUnitsPerPixelY;
     const POINT top{(before.left + before.right) / 2, before.top};
     Hover(top);
     ASSERT_EQ(H().GetHandleCode(), kHandleTop);
     Drag(top, POINT{top.x, before.bottom + 30});
     EXPECT_TRUE(SameRect(PlotRect(), before));
-    EXPECT_EQ(m.GetUnitsPerPixelY(), fy);
+    EXPECT_EQ(m.GetMapping().m_dUnitsPerPixelY, fy);
     // Onto the opposite edge: an empty rectangle.
     Hover(top);
     Drag(top, POINT{top.x, before.bottom});
@@ -336,6 +337,7 @@ TEST(LayoutForRect, OriginAndFactorsByType)
         ChartFixture f;
         f.Build(type);
         CChartModel& m = *f.wnd.GetModel();
+        const CPlotMapping& mp = m.GetMapping();
         const int P = m.GetPosUnits();
         const int Q = m.GetNegUnits();
         const int C = m.GetCategoryCount();
@@ -344,39 +346,39 @@ TEST(LayoutForRect, OriginAndFactorsByType)
         const int scaleH = m.GetScaleHeight();
         const POINT p1{100, 60};
         const POINT p2{300, 210};
-        m.LayoutForRect(p1, p2);
-        EXPECT_EQ(m.GetWorldOriginX(), 0.0);
-        EXPECT_EQ(m.GetWorldOriginY(), 0.0);
+        chartlayout::LayoutForRect(f.wnd, p1, p2);
+        EXPECT_EQ(mp.m_dWorldOriginX, 0.0);
+        EXPECT_EQ(mp.m_dWorldOriginY, 0.0);
         if (charttype::IsBar(type)) {
-            EXPECT_EQ(m.GetPixelOriginX(), static_cast<int>(100 + double(Q) / (P + Q) * 200));
-            EXPECT_EQ(m.GetPixelOriginY(), 210);
-            EXPECT_DOUBLE_EQ(m.GetUnitsPerPixelX(), extent / 200);
-            EXPECT_DOUBLE_EQ(m.GetUnitsPerPixelY(), double(C) / 150);
+            EXPECT_EQ(mp.m_nPixelOriginX, static_cast<int>(100 + double(Q) / (P + Q) * 200));
+            EXPECT_EQ(mp.m_nPixelOriginY, 210);
+            EXPECT_DOUBLE_EQ(mp.m_dUnitsPerPixelX, extent / 200);
+            EXPECT_DOUBLE_EQ(mp.m_dUnitsPerPixelY, double(C) / 150);
         } else if (charttype::IsPie2D(type)) {
             EXPECT_EQ(m.GetPlotWidth(), 150);
             EXPECT_EQ(m.GetPlotHeight(), 150);
-            EXPECT_EQ(m.GetPixelOriginX(), 200);
-            EXPECT_EQ(m.GetPixelOriginY(), 135);
-            EXPECT_DOUBLE_EQ(m.GetUnitsPerPixelX(), double(scaleW) / 150);
-            EXPECT_DOUBLE_EQ(m.GetUnitsPerPixelY(), double(scaleH) / 150);
+            EXPECT_EQ(mp.m_nPixelOriginX, 200);
+            EXPECT_EQ(mp.m_nPixelOriginY, 135);
+            EXPECT_DOUBLE_EQ(mp.m_dUnitsPerPixelX, double(scaleW) / 150);
+            EXPECT_DOUBLE_EQ(mp.m_dUnitsPerPixelY, double(scaleH) / 150);
         } else if (charttype::IsPie3D(type)) {
             EXPECT_EQ(m.GetPlotWidth(), 200);
             EXPECT_EQ(m.GetPlotHeight(), 100);
-            EXPECT_EQ(m.GetPixelOriginX(), 200);
-            EXPECT_EQ(m.GetPixelOriginY(), 110);
-            EXPECT_DOUBLE_EQ(m.GetUnitsPerPixelX(), double(scaleW) / 200);
-            EXPECT_DOUBLE_EQ(m.GetUnitsPerPixelY(), double(scaleH) / 100);
+            EXPECT_EQ(mp.m_nPixelOriginX, 200);
+            EXPECT_EQ(mp.m_nPixelOriginY, 110);
+            EXPECT_DOUBLE_EQ(mp.m_dUnitsPerPixelX, double(scaleW) / 200);
+            EXPECT_DOUBLE_EQ(mp.m_dUnitsPerPixelY, double(scaleH) / 100);
         } else if (charttype::IsScatter(type)) {
             const int Px = m.GetXPosUnits();
             const int Qx = m.GetXNegUnits();
-            EXPECT_EQ(m.GetPixelOriginX(), static_cast<int>(100 + double(Qx) / (Px + Qx) * 200));
-            EXPECT_EQ(m.GetPixelOriginY(), static_cast<int>(210 - double(Q) / (P + Q) * 150));
+            EXPECT_EQ(mp.m_nPixelOriginX, static_cast<int>(100 + double(Qx) / (Px + Qx) * 200));
+            EXPECT_EQ(mp.m_nPixelOriginY, static_cast<int>(210 - double(Q) / (P + Q) * 150));
         } else {
             const int cells = charttype::IsArea(type) ? C - 1 : C;
-            EXPECT_EQ(m.GetPixelOriginX(), 100);
-            EXPECT_EQ(m.GetPixelOriginY(), static_cast<int>(210 - double(Q) / (P + Q) * 150));
-            EXPECT_DOUBLE_EQ(m.GetUnitsPerPixelX(), double(cells) / 200);
-            EXPECT_DOUBLE_EQ(m.GetUnitsPerPixelY(), extent / 150);
+            EXPECT_EQ(mp.m_nPixelOriginX, 100);
+            EXPECT_EQ(mp.m_nPixelOriginY, static_cast<int>(210 - double(Q) / (P + Q) * 150));
+            EXPECT_DOUBLE_EQ(mp.m_dUnitsPerPixelX, double(cells) / 200);
+            EXPECT_DOUBLE_EQ(mp.m_dUnitsPerPixelY, extent / 150);
             EXPECT_EQ(m.GetPlotWidth(), 200);
             EXPECT_EQ(m.GetPlotHeight(), 150);
         }
@@ -390,9 +392,9 @@ TEST(LayoutForRect, RepeatedPieLayoutsDoNotCompound)
     f.Build(19);
     CChartModel& m = *f.wnd.GetModel();
     const int full = m.GetScaleWidth();
-    m.LayoutForRect(POINT{0, 0}, POINT{100, 100});
-    m.LayoutForRect(POINT{0, 0}, POINT{50, 50});
-    EXPECT_DOUBLE_EQ(m.GetUnitsPerPixelX(), full / 50.0);
+    chartlayout::LayoutForRect(f.wnd, POINT{0, 0}, POINT{100, 100});
+    chartlayout::LayoutForRect(f.wnd, POINT{0, 0}, POINT{50, 50});
+    EXPECT_DOUBLE_EQ(m.GetMapping().m_dUnitsPerPixelX, full / 50.0);
 }
 
 TEST(LayoutForRect, EmptyRectangleKeepsTheMapping)
@@ -401,18 +403,20 @@ TEST(LayoutForRect, EmptyRectangleKeepsTheMapping)
         ChartFixture f;
         f.Build(type);
         CChartModel& m = *f.wnd.GetModel();
-        const double fx = m.GetUnitsPerPixelX();
-        const int ox = m.GetPixelOriginX();
-        m.LayoutForRect(POINT{100, 60}, POINT{100, 200});
-        m.LayoutForRect(POINT{100, 60}, POINT{300, 60});
-        m.LayoutForRect(POINT{100, 60}, POINT{300, 61});  // a 3-D pie one pixel high: no plot
-        if (type != 20) m.LayoutForRect(POINT{100, 60}, POINT{100, 60});
+        const CPlotMapping& mp = m.GetMapping();
+        const double fx = mp.m_dUnitsPerPixelX;
+        const int ox = mp.m_nPixelOriginX;
+        chartlayout::LayoutForRect(f.wnd, POINT{100, 60}, POINT{100, 200});
+        chartlayout::LayoutForRect(f.wnd, POINT{100, 60}, POINT{300, 60});
+        // a 3-D pie one pixel high: no plot
+        chartlayout::LayoutForRect(f.wnd, POINT{100, 60}, POINT{300, 61});
+        if (type != 20) chartlayout::LayoutForRect(f.wnd, POINT{100, 60}, POINT{100, 60});
         if (type == 20) {
-            EXPECT_EQ(m.GetUnitsPerPixelX(), fx) << type;
-            EXPECT_EQ(m.GetPixelOriginX(), ox) << type;
+            EXPECT_EQ(mp.m_dUnitsPerPixelX, fx) << type;
+            EXPECT_EQ(mp.m_nPixelOriginX, ox) << type;
         }
-        EXPECT_TRUE(std::isfinite(m.GetUnitsPerPixelX())) << type;
-        EXPECT_TRUE(std::isfinite(m.GetUnitsPerPixelY())) << type;
+        EXPECT_TRUE(std::isfinite(mp.m_dUnitsPerPixelX)) << type;
+        EXPECT_TRUE(std::isfinite(mp.m_dUnitsPerPixelY)) << type;
     }
 }
 
@@ -428,9 +432,9 @@ TEST_F(Drags, RescaleStretchesTheValueElementsInTheSamePlot)
     First(kKindValueAxisLabels)->SetFillColor(0x0000FF00u);
 
     // Nothing changed: nothing happens.
-    const double fy = m.GetUnitsPerPixelY();
+    const double fy = m.GetMapping().m_dUnitsPerPixelY;
     H().RescaleAfterEdit();
-    EXPECT_EQ(m.GetUnitsPerPixelY(), fy);
+    EXPECT_EQ(m.GetMapping().m_dUnitsPerPixelY, fy);
 
     m.PutCell(1, 2, 30.0);
     H().RescaleAfterEdit();

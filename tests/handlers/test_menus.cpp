@@ -97,7 +97,7 @@ protected:
     POINT OnGridline()
     {
         auto* grid = dynamic_cast<CGridLinesEntity*>(First(kKindValueGridlines));
-        return POINT{145, grid->GetLines(&wnd)[1].a.y};
+        return POINT{145, grid->GetLines(wnd.GetPaintContext())[1].a.y};
     }
     POINT Point(int s, int c) { return Centre(wnd.GetLayers().FindDataPoint(s, c)); }
 };

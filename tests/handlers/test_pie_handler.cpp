@@ -192,7 +192,7 @@ TEST_F(PieHandler, StartEdgeDragToAQuarterOfTheCircle)
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(tip->GetText(), "25.00%");
     EXPECT_TRUE(tip->IsTextOnly());
-    const RECT rc = tip->GetPixelRect(&wnd);
+    const RECT rc = tip->GetPixelRect(wnd.GetPaintContext());
     EXPECT_NEAR(rc.right - rc.left, 55, 1);
     EXPECT_NEAR(rc.bottom - rc.top, 15, 1);
     EXPECT_NEAR(copy->GetStart().x, -R(), 1e-6);

@@ -155,7 +155,7 @@ TEST_F(Selection, GridlinesPlotAreaChartAreaAndNothing)
 {
     auto* grid = dynamic_cast<CGridLinesEntity*>(First(kKindValueGridlines));
     ASSERT_NE(grid, nullptr);
-    const auto lines = grid->GetLines(&wnd);
+    const auto lines = grid->GetLines(wnd.GetPaintContext());
     ASSERT_GE(lines.size(), 3u);
     // Between the first two column groups, on the second gridline.
     const POINT onGrid{145, lines[1].a.y};

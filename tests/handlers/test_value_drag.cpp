@@ -40,7 +40,9 @@ protected:
     // A known scale: so many value units per pixel, along y (columns, lines) or x (bars).
     void SetScale(double dUnitsPerPixel, bool bBars = false)
     {
-        (bBars ? M().m_dUnitsPerPixelX : M().m_dUnitsPerPixelY) = dUnitsPerPixel;
+        CPlotMapping mp = M().GetMapping();
+        (bBars ? mp.m_dUnitsPerPixelX : mp.m_dUnitsPerPixelY) = dUnitsPerPixel;
+        M().SetMapping(mp);
     }
     CChartEntity* Point(int j, int i)
     {
@@ -147,7 +149,7 @@ TEST_F(ValueDrag, ClusteredColumnUpTwentyPixelsAtTenUnitsPerFiftyPixels)
     EXPECT_EQ(tip->GetText(), "6.00");
     EXPECT_TRUE(tip->IsTextOnly());
     EXPECT_FALSE(tip->IsNoFill());  // drawn on an opaque background
-    const RECT rc = tip->GetPixelRect(&wnd);
+    const RECT rc = tip->GetPixelRect(wnd.GetPaintContext());
     EXPECT_NEAR(rc.left, end.x + 10, 1);
     EXPECT_NEAR(rc.top, end.y - 20, 1);
     EXPECT_NEAR(rc.right - rc.left, 40, 1);
@@ -173,7 +175,7 @@ TEST_F(ValueDrag, DragPastTheMaximumRescalesAndKeepsTheOuterElementsInPlace)
     auto* col = static_cast<CRectEntity*>(Point(1, 2));
     SelectRect(1, 2);
     const POINT end = ValueEnd(col);
-    const double upp = M().m_dUnitsPerPixelY;
+    const double upp = M().GetMapping().m_dUnitsPerPixelY;
     const RECT plot = PixelBox(First(kKindPlotArea));
     const RECT title = PixelBox(First(kKindChartTitle));
     const RECT legend = PixelBox(First(kKindLegend));

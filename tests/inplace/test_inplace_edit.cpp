@@ -95,10 +95,9 @@ TEST_F(InplaceEditTest, OpensOverTheTitleWiderBy300WithAFontFromTheBox)
 TEST_F(InplaceEditTest, EighteenPixelBoxGivesAnEighteenByNineFont)
 {
     // A title box exactly 18 pixels high in the chart's mapping.
-    const double upy = wnd.GetModel()->GetUnitsPerPixelY();
-    CTextEntity text(CGePoint2d(0, 100 * upy), CGePoint2d(40 * wnd.GetModel()->GetUnitsPerPixelX(),
-                                                         82 * upy),
-                     "abc");
+    const double upx = wnd.GetModel()->GetMapping().m_dUnitsPerPixelX;
+    const double upy = wnd.GetModel()->GetMapping().m_dUnitsPerPixelY;
+    CTextEntity text(CGePoint2d(0, 100 * upy), CGePoint2d(40 * upx, 82 * upy), "abc");
     const RECT r = PixelBox(&text);
     ASSERT_EQ(r.bottom - r.top, 18);
     wnd.BeginInplaceEdit(&text, kKindChartTitle);
@@ -140,7 +139,7 @@ TEST_P(InplaceCommitTest, CommitWritesTheTitleFieldAndFitsTheBox)
     EXPECT_EQ(wnd.GetSortAxisLabel(),
               c.nTarget == kKindCategoryAxisTitle ? std::string(c.typed) : category);
     // New width: the text's bytes times the font width, plus 10 pixels; left, top, bottom stay.
-    const double upx = wnd.GetModel()->GetUnitsPerPixelX();
+    const double upx = wnd.GetModel()->GetMapping().m_dUnitsPerPixelX;
     EXPECT_DOUBLE_EQ(title->GetCorner1().x, c1.x);
     EXPECT_DOUBLE_EQ(title->GetCorner1().y, c1.y);
     EXPECT_DOUBLE_EQ(title->GetCorner2().y, c2.y);

@@ -1,4 +1,4 @@
-// Fixture of the shape tests: a chart window with a fixed mapping and a recording device
+// Fixture of the shape tests: a paint context with a fixed mapping and a recording device
 // context, plus small helpers to read what was drawn.
 #pragma once
 
@@ -6,22 +6,10 @@
 
 #include <vector>
 
-#include "engine/window/ChartWnd.h"
+#include "engine/entities/PaintContext.h"
 #include "geodra/geodra.h"
 #include "platform/recording_dc.h"
-
-// World (x, y) maps to pixel (x / upp, 200 - y / upp); text height 16.
-inline void SetShapeMapping(CChartWnd& wnd, double upp)
-{
-    CChartModel* m = wnd.GetModel();
-    m->m_dUnitsPerPixelX = upp;
-    m->m_dUnitsPerPixelY = upp;
-    m->m_dWorldOriginX = 0.0;
-    m->m_dWorldOriginY = 0.0;
-    m->m_nPixelOriginX = 0;
-    m->m_nPixelOriginY = 200;
-    wnd.SetTextHeight(16);
-}
+#include "tests/support/TestMapping.h"
 
 inline bool SamePoint(const POINT& a, const POINT& b) { return a.x == b.x && a.y == b.y; }
 
@@ -63,14 +51,15 @@ inline std::vector<POINT> HandleCentres(const CRecordingDC& dc)
 // Records of one operation.
 inline std::vector<DcRecord> Ops(const CRecordingDC& dc, DcOp op) { return dc.RecordsOf(op); }
 
-// One pixel is one world unit unless a test says otherwise.
+// World (x, y) maps to pixel (x / upp, 200 - y / upp), one pixel a world unit unless a test says
+// otherwise; text height 16.
 class ShapeTest : public ::testing::Test {
 protected:
-    ShapeTest() { SetShapeMapping(wnd, 1.0); }
-    void SetScale(double upp) { SetShapeMapping(wnd, upp); }
+    void SetScale(double upp) { mapping = TestMapping(upp); }
     // Client pixel of world (x, y).
-    POINT P(double x, double y) const { return wnd.WorldToPixel(CGePoint2d(x, y)); }
+    POINT P(double x, double y) const { return mapping.WorldToPixel(x, y); }
 
-    CChartWnd wnd;
+    CPlotMapping mapping = TestMapping();
+    CPaintContext ctx{mapping, 16};
     CRecordingDC dc{400, 300};
 };

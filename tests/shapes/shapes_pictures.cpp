@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/entities/PaintContext.h"
 #include "engine/entities/axes/AxisEntity.h"
 #include "engine/entities/axes/GridLines3DEntity.h"
 #include "engine/entities/axes/GridLinesEntity.h"
@@ -26,9 +27,9 @@
 #include "engine/entities/shapes/Pie3DEntity.h"
 #include "engine/entities/shapes/PieEntity.h"
 #include "engine/entities/shapes/SeriesLineEntity.h"
-#include "engine/window/ChartWnd.h"
 #include "geodra/geodra.h"
 #include "platform/qt_painter_dc.h"
+#include "tests/support/TestMapping.h"
 
 namespace {
 
@@ -183,12 +184,12 @@ std::vector<Scene> Scenes()
     return scenes;
 }
 
-void Paint(QImage& img, CChartWnd& wnd, const Scene& scene)
+// The scene's scale into mapping (which ctx refers to), the origin shifted per panel.
+void Paint(QImage& img, CPlotMapping& mapping, const CPaintContext& ctx, const Scene& scene)
 {
-    CChartModel* m = wnd.GetModel();
-    m->m_nPixelOriginY = scene.nOriginY;
-    m->m_dUnitsPerPixelX = scene.dUppX;
-    m->m_dUnitsPerPixelY = scene.dUppY;
+    mapping.m_nPixelOriginY = scene.nOriginY;
+    mapping.m_dUnitsPerPixelX = scene.dUppX;
+    mapping.m_dUnitsPerPixelY = scene.dUppY;
     img.fill(Qt::white);
     QPainter painter(&img);
     CQtPainterDC dc(&painter);
@@ -196,18 +197,18 @@ void Paint(QImage& img, CChartWnd& wnd, const Scene& scene)
         EntityList list;
         scene.build(list);
         // The right panel is the same scene seen through a mapping shifted by one panel.
-        m->m_nPixelOriginX = panel * kPanel + scene.nOriginX;
+        mapping.m_nPixelOriginX = panel * kPanel + scene.nOriginX;
         for (auto& e : list)
-            e->Draw(dc, &wnd, kDrawNormal);
+            e->Draw(dc, ctx, kDrawNormal);
         if (panel == 1) {
             for (auto& e : list) {
                 e->SetSelectionState(scene.nSelectionState);
-                e->DrawSelection(dc, &wnd);
+                e->DrawSelection(dc, ctx);
             }
         }
     }
     // The panel border.
-    m->m_nPixelOriginX = 0;
+    mapping.m_nPixelOriginX = 0;
     const CPen grey(PS_SOLID, 1, RGB(200, 200, 200));
     const CPen* old = dc.SelectObject(&grey);
     dc.MoveTo(kPanel, 0);
@@ -224,20 +225,14 @@ int main(int argc, char** argv)
     QGuiApplication app(argc, argv);
     const std::string folder = argc > 1 ? argv[1] : "/tmp";
 
-    CChartWnd wnd;
-    CChartModel* m = wnd.GetModel();
-    m->m_dUnitsPerPixelX = 1.0;
-    m->m_dUnitsPerPixelY = 1.0;
-    m->m_nPixelOriginX = 0;
-    m->m_nPixelOriginY = kHeight - 10;
-    wnd.SetTextHeight(14);
-    NameArray months{"一月", "二月", "三月", "四月"};
-    wnd.m_pSortAxisSigns = &months;
+    CPlotMapping mapping = TestMapping(1.0, kHeight - 10);
+    const std::vector<std::string> months{"一月", "二月", "三月", "四月"};
+    const CPaintContext ctx(mapping, 14, &months);
 
     int failures = 0;
     for (const Scene& scene : Scenes()) {
         QImage img(2 * kPanel, kHeight, QImage::Format_RGB32);
-        Paint(img, wnd, scene);
+        Paint(img, mapping, ctx, scene);
         const std::string path = folder + "/plotwell-shapes-" + scene.name + ".png";
         if (!img.save(QString::fromStdString(path))) {
             std::fprintf(stderr, "cannot write %s\n", path.c_str());
@@ -246,6 +241,5 @@ int main(int argc, char** argv)
             std::printf("%s\n", path.c_str());
         }
     }
-    wnd.m_pSortAxisSigns = nullptr;
     return failures == 0 ? 0 : 1;
 }

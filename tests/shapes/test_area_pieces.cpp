@@ -17,7 +17,7 @@ protected:
     template <class E>
     bool Hit(const E& e, double x, double y)
     {
-        return e.HitTest(PxX(x), PxY(y), &wnd);
+        return e.HitTest(PxX(x), PxY(y), ctx);
     }
 };
 
@@ -27,7 +27,7 @@ TEST_F(AreaTest, SegmentCrossingZeroDrawsTwoTrianglesMeetingOnTheZeroLine)
 {
     CAreaSegmentEntity seg(CGePoint2d(0, 2), CGePoint2d(1, -2));
     EXPECT_DOUBLE_EQ(seg.GetZeroCrossingX(), 0.5);
-    seg.Draw(dc, &wnd, kDrawNormal);
+    seg.Draw(dc, ctx, kDrawNormal);
     const auto polys = Ops(dc, DcOp::Polygon);
     ASSERT_EQ(polys.size(), 2u);
     EXPECT_TRUE(PointsAre(polys[0].points, {{0, 0}, {0, 200}, {50, 200}}));
@@ -52,7 +52,7 @@ TEST_F(AreaTest, SegmentCrossingZeroIsHitOnTheAreaOnEachSide)
 TEST_F(AreaTest, SegmentOnOneSideIsAQuadrilateralDownOrUpToZero)
 {
     CAreaSegmentEntity up(CGePoint2d(0, 1), CGePoint2d(1, 3));
-    up.Draw(dc, &wnd, kDrawNormal);
+    up.Draw(dc, ctx, kDrawNormal);
     const auto polys = Ops(dc, DcOp::Polygon);
     ASSERT_EQ(polys.size(), 1u);
     EXPECT_TRUE(PointsAre(polys[0].points, {{0, 100}, {100, -100}, {100, 200}, {0, 200}}));
@@ -74,7 +74,7 @@ TEST_F(AreaTest, SegmentOutlinesItsFillInTheFillColourAndTheLineInTheLineColour)
     seg.SetFillColor(0x00112233);
     seg.SetLineColor(0x00445566);
     seg.SetPenWidth(2);
-    seg.Draw(dc, &wnd, kDrawNormal);
+    seg.Draw(dc, ctx, kDrawNormal);
     const DcRecord fill = Ops(dc, DcOp::Polygon)[0];
     EXPECT_EQ(fill.pen.crColor, 0x00112233u);
     EXPECT_EQ(fill.pen.nWidth, 2);
@@ -95,7 +95,7 @@ TEST_F(AreaTest, SegmentHandlesAndMoves)
 {
     CAreaSegmentEntity seg(CGePoint2d(0, 1), CGePoint2d(1, 3));
     seg.SetSelectionState(kSelSeries);
-    seg.DrawSelection(dc, &wnd);
+    seg.DrawSelection(dc, ctx);
     EXPECT_TRUE(PointsAre(HandleCentres(dc), {{0, 100}, {100, -100}}));
     seg.MoveBy(CGeVector2d(1, 0));
     seg.MoveFromTo(CGePoint2d(0, 0), CGePoint2d(0, -1));
@@ -113,7 +113,7 @@ TEST_F(AreaTest, BandBetweenTwoLinesIsOneQuadrilateralHitStrictlyBetweenThem)
     EXPECT_FALSE(band.Crosses());
     EXPECT_EQ(band.GetCrossing().x, 0.0);
     EXPECT_EQ(band.GetCrossing().y, 0.0);
-    band.Draw(dc, &wnd, kDrawNormal);
+    band.Draw(dc, ctx, kDrawNormal);
     const auto polys = Ops(dc, DcOp::Polygon);
     ASSERT_EQ(polys.size(), 1u);
     EXPECT_TRUE(PointsAre(polys[0].points, {{0, 200}, {100, 100}, {100, -100}, {0, 0}}));
@@ -136,7 +136,7 @@ TEST_F(AreaTest, CrossingBandIsTwoTrianglesAndIsHitOnBothSidesOfTheCrossing)
     ASSERT_TRUE(band.Crosses());
     EXPECT_DOUBLE_EQ(band.GetCrossing().x, 0.5);
     EXPECT_DOUBLE_EQ(band.GetCrossing().y, 2.0);
-    band.Draw(dc, &wnd, kDrawNormal);
+    band.Draw(dc, ctx, kDrawNormal);
     const auto polys = Ops(dc, DcOp::Polygon);
     ASSERT_EQ(polys.size(), 2u);
     EXPECT_TRUE(PointsAre(polys[0].points, {{0, 200}, {50, 0}, {0, 0}}));
@@ -154,7 +154,7 @@ TEST_F(AreaTest, BandInOutlineModesFillsWithTheDeviceContextPen)
     const CPen before(PS_SOLID, 3, 0x00ABCDEF);
     dc.SelectObject(&before);
     CAreaBandEntity band(CGePoint2d(0, 0), CGePoint2d(1, 1), CGePoint2d(0, 2), CGePoint2d(1, 3));
-    band.Draw(dc, &wnd, kDrawXorOutline);
+    band.Draw(dc, ctx, kDrawXorOutline);
     const DcRecord fill = Ops(dc, DcOp::Polygon)[0];
     EXPECT_EQ(fill.pen, before.GetAttr());
     EXPECT_FALSE(fill.HasFill());
@@ -168,7 +168,7 @@ TEST_F(AreaTest, BandHandlesSitAtItsFourPointsAndItMovesAsAWhole)
 {
     CAreaBandEntity band(CGePoint2d(0, 0), CGePoint2d(1, 1), CGePoint2d(0, 2), CGePoint2d(1, 3));
     band.SetSelectionState(kSelSingle);
-    band.DrawSelection(dc, &wnd);
+    band.DrawSelection(dc, ctx);
     EXPECT_TRUE(PointsAre(HandleCentres(dc), {{0, 200}, {100, 100}, {0, 0}, {100, -100}}));
     band.MoveBy(CGeVector2d(0, 1));
     band.MoveFromTo(CGePoint2d(0, 0), CGePoint2d(2, 0));
@@ -181,7 +181,7 @@ TEST_F(AreaTest, BandWithCoincidingCategoriesIsNeverHit)
 {
     CAreaBandEntity band(CGePoint2d(1, 0), CGePoint2d(1, 1), CGePoint2d(1, 2), CGePoint2d(1, 3));
     EXPECT_FALSE(Hit(band, 1.0, 1.5));
-    band.Draw(dc, &wnd, kDrawNormal);  // drawn flat, without a crossing to compute
+    band.Draw(dc, ctx, kDrawNormal);  // drawn flat, without a crossing to compute
     EXPECT_EQ(dc.Count(DcOp::Polygon), 1u);
 }
 

@@ -33,7 +33,7 @@ TEST_F(AxisTest, MajorTicksAcrossAVerticalAxisAtEveryStepUpToTheEnd)
 {
     CAxisEntity axis(CGePoint2d(0, 0), CGePoint2d(0, 10), 10, 0, 2, 0, 0.5, 0, kTickCross,
                      kTickNone);
-    axis.Draw(dc, &wnd, kDrawNormal);
+    axis.Draw(dc, ctx, kDrawNormal);
     const auto lines = Ops(dc, DcOp::Line);
     ASSERT_EQ(lines.size(), 7u);
     EXPECT_TRUE(PointsAre(lines[0].points, {P(0, 0), P(0, 10)}));  // the axis line first
@@ -46,7 +46,7 @@ TEST_F(AxisTest, MinorTicksFollowTheMajorsOnTheirOwnSide)
 {
     CAxisEntity axis(CGePoint2d(0, 0), CGePoint2d(0, 10), 10, 0, 2, 0.5, 0.5, 0.25, kTickCross,
                      kTickPositive);
-    axis.Draw(dc, &wnd, kDrawNormal);
+    axis.Draw(dc, ctx, kDrawNormal);
     const auto ticks = Ticks();
     ASSERT_EQ(ticks.size(), 6u + 21u);
     for (int i = 0; i < 21; ++i) {
@@ -71,7 +71,7 @@ TEST_F(AxisTest, TickTypesPlaceTicksOnEitherSideOfEitherAxis)
         dc.Clear();
         const CGePoint2d end = c.vertical ? CGePoint2d(0, 2) : CGePoint2d(2, 0);
         CAxisEntity axis(CGePoint2d(0, 0), end, 1, 1, 1, 0, 0.5, 0, c.type, kTickNone);
-        axis.Draw(dc, &wnd, kDrawNormal);
+        axis.Draw(dc, ctx, kDrawNormal);
         const auto ticks = Ticks();
         ASSERT_EQ(ticks.size(), 1u) << c.vertical << " " << c.type;
         EXPECT_TRUE(PointsAre(ticks[0].points, {P(c.from.x, c.from.y), P(c.to.x, c.to.y)}))
@@ -80,7 +80,7 @@ TEST_F(AxisTest, TickTypesPlaceTicksOnEitherSideOfEitherAxis)
     for (int type : {0, 4, -1}) {
         dc.Clear();
         CAxisEntity axis(CGePoint2d(0, 0), CGePoint2d(0, 2), 2, 0, 1, 1, 0.5, 0.5, type, type);
-        axis.Draw(dc, &wnd, kDrawNormal);
+        axis.Draw(dc, ctx, kDrawNormal);
         EXPECT_TRUE(Ticks().empty()) << type;
     }
 }
@@ -90,7 +90,7 @@ TEST_F(AxisTest, HiddenBorderDrawsTheLineButNoTicks)
     CAxisEntity axis(CGePoint2d(0, 0), CGePoint2d(0, 10), 10, 0, 2, 0.5, 0.5, 0.25, kTickCross,
                      kTickPositive);
     axis.SetBorderShown(false);
-    axis.Draw(dc, &wnd, kDrawNormal);
+    axis.Draw(dc, ctx, kDrawNormal);
     EXPECT_EQ(dc.Count(DcOp::Line), 1u);
     EXPECT_TRUE(dc.Records()[0].HasOutline());
 }
@@ -106,7 +106,7 @@ TEST_F(AxisTest, UnusableStepsOrRangesDrawNoTicksAndEnd)
         dc.Clear();
         CAxisEntity axis(CGePoint2d(0, 0), CGePoint2d(0, 10), c.end, c.start, c.step, c.step, 0.5,
                          0.5, kTickCross, kTickCross);
-        axis.Draw(dc, &wnd, kDrawNormal);
+        axis.Draw(dc, ctx, kDrawNormal);
         EXPECT_TRUE(Ticks().empty()) << c.start << " " << c.end << " " << c.step;
     }
     // A step below the resolution of the values: one tick, then the loop stops.
@@ -136,10 +136,10 @@ TEST_F(AxisTest, BoundingBoxWidensAcrossTheAxisByTheMajorLength)
 
     // Hit within that box, edges included (pixel x 10 .. 30 for x 0.5 .. 1.5).
     const POINT mid = P(1, 5);
-    EXPECT_TRUE(vertical.HitTest(P(0.5, 5).x, mid.y, &wnd));
-    EXPECT_TRUE(vertical.HitTest(P(1.5, 5).x, mid.y, &wnd));
-    EXPECT_FALSE(vertical.HitTest(P(1.5, 5).x + 1, mid.y, &wnd));
-    EXPECT_FALSE(vertical.HitTest(mid.x, P(1, 0).y + 1, &wnd));
+    EXPECT_TRUE(vertical.HitTest(P(0.5, 5).x, mid.y, ctx));
+    EXPECT_TRUE(vertical.HitTest(P(1.5, 5).x, mid.y, ctx));
+    EXPECT_FALSE(vertical.HitTest(P(1.5, 5).x + 1, mid.y, ctx));
+    EXPECT_FALSE(vertical.HitTest(mid.x, P(1, 0).y + 1, ctx));
 }
 
 TEST_F(AxisTest, SelectionHandlesAtBothAxisEnds)
@@ -147,7 +147,7 @@ TEST_F(AxisTest, SelectionHandlesAtBothAxisEnds)
     CAxisEntity axis(CGePoint2d(0, 0), CGePoint2d(0, 10), 10, 0, 2, 0, 0.5, 0, kTickPositive,
                      kTickNone);
     axis.SetSelectionState(kSelSingle);
-    axis.DrawSelection(dc, &wnd);
+    axis.DrawSelection(dc, ctx);
     EXPECT_TRUE(PointsAre(HandleCentres(dc), {P(0, 0), P(0, 10)}));
 }
 
@@ -157,7 +157,7 @@ TEST_F(ShapeTest, GridlinesAtEveryStepIncludingTheEnd)
 {
     // Vertical lines over x = 0 .. 100, y = 50 .. 150 (pixels y 150 .. 50).
     CGridLinesEntity grid(CGePoint2d(0, 150), CGePoint2d(100, 50), 100, 0, 50, kGridVertical);
-    grid.Draw(dc, &wnd, kDrawNormal);
+    grid.Draw(dc, ctx, kDrawNormal);
     const auto lines = Ops(dc, DcOp::Line);
     ASSERT_EQ(lines.size(), 3u);
     for (int i = 0; i < 3; ++i)
@@ -165,7 +165,7 @@ TEST_F(ShapeTest, GridlinesAtEveryStepIncludingTheEnd)
 
     dc.Clear();
     CGridLinesEntity rows(CGePoint2d(0, 150), CGePoint2d(100, 50), 150, 50, 50, kGridHorizontal);
-    rows.Draw(dc, &wnd, kDrawNormal);
+    rows.Draw(dc, ctx, kDrawNormal);
     const auto hlines = Ops(dc, DcOp::Line);
     ASSERT_EQ(hlines.size(), 3u);
     for (int i = 0; i < 3; ++i)
@@ -179,19 +179,19 @@ TEST_F(ShapeTest, GridlineIsHitOnePixelBesideItButNotTwo)
                              {52, 100, false}, {48, 100, false}, {50, 50, true},
                              {50, 49, false}, {101, 120, true}, {102, 120, false},
                              {25, 100, false}}) {
-        EXPECT_EQ(grid.HitTest(x, y, &wnd), hit) << x << "," << y;
+        EXPECT_EQ(grid.HitTest(x, y, ctx), hit) << x << "," << y;
     }
     CGridLinesEntity rows(CGePoint2d(0, 150), CGePoint2d(100, 50), 150, 50, 50, kGridHorizontal);
-    EXPECT_TRUE(rows.HitTest(30, 101, &wnd));
-    EXPECT_FALSE(rows.HitTest(30, 102, &wnd));
-    EXPECT_FALSE(rows.HitTest(101, 100, &wnd));
+    EXPECT_TRUE(rows.HitTest(30, 101, ctx));
+    EXPECT_FALSE(rows.HitTest(30, 102, ctx));
+    EXPECT_FALSE(rows.HitTest(101, 100, ctx));
 }
 
 TEST_F(ShapeTest, GridlineHandlesAtBothEndsOfEveryLine)
 {
     CGridLinesEntity grid(CGePoint2d(0, 150), CGePoint2d(100, 50), 100, 0, 50, kGridVertical);
     grid.SetSelectionState(kSelSingle);
-    grid.DrawSelection(dc, &wnd);
+    grid.DrawSelection(dc, ctx);
     EXPECT_TRUE(PointsAre(HandleCentres(dc), {{0, 150}, {0, 50}, {50, 150}, {50, 50},
                                               {100, 150}, {100, 50}}));
 }
@@ -202,10 +202,10 @@ TEST_F(ShapeTest, GridlinesWithUnusableStepOrOrientationDrawNothingAndAreNotHit)
                                      {50.0, 3}}) {
         dc.Clear();
         CGridLinesEntity grid(CGePoint2d(0, 150), CGePoint2d(100, 50), 100, 0, step, orientation);
-        grid.Draw(dc, &wnd, kDrawNormal);
+        grid.Draw(dc, ctx, kDrawNormal);
         EXPECT_EQ(dc.Count(), 0u) << step << " " << orientation;
-        EXPECT_FALSE(grid.HitTest(0, 100, &wnd));
-        EXPECT_FALSE(grid.HitTest(50, 100, &wnd));
+        EXPECT_FALSE(grid.HitTest(0, 100, ctx));
+        EXPECT_FALSE(grid.HitTest(50, 100, ctx));
     }
 }
 
@@ -216,7 +216,7 @@ TEST_F(ShapeTest, Gridlines3DRunBackAlongTheDepthThenAcrossTheBackWall)
     const CGeVector2d d(10, 10);
     CGridLines3DEntity grid(CGePoint2d(0, 150), CGePoint2d(100, 50), d, 100, 0, 50,
                             kGridVertical);
-    grid.Draw(dc, &wnd, kDrawNormal);
+    grid.Draw(dc, ctx, kDrawNormal);
     const auto lines = Ops(dc, DcOp::Line);
     ASSERT_EQ(lines.size(), 6u);
     // x = 50: A (50, 50), B (60, 60), C (60, 160).
@@ -226,7 +226,7 @@ TEST_F(ShapeTest, Gridlines3DRunBackAlongTheDepthThenAcrossTheBackWall)
     dc.Clear();
     CGridLines3DEntity rows(CGePoint2d(0, 150), CGePoint2d(100, 50), d, 150, 50, 50,
                             kGridHorizontal);
-    rows.Draw(dc, &wnd, kDrawNormal);
+    rows.Draw(dc, ctx, kDrawNormal);
     const auto hlines = Ops(dc, DcOp::Line);
     ASSERT_EQ(hlines.size(), 6u);
     // y = 100: A (0, 100), B (10, 110), C (110, 110).
@@ -238,14 +238,14 @@ TEST_F(ShapeTest, Gridlines3DAreHitOnTheBackWallPartOnly)
 {
     CGridLines3DEntity grid(CGePoint2d(0, 150), CGePoint2d(100, 50), CGeVector2d(10, 10), 100, 0,
                             50, kGridVertical);
-    EXPECT_TRUE(grid.HitTest(61, 100, &wnd));   // beside the back-wall part at x = 60
-    EXPECT_TRUE(grid.HitTest(59, 100, &wnd));
-    EXPECT_FALSE(grid.HitTest(62, 100, &wnd));
-    EXPECT_FALSE(grid.HitTest(55, 145, &wnd));  // on the floor part
-    EXPECT_FALSE(grid.HitTest(50, 150, &wnd));  // its front end
+    EXPECT_TRUE(grid.HitTest(61, 100, ctx));   // beside the back-wall part at x = 60
+    EXPECT_TRUE(grid.HitTest(59, 100, ctx));
+    EXPECT_FALSE(grid.HitTest(62, 100, ctx));
+    EXPECT_FALSE(grid.HitTest(55, 145, ctx));  // on the floor part
+    EXPECT_FALSE(grid.HitTest(50, 150, ctx));  // its front end
 
     grid.SetSelectionState(kSelSingle);
-    grid.DrawSelection(dc, &wnd);
+    grid.DrawSelection(dc, ctx);
     const auto handles = HandleCentres(dc);
     ASSERT_EQ(handles.size(), 12u);
     EXPECT_TRUE(PointsAre({handles[4], handles[5], handles[6], handles[7]},
@@ -270,7 +270,7 @@ TEST_F(ShapeTest, WallSetsChooseTheFacesAndTheirOrder)
         dc.Clear();
         CWalls3DEntity walls(CGePoint2d(0, 150), CGePoint2d(100, 50), d, c.set);
         walls.SetFillColor(0x00C0C0C0);
-        walls.Draw(dc, &wnd, kDrawNormal);
+        walls.Draw(dc, ctx, kDrawNormal);
         ASSERT_EQ(dc.Count(), c.faces.size()) << c.set;
         for (size_t i = 0; i < c.faces.size(); ++i) {
             EXPECT_EQ(dc.Records()[i].op, DcOp::Polygon);
@@ -283,11 +283,11 @@ TEST_F(ShapeTest, WallSetsChooseTheFacesAndTheirOrder)
 TEST_F(ShapeTest, WallsAreHitOnTheirFrontRectangle)
 {
     CWalls3DEntity walls(CGePoint2d(0, 150), CGePoint2d(100, 50), CGeVector2d(10, 10), 1);
-    EXPECT_TRUE(walls.HitTest(0, 50, &wnd));
-    EXPECT_TRUE(walls.HitTest(100, 150, &wnd));
-    EXPECT_FALSE(walls.HitTest(105, 45, &wnd));  // on the back wall, behind the front plane
+    EXPECT_TRUE(walls.HitTest(0, 50, ctx));
+    EXPECT_TRUE(walls.HitTest(100, 150, ctx));
+    EXPECT_FALSE(walls.HitTest(105, 45, ctx));  // on the back wall, behind the front plane
     walls.SetBorderShown(false);
-    walls.Draw(dc, &wnd, kDrawNormal);
+    walls.Draw(dc, ctx, kDrawNormal);
     for (const DcRecord& r : dc.Records())
         EXPECT_FALSE(r.HasOutline());
 }

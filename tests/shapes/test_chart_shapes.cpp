@@ -32,7 +32,7 @@ CGePoint2d* NewPoints(std::initializer_list<CGePoint2d> pts)
 TEST_F(ShapeTest, BoxWithoutFacesDrawsOnlyItsFrontRectangleWithoutEnlargement)
 {
     CBox3DEntity box(CGePoint2d(10, 100), CGePoint2d(40, 50), CGeVector2d(8, 6), false, false);
-    box.Draw(dc, &wnd, kDrawNormal);
+    box.Draw(dc, ctx, kDrawNormal);
     ASSERT_EQ(dc.Count(), 1u);
     ASSERT_EQ(dc.Records()[0].op, DcOp::Rectangle);
     // TL (10, 100) -> pixel (10, 100), BR (40, 50) -> (40, 150); no one-pixel enlargement.
@@ -45,7 +45,7 @@ TEST_F(ShapeTest, BoxFacesRunFromTheFrontCornersAlongTheDepth)
     // Corners given lower-left / upper-right: the faces still start from TL, TR and BR.
     CBox3DEntity box(CGePoint2d(10, 50), CGePoint2d(40, 100), CGeVector2d(8, 6), true, true);
     box.SetFillColor(0x00336699);
-    box.Draw(dc, &wnd, kDrawNormal);
+    box.Draw(dc, ctx, kDrawNormal);
     const auto polys = Ops(dc, DcOp::Polygon);
     ASSERT_EQ(polys.size(), 2u);
     EXPECT_TRUE(PointsAre(polys[0].points, {P(10, 100), P(18, 106), P(48, 106), P(40, 100)}));
@@ -57,10 +57,10 @@ TEST_F(ShapeTest, BoxFacesRunFromTheFrontCornersAlongTheDepth)
 TEST_F(ShapeTest, BoxIsHitOnItsFrontFaceOnlyEvenWithTheTopDrawn)
 {
     CBox3DEntity box(CGePoint2d(10, 100), CGePoint2d(40, 50), CGeVector2d(8, 6), true, true);
-    EXPECT_TRUE(box.HitTest(10, 100, &wnd));
-    EXPECT_TRUE(box.HitTest(40, 150, &wnd));
-    EXPECT_FALSE(box.HitTest(30, 97, &wnd));  // inside the top face
-    EXPECT_FALSE(box.HitTest(44, 120, &wnd)); // inside the side face
+    EXPECT_TRUE(box.HitTest(10, 100, ctx));
+    EXPECT_TRUE(box.HitTest(40, 150, ctx));
+    EXPECT_FALSE(box.HitTest(30, 97, ctx));  // inside the top face
+    EXPECT_FALSE(box.HitTest(44, 120, ctx)); // inside the side face
 }
 
 TEST_F(ShapeTest, BoxWithHiddenBorderAndNoFillUsesTheNullPenAndNoBrush)
@@ -68,7 +68,7 @@ TEST_F(ShapeTest, BoxWithHiddenBorderAndNoFillUsesTheNullPenAndNoBrush)
     CBox3DEntity box(CGePoint2d(10, 100), CGePoint2d(40, 50), CGeVector2d(8, 6), true, false);
     box.SetBorderShown(false);
     box.SetNoFill(true);
-    box.Draw(dc, &wnd, kDrawNormal);
+    box.Draw(dc, ctx, kDrawNormal);
     for (const DcRecord& r : dc.Records()) {
         EXPECT_FALSE(r.HasOutline());
         EXPECT_EQ(r.brush.crColor, 0xFFFFFFu);  // the device context's own (white) brush
@@ -82,7 +82,7 @@ TEST_F(ShapeTest, SeriesLineDrawsDiamondsThenTheLineOverThem)
 {
     CSeriesLineEntity line(CGePoint2d(10, 100), CGePoint2d(50, 120), true);
     line.SetLineColor(0x000000FF);
-    line.Draw(dc, &wnd, kDrawNormal);
+    line.Draw(dc, ctx, kDrawNormal);
     ASSERT_EQ(dc.Count(), 3u);
     EXPECT_EQ(dc.Records()[0].op, DcOp::Polygon);
     EXPECT_TRUE(PointsAre(dc.Records()[0].points, {{7, 100}, {10, 97}, {13, 100}, {10, 103}}));
@@ -98,13 +98,13 @@ TEST_F(ShapeTest, SeriesLineShowsDiamondsInModeZeroOnly)
     CSeriesLineEntity line(CGePoint2d(10, 100), CGePoint2d(50, 120), true);
     for (int mode : {1, 2, 3, 4, 7}) {
         dc.Clear();
-        line.Draw(dc, &wnd, mode);
+        line.Draw(dc, ctx, mode);
         EXPECT_EQ(dc.Count(DcOp::Polygon), 0u) << "mode " << mode;
         EXPECT_EQ(dc.Count(DcOp::Line), 1u) << "mode " << mode;
     }
     dc.Clear();
     line.SetShowMarkers(false);
-    line.Draw(dc, &wnd, kDrawNormal);
+    line.Draw(dc, ctx, kDrawNormal);
     EXPECT_EQ(dc.Count(DcOp::Polygon), 0u);
 }
 
@@ -112,7 +112,7 @@ TEST_F(ShapeTest, SeriesLineSelectionMarksByState)
 {
     CSeriesLineEntity line(CGePoint2d(10, 100), CGePoint2d(50, 120), true);
     line.SetSelectionState(kSelSingle);
-    line.DrawSelection(dc, &wnd);
+    line.DrawSelection(dc, ctx);
     const auto frames = Ops(dc, DcOp::FrameRect);
     ASSERT_EQ(frames.size(), 1u);
     EXPECT_TRUE(RectIs(frames[0].rect, 7, 97, 13, 103));
@@ -121,13 +121,13 @@ TEST_F(ShapeTest, SeriesLineSelectionMarksByState)
 
     dc.Clear();
     line.SetSelectionState(kSelSeries);
-    line.DrawSelection(dc, &wnd);
+    line.DrawSelection(dc, ctx);
     EXPECT_EQ(dc.Count(DcOp::FrameRect), 0u);
     EXPECT_TRUE(PointsAre(HandleCentres(dc), {{10, 100}, {50, 80}}));
 
     dc.Clear();
     line.SetSelectionState(kSelNone);
-    line.DrawSelection(dc, &wnd);
+    line.DrawSelection(dc, ctx);
     EXPECT_EQ(dc.Count(), 0u);
 }
 
@@ -137,7 +137,7 @@ TEST_F(ShapeTest, CurveThroughThreePointsDrawsOneCurveAndThreeDiamonds)
 {
     CCurveEntity curve(NewPoints({{10, 100}, {60, 150}, {110, 100}}), 3, true);
     curve.SetLineColor(0x00008000);
-    curve.Draw(dc, &wnd, kDrawNormal);
+    curve.Draw(dc, ctx, kDrawNormal);
     const auto diamonds = Ops(dc, DcOp::Polygon);
     ASSERT_EQ(diamonds.size(), 3u);
     EXPECT_TRUE(SamePoint(diamonds[1].Point(1), POINT{60, 47}));
@@ -154,14 +154,14 @@ TEST_F(ShapeTest, CurveThroughThreePointsDrawsOneCurveAndThreeDiamonds)
 TEST_F(ShapeTest, CurveWithoutMarkersOrOutsideModeZeroDrawsOnlyTheCurve)
 {
     CCurveEntity plain(NewPoints({{10, 100}, {60, 150}, {110, 100}}), 3, false);
-    plain.Draw(dc, &wnd, kDrawNormal);
+    plain.Draw(dc, ctx, kDrawNormal);
     EXPECT_EQ(dc.Count(DcOp::Polygon), 0u);
     EXPECT_EQ(dc.Count(DcOp::PolyBezier), 1u);
 
     dc.Clear();
     CCurveEntity marked(NewPoints({{10, 100}, {60, 150}, {110, 100}}), 3, true);
     marked.SetPenStyle(PS_DASH);
-    marked.Draw(dc, &wnd, kDrawXorOutline);
+    marked.Draw(dc, ctx, kDrawXorOutline);
     EXPECT_EQ(dc.Count(DcOp::Polygon), 0u);
     ASSERT_EQ(dc.Count(DcOp::PolyBezier), 1u);
     // Solid and copied whatever the pen and mode; the mode is restored afterwards.
@@ -173,11 +173,11 @@ TEST_F(ShapeTest, CurveWithoutMarkersOrOutsideModeZeroDrawsOnlyTheCurve)
 TEST_F(ShapeTest, EmptyCurveDrawsNothingAndIsNeverHit)
 {
     CCurveEntity empty(nullptr, 0, true);
-    empty.Draw(dc, &wnd, kDrawNormal);
+    empty.Draw(dc, ctx, kDrawNormal);
     empty.SetSelectionState(kSelSingle);
-    empty.DrawSelection(dc, &wnd);
+    empty.DrawSelection(dc, ctx);
     EXPECT_EQ(dc.Count(), 0u);
-    EXPECT_FALSE(empty.HitTest(0, 200, &wnd));
+    EXPECT_FALSE(empty.HitTest(0, 200, ctx));
 }
 
 TEST_F(ShapeTest, CurveIsHitWithinThreePixelsOfThePolylineThroughItsPoints)
@@ -187,21 +187,21 @@ TEST_F(ShapeTest, CurveIsHitWithinThreePixelsOfThePolylineThroughItsPoints)
     for (auto [x, y, hit] : {std::tuple{60, 100, true}, {60, 103, true}, {60, 104, false},
                              {113, 70, true}, {114, 70, false}, {7, 100, true},
                              {6, 100, false}, {10, 200, false}}) {
-        EXPECT_EQ(curve.HitTest(x, y, &wnd), hit) << x << "," << y;
+        EXPECT_EQ(curve.HitTest(x, y, ctx), hit) << x << "," << y;
     }
     // Not at the world origin, where the inherited line ends lie.
-    EXPECT_FALSE(curve.HitTest(0, 200, &wnd));
+    EXPECT_FALSE(curve.HitTest(0, 200, ctx));
 }
 
 TEST_F(ShapeTest, CurveHandlesSitAtItsPointsOrAtItsFirstPoint)
 {
     CCurveEntity curve(NewPoints({{10, 100}, {60, 150}, {110, 100}}), 3, true);
     curve.SetSelectionState(kSelSingle);
-    curve.DrawSelection(dc, &wnd);
+    curve.DrawSelection(dc, ctx);
     EXPECT_TRUE(PointsAre(HandleCentres(dc), {{10, 100}, {60, 50}, {110, 100}}));
     dc.Clear();
     curve.SetSelectionState(kSelSeries);
-    curve.DrawSelection(dc, &wnd);
+    curve.DrawSelection(dc, ctx);
     EXPECT_TRUE(PointsAre(HandleCentres(dc), {{10, 100}}));
 }
 
@@ -269,8 +269,8 @@ TEST_F(ShapeTest, EveryClassClonesIntoItsOwnClassWithANewIdentifierAndTheSamePic
         EXPECT_EQ(c->GetValue(), 4.5) << m.name;
 
         CRecordingDC d1, d2;
-        e->Draw(d1, &wnd, kDrawNormal);
-        c->Draw(d2, &wnd, kDrawNormal);
+        e->Draw(d1, ctx, kDrawNormal);
+        c->Draw(d2, ctx, kDrawNormal);
         ASSERT_EQ(d1.Count(), d2.Count()) << m.name;
         EXPECT_GT(d1.Count(), 0u) << m.name;
         for (size_t i = 0; i < d1.Count(); ++i) {
@@ -288,7 +288,7 @@ TEST_F(ShapeTest, EveryClassDrawsNothingWhenHiddenInAnyMode)
         std::unique_ptr<CChartEntity> e(m.make());
         e->SetVisible(false);
         for (int mode : {0, 1, 2, 3, 4, 9})
-            e->Draw(dc, &wnd, mode);
+            e->Draw(dc, ctx, mode);
         EXPECT_EQ(dc.Count(), 0u) << m.name;
     }
 }
@@ -303,7 +303,7 @@ TEST_F(ShapeTest, EveryClassLeavesTheDeviceContextAsItFoundIt)
         std::unique_ptr<CChartEntity> e(m.make());
         e->SetBorderShown(true);
         for (int mode : {0, 1, 2, 3, 4, 9}) {
-            e->Draw(dc, &wnd, mode);
+            e->Draw(dc, ctx, mode);
             EXPECT_EQ(dc.GetCurrentPen(), &myPen) << m.name << " mode " << mode;
             EXPECT_EQ(dc.GetCurrentBrush(), &myBrush) << m.name << " mode " << mode;
             EXPECT_EQ(dc.GetROP2(), R2_COPYPEN) << m.name << " mode " << mode;
@@ -316,7 +316,7 @@ TEST_F(ShapeTest, XorOutlineModeDrawsDottedBlackUnderXorWithAHollowFill)
     for (const Maker& m : AllShapes()) {
         std::unique_ptr<CChartEntity> e(m.make());
         dc.Clear();
-        e->Draw(dc, &wnd, kDrawXorOutline);
+        e->Draw(dc, ctx, kDrawXorOutline);
         for (const DcRecord& r : dc.Records()) {
             if (r.op == DcOp::DrawText || r.op == DcOp::PolyBezier)
                 continue;  // texts and the curve library's spline keep their own rules

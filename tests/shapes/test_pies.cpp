@@ -39,7 +39,7 @@ TEST_F(ShapeTest, SliceThroughZeroDegreesIsHitAtZeroInsideTheRadiusOnly)
     // Pixel (x, y) is world (x, 200 - y): pixel (130, 100) lies at 0 degrees from the centre.
     for (auto [x, y, hit] : {std::tuple{130, 100, true}, {149, 102, true}, {70, 100, false},
                              {151, 100, false}, {130, 80, false}, {130, 96, true}}) {
-        EXPECT_EQ(pie.HitTest(x, y, &wnd), hit) << x << "," << y;
+        EXPECT_EQ(pie.HitTest(x, y, ctx), hit) << x << "," << y;
     }
     EXPECT_NEAR(pie.GetSweepAngle(), Rad(20), 1e-12);
 }
@@ -48,9 +48,9 @@ TEST_F(ShapeTest, SliceEdgesAreOutsideUnlessTheSliceRunsThroughZero)
 {
     // 0..90 degrees: the start and end directions themselves are not in the slice.
     CPieEntity quarter = Slice(CGePoint2d(100, 100), 50, 0, 90);
-    EXPECT_FALSE(quarter.HitTest(130, 100, &wnd));  // on the start edge
-    EXPECT_FALSE(quarter.HitTest(100, 70, &wnd));   // on the end edge
-    EXPECT_TRUE(quarter.HitTest(120, 80, &wnd));
+    EXPECT_FALSE(quarter.HitTest(130, 100, ctx));  // on the start edge
+    EXPECT_FALSE(quarter.HitTest(100, 70, ctx));   // on the end edge
+    EXPECT_TRUE(quarter.HitTest(120, 80, ctx));
 }
 
 TEST_F(ShapeTest, SliceDrawsAPieOverTheCircleBoxFromStartToEnd)
@@ -59,7 +59,7 @@ TEST_F(ShapeTest, SliceDrawsAPieOverTheCircleBoxFromStartToEnd)
     CPieEntity pie = Slice(c, 50, 350, 10);
     pie.SetBorderShown(false);  // ignored by slices
     pie.SetNoFill(true);
-    pie.Draw(dc, &wnd, kDrawNormal);
+    pie.Draw(dc, ctx, kDrawNormal);
     ASSERT_EQ(dc.Count(), 1u);
     const DcRecord& r = dc.Records()[0];
     EXPECT_EQ(r.op, DcOp::Pie);
@@ -105,17 +105,17 @@ TEST_F(ShapeTest, SliceSelectionMarksByState)
     const CGePoint2d c(100, 100);
     CPieEntity pie(c, CGePoint2d(150, 100), CGePoint2d(100, 150));
     pie.SetSelectionState(kSelSingle);
-    pie.DrawSelection(dc, &wnd);
+    pie.DrawSelection(dc, ctx);
     const CGePoint2d mid = pie.GetArcMidpoint();
     EXPECT_TRUE(PointsAre(HandleCentres(dc), {P(mid.x, mid.y), P(125, 100), P(100, 125),
                                               P(100, 100), P(150, 100), P(100, 150)}));
     dc.Clear();
     pie.SetSelectionState(kSelSeries);
-    pie.DrawSelection(dc, &wnd);
+    pie.DrawSelection(dc, ctx);
     EXPECT_TRUE(PointsAre(HandleCentres(dc), {P(mid.x, mid.y)}));
     dc.Clear();
     pie.SetSelectionState(kSelNone);
-    pie.DrawSelection(dc, &wnd);
+    pie.DrawSelection(dc, ctx);
     EXPECT_EQ(dc.Count(), 0u);
 }
 
@@ -170,24 +170,24 @@ TEST_F(ShapeTest, SliceWithoutSweepDrawsNothingButAFullCircleDrawsTheDisc)
     const CGePoint2d c(100, 100);
     // A zero value: start and end coincide. Drawn with identical radials it would be a disc.
     CPieEntity empty(c, CGePoint2d(100, 150), CGePoint2d(100, 150));
-    empty.Draw(dc, &wnd, kDrawNormal);
+    empty.Draw(dc, ctx, kDrawNormal);
     EXPECT_EQ(dc.Count(), 0u);
-    EXPECT_FALSE(empty.HitTest(100, 80, &wnd));
+    EXPECT_FALSE(empty.HitTest(100, 80, ctx));
     // A tiny value whose two radials fall on the same pixel.
     const CGePoint2d near(100.5, 149.5);
     CPieEntity tiny(c, near, near.Rotate(c, 1e-4));
     ASSERT_TRUE(SamePoint(P(tiny.GetStart().x, tiny.GetStart().y),
                           P(tiny.GetEnd().x, tiny.GetEnd().y)));
-    tiny.Draw(dc, &wnd, kDrawNormal);
+    tiny.Draw(dc, ctx, kDrawNormal);
     EXPECT_EQ(dc.Count(), 0u);
 
     // The only value of a series: the end is the start turned by a full turn.
     const CGePoint2d start(100, 150);
     CPieEntity full(c, start, start.Rotate(c, 2 * kPi));
-    full.Draw(dc, &wnd, kDrawNormal);
+    full.Draw(dc, ctx, kDrawNormal);
     ASSERT_EQ(dc.Count(DcOp::Pie), 1u);
     for (auto [x, y] : {std::pair{100, 80}, {60, 100}, {100, 140}, {140, 100}})
-        EXPECT_TRUE(full.HitTest(x, y, &wnd)) << x << "," << y;
+        EXPECT_TRUE(full.HitTest(x, y, ctx)) << x << "," << y;
     ExpectNear(full.GetArcMidpoint(), CGePoint2d(100, 50), 1e-6);  // opposite the start
 
     // Resized, it stays a full circle through the same arc middle.
@@ -195,11 +195,11 @@ TEST_F(ShapeTest, SliceWithoutSweepDrawsNothingButAFullCircleDrawsTheDisc)
     full.ResizeAtArc(30);
     EXPECT_NEAR(full.GetRadius(), 30, 1e-9);
     ExpectNear(full.GetCentre(), CGePoint2d(100, 80), 1e-9);
-    full.Draw(dc, &wnd, kDrawNormal);
+    full.Draw(dc, ctx, kDrawNormal);
     ASSERT_EQ(dc.Count(DcOp::Pie), 1u);
     EXPECT_TRUE(SamePoint(dc.Records()[0].Point(0), dc.Records()[0].Point(1)));
     for (auto [x, y] : {std::pair{100, 100}, {75, 120}, {100, 145}, {125, 120}})
-        EXPECT_TRUE(full.HitTest(x, y, &wnd)) << x << "," << y;
+        EXPECT_TRUE(full.HitTest(x, y, ctx)) << x << "," << y;
 }
 
 TEST_F(ShapeTest, FullCircleStaysWholeThroughPullsAndResizes)
@@ -215,10 +215,10 @@ TEST_F(ShapeTest, FullCircleStaysWholeThroughPullsAndResizes)
         for (double probe = 0; probe < 360; probe += 30) {
             const CGePoint2d q = Polar(centre, r - 2, probe);
             const POINT p = P(q.x, q.y);
-            EXPECT_TRUE(full.HitTest(p.x, p.y, &wnd)) << step << " " << probe;
+            EXPECT_TRUE(full.HitTest(p.x, p.y, ctx)) << step << " " << probe;
         }
         dc.Clear();
-        full.Draw(dc, &wnd, kDrawNormal);
+        full.Draw(dc, ctx, kDrawNormal);
         ASSERT_EQ(dc.Count(DcOp::Pie), 1u) << step;
         EXPECT_TRUE(SamePoint(dc.Records()[0].Point(0), dc.Records()[0].Point(1))) << step;
     };
@@ -267,7 +267,7 @@ protected:
     {
         dc.Clear();
         CPie3DEntity pie = Make(fromDeg, toDeg);
-        pie.Draw(dc, &wnd, kDrawNormal);
+        pie.Draw(dc, ctx, kDrawNormal);
         const auto polys = Ops(dc, DcOp::Polygon);
         return polys.empty() ? std::vector<POINT>{} : polys[0].points;
     }
@@ -280,7 +280,7 @@ protected:
 TEST_F(Pie3DTest, SliceInTheUpperHalfDrawsOnlyItsTopAndTheBaseOutline)
 {
     CPie3DEntity pie = Make(30, 150);
-    pie.Draw(dc, &wnd, kDrawNormal);
+    pie.Draw(dc, ctx, kDrawNormal);
     ASSERT_EQ(dc.Count(), 2u);
     EXPECT_EQ(dc.Records()[0].op, DcOp::Pie);
     EXPECT_TRUE(RectIs(dc.Records()[0].rect, 40, 80, 160, 120));
@@ -295,7 +295,7 @@ TEST_F(Pie3DTest, FrontSliceDrawsItsRimInTheRimColourBeforeTheTop)
 {
     CPie3DEntity pie = Make(200, 340);
     pie.SetFillColor(RGB(200, 100, 50));
-    pie.Draw(dc, &wnd, kDrawNormal);
+    pie.Draw(dc, ctx, kDrawNormal);
     const auto& recs = dc.Records();
     ASSERT_EQ(recs.size(), 6u);
     const CGePoint2d a = OnEllipse(200);
@@ -332,7 +332,7 @@ TEST_F(Pie3DTest, VisibleRimPartFollowsWhereStartAndEndLie)
 TEST_F(Pie3DTest, OutlineModesUseTheModeBrushForTheRim)
 {
     CPie3DEntity pie = Make(200, 340);
-    pie.Draw(dc, &wnd, kDrawDotted);
+    pie.Draw(dc, ctx, kDrawDotted);
     for (const DcRecord& r : dc.Records()) {
         EXPECT_EQ(r.pen.nStyle, PS_DOT);
         EXPECT_NE(r.brush.crColor, CPie3DEntity::RimColor(pie.GetFillColorRef()));
@@ -342,9 +342,9 @@ TEST_F(Pie3DTest, OutlineModesUseTheModeBrushForTheRim)
 TEST_F(Pie3DTest, SliceIsNeverHitAndHasNoMarksButMovesWithItsBox)
 {
     CPie3DEntity pie = Make(200, 340);
-    EXPECT_FALSE(pie.HitTest(100, 100, &wnd));
+    EXPECT_FALSE(pie.HitTest(100, 100, ctx));
     pie.SetSelectionState(kSelSingle);
-    pie.DrawSelection(dc, &wnd);
+    pie.DrawSelection(dc, ctx);
     EXPECT_EQ(dc.Count(), 0u);
     CGeBox2d box(1, 2, 3, 4);
     pie.GetBoundingBox(box);
@@ -361,7 +361,7 @@ TEST_F(Pie3DTest, SliceIsNeverHitAndHasNoMarksButMovesWithItsBox)
 TEST_F(Pie3DTest, SliceWithoutSweepDrawsNothing)
 {
     CPie3DEntity pie = Make(250, 250);
-    pie.Draw(dc, &wnd, kDrawNormal);
+    pie.Draw(dc, ctx, kDrawNormal);
     EXPECT_EQ(dc.Count(), 0u);
 }
 

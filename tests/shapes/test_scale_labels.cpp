@@ -1,4 +1,4 @@
-// Tick labels: the four layouts, category labels from the window, and the number format.
+// Tick labels: the four layouts, category labels from the paint context, and the number format.
 #include <clocale>
 #include <cmath>
 #include <limits>
@@ -16,14 +16,13 @@ protected:
     LabelsTest()
     {
         SetScale(0.01);
-        wnd.m_pSortAxisSigns = &labels;
+        ctx = CPaintContext(mapping, 16, &labels);
     }
-    ~LabelsTest() override { wnd.m_pSortAxisSigns = nullptr; }
 
     std::vector<DcRecord> Draw(CScaleLabelsEntity& e)
     {
         dc.Clear();
-        e.Draw(dc, &wnd, kDrawNormal);
+        e.Draw(dc, ctx, kDrawNormal);
         return Ops(dc, DcOp::DrawText);
     }
     RECT Cell(double x1, double y1, double x2, double y2) const
@@ -33,7 +32,7 @@ protected:
         return RECT{a.x, a.y, b.x, b.y};
     }
 
-    NameArray labels{"一月", "二月", "三月", "四月"};
+    std::vector<std::string> labels{"一月", "二月", "三月", "四月"};
     const double h = 0.16;
 };
 
@@ -97,7 +96,7 @@ TEST_F(LabelsTest, CategoryIndexWithoutALabelDrawsNoTextForThatCell)
     EXPECT_EQ(texts[1].text, "二月");
     EXPECT_TRUE(SameRect(texts[0].rect, Cell(0, -0.1, 1, -0.26)));
 
-    wnd.m_pSortAxisSigns = nullptr;
+    ctx = CPaintContext(mapping, 16);  // no labels
     EXPECT_TRUE(Draw(e).empty());
 }
 
@@ -127,16 +126,17 @@ TEST_F(LabelsTest, LabelsUseTheWindowTextHeightAndTheCurrentTextColourTransparen
 
 TEST_F(LabelsTest, LabelsAreHitInTheirBandAndMarkedAsATextBox)
 {
-    // Corners exact in single precision, as the box hit test takes them.
-    CScaleLabelsEntity e(CGePoint2d(0, -0.25), CGePoint2d(3, -0.5), 1, kLabelsValuesX, false);
-    const POINT tl = P(0, -0.25);
-    const POINT br = P(3, -0.5);
-    EXPECT_TRUE(e.HitTest(tl.x, tl.y, &wnd));
-    EXPECT_TRUE(e.HitTest(br.x, br.y, &wnd));
-    EXPECT_FALSE(e.HitTest(br.x + 1, br.y, &wnd));
+    // -0.26 is not exact in single precision; the band is still hit on the pixels it covers.
+    CScaleLabelsEntity e(CGePoint2d(0, -0.1), CGePoint2d(3, -0.26), 1, kLabelsValuesX, false);
+    const POINT tl = P(0, -0.1);
+    const POINT br = P(3, -0.26);
+    EXPECT_TRUE(e.HitTest(tl.x, tl.y, ctx));
+    EXPECT_TRUE(e.HitTest(br.x, br.y, ctx));
+    EXPECT_FALSE(e.HitTest(br.x + 1, br.y, ctx));
+    EXPECT_FALSE(e.HitTest(br.x, br.y + 1, ctx));
     e.SetSelectionState(kSelSingle);
     dc.Clear();
-    e.DrawSelection(dc, &wnd);
+    e.DrawSelection(dc, ctx);
     EXPECT_EQ(HandleCentres(dc).size(), 8u);
 }
 

@@ -117,7 +117,7 @@ public:
         return nullptr;
     }
     // The pixel box of an entity (both corner pixels).
-    RECT PixelRect(CRectEntity* e) { return e->GetPixelRect(&Chart()); }
+    RECT PixelRect(CRectEntity* e) { return e->GetPixelRect(Chart().GetPaintContext()); }
     QPoint Centre(CRectEntity* e)
     {
         const RECT r = PixelRect(e);

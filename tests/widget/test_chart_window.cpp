@@ -145,7 +145,7 @@ TEST(ChartWindowPaint, XorDrawnTwiceThroughTheClientDCRestoresTheScreen)
 
     CDeviceContext* dc = f.window.GetClientDC();
     ASSERT_NE(dc, nullptr);
-    outline->Draw(*dc, &f.Chart(), kDrawXorOutline);
+    outline->Draw(*dc, f.Chart().GetPaintContext(), kDrawXorOutline);
     f.window.ReleaseClientDC(dc);
     QApplication::processEvents();
     EXPECT_NE(f.window.ScreenImage(), chart);
@@ -153,7 +153,7 @@ TEST(ChartWindowPaint, XorDrawnTwiceThroughTheClientDCRestoresTheScreen)
                                              f.window.grab().toImage().format()));
 
     dc = f.window.GetClientDC();
-    outline->Draw(*dc, &f.Chart(), kDrawXorOutline);
+    outline->Draw(*dc, f.Chart().GetPaintContext(), kDrawXorOutline);
     f.window.ReleaseClientDC(dc);
     QApplication::processEvents();
     EXPECT_EQ(f.window.ScreenImage(), chart);
@@ -188,12 +188,13 @@ QPoint FreePlotPoint(ChartWindowFixture& f)
 {
     auto* plot = f.Find<CRectEntity>(kKindPlotArea);
     const RECT r = f.PixelRect(plot);
+    const CPaintContext ctx = f.Chart().GetPaintContext();
     for (int y = r.top + 6; y < r.bottom - 6; y += 3)
         for (int x = r.left + 6; x < r.right - 6; x += 3) {
             bool other = false;
             for (CChartEntity* e : f.Chart().GetLayers()) {
                 const int k = e->GetElementKind();
-                if (k != kKindChartArea && k != kKindPlotArea && e->HitTest(x, y, &f.Chart()))
+                if (k != kKindChartArea && k != kKindPlotArea && e->HitTest(x, y, ctx))
                     other = true;
             }
             if (!other) return QPoint(x, y);

@@ -32,7 +32,6 @@ TEST(ChartWndState, Defaults)
     EXPECT_EQ(nullptr, wnd.m_pSeriesColors);
     EXPECT_EQ(nullptr, wnd.m_pCategoryColors);
     ASSERT_NE(nullptr, wnd.GetModel());
-    EXPECT_EQ(&wnd, wnd.GetModel()->GetWnd());
     EXPECT_EQ(nullptr, wnd.GetModel()->GetTable());
     EXPECT_TRUE(wnd.GetLayers().IsEmpty());
     EXPECT_TRUE(wnd.GetLayers().OwnsMembers());
@@ -167,10 +166,7 @@ TEST(ChartWndState, ConversionsUseTheModelMapping)
     EXPECT_EQ(10, p.x);
     EXPECT_EQ(20, p.y);
 
-    m.m_dUnitsPerPixelX = 0.5;
-    m.m_dUnitsPerPixelY = 2.0;
-    m.m_nPixelOriginX = 40;
-    m.m_nPixelOriginY = 300;
+    m.SetMapping(CPlotMapping(0.5, 2.0, 40, 300));
     p = wnd.WorldToPixel(CGePoint2d(5.0, 100.0));
     EXPECT_EQ(50, p.x);
     EXPECT_EQ(250, p.y);

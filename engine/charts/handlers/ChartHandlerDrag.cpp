@@ -6,6 +6,8 @@
 #include "engine/charts/ChartFrame.h"
 #include "engine/charts/ChartHandler.h"
 #include "engine/charts/ChartTypes.h"
+#include "engine/charts/layout/ModelLayout.h"
+#include "engine/charts/layout/PlotMappingLayout.h"
 #include "engine/charts/scale/ValueScale.h"
 #include "engine/data/ChartModel.h"
 #include "engine/entities/EntityGroup.h"
@@ -27,14 +29,6 @@ constexpr double kSameValue = 1e-20;
 // Kinds that keep their pixels while the plot area moves or is resized.
 constexpr int kHeldKinds[] = {kKindChartArea, kKindChartTitle, kKindLegend, kKindLegendText,
                               kKindLegendKey};
-
-// Axis length in units (as the layout computes it).
-double Extent(double max, double min, double unit, int pos, int neg)
-{
-    if (min >= 0.0) return pos * unit;
-    if (max > 0.0) return (pos + neg) * unit;
-    return neg * unit;
-}
 
 // What the format dialogs may have changed on an entity, carried over to its replacement.
 struct Look {
@@ -263,18 +257,20 @@ void CChartHandler::ApplyPlotAreaDrag()
     // The elements outside the plot keep their place on the screen.
     m_holding.RemoveAll();
     for (int nKind : kHeldKinds) Layers().CollectByKind(nKind, m_holding);
-    m_holding.FreezeToPixels(m_pWnd);
+    m_holding.FreezeToPixels(m_pWnd->GetPaintContext());
 
     CChartModel& model = Model();
     if (m_nHandle == kHandleNone) {
         // Everything else moves by the drag vector on the screen.
-        model.m_dWorldOriginX -= m_vDrag.x;
-        model.m_dWorldOriginY -= m_vDrag.y;
+        CPlotMapping mp = model.GetMapping();
+        mp.m_dWorldOriginX -= m_vDrag.x;
+        mp.m_dWorldOriginY -= m_vDrag.y;
+        model.SetMapping(mp);
     } else {
-        model.LayoutForRect(p1, p2);
+        chartlayout::LayoutForRect(*m_pWnd, p1, p2);
     }
 
-    m_holding.ThawFromPixels(m_pWnd);
+    m_holding.ThawFromPixels(m_pWnd->GetPaintContext());
     // A thawed point lies exactly on its pixel's corner, where the truncating conversion back
     // to pixels may lose a pixel to rounding; a thousandth of a pixel inwards keeps it there.
     m_holding.MoveBy(CGeVector2d(m_pWnd->PixelsToWorldX(kPixelNudge),
@@ -294,16 +290,13 @@ void CChartHandler::RescaleAfterEdit()
     const bool bBars = charttype::IsBar(nType);
 
     // The plot rectangle under the present mapping, along the value axis (doubles: no drift).
+    const CPlotMapping& mp = m.GetMapping();
     const double oldMin = m.m_dAxisBottom;
     const double oldMax = m.m_dAxisTop;
-    double lowEnd, length;  // pixel of vmin (bars: left, others: bottom) and plot length
-    if (bBars) {
-        lowEnd = (oldMin - m.m_dWorldOriginX) / m.m_dUnitsPerPixelX + m.m_nPixelOriginX;
-        length = (oldMax - oldMin) / m.m_dUnitsPerPixelX;
-    } else {
-        lowEnd = m.m_nPixelOriginY - (oldMin - m.m_dWorldOriginY) / m.m_dUnitsPerPixelY;
-        length = (oldMax - oldMin) / m.m_dUnitsPerPixelY;
-    }
+    // pixel of vmin (bars: left, others: bottom) and plot length
+    const double lowEnd = bBars ? mp.ExactPixelX(oldMin) : mp.ExactPixelY(oldMin);
+    const double length =
+        bBars ? mp.WorldToPixelsX(oldMax - oldMin) : mp.WorldToPixelsY(oldMax - oldMin);
 
     const double max = chartscale::maximum(m.m_ppValues, m.m_nSeries, m.m_nCategories, nType);
     const double min = chartscale::minimum(m.m_ppValues, m.m_nSeries, m.m_nCategories, nType);
@@ -314,22 +307,11 @@ void CChartHandler::RescaleAfterEdit()
     chartscale::scale(max, min, nType, m.m_dUnit, m.m_nPosUnits, m.m_nNegUnits);
     m.m_dAxisTop = m.m_nPosUnits * m.m_dUnit;
     m.m_dAxisBottom = -(m.m_dUnit * m.m_nNegUnits) + 0.0;
-    const int P = m.m_nPosUnits;
-    const int Q = m.m_nNegUnits;
-    const double extent = Extent(m.m_dMax, m.m_dMin, m.m_dUnit, P, Q);
-    const double down = P + Q > 0 ? static_cast<double>(Q) / (P + Q) : 0.0;
-    const int low = static_cast<int>(std::lround(lowEnd));
 
     // The zero line goes back into the same rectangle; the category direction stays.
-    if (bBars) {
-        m.m_dUnitsPerPixelX = extent / length;
-        m.m_nPixelOriginX = static_cast<int>(low + down * length);
-        m.m_dWorldOriginX = 0.0;
-    } else {
-        m.m_dUnitsPerPixelY = extent / length;
-        m.m_nPixelOriginY = static_cast<int>(low - down * length);
-        m.m_dWorldOriginY = 0.0;
-    }
+    const int low = static_cast<int>(std::lround(lowEnd));
+    m.SetMapping(chartlayout::ComputePlotMapping(
+        m, nType, chartlayout::PlotRect::Rescale(low, length), m.GetMapping()));
 
     const double vmin = m.m_dAxisBottom;
     const double vmax = m.m_dAxisTop;

@@ -125,12 +125,12 @@ void CChartHandler::HoldOuterElements(bool bAxisTitles)
     for (int nKind : kHeldKinds) Layers().CollectByKind(nKind, m_holding);
     if (bAxisTitles)
         for (int nKind : kHeldTitleKinds) Layers().CollectByKind(nKind, m_holding);
-    m_holding.FreezeToPixels(m_pWnd);
+    m_holding.FreezeToPixels(m_pWnd->GetPaintContext());
 }
 
 void CChartHandler::ReleaseHeldElements()
 {
-    m_holding.ThawFromPixels(m_pWnd);
+    m_holding.ThawFromPixels(m_pWnd->GetPaintContext());
     // A thawed point lies on its pixel's corner, where truncation back to pixels may lose one.
     m_holding.MoveBy(CGeVector2d(m_pWnd->PixelsToWorldX(kPixelNudge),
                                  -m_pWnd->PixelsToWorldY(kPixelNudge)));

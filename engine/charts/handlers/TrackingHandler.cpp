@@ -14,7 +14,7 @@ void CTrackingHandler::DrawFeedback()
     if (!s) return;
     CDeviceContext* dc = s->GetClientDC();
     if (!dc) return;
-    m_feedback.Draw(*dc, m_pWnd, kDrawXorOutline);
+    m_feedback.Draw(*dc, m_pWnd->GetPaintContext(), kDrawXorOutline);
     s->ReleaseClientDC(dc);
 }
 

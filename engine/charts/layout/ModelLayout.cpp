@@ -1,10 +1,13 @@
 // The model's layout: margins from the measured texts, the value scale, the plot rectangle and
 // the world-to-pixel mapping of every chart type.
+#include "engine/charts/layout/ModelLayout.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "engine/charts/ChartTypes.h"
+#include "engine/charts/layout/PlotMappingLayout.h"
 #include "engine/charts/layout/TextMetrics.h"
 #include "engine/charts/scale/ValueScale.h"
 #include "engine/data/ChartModel.h"
@@ -15,24 +18,7 @@ namespace {
 // One twenty-second of the smaller side (as a multiplication, the way it was always computed).
 constexpr double kTextHeightFactor = 0.045454545454545456;
 
-// Axis length in units: the part of the scale the data occupies, one or both sides of zero.
-double Extent(double max, double min, double unit, int pos, int neg)
-{
-    if (min >= 0.0) return pos * unit;
-    if (max > 0.0) return (pos + neg) * unit;
-    return neg * unit;
-}
-
-// Categories across the plot width: C, or C - 1 for the areas, whose categories sit on the
-// plot edges. At least 1: an area of one category (or a table without categories) would
-// otherwise map x through a factor of 0, sending every other x to an unbounded pixel.
-int CategoryCells(int type, int C)
-{
-    const int cells = charttype::IsArea(type) ? C - 1 : C;
-    return cells > 0 ? cells : 1;
-}
-
-void ComputeScale(CChartModel& m, int type)
+void ComputeScale(CChartModel& m, CChartWnd& w, int type)
 {
     const double* const* v = m.m_ppValues;
     m.m_dMax = chartscale::maximum(v, m.m_nSeries, m.m_nCategories, type);
@@ -41,7 +27,10 @@ void ComputeScale(CChartModel& m, int type)
     m.m_dAxisTop = m.m_nPosUnits * m.m_dUnit;
     m.m_dAxisBottom = -(m.m_dUnit * m.m_nNegUnits) + 0.0;  // never -0
     m.m_dMinorUnit = 0.0;
-    if (charttype::Info(type).scale == charttype::ScaleKind::kXValue) m.BuildXValues();
+    if (charttype::Info(type).scale == charttype::ScaleKind::kXValue) {
+        const bool numeric = w.AreCategoryLabelsNumeric();  // trims the labels first
+        m.BuildXValues(w.m_pSortAxisSigns, numeric);
+    }
 }
 
 // Margins and measured widths (steps 1 to 8 of the layout), written into the window.
@@ -136,44 +125,28 @@ bool LayoutGeometry(CChartModel& m, CChartWnd& w, int type, int width, int heigh
     const int PH = height - w.m_nMarginBottom - w.m_nMarginTop;
     const int C = m.m_nCategories;
     const int S = m.m_nSeries;
-    const int P = m.m_nPosUnits;
-    const int Q = m.m_nNegUnits;
-    const double up = static_cast<double>(P) / (P + Q);  // share of the axis above zero
-    const double extent = Extent(m.m_dMax, m.m_dMin, m.m_dUnit, P, Q);
 
     m.m_nPlotWidth = PW;
     m.m_nPlotHeight = PH;
     m.m_nScaleWidth = PW;
     m.m_nScaleHeight = PH;
 
+    using chartlayout::PlotRect;
+    PlotRect rc = PlotRect::Layout(POINT{w.m_nMarginLeft, w.m_nMarginTop},
+                                   POINT{width - w.m_nMarginRight, height - w.m_nMarginBottom});
     const charttype::TypeInfo& info = charttype::Info(type);
-    if (info.scale == charttype::ScaleKind::kCategory && !info.swapAxes && !info.threeD) {
-        const int cells = CategoryCells(type, C);
-        m.m_nPixelOriginX = w.m_nMarginLeft;
-        m.m_nPixelOriginY = static_cast<int>(w.m_nMarginTop + up * PH);
-        m.m_dUnitsPerPixelX = static_cast<double>(cells) / PW;
-        m.m_dUnitsPerPixelY = extent / PH;
+    if (!info.threeD && info.scale != charttype::ScaleKind::kNone) {
+        // The scales fill the plot rectangle.
     } else if (charttype::IsColumn3D(type)) {
         const int D = static_cast<int>(PW * 1.5 / (C * S + 3.5));
         m.m_nScaleWidth = PW - D;
         m.m_nScaleHeight = PH - D;
-        m.m_nPixelOriginX = w.m_nMarginLeft;
-        m.m_nPixelOriginY = static_cast<int>(up * (PH - D) + w.m_nMarginTop + D);
-        m.m_dUnitsPerPixelX = static_cast<double>(C) / (PW - D);
-        m.m_dUnitsPerPixelY = extent / (PH - D);
-    } else if (info.swapAxes && !info.threeD) {
-        m.m_nPixelOriginX = static_cast<int>(width - w.m_nMarginRight - up * PW);
-        m.m_nPixelOriginY = height - w.m_nMarginBottom;
-        m.m_dUnitsPerPixelX = extent / PW;
-        m.m_dUnitsPerPixelY = static_cast<double>(C) / PH;
+        rc.nDepth = D;
     } else if (charttype::IsBar3D(type)) {
         const int D = static_cast<int>(PH * 1.5 / (C * S + 3.5));
         m.m_nScaleWidth = PW - D;
         m.m_nScaleHeight = PH - D;
-        m.m_nPixelOriginX = static_cast<int>(width - w.m_nMarginRight - up * (PW - D) - D);
-        m.m_nPixelOriginY = height - w.m_nMarginBottom;
-        m.m_dUnitsPerPixelX = extent / (PW - D);
-        m.m_dUnitsPerPixelY = static_cast<double>(C) / (PH - D);
+        rc.nDepth = D;
     } else if (charttype::IsPie2D(type)) {
         int side;
         if (PW < PH) {
@@ -187,10 +160,9 @@ bool LayoutGeometry(CChartModel& m, CChartWnd& w, int type, int width, int heigh
         }
         m.m_nPlotWidth = m.m_nScaleWidth = side;
         m.m_nPlotHeight = m.m_nScaleHeight = side;
-        m.m_nPixelOriginX = w.m_nMarginLeft + side / 2;
-        m.m_nPixelOriginY = height - w.m_nMarginBottom - side / 2;
-        m.m_dUnitsPerPixelX = 1.0;
-        m.m_dUnitsPerPixelY = 1.0;
+        const int bottom = height - w.m_nMarginBottom;
+        rc = PlotRect::Layout(POINT{w.m_nMarginLeft, bottom - side},
+                              POINT{w.m_nMarginLeft + side, bottom});
     } else if (charttype::IsPie3D(type)) {
         int pw, a;
         if (2 * PH < PW) {
@@ -206,118 +178,75 @@ bool LayoutGeometry(CChartModel& m, CChartWnd& w, int type, int width, int heigh
         }
         m.m_nPlotWidth = m.m_nScaleWidth = pw;
         m.m_nPlotHeight = m.m_nScaleHeight = a;
-        m.m_nPixelOriginX = w.m_nMarginLeft + pw / 2;
-        m.m_nPixelOriginY = height - w.m_nMarginBottom - a;
-        m.m_dUnitsPerPixelX = 1.0;
-        m.m_dUnitsPerPixelY = 1.0;
-    } else if (info.scale == charttype::ScaleKind::kXValue) {
-        const int Px = m.m_nXPosUnits;
-        const int Qx = m.m_nXNegUnits;
-        const double xExtent = Extent(m.m_dXMax, m.m_dXMin, m.m_dXUnit, Px, Qx);
-        m.m_nPixelOriginX = static_cast<int>(width - w.m_nMarginRight -
-                                             static_cast<double>(Px) / (Px + Qx) * PW);
-        m.m_nPixelOriginY = static_cast<int>(up * PH + w.m_nMarginTop);
-        m.m_dUnitsPerPixelX = xExtent / PW;
-        m.m_dUnitsPerPixelY = extent / PH;
+        const int bottom = height - w.m_nMarginBottom;
+        rc = PlotRect::Layout(POINT{w.m_nMarginLeft, bottom - a},
+                              POINT{w.m_nMarginLeft + pw, bottom});
     } else {
         return false;
     }
-    m.m_dWorldOriginX = 0.0;
-    m.m_dWorldOriginY = 0.0;
+    m.SetMapping(chartlayout::ComputePlotMapping(m, type, rc, m.GetMapping()));
     return true;
 }
 
-LayoutStatus LayoutArea(CChartModel& m, int width, int height)
+chartlayout::LayoutStatus LayoutArea(CChartWnd& w, int width, int height)
 {
+    CChartModel& m = *w.GetModel();
     m.m_nClientWidth = width;
     m.m_nClientHeight = height;
-    if (!m.m_ppValues || !m.m_pWnd) return LayoutStatus::kNoTable;
-    CChartWnd& w = *m.m_pWnd;
+    if (!m.m_ppValues) return chartlayout::LayoutStatus::kNoTable;
     const int type = w.GetChartType();
-    ComputeScale(m, type);
+    ComputeScale(m, w, type);
     LayoutMargins(m, w, type, width, height);
     // No geometry: the mapping stays as reset.
-    if (!LayoutGeometry(m, w, type, width, height)) return LayoutStatus::kUnknownChartType;
-    return LayoutStatus::kDone;
+    if (!LayoutGeometry(m, w, type, width, height)) return chartlayout::LayoutStatus::kUnknownChartType;
+    return chartlayout::LayoutStatus::kDone;
 }
 
 } // namespace
 
-LayoutStatus CChartModel::Layout()
+namespace chartlayout {
+
+LayoutStatus Layout(CChartWnd& wnd)
 {
-    RECT rc = m_pWnd ? m_pWnd->GetClientRect() : RECT{0, 0, 0, 0};
-    return LayoutArea(*this, rc.right - rc.left, rc.bottom - rc.top);
+    const RECT rc = wnd.GetClientRect();
+    return LayoutArea(wnd, rc.right - rc.left, rc.bottom - rc.top);
 }
 
-LayoutStatus CChartModel::LayoutForSize(int nWidth, int nHeight)
+LayoutStatus LayoutForSize(CChartWnd& wnd, int nWidth, int nHeight)
 {
-    return LayoutArea(*this, nWidth, nHeight);
+    return LayoutArea(wnd, nWidth, nHeight);
 }
 
-void CChartModel::LayoutForRect(const POINT& p1, const POINT& p2)
+void LayoutForRect(CChartWnd& wnd, const POINT& p1, const POINT& p2)
 {
-    const int type = m_pWnd ? m_pWnd->GetChartType() : 0;
+    CChartModel& m = *wnd.GetModel();
+    const int type = wnd.GetChartType();
     // An empty rectangle would divide by zero: the mapping stays as it is.
     const int dx = p2.x - p1.x;
     const int dy = p2.y - p1.y;
     if (dx == 0 || dy == 0) return;
     if (charttype::IsPie3D(type) && static_cast<int>(std::fabs(2.0 / 3.0 * dy)) == 0) return;
 
-    m_nPrevClientWidth = m_nClientWidth;
-    m_nPrevClientHeight = m_nClientHeight;
-    if (m_pWnd) {
-        RECT rc = m_pWnd->GetClientRect();
-        m_nClientWidth = rc.right - rc.left;
-        m_nClientHeight = rc.bottom - rc.top;
-    }
-    const int P = m_nPosUnits;
-    const int Q = m_nNegUnits;
-    const double down = static_cast<double>(Q) / (P + Q);  // share of the axis below zero
-    const double extent = Extent(m_dMax, m_dMin, m_dUnit, P, Q);
-    const int C = m_nCategories;
+    m.m_nPrevClientWidth = m.m_nClientWidth;
+    m.m_nPrevClientHeight = m.m_nClientHeight;
+    const RECT rc = wnd.GetClientRect();
+    m.m_nClientWidth = rc.right - rc.left;
+    m.m_nClientHeight = rc.bottom - rc.top;
 
     if (charttype::IsPie(type)) {
-        // The pie keeps its world geometry: the factors scale the full layout's plot to the
-        // rectangle, so repeated drags do not compound.
         const int adx = std::abs(dx);
         const int ady = std::abs(dy);
         if (charttype::IsPie3D(type)) {
-            m_nPlotWidth = adx;
-            m_nPlotHeight = static_cast<int>(std::fabs(2.0 / 3.0 * (p2.y - p1.y)));
-            m_nPixelOriginX = (p1.x + p2.x) / 2;
-            m_nPixelOriginY = p2.y - m_nPlotHeight;
+            m.m_nPlotWidth = adx;
+            m.m_nPlotHeight = static_cast<int>(std::fabs(2.0 / 3.0 * (p2.y - p1.y)));
         } else {
-            m_nPlotWidth = m_nPlotHeight = std::min(adx, ady);
-            m_nPixelOriginX = (p1.x + p2.x) / 2;
-            m_nPixelOriginY = (p1.y + p2.y) / 2;
+            m.m_nPlotWidth = m.m_nPlotHeight = std::min(adx, ady);
         }
-        m_dUnitsPerPixelX = static_cast<double>(m_nScaleWidth) / m_nPlotWidth;
-        m_dUnitsPerPixelY = static_cast<double>(m_nScaleHeight) / m_nPlotHeight;
     } else {
-        const int pw = dx;
-        const int ph = dy;
-        m_nPlotWidth = m_nScaleWidth = pw;
-        m_nPlotHeight = m_nScaleHeight = ph;
-        if (charttype::IsBar(type)) {
-            m_nPixelOriginX = static_cast<int>(p1.x + down * pw);
-            m_nPixelOriginY = p2.y;
-            m_dUnitsPerPixelX = extent / pw;
-            m_dUnitsPerPixelY = static_cast<double>(C) / ph;
-        } else if (charttype::Info(type).scale == charttype::ScaleKind::kXValue) {
-            const int Px = m_nXPosUnits;
-            const int Qx = m_nXNegUnits;
-            m_nPixelOriginX = static_cast<int>(p1.x + static_cast<double>(Qx) / (Px + Qx) * pw);
-            m_nPixelOriginY = static_cast<int>(p2.y - down * ph);
-            m_dUnitsPerPixelX = Extent(m_dXMax, m_dXMin, m_dXUnit, Px, Qx) / pw;
-            m_dUnitsPerPixelY = extent / ph;
-        } else {
-            const int cells = CategoryCells(type, C);
-            m_nPixelOriginX = p1.x;
-            m_nPixelOriginY = static_cast<int>(p2.y - down * ph);
-            m_dUnitsPerPixelX = static_cast<double>(cells) / pw;
-            m_dUnitsPerPixelY = extent / ph;
-        }
+        m.m_nPlotWidth = m.m_nScaleWidth = dx;
+        m.m_nPlotHeight = m.m_nScaleHeight = dy;
     }
-    m_dWorldOriginX = 0.0;
-    m_dWorldOriginY = 0.0;
+    m.SetMapping(ComputePlotMapping(m, type, PlotRect::Placed(p1, p2), m.GetMapping()));
 }
+
+} // namespace chartlayout

@@ -83,28 +83,39 @@ void CAxisEntity::GetBoundingBox(CGeBox2d& box) const
             static_cast<float>(yMax));
 }
 
-bool CAxisEntity::HitTest(int x, int y, CChartWnd* pWnd) const
+CAxisEntity::PixelAxis CAxisEntity::GetPixelAxis(const CPaintContext& ctx) const
 {
+    PixelAxis px;
+    px.line = GetPixelEnds(ctx);
+    for (const Tick& t : GetTicks())
+        px.ticks.push_back(shapedraw::PixelSegment{Px(ctx, t.from), Px(ctx, t.to)});
     CGeBox2d box;
     GetBoundingBox(box);
-    return BoxHitTest(box, x, y, pWnd);
+    px.box = shapedraw::PixelBoxOf(box, ctx);
+    return px;
+}
+
+bool CAxisEntity::HitTest(int x, int y, const CPaintContext& ctx) const
+{
+    return shapedraw::RectContains(GetPixelAxis(ctx).box, x, y);
 }
 
 // ---- Drawing ------------------------------------------------------------------------------------
 
-void CAxisEntity::Draw(CDeviceContext& dc, CChartWnd* pWnd, int nMode)
+void CAxisEntity::Draw(CDeviceContext& dc, const CPaintContext& ctx, int nMode)
 {
     if (!IsVisible())
         return;
-    CLineEntity::Draw(dc, pWnd, nMode);
+    const PixelAxis px = GetPixelAxis(ctx);
+    DrawSegment(dc, px.line, nMode);
     // With the border hidden the ticks are drawn with the null pen: nothing shows.
     if (!IsBorderShown())
         return;
 
     CEntityDrawFrame frame(dc, *this, nMode);
     frame.SelectPen();
-    for (const Tick& t : GetTicks()) {
-        dc.MoveTo(Px(pWnd, t.from));
-        dc.LineTo(Px(pWnd, t.to));
+    for (const shapedraw::PixelSegment& t : px.ticks) {
+        dc.MoveTo(t.a);
+        dc.LineTo(t.b);
     }
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/entities/LineEntity.h"
+#include "engine/entities/shapes/ShapeDraw.h"
 
 // Tick types: which side of the axis a tick mark stands on.
 enum : int {
@@ -24,10 +25,10 @@ public:
     CChartEntity* Clone() const override;
     // The axis' box widened by the major tick length across the axis.
     void GetBoundingBox(CGeBox2d& box) const override;
-    // Box hit test of the bounding box.
-    bool HitTest(int x, int y, CChartWnd* pWnd) const override;
+    // Inside the pixel box of the bounding box, edges included.
+    bool HitTest(int x, int y, const CPaintContext& ctx) const override;
     // The line, then the ticks (not when the border is hidden).
-    void Draw(CDeviceContext& dc, CChartWnd* pWnd, int nMode) override;
+    void Draw(CDeviceContext& dc, const CPaintContext& ctx, int nMode) override;
     const char* GetClassName() const override;
 
     bool IsVertical() const;
@@ -52,6 +53,14 @@ public:
     };
     // Major ticks, then minor ticks, in drawing order.
     std::vector<Tick> GetTicks() const;
+
+    // ---- Geometry (pixels) ---------------------------------------------------------------------
+    struct PixelAxis {
+        PixelEnds line;
+        std::vector<shapedraw::PixelSegment> ticks;  // GetTicks in pixels
+        RECT box;  // the bounding box in pixels, normalised, edges inclusive: the hit area
+    };
+    PixelAxis GetPixelAxis(const CPaintContext& ctx) const;
 
 private:
     void AddTicks(std::vector<Tick>& ticks, double dStep, double dLength, int nType) const;

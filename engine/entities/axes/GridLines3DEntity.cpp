@@ -21,7 +21,7 @@ CChartEntity* CGridLines3DEntity::Clone() const { return new CGridLines3DEntity(
 
 const char* CGridLines3DEntity::GetClassName() const { return "CGridLines3DEntity"; }
 
-std::vector<CGridLines3DEntity::Line> CGridLines3DEntity::GetLines(CChartWnd* pWnd) const
+std::vector<CGridLines3DEntity::Line> CGridLines3DEntity::GetLines(const CPaintContext& ctx) const
 {
     std::vector<Line> lines;
     if (m_nOrientation != kGridVertical && m_nOrientation != kGridHorizontal)
@@ -31,31 +31,31 @@ std::vector<CGridLines3DEntity::Line> CGridLines3DEntity::GetLines(CChartWnd* pW
             const CGePoint2d a(v, m_pt2.y);
             const CGePoint2d b = a + m_vDepth;
             const CGePoint2d c(b.x, b.y + m_pt1.y - m_pt2.y);
-            lines.push_back(Line{Px(pWnd, a), Px(pWnd, b), Px(pWnd, c)});
+            lines.push_back(Line{Px(ctx, a), Px(ctx, b), Px(ctx, c)});
         } else {
             const CGePoint2d a(m_pt1.x, v);
             const CGePoint2d b = a + m_vDepth;
             const CGePoint2d c(b.x + m_pt2.x - m_pt1.x, b.y);
-            lines.push_back(Line{Px(pWnd, a), Px(pWnd, b), Px(pWnd, c)});
+            lines.push_back(Line{Px(ctx, a), Px(ctx, b), Px(ctx, c)});
         }
     }
     return lines;
 }
 
-bool CGridLines3DEntity::HitTest(int x, int y, CChartWnd* pWnd) const
+bool CGridLines3DEntity::HitTest(int x, int y, const CPaintContext& ctx) const
 {
-    for (const Line& l : GetLines(pWnd)) {
+    for (const Line& l : GetLines(ctx)) {
         if (shapedraw::SegmentBoxContains({l.b, l.c}, m_nOrientation == kGridVertical, 1, x, y))
             return true;
     }
     return false;
 }
 
-void CGridLines3DEntity::Draw(CDeviceContext& dc, CChartWnd* pWnd, int nMode)
+void CGridLines3DEntity::Draw(CDeviceContext& dc, const CPaintContext& ctx, int nMode)
 {
     if (!IsVisible())
         return;
-    const std::vector<Line> lines = GetLines(pWnd);
+    const std::vector<Line> lines = GetLines(ctx);
     CEntityDrawFrame frame(dc, *this, nMode);
     frame.SelectPen();
     for (const Line& l : lines) {
@@ -66,9 +66,9 @@ void CGridLines3DEntity::Draw(CDeviceContext& dc, CChartWnd* pWnd, int nMode)
     }
 }
 
-void CGridLines3DEntity::DrawSelection(CDeviceContext& dc, CChartWnd* pWnd)
+void CGridLines3DEntity::DrawSelection(CDeviceContext& dc, const CPaintContext& ctx)
 {
-    for (const Line& l : GetLines(pWnd)) {
+    for (const Line& l : GetLines(ctx)) {
         DrawHandle(dc, l.a.x, l.a.y);
         DrawHandle(dc, l.b.x, l.b.y);
         DrawHandle(dc, l.b.x, l.b.y);

@@ -17,10 +17,10 @@ public:
 
     CChartEntity* Clone() const override;
     // Any back-wall part within 1 pixel across it.
-    bool HitTest(int x, int y, CChartWnd* pWnd) const override;
-    void Draw(CDeviceContext& dc, CChartWnd* pWnd, int nMode) override;
+    bool HitTest(int x, int y, const CPaintContext& ctx) const override;
+    void Draw(CDeviceContext& dc, const CPaintContext& ctx, int nMode) override;
     // Handles at A, B (twice) and C of every gridline.
-    void DrawSelection(CDeviceContext& dc, CChartWnd* pWnd) override;
+    void DrawSelection(CDeviceContext& dc, const CPaintContext& ctx) override;
     const char* GetClassName() const override;
 
     const CGeVector2d& GetDepth() const { return m_vDepth; }
@@ -37,7 +37,7 @@ public:
         POINT b;
         POINT c;
     };
-    std::vector<Line> GetLines(CChartWnd* pWnd) const;
+    std::vector<Line> GetLines(const CPaintContext& ctx) const;
 
 private:
     CGeVector2d m_vDepth;

@@ -19,34 +19,34 @@ CChartEntity* CGridLinesEntity::Clone() const { return new CGridLinesEntity(*thi
 
 const char* CGridLinesEntity::GetClassName() const { return "CGridLinesEntity"; }
 
-std::vector<shapedraw::PixelSegment> CGridLinesEntity::GetLines(CChartWnd* pWnd) const
+std::vector<shapedraw::PixelSegment> CGridLinesEntity::GetLines(const CPaintContext& ctx) const
 {
     std::vector<shapedraw::PixelSegment> lines;
     if (m_nOrientation != kGridVertical && m_nOrientation != kGridHorizontal)
         return lines;
     for (double v : shapedraw::StepValues(m_dStart, m_dEnd, m_dStep)) {
         if (m_nOrientation == kGridVertical)
-            lines.push_back({Px(pWnd, v, m_pt2.y), Px(pWnd, v, m_pt1.y)});
+            lines.push_back({Px(ctx, v, m_pt2.y), Px(ctx, v, m_pt1.y)});
         else
-            lines.push_back({Px(pWnd, m_pt1.x, v), Px(pWnd, m_pt2.x, v)});
+            lines.push_back({Px(ctx, m_pt1.x, v), Px(ctx, m_pt2.x, v)});
     }
     return lines;
 }
 
-bool CGridLinesEntity::HitTest(int x, int y, CChartWnd* pWnd) const
+bool CGridLinesEntity::HitTest(int x, int y, const CPaintContext& ctx) const
 {
-    for (const shapedraw::PixelSegment& s : GetLines(pWnd)) {
+    for (const shapedraw::PixelSegment& s : GetLines(ctx)) {
         if (shapedraw::SegmentBoxContains(s, m_nOrientation == kGridVertical, 1, x, y))
             return true;
     }
     return false;
 }
 
-void CGridLinesEntity::Draw(CDeviceContext& dc, CChartWnd* pWnd, int nMode)
+void CGridLinesEntity::Draw(CDeviceContext& dc, const CPaintContext& ctx, int nMode)
 {
     if (!IsVisible())
         return;
-    const std::vector<shapedraw::PixelSegment> lines = GetLines(pWnd);
+    const std::vector<shapedraw::PixelSegment> lines = GetLines(ctx);
     CEntityDrawFrame frame(dc, *this, nMode);
     frame.SelectPen();
     for (const shapedraw::PixelSegment& s : lines) {
@@ -55,9 +55,9 @@ void CGridLinesEntity::Draw(CDeviceContext& dc, CChartWnd* pWnd, int nMode)
     }
 }
 
-void CGridLinesEntity::DrawSelection(CDeviceContext& dc, CChartWnd* pWnd)
+void CGridLinesEntity::DrawSelection(CDeviceContext& dc, const CPaintContext& ctx)
 {
-    for (const shapedraw::PixelSegment& s : GetLines(pWnd)) {
+    for (const shapedraw::PixelSegment& s : GetLines(ctx)) {
         DrawHandle(dc, s.a.x, s.a.y);
         DrawHandle(dc, s.b.x, s.b.y);
     }

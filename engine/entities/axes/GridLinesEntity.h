@@ -22,10 +22,10 @@ public:
 
     CChartEntity* Clone() const override;
     // Any gridline within 1 pixel across it.
-    bool HitTest(int x, int y, CChartWnd* pWnd) const override;
-    void Draw(CDeviceContext& dc, CChartWnd* pWnd, int nMode) override;
+    bool HitTest(int x, int y, const CPaintContext& ctx) const override;
+    void Draw(CDeviceContext& dc, const CPaintContext& ctx, int nMode) override;
     // Handles at both ends of every gridline (whatever the selection state).
-    void DrawSelection(CDeviceContext& dc, CChartWnd* pWnd) override;
+    void DrawSelection(CDeviceContext& dc, const CPaintContext& ctx) override;
     const char* GetClassName() const override;
 
     double GetEnd() const { return m_dEnd; }
@@ -34,7 +34,7 @@ public:
     int GetOrientation() const { return m_nOrientation; }
 
     // ---- Geometry (pixels) ---------------------------------------------------------------------
-    std::vector<shapedraw::PixelSegment> GetLines(CChartWnd* pWnd) const;
+    std::vector<shapedraw::PixelSegment> GetLines(const CPaintContext& ctx) const;
 
 private:
     double m_dEnd;

@@ -10,21 +10,20 @@ using shapedraw::Px;
 
 namespace {
 
-RECT CellRect(CChartWnd* pWnd, double x1, double y1, double x2, double y2)
+RECT CellRect(const CPaintContext& ctx, double x1, double y1, double x2, double y2)
 {
-    const POINT a = Px(pWnd, x1, y1);
-    const POINT b = Px(pWnd, x2, y2);
+    const POINT a = Px(ctx, x1, y1);
+    const POINT b = Px(ctx, x2, y2);
     return RECT{a.x, a.y, b.x, b.y};
 }
 
-// The window's category label at index v truncated; false when there is none.
-bool CategoryLabel(CChartWnd* pWnd, double v, std::string& text)
+// The category label at index v truncated; false when there is none.
+bool CategoryLabel(const CPaintContext& ctx, double v, std::string& text)
 {
-    const NameArray* pLabels = pWnd->m_pSortAxisSigns;
     const double i = std::trunc(v);
-    if (!pLabels || !(i >= 0.0) || i >= static_cast<double>(pLabels->size()))
+    if (!(i >= 0.0) || i >= static_cast<double>(ctx.GetCategoryLabelCount()))
         return false;
-    text = (*pLabels)[static_cast<size_t>(i)];
+    text = ctx.GetCategoryLabel(static_cast<int>(i));
     return true;
 }
 
@@ -48,7 +47,7 @@ const char* CScaleLabelsEntity::GetClassName() const { return "CScaleLabelsEntit
 
 // ---- Geometry -----------------------------------------------------------------------------------
 
-std::vector<CScaleLabelsEntity::Cell> CScaleLabelsEntity::GetCells(CChartWnd* pWnd) const
+std::vector<CScaleLabelsEntity::Cell> CScaleLabelsEntity::GetCells(const CPaintContext& ctx) const
 {
     std::vector<Cell> cells;
     const double x1 = m_pt1.x;
@@ -56,29 +55,29 @@ std::vector<CScaleLabelsEntity::Cell> CScaleLabelsEntity::GetCells(CChartWnd* pW
     const double x2 = m_pt2.x;
     const double y2 = m_pt2.y;
     const double step = m_dStep;
-    const double h = pWnd->PixelsToWorldY(pWnd->GetTextHeight());
+    const double h = ctx.PixelsToWorldY(ctx.GetTextHeight());
     std::string text;
     switch (m_nLayout) {
     case kLabelsValuesX:
         for (double v : shapedraw::StepValues(x1, x2, step))
-            cells.push_back(Cell{CellRect(pWnd, v - step / 2, y1, v + step / 2, y2),
+            cells.push_back(Cell{CellRect(ctx, v - step / 2, y1, v + step / 2, y2),
                                  FormatLabelNumber(v, m_bPercent), DT_CENTER});
         break;
     case kLabelsCategoriesX:
         for (double v : shapedraw::StepValues(x1, x2, step, true)) {
-            if (CategoryLabel(pWnd, v, text))
-                cells.push_back(Cell{CellRect(pWnd, v, y1, v + step, y2), text, DT_CENTER});
+            if (CategoryLabel(ctx, v, text))
+                cells.push_back(Cell{CellRect(ctx, v, y1, v + step, y2), text, DT_CENTER});
         }
         break;
     case kLabelsValuesY:
         for (double v : shapedraw::StepValues(y2, y1, step))
-            cells.push_back(Cell{CellRect(pWnd, x1, v + h / 2, x2, v - h / 2),
+            cells.push_back(Cell{CellRect(ctx, x1, v + h / 2, x2, v - h / 2),
                                  FormatLabelNumber(v, m_bPercent), DT_RIGHT | DT_VCENTER});
         break;
     case kLabelsCategoriesY:
         for (double v : shapedraw::StepValues(y2, y1, step, true)) {
-            if (CategoryLabel(pWnd, v, text))
-                cells.push_back(Cell{CellRect(pWnd, x1, v + (h + step) / 2, x2, v + step / 2 - h / 2),
+            if (CategoryLabel(ctx, v, text))
+                cells.push_back(Cell{CellRect(ctx, x1, v + (h + step) / 2, x2, v + step / 2 - h / 2),
                                      text, DT_RIGHT | DT_VCENTER});
         }
         break;
@@ -90,13 +89,13 @@ std::vector<CScaleLabelsEntity::Cell> CScaleLabelsEntity::GetCells(CChartWnd* pW
 
 // ---- Drawing ------------------------------------------------------------------------------------
 
-void CScaleLabelsEntity::Draw(CDeviceContext& dc, CChartWnd* pWnd, int nMode)
+void CScaleLabelsEntity::Draw(CDeviceContext& dc, const CPaintContext& ctx, int nMode)
 {
     if (!IsVisible())
         return;
-    const std::vector<Cell> cells = GetCells(pWnd);
+    const std::vector<Cell> cells = GetCells(ctx);
 
-    m_font.lfHeight = pWnd->GetTextHeight();
+    m_font.lfHeight = ctx.GetTextHeight();
     m_font.lfWidth = 0;
     // Mode 0 brings the hollow brush; the other modes the mode's brush, if any.
     CEntityDrawFrame frame(dc, *this, nMode);

@@ -23,8 +23,8 @@ public:
     CScaleLabelsEntity(const CScaleLabelsEntity& other);
 
     CChartEntity* Clone() const override;
-    // The labels at the window's text height, in the device context's current text colour.
-    void Draw(CDeviceContext& dc, CChartWnd* pWnd, int nMode) override;
+    // The labels at the chart's text height, in the device context's current text colour.
+    void Draw(CDeviceContext& dc, const CPaintContext& ctx, int nMode) override;
     const char* GetClassName() const override;
 
     double GetStep() const { return m_dStep; }
@@ -39,7 +39,7 @@ public:
         UINT format;       // DrawText flags
     };
     // The labels in drawing order; a category cell whose index has no label is left out.
-    std::vector<Cell> GetCells(CChartWnd* pWnd) const;
+    std::vector<Cell> GetCells(const CPaintContext& ctx) const;
 
 private:
     double m_dStep;

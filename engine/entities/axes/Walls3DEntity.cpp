@@ -17,16 +17,16 @@ CChartEntity* CWalls3DEntity::Clone() const { return new CWalls3DEntity(*this); 
 
 const char* CWalls3DEntity::GetClassName() const { return "CWalls3DEntity"; }
 
-std::vector<CWalls3DEntity::Face> CWalls3DEntity::GetFaces(CChartWnd* pWnd) const
+std::vector<CWalls3DEntity::Face> CWalls3DEntity::GetFaces(const CPaintContext& ctx) const
 {
     const CGePoint2d tl = m_pt1;
     const CGePoint2d br = m_pt2;
     const CGePoint2d bl(m_pt1.x, m_pt2.y);
     const CGePoint2d tr(m_pt2.x, m_pt1.y);
     const CGeVector2d& d = m_vDepth;
-    const Face back{{Px(pWnd, tl + d), Px(pWnd, tr + d), Px(pWnd, br + d), Px(pWnd, bl + d)}};
-    const Face side{{Px(pWnd, tl), Px(pWnd, tl + d), Px(pWnd, bl + d), Px(pWnd, bl)}};
-    const Face floor{{Px(pWnd, bl), Px(pWnd, bl + d), Px(pWnd, br + d), Px(pWnd, br)}};
+    const Face back{{Px(ctx, tl + d), Px(ctx, tr + d), Px(ctx, br + d), Px(ctx, bl + d)}};
+    const Face side{{Px(ctx, tl), Px(ctx, tl + d), Px(ctx, bl + d), Px(ctx, bl)}};
+    const Face floor{{Px(ctx, bl), Px(ctx, bl + d), Px(ctx, br + d), Px(ctx, br)}};
     switch (m_nWallSet) {
     case kWallsBackAndSide:
         return {back, side};
@@ -41,11 +41,11 @@ std::vector<CWalls3DEntity::Face> CWalls3DEntity::GetFaces(CChartWnd* pWnd) cons
     }
 }
 
-void CWalls3DEntity::Draw(CDeviceContext& dc, CChartWnd* pWnd, int nMode)
+void CWalls3DEntity::Draw(CDeviceContext& dc, const CPaintContext& ctx, int nMode)
 {
     if (!IsVisible())
         return;
-    const std::vector<Face> faces = GetFaces(pWnd);
+    const std::vector<Face> faces = GetFaces(ctx);
     CEntityDrawFrame frame(dc, *this, nMode, CEntityDrawFrame::kFilled);
     frame.SelectForFilledShape();
     for (const Face& f : faces)

@@ -23,7 +23,7 @@ public:
 
     CChartEntity* Clone() const override;
     // The faces of the wall set, one polygon each, sharing pen and fill.
-    void Draw(CDeviceContext& dc, CChartWnd* pWnd, int nMode) override;
+    void Draw(CDeviceContext& dc, const CPaintContext& ctx, int nMode) override;
     const char* GetClassName() const override;
 
     const CGeVector2d& GetDepth() const { return m_vDepth; }
@@ -36,7 +36,7 @@ public:
         POINT pts[4];
     };
     // The faces in drawing order.
-    std::vector<Face> GetFaces(CChartWnd* pWnd) const;
+    std::vector<Face> GetFaces(const CPaintContext& ctx) const;
 
 private:
     CGeVector2d m_vDepth;

@@ -61,11 +61,24 @@ CGePoint2d CAreaBandEntity::GetCrossing() const
     return CGePoint2d(x, m12 * (x - p1.x) + p1.y);
 }
 
+CAreaBandEntity::PixelBand CAreaBandEntity::GetPixelBand(const CPaintContext& ctx) const
+{
+    PixelBand px{};
+    for (int k = 0; k < 4; ++k)
+        px.q[k] = Px(ctx, m_pt[k]);
+    // A band of no width has no finite crossing; it is drawn as its (flat) quadrilateral.
+    const CGePoint2d cross = GetCrossing();
+    px.bTriangles = Crosses() && std::isfinite(cross.x) && std::isfinite(cross.y);
+    if (px.bTriangles)
+        px.crossing = Px(ctx, cross);
+    return px;
+}
+
 // ---- Hit testing --------------------------------------------------------------------------------
 
-bool CAreaBandEntity::HitTest(int x, int y, CChartWnd* pWnd) const
+bool CAreaBandEntity::HitTest(int x, int y, const CPaintContext& ctx) const
 {
-    const CGePoint2d w = pWnd->PixelToWorld(POINT{x, y});
+    const CGePoint2d w = ctx.PixelToWorld(POINT{x, y});
     const CGePoint2d& p1 = m_pt[0];
     const CGePoint2d& p2 = m_pt[1];
     const CGePoint2d& p3 = m_pt[2];
@@ -85,14 +98,15 @@ bool CAreaBandEntity::HitTest(int x, int y, CChartWnd* pWnd) const
 
 // ---- Drawing ------------------------------------------------------------------------------------
 
-void CAreaBandEntity::Draw(CDeviceContext& dc, CChartWnd* pWnd, int nMode)
+void CAreaBandEntity::Draw(CDeviceContext& dc, const CPaintContext& ctx, int nMode)
 {
     if (!IsVisible())
         return;
-    const POINT q1 = Px(pWnd, m_pt[0]);
-    const POINT q2 = Px(pWnd, m_pt[1]);
-    const POINT q3 = Px(pWnd, m_pt[2]);
-    const POINT q4 = Px(pWnd, m_pt[3]);
+    const PixelBand px = GetPixelBand(ctx);
+    const POINT q1 = px.q[0];
+    const POINT q2 = px.q[1];
+    const POINT q3 = px.q[2];
+    const POINT q4 = px.q[3];
 
     // Declared before the frame, so it outlives the frame's restoring of the previous pen.
     const CPen outline(GetPenStyle(), GetPenWidth(), GetFillColorRef());
@@ -105,12 +119,9 @@ void CAreaBandEntity::Draw(CDeviceContext& dc, CChartWnd* pWnd, int nMode)
         dc.SelectObject(&outline);
     }
 
-    const CGePoint2d cross = GetCrossing();
-    // A band of no width has no finite crossing; it is drawn as its (flat) quadrilateral.
-    if (Crosses() && std::isfinite(cross.x) && std::isfinite(cross.y)) {
-        const POINT x = Px(pWnd, cross);
-        const POINT left[3] = {q1, x, q3};
-        const POINT right[3] = {q2, x, q4};
+    if (px.bTriangles) {
+        const POINT left[3] = {q1, px.crossing, q3};
+        const POINT right[3] = {q2, px.crossing, q4};
         dc.Polygon(left, 3);
         dc.Polygon(right, 3);
     } else {
@@ -125,12 +136,10 @@ void CAreaBandEntity::Draw(CDeviceContext& dc, CChartWnd* pWnd, int nMode)
     dc.LineTo(q4);
 }
 
-void CAreaBandEntity::DrawSelection(CDeviceContext& dc, CChartWnd* pWnd)
+void CAreaBandEntity::DrawSelection(CDeviceContext& dc, const CPaintContext& ctx)
 {
-    for (const CGePoint2d& p : m_pt) {
-        const POINT q = Px(pWnd, p);
+    for (const POINT& q : GetPixelBand(ctx).q)
         DrawHandle(dc, q.x, q.y);
-    }
 }
 
 // ---- Moving -------------------------------------------------------------------------------------

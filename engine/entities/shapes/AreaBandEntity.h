@@ -5,6 +5,7 @@
 
 #include "engine/entities/ChartEntity.h"
 #include "geodra/gepoint2d.h"
+#include "platform/wintypes.h"
 
 class CAreaBandEntity : public CChartEntity {
 public:
@@ -13,12 +14,13 @@ public:
     CAreaBandEntity(const CAreaBandEntity& other);
 
     CChartEntity* Clone() const override;
-    // Strictly between the two lines, within the interval's x range.
-    bool HitTest(int x, int y, CChartWnd* pWnd) const override;
+    // Strictly between the two world lines (the true band, not its pixels), within the
+    // interval's x range.
+    bool HitTest(int x, int y, const CPaintContext& ctx) const override;
     // The band filled and outlined in the fill colour, then both lines in the line colour.
-    void Draw(CDeviceContext& dc, CChartWnd* pWnd, int nMode) override;
+    void Draw(CDeviceContext& dc, const CPaintContext& ctx, int nMode) override;
     // Handles at P1 ... P4, whatever the selection state.
-    void DrawSelection(CDeviceContext& dc, CChartWnd* pWnd) override;
+    void DrawSelection(CDeviceContext& dc, const CPaintContext& ctx) override;
     void MoveBy(const CGeVector2d& v) override;
     void MoveFromTo(const CGePoint2d& p, const CGePoint2d& q) override;
     const char* GetClassName() const override;
@@ -36,6 +38,14 @@ public:
     bool Crosses() const;
     // Where they cross; (0, 0) when they do not.
     CGePoint2d GetCrossing() const;
+
+    // ---- Geometry (pixels) ---------------------------------------------------------------------
+    struct PixelBand {
+        POINT q[4];       // P1 ... P4
+        bool bTriangles;  // the lines cross at a finite point: two triangles meeting there
+        POINT crossing;
+    };
+    PixelBand GetPixelBand(const CPaintContext& ctx) const;
 
 private:
     CGePoint2d m_pt[4];

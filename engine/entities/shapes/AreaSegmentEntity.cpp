@@ -29,14 +29,27 @@ double CAreaSegmentEntity::GetYAt(double x) const
     return m_pt1.y + (m_pt2.y - m_pt1.y) / (m_pt2.x - m_pt1.x) * (x - m_pt1.x);
 }
 
+CAreaSegmentEntity::PixelPiece CAreaSegmentEntity::GetPixelPiece(const CPaintContext& ctx) const
+{
+    PixelPiece px{};
+    px.q1 = Px(ctx, m_pt1);
+    px.q2 = Px(ctx, m_pt2);
+    px.z1 = Px(ctx, m_pt1.x, 0.0);
+    px.z2 = Px(ctx, m_pt2.x, 0.0);
+    px.bCrossesZero = CrossesZero();
+    if (px.bCrossesZero)
+        px.z0 = Px(ctx, GetZeroCrossingX(), 0.0);
+    return px;
+}
+
 // ---- Hit testing --------------------------------------------------------------------------------
 
-bool CAreaSegmentEntity::HitTest(int x, int y, CChartWnd* pWnd) const
+bool CAreaSegmentEntity::HitTest(int x, int y, const CPaintContext& ctx) const
 {
     // Coinciding category positions give no finite slope: never hit.
     if (m_pt1.x == m_pt2.x)
         return false;
-    const CGePoint2d w = pWnd->PixelToWorld(POINT{x, y});
+    const CGePoint2d w = ctx.PixelToWorld(POINT{x, y});
     if (!(m_pt1.x <= w.x && w.x <= m_pt2.x))
         return false;
     bool bPositive;
@@ -50,14 +63,15 @@ bool CAreaSegmentEntity::HitTest(int x, int y, CChartWnd* pWnd) const
 
 // ---- Drawing ------------------------------------------------------------------------------------
 
-void CAreaSegmentEntity::Draw(CDeviceContext& dc, CChartWnd* pWnd, int nMode)
+void CAreaSegmentEntity::Draw(CDeviceContext& dc, const CPaintContext& ctx, int nMode)
 {
     if (!IsVisible())
         return;
-    const POINT q1 = Px(pWnd, m_pt1);
-    const POINT q2 = Px(pWnd, m_pt2);
-    const POINT z1 = Px(pWnd, m_pt1.x, 0.0);
-    const POINT z2 = Px(pWnd, m_pt2.x, 0.0);
+    const PixelPiece px = GetPixelPiece(ctx);
+    const POINT q1 = px.q1;
+    const POINT q2 = px.q2;
+    const POINT z1 = px.z1;
+    const POINT z2 = px.z2;
 
     // Declared before the frame, so it outlives the frame's restoring of the previous pen.
     const CPen outline(GetPenStyle(), GetPenWidth(), GetFillColorRef());
@@ -70,10 +84,9 @@ void CAreaSegmentEntity::Draw(CDeviceContext& dc, CChartWnd* pWnd, int nMode)
         dc.SelectObject(&outline);
     }
 
-    if (CrossesZero()) {
-        const POINT z0 = Px(pWnd, GetZeroCrossingX(), 0.0);
-        const POINT left[3] = {q1, z1, z0};
-        const POINT right[3] = {q2, z2, z0};
+    if (px.bCrossesZero) {
+        const POINT left[3] = {q1, z1, px.z0};
+        const POINT right[3] = {q2, z2, px.z0};
         dc.Polygon(left, 3);
         dc.Polygon(right, 3);
     } else {
@@ -86,12 +99,11 @@ void CAreaSegmentEntity::Draw(CDeviceContext& dc, CChartWnd* pWnd, int nMode)
     dc.LineTo(q2);
 }
 
-void CAreaSegmentEntity::DrawSelection(CDeviceContext& dc, CChartWnd* pWnd)
+void CAreaSegmentEntity::DrawSelection(CDeviceContext& dc, const CPaintContext& ctx)
 {
-    const POINT q1 = Px(pWnd, m_pt1);
-    const POINT q2 = Px(pWnd, m_pt2);
-    DrawHandle(dc, q1.x, q1.y);
-    DrawHandle(dc, q2.x, q2.y);
+    const PixelPiece px = GetPixelPiece(ctx);
+    DrawHandle(dc, px.q1.x, px.q1.y);
+    DrawHandle(dc, px.q2.x, px.q2.y);
 }
 
 // ---- Moving -------------------------------------------------------------------------------------

@@ -5,6 +5,7 @@
 
 #include "engine/entities/ChartEntity.h"
 #include "geodra/gepoint2d.h"
+#include "platform/wintypes.h"
 
 class CAreaSegmentEntity : public CChartEntity {
 public:
@@ -12,11 +13,11 @@ public:
     CAreaSegmentEntity(const CAreaSegmentEntity& other);
 
     CChartEntity* Clone() const override;
-    // Inside the drawn area, edges included.
-    bool HitTest(int x, int y, CChartWnd* pWnd) const override;
-    void Draw(CDeviceContext& dc, CChartWnd* pWnd, int nMode) override;
+    // Inside the world area (the true shape, not its pixels), edges included.
+    bool HitTest(int x, int y, const CPaintContext& ctx) const override;
+    void Draw(CDeviceContext& dc, const CPaintContext& ctx, int nMode) override;
     // Handles at P1 and P2, whatever the selection state.
-    void DrawSelection(CDeviceContext& dc, CChartWnd* pWnd) override;
+    void DrawSelection(CDeviceContext& dc, const CPaintContext& ctx) override;
     void MoveBy(const CGeVector2d& v) override;
     void MoveFromTo(const CGePoint2d& p, const CGePoint2d& q) override;
     const char* GetClassName() const override;
@@ -32,6 +33,17 @@ public:
     double GetYAt(double x) const;
     // The ends lie strictly on opposite sides of zero.
     bool CrossesZero() const { return m_pt1.y * m_pt2.y < 0.0; }
+
+    // ---- Geometry (pixels) ---------------------------------------------------------------------
+    struct PixelPiece {
+        POINT q1;     // P1 and P2
+        POINT q2;
+        POINT z1;     // the zero line under P1 and under P2
+        POINT z2;
+        bool bCrossesZero;  // two triangles meeting on the zero line at z0
+        POINT z0;
+    };
+    PixelPiece GetPixelPiece(const CPaintContext& ctx) const;
 
 private:
     CGePoint2d m_pt1;

@@ -19,7 +19,7 @@ CChartEntity* CBox3DEntity::Clone() const { return new CBox3DEntity(*this); }
 
 const char* CBox3DEntity::GetClassName() const { return "CBox3DEntity"; }
 
-CBox3DEntity::Faces CBox3DEntity::GetFaces(CChartWnd* pWnd) const
+CBox3DEntity::Faces CBox3DEntity::GetFaces(const CPaintContext& ctx) const
 {
     const double xMin = std::min(m_pt1.x, m_pt2.x);
     const double xMax = std::max(m_pt1.x, m_pt2.x);
@@ -30,27 +30,27 @@ CBox3DEntity::Faces CBox3DEntity::GetFaces(CChartWnd* pWnd) const
     const CGePoint2d br(xMax, yMin);
 
     Faces f{};
-    f.tl = Px(pWnd, tl);
-    f.br = Px(pWnd, br);
-    const POINT ptr = Px(pWnd, tr);
+    f.tl = Px(ctx, tl);
+    f.br = Px(ctx, br);
+    const POINT ptr = Px(ctx, tr);
     f.top[0] = f.tl;
-    f.top[1] = Px(pWnd, tl + m_vDepth);
-    f.top[2] = Px(pWnd, tr + m_vDepth);
+    f.top[1] = Px(ctx, tl + m_vDepth);
+    f.top[2] = Px(ctx, tr + m_vDepth);
     f.top[3] = ptr;
     f.side[0] = ptr;
     f.side[1] = f.top[2];
-    f.side[2] = Px(pWnd, br + m_vDepth);
+    f.side[2] = Px(ctx, br + m_vDepth);
     f.side[3] = f.br;
     f.bTop = m_bDrawTop;
     f.bSide = m_bDrawSide;
     return f;
 }
 
-void CBox3DEntity::Draw(CDeviceContext& dc, CChartWnd* pWnd, int nMode)
+void CBox3DEntity::Draw(CDeviceContext& dc, const CPaintContext& ctx, int nMode)
 {
     if (!IsVisible())
         return;
-    const Faces f = GetFaces(pWnd);
+    const Faces f = GetFaces(ctx);
 
     CEntityDrawFrame frame(dc, *this, nMode, CEntityDrawFrame::kFilled);
     frame.SelectForFilledShape();

@@ -12,7 +12,7 @@ public:
     CBox3DEntity(const CBox3DEntity& other);
 
     CChartEntity* Clone() const override;
-    void Draw(CDeviceContext& dc, CChartWnd* pWnd, int nMode) override;
+    void Draw(CDeviceContext& dc, const CPaintContext& ctx, int nMode) override;
     const char* GetClassName() const override;
 
     const CGeVector2d& GetDepth() const { return m_vDepth; }
@@ -23,6 +23,8 @@ public:
     void SetDrawSide(bool b) { m_bDrawSide = b; }
 
     // ---- Geometry (pixels) ---------------------------------------------------------------------
+    // The front face is the pixel box of the rectangle (GetPixelBox, which the hit test and the
+    // handles use): tl and br are its corners at world (xMin, yMax) and (xMax, yMin).
     struct Faces {
         POINT tl;         // front face, upper-left
         POINT br;         // front face, lower-right
@@ -31,7 +33,7 @@ public:
         bool bTop;
         bool bSide;
     };
-    Faces GetFaces(CChartWnd* pWnd) const;
+    Faces GetFaces(const CPaintContext& ctx) const;
 
 private:
     bool m_bDrawTop;

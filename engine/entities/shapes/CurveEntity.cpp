@@ -52,12 +52,12 @@ const char* CCurveEntity::GetClassName() const { return "CCurveEntity"; }
 
 // ---- Geometry -----------------------------------------------------------------------------------
 
-std::vector<POINT> CCurveEntity::GetPixelPoints(CChartWnd* pWnd) const
+std::vector<POINT> CCurveEntity::GetPixelPoints(const CPaintContext& ctx) const
 {
     std::vector<POINT> pts;
     pts.reserve(static_cast<size_t>(m_nCount));
     for (int i = 0; i < m_nCount; ++i)
-        pts.push_back(Px(pWnd, m_pPoints[i]));
+        pts.push_back(Px(ctx, m_pPoints[i]));
     return pts;
 }
 
@@ -72,9 +72,9 @@ void CCurveEntity::GetBoundingBox(CGeBox2d& box) const
                                  static_cast<float>(m_pPoints[i].y)});
 }
 
-bool CCurveEntity::HitTest(int x, int y, CChartWnd* pWnd) const
+bool CCurveEntity::HitTest(int x, int y, const CPaintContext& ctx) const
 {
-    const std::vector<POINT> pts = GetPixelPoints(pWnd);
+    const std::vector<POINT> pts = GetPixelPoints(ctx);
     if (pts.empty())
         return false;
     if (pts.size() == 1)
@@ -88,14 +88,14 @@ bool CCurveEntity::HitTest(int x, int y, CChartWnd* pWnd) const
 
 // ---- Drawing ------------------------------------------------------------------------------------
 
-void CCurveEntity::Draw(CDeviceContext& dc, CChartWnd* pWnd, int nMode)
+void CCurveEntity::Draw(CDeviceContext& dc, const CPaintContext& ctx, int nMode)
 {
     if (!IsVisible())
         return;
     GDIplusStartup();
     if (m_nCount <= 0)
         return;
-    const std::vector<POINT> pts = GetPixelPoints(pWnd);
+    const std::vector<POINT> pts = GetPixelPoints(ctx);
 
     CEntityDrawFrame frame(dc, *this, nMode);
     frame.SelectPen();
@@ -105,12 +105,12 @@ void CCurveEntity::Draw(CDeviceContext& dc, CChartWnd* pWnd, int nMode)
     Splinox(dc.GetSafeHdc(), GetLineColorRef(), pts.data(), m_nCount);
 }
 
-void CCurveEntity::DrawSelection(CDeviceContext& dc, CChartWnd* pWnd)
+void CCurveEntity::DrawSelection(CDeviceContext& dc, const CPaintContext& ctx)
 {
     const int nState = GetSelectionState();
     if (m_nCount <= 0 || (nState != kSelSingle && nState != kSelSeries))
         return;
-    const std::vector<POINT> pts = GetPixelPoints(pWnd);
+    const std::vector<POINT> pts = GetPixelPoints(ctx);
     const size_t n = nState == kSelSingle ? pts.size() : 1;
     for (size_t i = 0; i < n; ++i)
         DrawHandle(dc, pts[i].x, pts[i].y);

@@ -21,9 +21,9 @@ public:
     CChartEntity* Clone() const override;
     // Min/max of the points; unchanged when there are none.
     void GetBoundingBox(CGeBox2d& box) const override;
-    bool HitTest(int x, int y, CChartWnd* pWnd) const override;
-    void Draw(CDeviceContext& dc, CChartWnd* pWnd, int nMode) override;
-    void DrawSelection(CDeviceContext& dc, CChartWnd* pWnd) override;
+    bool HitTest(int x, int y, const CPaintContext& ctx) const override;
+    void Draw(CDeviceContext& dc, const CPaintContext& ctx, int nMode) override;
+    void DrawSelection(CDeviceContext& dc, const CPaintContext& ctx) override;
     void MoveBy(const CGeVector2d& v) override;
     void MoveFromTo(const CGePoint2d& p, const CGePoint2d& q) override;
     const char* GetClassName() const override;
@@ -32,7 +32,7 @@ public:
     const CGePoint2d* GetPoints() const { return m_pPoints; }
 
     // The points in client pixels.
-    std::vector<POINT> GetPixelPoints(CChartWnd* pWnd) const;
+    std::vector<POINT> GetPixelPoints(const CPaintContext& ctx) const;
 
     // Hit tolerance in pixels around the polyline through the points.
     static constexpr double kHitTolerance = 3.0;

@@ -23,9 +23,9 @@ const char* CPie3DEntity::GetClassName() const { return "CPie3DEntity"; }
 
 void CPie3DEntity::GetBoundingBox(CGeBox2d&) const {}
 
-bool CPie3DEntity::HitTest(int, int, CChartWnd*) const { return false; }
+bool CPie3DEntity::HitTest(int, int, const CPaintContext&) const { return false; }
 
-void CPie3DEntity::DrawSelection(CDeviceContext&, CChartWnd*) {}
+void CPie3DEntity::DrawSelection(CDeviceContext&, const CPaintContext&) {}
 
 void CPie3DEntity::MoveBy(const CGeVector2d& v)
 {
@@ -62,7 +62,7 @@ COLORREF CPie3DEntity::RimColor(COLORREF rgbFill)
     return r2 | (g2 << 8) | (b2 << 16);
 }
 
-CPie3DEntity::Shape CPie3DEntity::GetShape(CChartWnd* pWnd) const
+CPie3DEntity::Shape CPie3DEntity::GetShape(const CPaintContext& ctx) const
 {
     const CGePoint2d c((m_pt1.x + m_pt2.x) * 0.5, (m_pt1.y + m_pt2.y) * 0.5);
     const CGePoint2d left(m_pt1.x, c.y);
@@ -71,14 +71,16 @@ CPie3DEntity::Shape CPie3DEntity::GetShape(CChartWnd* pWnd) const
     const CGePoint2d& e = m_ptEnd;
 
     Shape sh{};
-    const POINT p1 = Px(pWnd, m_pt1);
-    const POINT p2 = Px(pWnd, m_pt2);
+    sh.box = GetPixelBox(ctx);
+    const POINT p1 = sh.box.corner1;
+    const POINT p2 = sh.box.corner2;
     sh.top = RECT{p1.x, p1.y, p2.x, p2.y};
-    const POINT q1 = Px(pWnd, m_pt1 + m_vDepth);
-    const POINT q2 = Px(pWnd, m_pt2 + m_vDepth);
+    const POINT q1 = Px(ctx, m_pt1 + m_vDepth);
+    const POINT q2 = Px(ctx, m_pt2 + m_vDepth);
     sh.bottom = RECT{q1.x, q1.y, q2.x, q2.y};
-    sh.start = Px(pWnd, s);
-    sh.end = Px(pWnd, e);
+    sh.start = Px(ctx, s);
+    sh.end = Px(ctx, e);
+    sh.drawnEnd = sh.end;
     sh.baseLeft = POINT{p1.x, p2.y};
     sh.baseRight = POINT{p2.x, p2.y};
     // Identical radials make whole ellipses; a slice of (nearly) no sweep would then cover the
@@ -92,7 +94,7 @@ CPie3DEntity::Shape CPie3DEntity::GetShape(CChartWnd* pWnd) const
     }
     // A full turn must not fall apart into a sliver when truncation splits its two radials.
     if (a1 != a2 && sweep > 2.0 * std::numbers::pi - 1e-9)
-        sh.end = sh.start;
+        sh.drawnEnd = sh.start;
 
     // The part of the side that faces the viewer: the front half of the ellipse (y below C).
     const CGePoint2d* a = nullptr;
@@ -112,19 +114,19 @@ CPie3DEntity::Shape CPie3DEntity::GetShape(CChartWnd* pWnd) const
     }
     sh.bRim = a != nullptr;
     if (sh.bRim) {
-        sh.rimA = Px(pWnd, *a);
-        sh.rimB = Px(pWnd, *b);
-        sh.rimA2 = Px(pWnd, *a + m_vDepth);
-        sh.rimB2 = Px(pWnd, *b + m_vDepth);
+        sh.rimA = Px(ctx, *a);
+        sh.rimB = Px(ctx, *b);
+        sh.rimA2 = Px(ctx, *a + m_vDepth);
+        sh.rimB2 = Px(ctx, *b + m_vDepth);
     }
     return sh;
 }
 
-void CPie3DEntity::Draw(CDeviceContext& dc, CChartWnd* pWnd, int nMode)
+void CPie3DEntity::Draw(CDeviceContext& dc, const CPaintContext& ctx, int nMode)
 {
     if (!IsVisible())
         return;
-    const Shape sh = GetShape(pWnd);
+    const Shape sh = GetShape(ctx);
     if (sh.bEmpty)
         return;
 
@@ -147,7 +149,7 @@ void CPie3DEntity::Draw(CDeviceContext& dc, CChartWnd* pWnd, int nMode)
         dc.LineTo(sh.rimB);
     }
     dc.Pie(sh.top.left, sh.top.top, sh.top.right, sh.top.bottom, sh.start.x, sh.start.y,
-           sh.end.x, sh.end.y);
+           sh.drawnEnd.x, sh.drawnEnd.y);
     dc.Arc(sh.bottom.left, sh.bottom.top, sh.bottom.right, sh.bottom.bottom, sh.baseLeft.x,
            sh.baseLeft.y, sh.baseRight.x, sh.baseRight.y);
 }

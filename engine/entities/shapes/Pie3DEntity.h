@@ -15,9 +15,9 @@ public:
     CChartEntity* Clone() const override;
     // Leaves the box unchanged, as the base does.
     void GetBoundingBox(CGeBox2d& box) const override;
-    bool HitTest(int x, int y, CChartWnd* pWnd) const override;
-    void Draw(CDeviceContext& dc, CChartWnd* pWnd, int nMode) override;
-    void DrawSelection(CDeviceContext& dc, CChartWnd* pWnd) override;
+    bool HitTest(int x, int y, const CPaintContext& ctx) const override;
+    void Draw(CDeviceContext& dc, const CPaintContext& ctx, int nMode) override;
+    void DrawSelection(CDeviceContext& dc, const CPaintContext& ctx) override;
     void MoveBy(const CGeVector2d& v) override;
     void MoveFromTo(const CGePoint2d& p, const CGePoint2d& q) override;
     const char* GetClassName() const override;
@@ -35,10 +35,12 @@ public:
     // ---- Geometry (pixels) ---------------------------------------------------------------------
     struct Shape {
         bool bEmpty;       // no sweep to show (see Draw)
-        RECT top;          // box of the top ellipse
+        PixelBox box;      // the rectangle's corners
+        RECT top;          // box of the top ellipse (the corners as they are)
         RECT bottom;       // box of the bottom ellipse
-        POINT start;       // top face radials
+        POINT start;       // the start and end points
         POINT end;
+        POINT drawnEnd;    // where the top face's second radial ends: end, or start for a full turn
         bool bRim;         // a part of the side shows
         POINT rimA;        // rim from A to B (counter-clockwise) on the top ellipse
         POINT rimB;
@@ -47,7 +49,7 @@ public:
         POINT baseLeft;    // radials of the base's lower outline
         POINT baseRight;
     };
-    Shape GetShape(CChartWnd* pWnd) const;
+    Shape GetShape(const CPaintContext& ctx) const;
 
 private:
     CGePoint2d m_ptStart;

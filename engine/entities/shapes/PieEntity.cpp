@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <numbers>
 
 #include "engine/entities/EntityDrawFrame.h"
@@ -115,11 +116,35 @@ void CPieEntity::GetBoundingBox(CGeBox2d& box) const
     }
 }
 
+CPieEntity::PixelSlice CPieEntity::GetPixelSlice(const CPaintContext& ctx) const
+{
+    const Slice s = GetSlice();
+    PixelSlice px{};
+    px.centre = Px(ctx, m_ptCentre);
+    px.start = Px(ctx, m_ptStart);
+    px.end = Px(ctx, m_ptEnd);
+    const POINT c1 = Px(ctx, m_ptCentre.x - s.r, m_ptCentre.y + s.r);
+    const POINT c2 = Px(ctx, m_ptCentre.x + s.r, m_ptCentre.y - s.r);
+    px.box = RECT{c1.x, c1.y, c2.x, c2.y};
+    px.drawnEnd = px.end;
+    // A full turn must not fall apart into a sliver when truncation splits its two radials.
+    if (s.IsWhole())
+        px.drawnEnd = px.start;
+    // Identical radials make a whole disc; for a slice of (nearly) no sweep that would cover
+    // the pie, so such a slice draws nothing.
+    px.bDrawn = !(s.bEmpty || (px.start.x == px.drawnEnd.x && px.start.y == px.drawnEnd.y &&
+                               s.Sweep() < std::numbers::pi));
+    px.arcMid = Px(ctx, GetArcMidpoint());
+    px.midStart = Px(ctx, Midpoint(m_ptCentre, m_ptStart));
+    px.midEnd = Px(ctx, Midpoint(m_ptCentre, m_ptEnd));
+    return px;
+}
+
 // ---- Hit testing --------------------------------------------------------------------------------
 
-bool CPieEntity::HitTest(int x, int y, CChartWnd* pWnd) const
+bool CPieEntity::HitTest(int x, int y, const CPaintContext& ctx) const
 {
-    const CGePoint2d w = pWnd->PixelToWorld(POINT{x, y});
+    const CGePoint2d w = ctx.PixelToWorld(POINT{x, y});
     const Slice s = GetSlice();
     return !s.bEmpty && m_ptCentre.Distance(w) <= s.r &&
            s.Contains(GetAngleToXAxis(m_ptCentre, w));
@@ -127,44 +152,31 @@ bool CPieEntity::HitTest(int x, int y, CChartWnd* pWnd) const
 
 // ---- Drawing ------------------------------------------------------------------------------------
 
-void CPieEntity::Draw(CDeviceContext& dc, CChartWnd* pWnd, int nMode)
+void CPieEntity::Draw(CDeviceContext& dc, const CPaintContext& ctx, int nMode)
 {
     if (!IsVisible())
         return;
-    const Slice s = GetSlice();
-    const POINT c1 = Px(pWnd, m_ptCentre.x - s.r, m_ptCentre.y + s.r);
-    const POINT c2 = Px(pWnd, m_ptCentre.x + s.r, m_ptCentre.y - s.r);
-    const POINT ps = Px(pWnd, m_ptStart);
-    POINT pe = Px(pWnd, m_ptEnd);
-    // A full turn must not fall apart into a sliver when truncation splits its two radials.
-    if (s.IsWhole())
-        pe = ps;
-    // Identical radials make a whole disc; for a slice of (nearly) no sweep that would cover
-    // the pie, so such a slice draws nothing.
-    if (s.bEmpty ||
-        (ps.x == pe.x && ps.y == pe.y && s.Sweep() < std::numbers::pi))
+    const PixelSlice px = GetPixelSlice(ctx);
+    if (!px.bDrawn)
         return;
 
     CEntityDrawFrame frame(dc, *this, nMode, CEntityDrawFrame::kFilled);
     frame.SelectPenAndBrush();
-    dc.Pie(c1.x, c1.y, c2.x, c2.y, ps.x, ps.y, pe.x, pe.y);
+    dc.Pie(px.box.left, px.box.top, px.box.right, px.box.bottom, px.start.x, px.start.y,
+           px.drawnEnd.x, px.drawnEnd.y);
 }
 
-void CPieEntity::DrawSelection(CDeviceContext& dc, CChartWnd* pWnd)
+void CPieEntity::DrawSelection(CDeviceContext& dc, const CPaintContext& ctx)
 {
     const int nState = GetSelectionState();
     if (nState != kSelSingle && nState != kSelSeries)
         return;
-    const POINT mid = Px(pWnd, GetArcMidpoint());
-    DrawHandle(dc, mid.x, mid.y);
+    const PixelSlice px = GetPixelSlice(ctx);
+    DrawHandle(dc, px.arcMid.x, px.arcMid.y);
     if (nState != kSelSingle)
         return;
-    const CGePoint2d pts[5] = {Midpoint(m_ptCentre, m_ptStart), Midpoint(m_ptCentre, m_ptEnd),
-                               m_ptCentre, m_ptStart, m_ptEnd};
-    for (const CGePoint2d& p : pts) {
-        const POINT px = Px(pWnd, p);
-        DrawHandle(dc, px.x, px.y);
-    }
+    for (const POINT& p : {px.midStart, px.midEnd, px.centre, px.start, px.end})
+        DrawHandle(dc, p.x, p.y);
 }
 
 // ---- Moving and reshaping -----------------------------------------------------------------------

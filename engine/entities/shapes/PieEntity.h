@@ -4,6 +4,7 @@
 
 #include "engine/entities/ChartEntity.h"
 #include "geodra/gepoint2d.h"
+#include "platform/wintypes.h"
 
 class CPieEntity : public CChartEntity {
 public:
@@ -12,14 +13,14 @@ public:
 
     CChartEntity* Clone() const override;
     void GetBoundingBox(CGeBox2d& box) const override;
-    // Angular test: inside the radius and strictly inside the angular range (a slice through
-    // angle 0 includes its edges).
-    bool HitTest(int x, int y, CChartWnd* pWnd) const override;
+    // Angular test on the world slice (the true shape, not its pixels): inside the radius and
+    // strictly inside the angular range (a slice through angle 0 includes its edges).
+    bool HitTest(int x, int y, const CPaintContext& ctx) const override;
     // Pie over the circle's box; border-shown and no-fill flags are ignored.
-    void Draw(CDeviceContext& dc, CChartWnd* pWnd, int nMode) override;
+    void Draw(CDeviceContext& dc, const CPaintContext& ctx, int nMode) override;
     // State 1: arc midpoint, midpoints of centre-start and centre-end, centre, start, end.
     // State 2: the arc midpoint.
-    void DrawSelection(CDeviceContext& dc, CChartWnd* pWnd) override;
+    void DrawSelection(CDeviceContext& dc, const CPaintContext& ctx) override;
     void MoveBy(const CGeVector2d& v) override;
     void MoveFromTo(const CGePoint2d& p, const CGePoint2d& q) override;
     const char* GetClassName() const override;
@@ -60,6 +61,20 @@ public:
         bool IsWhole() const;
     };
     Slice GetSlice() const;
+
+    // ---- Geometry (pixels) ---------------------------------------------------------------------
+    struct PixelSlice {
+        POINT centre;     // the centre, start and end points
+        POINT start;
+        POINT end;
+        RECT box;         // the circle's box: the pixels of centre + (-r, r) and + (r, -r)
+        POINT drawnEnd;   // where the second radial ends: end, or start for a whole disc
+        bool bDrawn;      // false for a slice that draws nothing (see Draw)
+        POINT arcMid;     // handles: the arc's middle, and halfway from the centre to start
+        POINT midStart;   // and to end
+        POINT midEnd;
+    };
+    PixelSlice GetPixelSlice(const CPaintContext& ctx) const;
 
 private:
     void Translate(double dx, double dy);

@@ -3,8 +3,6 @@
 #include "engine/entities/EntityDrawFrame.h"
 #include "engine/entities/shapes/ShapeDraw.h"
 
-using shapedraw::Px;
-
 CSeriesLineEntity::CSeriesLineEntity(const CGePoint2d& point1, const CGePoint2d& point2,
                                      bool bShowMarkers)
     : CLineEntity(point1, point2), m_bShowMarkers(bShowMarkers)
@@ -17,11 +15,12 @@ CChartEntity* CSeriesLineEntity::Clone() const { return new CSeriesLineEntity(*t
 
 const char* CSeriesLineEntity::GetClassName() const { return "CSeriesLineEntity"; }
 
-void CSeriesLineEntity::Draw(CDeviceContext& dc, CChartWnd* pWnd, int nMode)
+void CSeriesLineEntity::Draw(CDeviceContext& dc, const CPaintContext& ctx, int nMode)
 {
     if (!IsVisible())
         return;
-    const POINT ends[2] = {Px(pWnd, m_pt1), Px(pWnd, m_pt2)};
+    const PixelEnds px = GetPixelEnds(ctx);
+    const POINT ends[2] = {px.a, px.b};
 
     CEntityDrawFrame frame(dc, *this, nMode);
     frame.SelectPen();
@@ -31,10 +30,11 @@ void CSeriesLineEntity::Draw(CDeviceContext& dc, CChartWnd* pWnd, int nMode)
     dc.LineTo(ends[1]);
 }
 
-void CSeriesLineEntity::DrawSelection(CDeviceContext& dc, CChartWnd* pWnd)
+void CSeriesLineEntity::DrawSelection(CDeviceContext& dc, const CPaintContext& ctx)
 {
-    const POINT a = Px(pWnd, m_pt1);
-    const POINT b = Px(pWnd, m_pt2);
+    const PixelEnds px = GetPixelEnds(ctx);
+    const POINT a = px.a;
+    const POINT b = px.b;
     switch (GetSelectionState()) {
     case kSelSingle: {
         const CBrush blue(0x00FF0000u);

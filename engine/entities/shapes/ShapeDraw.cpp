@@ -48,4 +48,11 @@ bool SegmentBoxContains(const PixelSegment& s, bool bVertical, int nSlack, int x
     return l <= x && x <= r && t <= y && y <= b;
 }
 
+RECT PixelBoxOf(const CGeBox2d& box, const CPaintContext& ctx)
+{
+    const POINT a = ctx.WorldToPixel(CGePoint2d(box.xMin(), box.yMin()));
+    const POINT b = ctx.WorldToPixel(CGePoint2d(box.xMax(), box.yMax()));
+    return RECT{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+}
+
 } // namespace shapedraw

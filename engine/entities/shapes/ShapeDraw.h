@@ -5,15 +5,18 @@
 #include <vector>
 
 #include "engine/entities/ChartEntity.h"
-#include "engine/window/ChartWnd.h"
+#include "engine/entities/PaintContext.h"
 #include "geodra/gepoint2d.h"
 #include "platform/dc.h"
 
 namespace shapedraw {
 
-// Client pixel of a world point (truncating, as the window's mapping does).
-inline POINT Px(CChartWnd* pWnd, const CGePoint2d& pt) { return pWnd->WorldToPixel(pt); }
-inline POINT Px(CChartWnd* pWnd, double x, double y) { return pWnd->WorldToPixel(CGePoint2d(x, y)); }
+// Client pixel of a world point (truncating, as the mapping does).
+inline POINT Px(const CPaintContext& ctx, const CGePoint2d& pt) { return ctx.WorldToPixel(pt); }
+inline POINT Px(const CPaintContext& ctx, double x, double y)
+{
+    return ctx.WorldToPixel(CGePoint2d(x, y));
+}
 
 // Filled diamond markers (3 pixels to each side) at pixel points, in colour rgb.
 void DrawDiamonds(CDeviceContext& dc, const POINT* pts, int nCount, COLORREF rgb);
@@ -32,5 +35,13 @@ struct PixelSegment {
 // True when pixel (x, y) lies in the box of segment s widened by nSlack pixels across it
 // (x for a vertical segment, y otherwise), edges included.
 bool SegmentBoxContains(const PixelSegment& s, bool bVertical, int nSlack, int x, int y);
+
+// The pixel box of a world box, normalised (left <= right, top <= bottom).
+RECT PixelBoxOf(const CGeBox2d& box, const CPaintContext& ctx);
+// True when pixel (x, y) lies in rc, every edge included.
+inline bool RectContains(const RECT& rc, int x, int y)
+{
+    return rc.left <= x && x <= rc.right && rc.top <= y && y <= rc.bottom;
+}
 
 } // namespace shapedraw

@@ -25,7 +25,7 @@ QImage Render(Chart& c, const std::string& name)
     {
         QPainter painter(&img);
         CQtPainterDC dc(&painter);
-        c.wnd.GetLayers().Draw(dc, &c.wnd, 0);
+        c.wnd.GetLayers().Draw(dc, c.wnd.GetPaintContext(), 0);
     }
     img.save(QString::fromStdString(std::string(CHART_RENDER_DIR) + "/" + name + ".png"));
     return img;

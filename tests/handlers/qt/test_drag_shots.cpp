@@ -51,7 +51,7 @@ TEST(DragShots, ColumnValueDragInProgress)
     QApplication::processEvents();
     auto* col = static_cast<CRectEntity*>(FindPoint(w.Chart(), 0, 1));
     ASSERT_NE(col, nullptr);
-    const RECT rc = col->GetPixelRect(&w.Chart());
+    const RECT rc = col->GetPixelRect(w.Chart().GetPaintContext());
     const QPoint mid((rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2);
     Move(&w, mid);
     Click(&w, mid);

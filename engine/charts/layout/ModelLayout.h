@@ -1,0 +1,28 @@
+// The chart layout: margins from the measured texts, the value scale, the plot rectangle and the
+// world-to-pixel mapping, written into the window's model and margins.
+#pragma once
+
+#include "platform/wintypes.h"
+
+class CChartWnd;
+
+namespace chartlayout {
+
+// What a layout did. A type without geometry keeps the mapping as it was reset; the window tells
+// the user.
+enum class LayoutStatus {
+    kDone,
+    kNoTable,           // no value table: only the client size was stored
+    kUnknownChartType,  // margins and scale laid out, but the type has no geometry
+};
+
+// Stores the window's client size in the model; lays out margins, plot rectangle, scales and
+// mapping when the model has a value table.
+LayoutStatus Layout(CChartWnd& wnd);
+// The same for another output size (picture export, printing).
+LayoutStatus LayoutForSize(CChartWnd& wnd, int nWidth, int nHeight);
+// Lays the plot area out into the pixel rectangle from p1 to p2 (plot-area dragging); an empty
+// rectangle keeps the mapping.
+void LayoutForRect(CChartWnd& wnd, const POINT& p1, const POINT& p2);
+
+} // namespace chartlayout

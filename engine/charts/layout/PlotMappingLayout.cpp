@@ -1,0 +1,209 @@
+#include "engine/charts/layout/PlotMappingLayout.h"
+
+#include "engine/charts/ChartTypes.h"
+#include "engine/data/ChartModel.h"
+
+namespace chartlayout {
+
+namespace {
+
+// Axis length in units: the part of the scale the data occupies, one or both sides of zero.
+double Extent(double max, double min, double unit, int pos, int neg)
+{
+    if (min >= 0.0) return pos * unit;
+    if (max > 0.0) return (pos + neg) * unit;
+    return neg * unit;
+}
+
+// Categories across the plot width: C, or C - 1 for the areas, whose categories sit on the
+// plot edges. At least 1: an area of one category (or a table without categories) would
+// otherwise map x through a factor of 0, sending every other x to an unbounded pixel.
+int CategoryCells(int type, int C)
+{
+    const int cells = charttype::IsArea(type) ? C - 1 : C;
+    return cells > 0 ? cells : 1;
+}
+
+// The full layout's rectangle. False (mp unchanged) for a type without geometry.
+bool LayoutMapping(const CChartModel& m, int type, const PlotRect& rc, CPlotMapping& mp)
+{
+    const int left = rc.p1.x;
+    const int top = rc.p1.y;
+    const int right = rc.p2.x;
+    const int bottom = rc.p2.y;
+    const int PW = right - left;
+    const int PH = bottom - top;
+    const int D = rc.nDepth;
+    const int C = m.m_nCategories;
+    const int P = m.m_nPosUnits;
+    const int Q = m.m_nNegUnits;
+    const double up = static_cast<double>(P) / (P + Q);  // share of the axis above zero
+    const double extent = Extent(m.m_dMax, m.m_dMin, m.m_dUnit, P, Q);
+
+    const charttype::TypeInfo& info = charttype::Info(type);
+    if (info.scale == charttype::ScaleKind::kCategory && !info.swapAxes && !info.threeD) {
+        const int cells = CategoryCells(type, C);
+        mp.m_nPixelOriginX = left;
+        mp.m_nPixelOriginY = static_cast<int>(top + up * PH);
+        mp.m_dUnitsPerPixelX = static_cast<double>(cells) / PW;
+        mp.m_dUnitsPerPixelY = extent / PH;
+    } else if (charttype::IsColumn3D(type)) {
+        mp.m_nPixelOriginX = left;
+        mp.m_nPixelOriginY = static_cast<int>(up * (PH - D) + top + D);
+        mp.m_dUnitsPerPixelX = static_cast<double>(C) / (PW - D);
+        mp.m_dUnitsPerPixelY = extent / (PH - D);
+    } else if (info.swapAxes && !info.threeD) {
+        mp.m_nPixelOriginX = static_cast<int>(right - up * PW);
+        mp.m_nPixelOriginY = bottom;
+        mp.m_dUnitsPerPixelX = extent / PW;
+        mp.m_dUnitsPerPixelY = static_cast<double>(C) / PH;
+    } else if (charttype::IsBar3D(type)) {
+        mp.m_nPixelOriginX = static_cast<int>(right - up * (PW - D) - D);
+        mp.m_nPixelOriginY = bottom;
+        mp.m_dUnitsPerPixelX = extent / (PW - D);
+        mp.m_dUnitsPerPixelY = static_cast<double>(C) / (PH - D);
+    } else if (charttype::IsPie2D(type)) {
+        // The square the pie fills: the centre at its middle, one unit a pixel.
+        mp.m_nPixelOriginX = left + PW / 2;
+        mp.m_nPixelOriginY = bottom - PH / 2;
+        mp.m_dUnitsPerPixelX = 1.0;
+        mp.m_dUnitsPerPixelY = 1.0;
+    } else if (charttype::IsPie3D(type)) {
+        // The box of the top ellipse: the centre at its top middle.
+        mp.m_nPixelOriginX = left + PW / 2;
+        mp.m_nPixelOriginY = top;
+        mp.m_dUnitsPerPixelX = 1.0;
+        mp.m_dUnitsPerPixelY = 1.0;
+    } else if (info.scale == charttype::ScaleKind::kXValue) {
+        const int Px = m.m_nXPosUnits;
+        const int Qx = m.m_nXNegUnits;
+        const double xExtent = Extent(m.m_dXMax, m.m_dXMin, m.m_dXUnit, Px, Qx);
+        mp.m_nPixelOriginX = static_cast<int>(right - static_cast<double>(Px) / (Px + Qx) * PW);
+        mp.m_nPixelOriginY = static_cast<int>(up * PH + top);
+        mp.m_dUnitsPerPixelX = xExtent / PW;
+        mp.m_dUnitsPerPixelY = extent / PH;
+    } else {
+        return false;
+    }
+    mp.m_dWorldOriginX = 0.0;
+    mp.m_dWorldOriginY = 0.0;
+    return true;
+}
+
+// A rectangle the plot area was dragged to (not empty: the caller checks).
+void PlacedMapping(const CChartModel& m, int type, const PlotRect& rc, CPlotMapping& mp)
+{
+    const POINT& p1 = rc.p1;
+    const POINT& p2 = rc.p2;
+    const int P = m.m_nPosUnits;
+    const int Q = m.m_nNegUnits;
+    const double down = static_cast<double>(Q) / (P + Q);  // share of the axis below zero
+    const double extent = Extent(m.m_dMax, m.m_dMin, m.m_dUnit, P, Q);
+    const int C = m.m_nCategories;
+
+    if (charttype::IsPie(type)) {
+        // The pie keeps its world geometry: the factors scale the full layout's plot (the model's
+        // scale sizes) to the one the caller has set, so repeated drags do not compound.
+        mp.m_nPixelOriginX = (p1.x + p2.x) / 2;
+        if (charttype::IsPie3D(type))
+            mp.m_nPixelOriginY = p2.y - m.m_nPlotHeight;
+        else
+            mp.m_nPixelOriginY = (p1.y + p2.y) / 2;
+        mp.m_dUnitsPerPixelX = static_cast<double>(m.m_nScaleWidth) / m.m_nPlotWidth;
+        mp.m_dUnitsPerPixelY = static_cast<double>(m.m_nScaleHeight) / m.m_nPlotHeight;
+    } else {
+        const int pw = p2.x - p1.x;
+        const int ph = p2.y - p1.y;
+        if (charttype::IsBar(type)) {
+            mp.m_nPixelOriginX = static_cast<int>(p1.x + down * pw);
+            mp.m_nPixelOriginY = p2.y;
+            mp.m_dUnitsPerPixelX = extent / pw;
+            mp.m_dUnitsPerPixelY = static_cast<double>(C) / ph;
+        } else if (charttype::Info(type).scale == charttype::ScaleKind::kXValue) {
+            const int Px = m.m_nXPosUnits;
+            const int Qx = m.m_nXNegUnits;
+            mp.m_nPixelOriginX = static_cast<int>(p1.x + static_cast<double>(Qx) / (Px + Qx) * pw);
+            mp.m_nPixelOriginY = static_cast<int>(p2.y - down * ph);
+            mp.m_dUnitsPerPixelX = Extent(m.m_dXMax, m.m_dXMin, m.m_dXUnit, Px, Qx) / pw;
+            mp.m_dUnitsPerPixelY = extent / ph;
+        } else {
+            const int cells = CategoryCells(type, C);
+            mp.m_nPixelOriginX = p1.x;
+            mp.m_nPixelOriginY = static_cast<int>(p2.y - down * ph);
+            mp.m_dUnitsPerPixelX = static_cast<double>(cells) / pw;
+            mp.m_dUnitsPerPixelY = extent / ph;
+        }
+    }
+    mp.m_dWorldOriginX = 0.0;
+    mp.m_dWorldOriginY = 0.0;
+}
+
+// The value axis goes back into the same pixels under the new scale; the category axis stays.
+void RescaledMapping(const CChartModel& m, int type, const PlotRect& rc, CPlotMapping& mp)
+{
+    const int P = m.m_nPosUnits;
+    const int Q = m.m_nNegUnits;
+    const double extent = Extent(m.m_dMax, m.m_dMin, m.m_dUnit, P, Q);
+    const double down = P + Q > 0 ? static_cast<double>(Q) / (P + Q) : 0.0;
+    const int low = rc.nValueLow;
+    const double length = rc.dValueLength;
+    if (charttype::IsBar(type)) {
+        mp.m_dUnitsPerPixelX = extent / length;
+        mp.m_nPixelOriginX = static_cast<int>(low + down * length);
+        mp.m_dWorldOriginX = 0.0;
+    } else {
+        mp.m_dUnitsPerPixelY = extent / length;
+        mp.m_nPixelOriginY = static_cast<int>(low - down * length);
+        mp.m_dWorldOriginY = 0.0;
+    }
+}
+
+} // namespace
+
+PlotRect PlotRect::Layout(const POINT& p1, const POINT& p2, int nDepth)
+{
+    PlotRect rc;
+    rc.kind = kLayout;
+    rc.p1 = p1;
+    rc.p2 = p2;
+    rc.nDepth = nDepth;
+    return rc;
+}
+
+PlotRect PlotRect::Placed(const POINT& p1, const POINT& p2)
+{
+    PlotRect rc;
+    rc.kind = kPlaced;
+    rc.p1 = p1;
+    rc.p2 = p2;
+    return rc;
+}
+
+PlotRect PlotRect::Rescale(int nValueLow, double dValueLength)
+{
+    PlotRect rc;
+    rc.kind = kRescale;
+    rc.nValueLow = nValueLow;
+    rc.dValueLength = dValueLength;
+    return rc;
+}
+
+CPlotMapping ComputePlotMapping(const CChartModel& m, int nType, const PlotRect& rc,
+                                const CPlotMapping& current)
+{
+    CPlotMapping mp = current;
+    switch (rc.kind) {
+    case PlotRect::kLayout:
+        if (!LayoutMapping(m, nType, rc, mp)) return current;
+        break;
+    case PlotRect::kPlaced:
+        PlacedMapping(m, nType, rc, mp);
+        break;
+    case PlotRect::kRescale:
+        RescaledMapping(m, nType, rc, mp);
+        break;
+    }
+    return mp;
+}
+
+} // namespace chartlayout

@@ -1,0 +1,72 @@
+#include "engine/data/PlotMapping.h"
+
+#include <cmath>
+
+#include "geodra/gebox2d.h"
+
+namespace {
+
+// trunc toward zero into a pixel coordinate. Values beyond the 32-bit range (a degenerate
+// mapping) are clamped rather than converted with undefined behaviour.
+LONG ToPixel(double v)
+{
+    const double t = std::trunc(v);
+    if (!(t == t))
+        return 0;
+    if (t >= 2147483647.0)
+        return 2147483647;
+    if (t <= -2147483648.0)
+        return -2147483647 - 1;
+    return static_cast<LONG>(t);
+}
+
+} // namespace
+
+CPlotMapping::CPlotMapping(double dUnitsPerPixelX, double dUnitsPerPixelY, int nPixelOriginX,
+                           int nPixelOriginY, double dWorldOriginX, double dWorldOriginY)
+    : m_dUnitsPerPixelX(dUnitsPerPixelX),
+      m_dUnitsPerPixelY(dUnitsPerPixelY),
+      m_dWorldOriginX(dWorldOriginX),
+      m_dWorldOriginY(dWorldOriginY),
+      m_nPixelOriginX(nPixelOriginX),
+      m_nPixelOriginY(nPixelOriginY)
+{
+}
+
+POINT CPlotMapping::WorldToPixel(double wx, double wy) const
+{
+    POINT pt;
+    pt.x = ToPixel(ExactPixelX(wx));
+    pt.y = ToPixel(ExactPixelY(wy));
+    return pt;
+}
+
+void CPlotMapping::PixelToWorld(int px, int py, double& wx, double& wy) const
+{
+    wx = (px - m_nPixelOriginX) * m_dUnitsPerPixelX + m_dWorldOriginX;
+    wy = (m_nPixelOriginY - py) * m_dUnitsPerPixelY + m_dWorldOriginY;
+}
+
+CGePoint2d CPlotMapping::PixelToWorld(const POINT& pt) const
+{
+    double wx = 0.0;
+    double wy = 0.0;
+    PixelToWorld(pt.x, pt.y, wx, wy);
+    return CGePoint2d(wx, wy);
+}
+
+RECT CPlotMapping::WorldBoxToRect(const CGeBox2d& box) const
+{
+    const POINT p1 = WorldToPixel(box.xMin(), box.yMax());
+    const POINT p2 = WorldToPixel(box.xMax(), box.yMin());
+    return RECT{p1.x, p1.y, p2.x, p2.y};
+}
+
+CGeBox2d CPlotMapping::RectToWorldBox(const RECT& rc) const
+{
+    double x1 = 0.0, y1 = 0.0, x2 = 0.0, y2 = 0.0;
+    PixelToWorld(rc.left, rc.top, x1, y1);
+    PixelToWorld(rc.right, rc.bottom, x2, y2);
+    return CGeBox2d(static_cast<float>(x1), static_cast<float>(y2), static_cast<float>(x2),
+                    static_cast<float>(y1));
+}
