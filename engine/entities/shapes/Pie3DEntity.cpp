@@ -71,9 +71,9 @@ CPie3DEntity::Shape CPie3DEntity::GetShape(const CPaintContext& ctx) const
     const CGePoint2d& e = m_ptEnd;
 
     Shape sh{};
-    sh.box = GetPixelBox(ctx);
-    const POINT p1 = sh.box.corner1;
-    const POINT p2 = sh.box.corner2;
+    const PixelBox box = GetPixelBox(ctx);
+    const POINT p1 = box.corner1;
+    const POINT p2 = box.corner2;
     sh.top = RECT{p1.x, p1.y, p2.x, p2.y};
     const POINT q1 = Px(ctx, m_pt1 + m_vDepth);
     const POINT q2 = Px(ctx, m_pt2 + m_vDepth);

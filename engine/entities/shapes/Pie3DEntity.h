@@ -35,8 +35,7 @@ public:
     // ---- Geometry (pixels) ---------------------------------------------------------------------
     struct Shape {
         bool bEmpty;       // no sweep to show (see Draw)
-        PixelBox box;      // the rectangle's corners
-        RECT top;          // box of the top ellipse (the corners as they are)
+        RECT top;          // box of the top ellipse: the pixel box's corners as they are
         RECT bottom;       // box of the bottom ellipse
         POINT start;       // the start and end points
         POINT end;
