@@ -87,7 +87,7 @@ void RebuildAndPaint(benchmark::State& state, int type)
     auto wnd = MakeChart(type, S, C);
     wnd->CreateChart();  // names, colours and first allocations out of the way
     // The heap a built chart holds, measured outside the timing (walking the heap is slow).
-    wnd->m_layers.RemoveAll();
+    wnd->GetLayers().RemoveAll();
     const size_t before = HeapInUse();
     wnd->CreateChart();
     const double bytes = static_cast<double>(HeapInUse() - before) / (static_cast<double>(S) * C);

@@ -44,6 +44,20 @@ enum : DWORD {
 using NameArray = std::vector<std::string>;
 using ColorArray = std::vector<COLORREF>;
 
+// The margins around the plot area and the text widths measured for them, in pixels. The layout
+// fills them; the frame places the titles and the legend by them.
+struct CChartMargins {
+    int m_nMarginLeft = 10;
+    int m_nMarginRight = 10;
+    int m_nMarginTop = 10;
+    int m_nMarginBottom = 20;
+    int m_nChartTitleWidth = 0;
+    int m_nSortAxisLabelWidth = 0;
+    int m_nDataAxisLabelWidth = 0;
+    int m_nDataAxisSignWidth = 0;
+    int m_nLegendWidth = 0;
+};
+
 class CChartWnd {
 public:
     // pServices may be null: every window request is then a no-op and message boxes answer OK.
@@ -172,8 +186,13 @@ public:
     void SetEditEntity(CChartEntity* pEntity) { m_pEditEntity = pEntity; }
     int GetTextHeight() const { return m_nTextHeight; }
     void SetTextHeight(int nHeight) { m_nTextHeight = nHeight; }
+    // The layout writes the margins and widths; everything else reads them.
+    const CChartMargins& GetMargins() const { return m_margins; }
+    CChartMargins& GetMargins() { return m_margins; }
     DWORD GetShow() const { return m_dwShow; }
     bool IsShown(DWORD flag) const { return (m_dwShow & flag) != 0; }
+    // The whole flag word at once (the dispatch SetShow sets or clears some flags).
+    void SetShowFlags(DWORD dwShow) { m_dwShow = dwShow; }
     COLORREF GetChartRgnBck() const { return m_rgbChartRgnBck; }
     COLORREF GetDrawRgnBck() const { return m_rgbDrawRgnBck; }
     const std::string& GetChartTitle() const { return m_strChartTitle; }
@@ -188,24 +207,9 @@ public:
     COLORREF GetCategoryColor(int i) const;
     COLORREF GetLegendColor(int i) const;
 
-    // ---- Chart state -----------------------------------------------------------------------------
-    // Read and written by the frame builders, handlers, commands and dialogs.
+    // ---- Arrays and handler slot (still written from outside) ---------------------------------
 
     BOOL m_bSharedArrays = FALSE;  // the six arrays belong to another window: never freed here
-    int m_nMarginLeft = 10;
-    int m_nMarginRight = 10;
-    int m_nMarginTop = 10;
-    int m_nMarginBottom = 20;
-    int m_nChartTitleWidth = 0;
-    int m_nSortAxisLabelWidth = 0;
-    int m_nDataAxisLabelWidth = 0;
-    int m_nDataAxisSignWidth = 0;
-    int m_nLegendWidth = 0;
-    int m_nTextHeight = 0;
-    DWORD m_dwShow = kShowInitial;
-    std::string m_strDataAxisLabel;
-    std::string m_strSortAxisLabel;
-    std::string m_strChartTitle;
     // Null = absent. m_pLegendNames / m_pLegendColors alias one of the arrays below.
     NameArray* m_pLegendNames = nullptr;
     NameArray* m_pSeriesNames = nullptr;
@@ -213,28 +217,36 @@ public:
     ColorArray* m_pLegendColors = nullptr;
     ColorArray* m_pSeriesColors = nullptr;
     ColorArray* m_pCategoryColors = nullptr;
+    CInertHandler* m_pHandler = nullptr;
+
+private:
+    // Frees the six name and colour arrays unless they are shared (m_bSharedArrays), then nulls
+    // the pointers and clears m_bSharedArrays. Used by the destructor and by array sharing.
+    void FreeArrays();
+    // Grows existing arrays to the model's counts with default entries.
+    void GrowNameArrays();
+    void GrowColorArrays();
+    // Title rule of SetChartTitle / SetDataAxisLabel / SetSortAxisLabel.
+    void ApplyTitle(std::string& field, const std::string& text, int nKind, DWORD flag);
+
+    // ---- Chart state -----------------------------------------------------------------------------
+
+    CChartMargins m_margins;
+    int m_nTextHeight = 0;
+    DWORD m_dwShow = kShowInitial;
+    std::string m_strDataAxisLabel;
+    std::string m_strSortAxisLabel;
+    std::string m_strChartTitle;
     COLORREF m_rgbChartRgnBck = 0x00FFFFFFu;
     COLORREF m_rgbDrawRgnBck = 0x00C0C0C0u;
     CChartModel* m_pModel = nullptr;
     CChartFrame* m_pFrame = nullptr;
-    CInertHandler* m_pHandler = nullptr;
     CEntityGroup m_selection{false};     // the selected entities; points into m_layers
     CLayeredEntityGroup m_layers{true};  // every entity of the picture; owns them
     int m_nChartType = 1;
     int m_nEditTarget = 0;  // 0 none, 13 value-axis title, 14 category-axis title, 15 chart title
     CChartEntity* m_pEditEntity = nullptr;
     CInplaceEdit m_edit{*this};  // the editor's position, font and text width
-
-    // Frees the six name and colour arrays unless they are shared (m_bSharedArrays), then nulls
-    // the pointers and clears m_bSharedArrays. Used by the destructor and by array sharing.
-    void FreeArrays();
-
-private:
-    // Grows existing arrays to the model's counts with default entries.
-    void GrowNameArrays();
-    void GrowColorArrays();
-    // Title rule of SetChartTitle / SetDataAxisLabel / SetSortAxisLabel.
-    void ApplyTitle(std::string& field, const std::string& text, int nKind, DWORD flag);
 
     IWindowServices* m_pServices = nullptr;
     int m_nClientWidth = 0;   // used when there are no services

@@ -184,9 +184,9 @@ TEST(Rebuild, SharedArraysBelongToTheSource)
         EXPECT_EQ(preview->wnd.m_pSeriesNames, source.wnd.m_pSeriesNames);
         EXPECT_EQ(preview->wnd.m_pCategoryColors, source.wnd.m_pCategoryColors);
         EXPECT_EQ(preview->wnd.m_pLegendNames, source.wnd.m_pLegendNames);
-        EXPECT_EQ(preview->wnd.m_dwShow, source.wnd.m_dwShow);
-        EXPECT_EQ(preview->wnd.m_rgbChartRgnBck, 0x00123456u);
-        EXPECT_EQ(preview->wnd.m_strChartTitle, source.wnd.m_strChartTitle);
+        EXPECT_EQ(preview->wnd.GetShow(), source.wnd.GetShow());
+        EXPECT_EQ(preview->wnd.GetChartRgnBck(), 0x00123456u);
+        EXPECT_EQ(preview->wnd.GetChartTitle(), source.wnd.GetChartTitle());
         preview->wnd.UsePassiveHandler();
         preview->wnd.CreateChart();
     }

@@ -12,10 +12,10 @@ TEST(ChartWndState, Defaults)
 {
     CChartWnd wnd;
     EXPECT_FALSE(wnd.m_bSharedArrays);
-    EXPECT_EQ(10, wnd.m_nMarginLeft);
-    EXPECT_EQ(10, wnd.m_nMarginRight);
-    EXPECT_EQ(10, wnd.m_nMarginTop);
-    EXPECT_EQ(20, wnd.m_nMarginBottom);
+    EXPECT_EQ(10, wnd.GetMargins().m_nMarginLeft);
+    EXPECT_EQ(10, wnd.GetMargins().m_nMarginRight);
+    EXPECT_EQ(10, wnd.GetMargins().m_nMarginTop);
+    EXPECT_EQ(20, wnd.GetMargins().m_nMarginBottom);
     EXPECT_EQ(0xFFFEFBFFu, wnd.GetShow());
     EXPECT_EQ("数值轴", wnd.GetDataAxisLabel());
     EXPECT_EQ("分类轴", wnd.GetSortAxisLabel());

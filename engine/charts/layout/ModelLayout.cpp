@@ -49,29 +49,29 @@ void ComputeScale(CChartModel& m, int type)
 void LayoutMargins(CChartModel& m, CChartWnd& w, int type, int width, int height)
 {
     using chartlayout::TextWidth;
-    w.m_nMarginLeft = 10;
-    w.m_nMarginRight = 10;
-    w.m_nMarginTop = 10;
-    w.m_nMarginBottom = 20;
+    w.GetMargins().m_nMarginLeft = 10;
+    w.GetMargins().m_nMarginRight = 10;
+    w.GetMargins().m_nMarginTop = 10;
+    w.GetMargins().m_nMarginBottom = 20;
 
     const int H = static_cast<int>(std::min(width, height) * kTextHeightFactor);
-    w.m_nTextHeight = H;
+    w.SetTextHeight(H);
 
     if (w.IsShown(kShowLegend)) {
         const int n = charttype::IsPie(type) ? m.m_nCategories : m.m_nSeries;
         int widest = 0;
         for (int t = 0; t < n; ++t) widest = std::max(widest, TextWidth(w.GetLegendName(t), H));
-        w.m_nLegendWidth = static_cast<int>(1.5 * H + widest);
-        w.m_nMarginRight = 10 + w.m_nLegendWidth + 10;
+        w.GetMargins().m_nLegendWidth = static_cast<int>(1.5 * H + widest);
+        w.GetMargins().m_nMarginRight = 10 + w.GetMargins().m_nLegendWidth + 10;
     } else {
-        w.m_nMarginRight = 10;
+        w.GetMargins().m_nMarginRight = 10;
     }
 
     if (w.IsShown(kShowChartTitle)) {
-        w.m_nChartTitleWidth = TextWidth(w.m_strChartTitle, H);
-        w.m_nMarginTop = H + 40;
+        w.GetMargins().m_nChartTitleWidth = TextWidth(w.GetChartTitle(), H);
+        w.GetMargins().m_nMarginTop = H + 40;
     } else {
-        w.m_nMarginTop = 20;
+        w.GetMargins().m_nMarginTop = 20;
     }
 
     const bool valueTitle = w.IsShown(kShowValueAxisTitle);
@@ -79,33 +79,33 @@ void LayoutMargins(CChartModel& m, CChartWnd& w, int type, int width, int height
 
     if (charttype::IsBar(type)) {
         if (categoryTitle) {
-            w.m_nSortAxisLabelWidth = TextWidth(w.m_strSortAxisLabel, H);
-            w.m_nMarginLeft += w.m_nSortAxisLabelWidth + 10;
+            w.GetMargins().m_nSortAxisLabelWidth = TextWidth(w.GetSortAxisLabel(), H);
+            w.GetMargins().m_nMarginLeft += w.GetMargins().m_nSortAxisLabelWidth + 10;
         } else {
-            w.m_nSortAxisLabelWidth = 0;
+            w.GetMargins().m_nSortAxisLabelWidth = 0;
         }
         if (valueTitle) {
-            w.m_nDataAxisLabelWidth = TextWidth(w.m_strDataAxisLabel, H);
-            w.m_nMarginBottom += H;
+            w.GetMargins().m_nDataAxisLabelWidth = TextWidth(w.GetDataAxisLabel(), H);
+            w.GetMargins().m_nMarginBottom += H;
         } else {
-            w.m_nDataAxisLabelWidth = 0;
+            w.GetMargins().m_nDataAxisLabelWidth = 0;
         }
-        if (w.IsShown(kShowValueAxisLabels)) w.m_nMarginBottom += H + 10;
-        else if (valueTitle) w.m_nMarginBottom += 20;
+        if (w.IsShown(kShowValueAxisLabels)) w.GetMargins().m_nMarginBottom += H + 10;
+        else if (valueTitle) w.GetMargins().m_nMarginBottom += 20;
         return;
     }
 
     if (charttype::IsPie(type)) {
-        w.m_nMarginLeft = 10;
-        w.m_nMarginBottom = 20;
+        w.GetMargins().m_nMarginLeft = 10;
+        w.GetMargins().m_nMarginBottom = 20;
         return;
     }
 
     if (valueTitle) {
-        w.m_nDataAxisLabelWidth = TextWidth(w.m_strDataAxisLabel, H);
-        w.m_nMarginLeft += w.m_nDataAxisLabelWidth;
+        w.GetMargins().m_nDataAxisLabelWidth = TextWidth(w.GetDataAxisLabel(), H);
+        w.GetMargins().m_nMarginLeft += w.GetMargins().m_nDataAxisLabelWidth;
     } else {
-        w.m_nDataAxisLabelWidth = 0;
+        w.GetMargins().m_nDataAxisLabelWidth = 0;
     }
     if (w.IsShown(kShowValueAxisLabels)) {
         const bool percent = charttype::IsPercent(type);
@@ -114,27 +114,27 @@ void LayoutMargins(CChartModel& m, CChartWnd& w, int type, int width, int height
             const double value = m.m_nPosUnits * m.m_dUnit - k * m.m_dUnit;
             widest = std::max(widest, TextWidth(chartscale::format(value, percent), H));
         }
-        w.m_nDataAxisSignWidth = widest;
-        w.m_nMarginLeft += widest;
+        w.GetMargins().m_nDataAxisSignWidth = widest;
+        w.GetMargins().m_nMarginLeft += widest;
     } else {
-        w.m_nDataAxisSignWidth = 0;
+        w.GetMargins().m_nDataAxisSignWidth = 0;
     }
-    w.m_nMarginLeft += 10;
-    if (w.m_nDataAxisSignWidth == 0 && w.m_nDataAxisLabelWidth == 0) w.m_nMarginLeft = 10;
+    w.GetMargins().m_nMarginLeft += 10;
+    if (w.GetMargins().m_nDataAxisSignWidth == 0 && w.GetMargins().m_nDataAxisLabelWidth == 0) w.GetMargins().m_nMarginLeft = 10;
 
     if (categoryTitle) {
-        w.m_nSortAxisLabelWidth = TextWidth(w.m_strSortAxisLabel, H);
-        w.m_nMarginBottom += H;
+        w.GetMargins().m_nSortAxisLabelWidth = TextWidth(w.GetSortAxisLabel(), H);
+        w.GetMargins().m_nMarginBottom += H;
     }
-    if (w.IsShown(kShowCategoryAxisLabels) && m.m_dMin > 0.0) w.m_nMarginBottom += H + 10;
-    else if (categoryTitle) w.m_nMarginBottom += 20;
+    if (w.IsShown(kShowCategoryAxisLabels) && m.m_dMin > 0.0) w.GetMargins().m_nMarginBottom += H + 10;
+    else if (categoryTitle) w.GetMargins().m_nMarginBottom += 20;
 }
 
 // Per-type plot rectangle and mapping (step 9). False for a type without geometry.
 bool LayoutGeometry(CChartModel& m, CChartWnd& w, int type, int width, int height)
 {
-    const int PW = width - w.m_nMarginRight - w.m_nMarginLeft;
-    const int PH = height - w.m_nMarginBottom - w.m_nMarginTop;
+    const int PW = width - w.GetMargins().m_nMarginRight - w.GetMargins().m_nMarginLeft;
+    const int PH = height - w.GetMargins().m_nMarginBottom - w.GetMargins().m_nMarginTop;
     const int C = m.m_nCategories;
     const int S = m.m_nSeries;
     const int P = m.m_nPosUnits;
@@ -149,46 +149,46 @@ bool LayoutGeometry(CChartModel& m, CChartWnd& w, int type, int width, int heigh
 
     if ((type >= 1 && type <= 3) || (type >= 13 && type <= 18) || charttype::IsArea(type)) {
         const int cells = CategoryCells(type, C);
-        m.m_nPixelOriginX = w.m_nMarginLeft;
-        m.m_nPixelOriginY = static_cast<int>(w.m_nMarginTop + up * PH);
+        m.m_nPixelOriginX = w.GetMargins().m_nMarginLeft;
+        m.m_nPixelOriginY = static_cast<int>(w.GetMargins().m_nMarginTop + up * PH);
         m.m_dUnitsPerPixelX = static_cast<double>(cells) / PW;
         m.m_dUnitsPerPixelY = extent / PH;
     } else if (charttype::IsColumn3D(type)) {
         const int D = static_cast<int>(PW * 1.5 / (C * S + 3.5));
         m.m_nScaleWidth = PW - D;
         m.m_nScaleHeight = PH - D;
-        m.m_nPixelOriginX = w.m_nMarginLeft;
-        m.m_nPixelOriginY = static_cast<int>(up * (PH - D) + w.m_nMarginTop + D);
+        m.m_nPixelOriginX = w.GetMargins().m_nMarginLeft;
+        m.m_nPixelOriginY = static_cast<int>(up * (PH - D) + w.GetMargins().m_nMarginTop + D);
         m.m_dUnitsPerPixelX = static_cast<double>(C) / (PW - D);
         m.m_dUnitsPerPixelY = extent / (PH - D);
     } else if (type >= 7 && type <= 9) {
-        m.m_nPixelOriginX = static_cast<int>(width - w.m_nMarginRight - up * PW);
-        m.m_nPixelOriginY = height - w.m_nMarginBottom;
+        m.m_nPixelOriginX = static_cast<int>(width - w.GetMargins().m_nMarginRight - up * PW);
+        m.m_nPixelOriginY = height - w.GetMargins().m_nMarginBottom;
         m.m_dUnitsPerPixelX = extent / PW;
         m.m_dUnitsPerPixelY = static_cast<double>(C) / PH;
     } else if (charttype::IsBar3D(type)) {
         const int D = static_cast<int>(PH * 1.5 / (C * S + 3.5));
         m.m_nScaleWidth = PW - D;
         m.m_nScaleHeight = PH - D;
-        m.m_nPixelOriginX = static_cast<int>(width - w.m_nMarginRight - up * (PW - D) - D);
-        m.m_nPixelOriginY = height - w.m_nMarginBottom;
+        m.m_nPixelOriginX = static_cast<int>(width - w.GetMargins().m_nMarginRight - up * (PW - D) - D);
+        m.m_nPixelOriginY = height - w.GetMargins().m_nMarginBottom;
         m.m_dUnitsPerPixelX = extent / (PW - D);
         m.m_dUnitsPerPixelY = static_cast<double>(C) / (PH - D);
     } else if (charttype::IsPie2D(type)) {
         int side;
         if (PW < PH) {
-            w.m_nMarginTop += (PH - PW) / 2;
-            w.m_nMarginBottom += (PH - PW) / 2;
+            w.GetMargins().m_nMarginTop += (PH - PW) / 2;
+            w.GetMargins().m_nMarginBottom += (PH - PW) / 2;
             side = PW;
         } else {
-            w.m_nMarginLeft += (PW - PH) / 2;
-            w.m_nMarginRight += (PW - PH) / 2;
+            w.GetMargins().m_nMarginLeft += (PW - PH) / 2;
+            w.GetMargins().m_nMarginRight += (PW - PH) / 2;
             side = PH;
         }
         m.m_nPlotWidth = m.m_nScaleWidth = side;
         m.m_nPlotHeight = m.m_nScaleHeight = side;
-        m.m_nPixelOriginX = w.m_nMarginLeft + side / 2;
-        m.m_nPixelOriginY = height - w.m_nMarginBottom - side / 2;
+        m.m_nPixelOriginX = w.GetMargins().m_nMarginLeft + side / 2;
+        m.m_nPixelOriginY = height - w.GetMargins().m_nMarginBottom - side / 2;
         m.m_dUnitsPerPixelX = 1.0;
         m.m_dUnitsPerPixelY = 1.0;
     } else if (charttype::IsPie3D(type)) {
@@ -196,27 +196,27 @@ bool LayoutGeometry(CChartModel& m, CChartWnd& w, int type, int width, int heigh
         if (2 * PH < PW) {
             a = PH * 2 / 3;
             pw = 3 * a;
-            w.m_nMarginLeft += (PW - 3 * a) / 2;
-            w.m_nMarginRight += (PW - 3 * a) / 2;
+            w.GetMargins().m_nMarginLeft += (PW - 3 * a) / 2;
+            w.GetMargins().m_nMarginRight += (PW - 3 * a) / 2;
         } else {
             pw = PW;
             a = PW / 3;
-            w.m_nMarginTop += (PH - a * 3 / 2) / 2;
-            w.m_nMarginBottom += (PH - a * 3 / 2) / 2;
+            w.GetMargins().m_nMarginTop += (PH - a * 3 / 2) / 2;
+            w.GetMargins().m_nMarginBottom += (PH - a * 3 / 2) / 2;
         }
         m.m_nPlotWidth = m.m_nScaleWidth = pw;
         m.m_nPlotHeight = m.m_nScaleHeight = a;
-        m.m_nPixelOriginX = w.m_nMarginLeft + pw / 2;
-        m.m_nPixelOriginY = height - w.m_nMarginBottom - a;
+        m.m_nPixelOriginX = w.GetMargins().m_nMarginLeft + pw / 2;
+        m.m_nPixelOriginY = height - w.GetMargins().m_nMarginBottom - a;
         m.m_dUnitsPerPixelX = 1.0;
         m.m_dUnitsPerPixelY = 1.0;
     } else if (charttype::IsScatter(type)) {
         const int Px = m.m_nXPosUnits;
         const int Qx = m.m_nXNegUnits;
         const double xExtent = Extent(m.m_dXMax, m.m_dXMin, m.m_dXUnit, Px, Qx);
-        m.m_nPixelOriginX = static_cast<int>(width - w.m_nMarginRight -
+        m.m_nPixelOriginX = static_cast<int>(width - w.GetMargins().m_nMarginRight -
                                              static_cast<double>(Px) / (Px + Qx) * PW);
-        m.m_nPixelOriginY = static_cast<int>(up * PH + w.m_nMarginTop);
+        m.m_nPixelOriginY = static_cast<int>(up * PH + w.GetMargins().m_nMarginTop);
         m.m_dUnitsPerPixelX = xExtent / PW;
         m.m_dUnitsPerPixelY = extent / PH;
     } else {
