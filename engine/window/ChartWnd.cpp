@@ -3,7 +3,9 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/charts/ChartFrame.h"
 #include "engine/charts/ChartTypes.h"
+#include "engine/charts/handlers/InertHandler.h"
 #include "engine/data/DataFileReader.h"
 #include "engine/data/DataStrings.h"
 #include "engine/data/NumberText.h"
@@ -49,7 +51,7 @@ CChartWnd::CChartWnd(IWindowServices* pServices)
       m_strChartTitle(wndstr::kDefaultChartTitle),
       m_pServices(pServices)
 {
-    m_pModel = new CChartModel(this);
+    m_pModel = std::make_unique<CChartModel>(this);
     CreateBaseBuilders();
 }
 
@@ -57,8 +59,7 @@ CChartWnd::~CChartWnd()
 {
     FreeArrays();
     DeleteBuilders();
-    delete m_pModel;
-    m_pModel = nullptr;
+    m_pModel.reset();
     // The selection only points into m_layers; empty it before m_layers deletes the entities.
     m_selection.RemoveAll();
 }

@@ -6,6 +6,7 @@
 // without one (tests, printing copies).
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -171,10 +172,10 @@ public:
 
     // ---- Accessors -----------------------------------------------------------------------------
 
-    CChartModel* GetModel() const { return m_pModel; }
-    CChartFrame* GetFrame() const { return m_pFrame; }
+    CChartModel* GetModel() const { return m_pModel.get(); }
+    CChartFrame* GetFrame() const { return m_pFrame.get(); }
     // The handler in the window's slot: a chart handler, or the inert one of a preview.
-    CInertHandler* GetHandler() const { return m_pHandler; }
+    CInertHandler* GetHandler() const { return m_pHandler.get(); }
     // The handler as a chart handler; null for the inert one.
     CChartHandler* GetChartHandler() const;
     CEntityGroup& GetSelection() { return m_selection; }
@@ -217,7 +218,7 @@ public:
     ColorArray* m_pLegendColors = nullptr;
     ColorArray* m_pSeriesColors = nullptr;
     ColorArray* m_pCategoryColors = nullptr;
-    CInertHandler* m_pHandler = nullptr;
+    std::unique_ptr<CInertHandler> m_pHandler;
 
 private:
     // Frees the six name and colour arrays unless they are shared (m_bSharedArrays), then nulls
@@ -239,8 +240,8 @@ private:
     std::string m_strChartTitle;
     COLORREF m_rgbChartRgnBck = 0x00FFFFFFu;
     COLORREF m_rgbDrawRgnBck = 0x00C0C0C0u;
-    CChartModel* m_pModel = nullptr;
-    CChartFrame* m_pFrame = nullptr;
+    std::unique_ptr<CChartModel> m_pModel;
+    std::unique_ptr<CChartFrame> m_pFrame;
     CEntityGroup m_selection{false};     // the selected entities; points into m_layers
     CLayeredEntityGroup m_layers{true};  // every entity of the picture; owns them
     int m_nChartType = 1;

@@ -5,7 +5,7 @@
 
 CChartHandler* CChartWnd::GetChartHandler() const
 {
-    return dynamic_cast<CChartHandler*>(m_pHandler);
+    return dynamic_cast<CChartHandler*>(m_pHandler.get());
 }
 
 bool CChartWnd::OnCommand(int nId)

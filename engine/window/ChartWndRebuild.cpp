@@ -29,23 +29,24 @@ void CChartWnd::CreateChart()
     Invalidate(false);
 }
 
+// The old handler (frame builder) goes before the new one is made.
 void CChartWnd::CreateHandler(int nChartType)
 {
-    delete m_pHandler;
-    m_pHandler = CreateHandlerForType(nChartType, this);
+    m_pHandler.reset();
+    m_pHandler.reset(CreateHandlerForType(nChartType, this));
 }
 
 void CChartWnd::CreateFrame(int nChartType)
 {
-    delete m_pFrame;
-    m_pFrame = CreateFrameForType(nChartType, this);
+    m_pFrame.reset();
+    m_pFrame.reset(CreateFrameForType(nChartType, this));
 }
 
 void CChartWnd::UsePassiveHandler()
 {
     if (!m_pHandler) return;
-    delete m_pHandler;
-    m_pHandler = new CInertHandler(this);
+    m_pHandler.reset();
+    m_pHandler = std::make_unique<CInertHandler>(this);
 }
 
 void CChartWnd::ShareArraysFrom(CChartWnd& other)
@@ -68,14 +69,12 @@ void CChartWnd::ShareArraysFrom(CChartWnd& other)
 
 void CChartWnd::CreateBaseBuilders()
 {
-    if (!m_pFrame) m_pFrame = new CChartFrame(this);
-    if (!m_pHandler) m_pHandler = new CChartHandler(this);
+    if (!m_pFrame) m_pFrame = std::make_unique<CChartFrame>(this);
+    if (!m_pHandler) m_pHandler = std::make_unique<CChartHandler>(this);
 }
 
 void CChartWnd::DeleteBuilders()
 {
-    delete m_pFrame;
-    m_pFrame = nullptr;
-    delete m_pHandler;
-    m_pHandler = nullptr;
+    m_pFrame.reset();
+    m_pHandler.reset();
 }

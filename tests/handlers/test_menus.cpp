@@ -236,9 +236,8 @@ protected:
     void SetUp() override
     {
         Build(1);
-        delete wnd.m_pHandler;
         spy = new SpyHandler(&wnd);
-        wnd.m_pHandler = spy;
+        wnd.m_pHandler.reset(spy);
     }
 };
 

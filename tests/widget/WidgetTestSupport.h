@@ -127,8 +127,7 @@ public:
     void RecordHandler(std::vector<HandlerCall>* log)
     {
         CChartWnd& c = Chart();
-        delete c.m_pHandler;
-        c.m_pHandler = new RecordingHandler(&c, log);
+        c.m_pHandler = std::make_unique<RecordingHandler>(&c, log);
     }
     void SaveShot(const char* name)
     {

@@ -191,8 +191,7 @@ TEST(ContextMenus, TheChosenCommandIsCarriedOutOnce)
 {
     ChartWindowFixture f;
     auto* h = new FormatCountingHandler(&f.Chart());
-    delete f.Chart().m_pHandler;
-    f.Chart().m_pHandler = h;
+    f.Chart().m_pHandler.reset(h);
     MenuSeen seen;
     // The first item, "图表区格式(&O)", by the keyboard.
     ChooseInMenu(&seen, [](QMenu* m) {
