@@ -147,13 +147,13 @@ std::string WriteScene(CChartWnd& wnd, const COffscreenServices& svc)
     w.Key("chartAreaColor").Color(wnd.GetChartRgnBck());
     w.Key("plotAreaColor").Color(wnd.GetDrawRgnBck());
     w.Key("seriesNames");
-    WriteNames(w, wnd.m_pSeriesNames);
+    WriteNames(w, wnd.GetNames().GetSeriesNames());
     w.Key("categoryLabels");
-    WriteNames(w, wnd.m_pSortAxisSigns);
+    WriteNames(w, wnd.GetNames().GetSortAxisSigns());
     w.Key("seriesColors");
-    WriteColors(w, wnd.m_pSeriesColors);
+    WriteColors(w, wnd.GetNames().GetSeriesColors());
     w.Key("categoryColors");
-    WriteColors(w, wnd.m_pCategoryColors);
+    WriteColors(w, wnd.GetNames().GetCategoryColors());
     w.Key("model");
     WriteModel(w, *wnd.GetModel());
 

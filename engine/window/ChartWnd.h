@@ -8,10 +8,10 @@
 
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "engine/data/ChartModel.h"
 #include "engine/entities/EntityGroup.h"
+#include "engine/window/ChartNames.h"
 #include "engine/window/InplaceEdit.h"
 #include "engine/window/WindowServices.h"
 #include "geodra/gepoint2d.h"
@@ -41,9 +41,6 @@ enum : DWORD {
     kShowLegendMask = 0x000E0000u,
     kShowInitial = 0xFFFEFBFFu,
 };
-
-using NameArray = std::vector<std::string>;
-using ColorArray = std::vector<COLORREF>;
 
 // The margins around the plot area and the text widths measured for them, in pixels. The layout
 // fills them; the frame places the titles and the legend by them.
@@ -125,9 +122,9 @@ public:
     void CreateFrame(int nChartType);
     // Preview windows: replaces an existing handler with one that ignores the mouse.
     void UsePassiveHandler();
-    // Frees this window's own name and colour arrays and uses other's (which keeps owning them),
-    // with other's display flags, chart-area colour and titles.
-    void ShareArraysFrom(CChartWnd& other);
+    // Takes other's names and colours, sharing its arrays (an array this window has to add
+    // later is its own), with other's display flags, chart-area colour and titles.
+    void ShareArraysFrom(const CChartWnd& other);
     // The base frame builder and handler of a new window; the constructor calls it.
     void CreateBaseBuilders();
     // Deletes the frame builder and the handler; the destructor calls it.
@@ -200,6 +197,9 @@ public:
     const std::string& GetDataAxisLabel() const { return m_strDataAxisLabel; }
     const std::string& GetSortAxisLabel() const { return m_strSortAxisLabel; }
 
+    // The names and colours; absent arrays are null.
+    const CChartNames& GetNames() const { return m_names; }
+    CChartNames& GetNames() { return m_names; }
     // Name or colour of series / category i (0-based); empty or black when absent.
     std::string GetSeriesName(int i) const;
     std::string GetCategoryLabel(int i) const;
@@ -208,23 +208,23 @@ public:
     COLORREF GetCategoryColor(int i) const;
     COLORREF GetLegendColor(int i) const;
 
-    // ---- Arrays and handler slot (still written from outside) ---------------------------------
+    // ---- Handler slot (still written from outside) ---------------------------------------------
 
-    BOOL m_bSharedArrays = FALSE;  // the six arrays belong to another window: never freed here
-    // Null = absent. m_pLegendNames / m_pLegendColors alias one of the arrays below.
-    NameArray* m_pLegendNames = nullptr;
-    NameArray* m_pSeriesNames = nullptr;
-    NameArray* m_pSortAxisSigns = nullptr;
-    ColorArray* m_pLegendColors = nullptr;
-    ColorArray* m_pSeriesColors = nullptr;
-    ColorArray* m_pCategoryColors = nullptr;
     std::unique_ptr<CInertHandler> m_pHandler;
 
+    // The category labels as the scale-label entities still read them through the window (null
+    // when absent); read only. Goes once the entities take their labels from a paint context.
+    class CSortAxisSignsView {
+    public:
+        explicit CSortAxisSignsView(const CChartNames& names) : m_names(names) {}
+        operator const NameArray*() const { return m_names.GetSortAxisSigns(); }
+
+    private:
+        const CChartNames& m_names;
+    };
+
 private:
-    // Frees the six name and colour arrays unless they are shared (m_bSharedArrays), then nulls
-    // the pointers and clears m_bSharedArrays. Used by the destructor and by array sharing.
-    void FreeArrays();
-    // Grows existing arrays to the model's counts with default entries.
+    // Creates absent arrays and grows them to the model's counts with default entries.
     void GrowNameArrays();
     void GrowColorArrays();
     // Title rule of SetChartTitle / SetDataAxisLabel / SetSortAxisLabel.
@@ -238,6 +238,7 @@ private:
     std::string m_strDataAxisLabel;
     std::string m_strSortAxisLabel;
     std::string m_strChartTitle;
+    CChartNames m_names;
     COLORREF m_rgbChartRgnBck = 0x00FFFFFFu;
     COLORREF m_rgbDrawRgnBck = 0x00C0C0C0u;
     std::unique_ptr<CChartModel> m_pModel;
@@ -252,7 +253,7 @@ private:
     IWindowServices* m_pServices = nullptr;
     int m_nClientWidth = 0;   // used when there are no services
     int m_nClientHeight = 0;
-    // Arrays this window created itself (bits kOwn...): while sharing another window's arrays it
-    // still frees the ones it had to add.
-    unsigned m_nCreatedArrays = 0;
+
+public:
+    const CSortAxisSignsView m_pSortAxisSigns{m_names};
 };

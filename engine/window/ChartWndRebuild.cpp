@@ -49,22 +49,16 @@ void CChartWnd::UsePassiveHandler()
     m_pHandler = std::make_unique<CInertHandler>(this);
 }
 
-void CChartWnd::ShareArraysFrom(CChartWnd& other)
+void CChartWnd::ShareArraysFrom(const CChartWnd& other)
 {
     if (&other == this) return;
-    FreeArrays();
-    m_pLegendNames = other.m_pLegendNames;
-    m_pSeriesNames = other.m_pSeriesNames;
-    m_pSortAxisSigns = other.m_pSortAxisSigns;
-    m_pLegendColors = other.m_pLegendColors;
-    m_pSeriesColors = other.m_pSeriesColors;
-    m_pCategoryColors = other.m_pCategoryColors;
+    // A copy of the value shares its arrays.
+    m_names = other.m_names;
     m_dwShow = other.m_dwShow;
     m_rgbChartRgnBck = other.m_rgbChartRgnBck;
     m_strDataAxisLabel = other.m_strDataAxisLabel;
     m_strSortAxisLabel = other.m_strSortAxisLabel;
     m_strChartTitle = other.m_strChartTitle;
-    m_bSharedArrays = TRUE;
 }
 
 void CChartWnd::CreateBaseBuilders()

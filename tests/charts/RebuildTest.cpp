@@ -180,10 +180,10 @@ TEST(Rebuild, SharedArraysBelongToTheSource)
         preview->wnd.InitLegendNames(1);
         preview->wnd.InitLegendColors(1);
         preview->wnd.ShareArraysFrom(source.wnd);
-        EXPECT_TRUE(preview->wnd.m_bSharedArrays);
-        EXPECT_EQ(preview->wnd.m_pSeriesNames, source.wnd.m_pSeriesNames);
-        EXPECT_EQ(preview->wnd.m_pCategoryColors, source.wnd.m_pCategoryColors);
-        EXPECT_EQ(preview->wnd.m_pLegendNames, source.wnd.m_pLegendNames);
+        EXPECT_TRUE(preview->wnd.GetNames().SharesArraysWith(source.wnd.GetNames()));
+        EXPECT_EQ(preview->wnd.GetNames().GetSeriesNames(), source.wnd.GetNames().GetSeriesNames());
+        EXPECT_EQ(preview->wnd.GetNames().GetCategoryColors(), source.wnd.GetNames().GetCategoryColors());
+        EXPECT_EQ(preview->wnd.GetNames().GetLegendNames(), source.wnd.GetNames().GetLegendNames());
         EXPECT_EQ(preview->wnd.GetShow(), source.wnd.GetShow());
         EXPECT_EQ(preview->wnd.GetChartRgnBck(), 0x00123456u);
         EXPECT_EQ(preview->wnd.GetChartTitle(), source.wnd.GetChartTitle());

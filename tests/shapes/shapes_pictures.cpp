@@ -231,8 +231,7 @@ int main(int argc, char** argv)
     m->m_nPixelOriginX = 0;
     m->m_nPixelOriginY = kHeight - 10;
     wnd.SetTextHeight(14);
-    NameArray months{"一月", "二月", "三月", "四月"};
-    wnd.m_pSortAxisSigns = &months;
+    wnd.GetNames().SetSortAxisSigns(NameArray{"一月", "二月", "三月", "四月"});
 
     int failures = 0;
     for (const Scene& scene : Scenes()) {
@@ -246,6 +245,5 @@ int main(int argc, char** argv)
             std::printf("%s\n", path.c_str());
         }
     }
-    wnd.m_pSortAxisSigns = nullptr;
     return failures == 0 ? 0 : 1;
 }

@@ -16,12 +16,12 @@ protected:
     LabelsTest()
     {
         SetScale(0.01);
-        wnd.m_pSortAxisSigns = &labels;
     }
-    ~LabelsTest() override { wnd.m_pSortAxisSigns = nullptr; }
 
+    // Draws with the current labels as the window's category labels.
     std::vector<DcRecord> Draw(CScaleLabelsEntity& e)
     {
+        wnd.GetNames().SetSortAxisSigns(labels);
         dc.Clear();
         e.Draw(dc, &wnd, kDrawNormal);
         return Ops(dc, DcOp::DrawText);
@@ -97,8 +97,10 @@ TEST_F(LabelsTest, CategoryIndexWithoutALabelDrawsNoTextForThatCell)
     EXPECT_EQ(texts[1].text, "二月");
     EXPECT_TRUE(SameRect(texts[0].rect, Cell(0, -0.1, 1, -0.26)));
 
-    wnd.m_pSortAxisSigns = nullptr;
-    EXPECT_TRUE(Draw(e).empty());
+    wnd.GetNames().SetSortAxisSigns(std::nullopt);
+    dc.Clear();
+    e.Draw(dc, &wnd, kDrawNormal);
+    EXPECT_TRUE(Ops(dc, DcOp::DrawText).empty());
 }
 
 TEST_F(LabelsTest, UnusableStepOrLayoutDrawsNothing)

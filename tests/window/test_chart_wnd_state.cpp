@@ -11,7 +11,6 @@
 TEST(ChartWndState, Defaults)
 {
     CChartWnd wnd;
-    EXPECT_FALSE(wnd.m_bSharedArrays);
     EXPECT_EQ(10, wnd.GetMargins().m_nMarginLeft);
     EXPECT_EQ(10, wnd.GetMargins().m_nMarginRight);
     EXPECT_EQ(10, wnd.GetMargins().m_nMarginTop);
@@ -25,12 +24,15 @@ TEST(ChartWndState, Defaults)
     EXPECT_EQ(1, wnd.GetChartType());
     EXPECT_EQ(0, wnd.GetEditTarget());
     EXPECT_EQ(nullptr, wnd.GetEditEntity());
-    EXPECT_EQ(nullptr, wnd.m_pLegendNames);
-    EXPECT_EQ(nullptr, wnd.m_pSeriesNames);
-    EXPECT_EQ(nullptr, wnd.m_pSortAxisSigns);
-    EXPECT_EQ(nullptr, wnd.m_pLegendColors);
-    EXPECT_EQ(nullptr, wnd.m_pSeriesColors);
-    EXPECT_EQ(nullptr, wnd.m_pCategoryColors);
+    const CChartNames& names = wnd.GetNames();
+    EXPECT_EQ(nullptr, names.GetLegendNames());
+    EXPECT_EQ(nullptr, names.GetSeriesNames());
+    EXPECT_EQ(nullptr, names.GetSortAxisSigns());
+    EXPECT_EQ(nullptr, names.GetLegendColors());
+    EXPECT_EQ(nullptr, names.GetSeriesColors());
+    EXPECT_EQ(nullptr, names.GetCategoryColors());
+    EXPECT_EQ(CLegendSource::None, names.GetLegendNameSource());
+    EXPECT_EQ(CLegendSource::None, names.GetLegendColorSource());
     ASSERT_NE(nullptr, wnd.GetModel());
     EXPECT_EQ(&wnd, wnd.GetModel()->GetWnd());
     EXPECT_EQ(nullptr, wnd.GetModel()->GetTable());
