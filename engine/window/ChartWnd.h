@@ -120,6 +120,9 @@ public:
     // Delete the current handler (frame builder) and create the one of the chart type.
     void CreateHandler(int nChartType);
     void CreateFrame(int nChartType);
+    // Puts pHandler into the handler slot in place of the current one, until the next rebuild
+    // (tests, and hosts that route the mouse elsewhere).
+    void SetHandler(std::unique_ptr<CInertHandler> pHandler);
     // Preview windows: replaces an existing handler with one that ignores the mouse.
     void UsePassiveHandler();
     // Takes other's names and colours, sharing its arrays (an array this window has to add
@@ -208,10 +211,6 @@ public:
     COLORREF GetCategoryColor(int i) const;
     COLORREF GetLegendColor(int i) const;
 
-    // ---- Handler slot (still written from outside) ---------------------------------------------
-
-    std::unique_ptr<CInertHandler> m_pHandler;
-
     // The category labels as the scale-label entities still read them through the window (null
     // when absent); read only. Goes once the entities take their labels from a paint context.
     class CSortAxisSignsView {
@@ -243,6 +242,7 @@ private:
     COLORREF m_rgbDrawRgnBck = 0x00C0C0C0u;
     std::unique_ptr<CChartModel> m_pModel;
     std::unique_ptr<CChartFrame> m_pFrame;
+    std::unique_ptr<CInertHandler> m_pHandler;
     CEntityGroup m_selection{false};     // the selected entities; points into m_layers
     CLayeredEntityGroup m_layers{true};  // every entity of the picture; owns them
     int m_nChartType = 1;

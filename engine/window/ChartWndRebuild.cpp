@@ -42,6 +42,12 @@ void CChartWnd::CreateFrame(int nChartType)
     m_pFrame.reset(CreateFrameForType(nChartType, this));
 }
 
+void CChartWnd::SetHandler(std::unique_ptr<CInertHandler> pHandler)
+{
+    m_pHandler.reset();
+    m_pHandler = std::move(pHandler);
+}
+
 void CChartWnd::UsePassiveHandler()
 {
     if (!m_pHandler) return;

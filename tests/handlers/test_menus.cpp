@@ -1,5 +1,6 @@
 // Context menus: the resource table, the menu chosen by the selection head, the greyed chart
 // options item, and the command that comes back going to the window's routing.
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -236,8 +237,9 @@ protected:
     void SetUp() override
     {
         Build(1);
-        spy = new SpyHandler(&wnd);
-        wnd.m_pHandler.reset(spy);
+        auto handler = std::make_unique<SpyHandler>(&wnd);
+        spy = handler.get();
+        wnd.SetHandler(std::move(handler));
     }
 };
 

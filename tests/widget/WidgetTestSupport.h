@@ -127,7 +127,7 @@ public:
     void RecordHandler(std::vector<HandlerCall>* log)
     {
         CChartWnd& c = Chart();
-        c.m_pHandler = std::make_unique<RecordingHandler>(&c, log);
+        c.SetHandler(std::make_unique<RecordingHandler>(&c, log));
     }
     void SaveShot(const char* name)
     {

@@ -190,8 +190,9 @@ public:
 TEST(ContextMenus, TheChosenCommandIsCarriedOutOnce)
 {
     ChartWindowFixture f;
-    auto* h = new FormatCountingHandler(&f.Chart());
-    f.Chart().m_pHandler.reset(h);
+    auto handler = std::make_unique<FormatCountingHandler>(&f.Chart());
+    FormatCountingHandler* h = handler.get();
+    f.Chart().SetHandler(std::move(handler));
     MenuSeen seen;
     // The first item, "图表区格式(&O)", by the keyboard.
     ChooseInMenu(&seen, [](QMenu* m) {
