@@ -141,10 +141,14 @@ int Int(const CScriptToken& t) { return static_cast<int>(*ScriptInteger(t)); }
 constexpr int kFirstCommand = 32768;
 constexpr int kLastCommand = 32789;
 
-// Menu commands whose work is built. The format dialogs, the clear command, the wizard, the
-// options dialog, data loading, printing and picture export are not yet, and a script that sends
-// one fails instead of pretending it ran.
-bool IsCommandBuilt(int) { return false; }
+// Whether a menu command's work is built, as the window answers it: OnCommand is false for a
+// command it cannot carry out. A bare window (no host, no chart) is asked, before anything runs,
+// so a script that sends a command that is not built fails without running at all.
+bool IsCommandBuilt(int nId)
+{
+    CChartWnd probe;
+    return probe.OnCommand(nId);
+}
 } // namespace
 
 std::string PictureFormatOf(const std::string& path)

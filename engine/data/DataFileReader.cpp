@@ -7,9 +7,7 @@
 #include <unistd.h>
 
 #include "engine/data/ChartModel.h"
-#include "engine/data/DataStrings.h"
 #include "engine/data/NumberText.h"
-#include "engine/window/WindowServices.h"
 
 namespace {
 
@@ -21,7 +19,7 @@ constexpr std::size_t kOutFlush = 64 * 1024;
 
 } // namespace
 
-CDataFileReader::CDataFileReader(IWindowServices* pServices) : m_pServices(pServices) {}
+CDataFileReader::CDataFileReader() = default;
 
 CDataFileReader::~CDataFileReader()
 {
@@ -56,11 +54,8 @@ BOOL CDataFileReader::Open(const std::string& path, OpenMode mode)
             fd = -1;
         }
     }
-    if (fd < 0) {
-        if (m_pServices)
-            m_pServices->MessageBox(datastr::kOpenFileError, datastr::kCaption, kMbOk, false);
+    if (fd < 0)
         return FALSE;
-    }
     m_fd = fd;
     m_buf.assign(kChunk, '\0');
     m_pos = m_end = 0;

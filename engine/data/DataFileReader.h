@@ -3,6 +3,9 @@
 // Lines end with LF or CR LF; each line is trimmed and read with atoi / atof rules (locale
 // independent), so trailing text is ignored, a line without a number reads 0, a blank line is a
 // line like any other, missing values read 0.0 and lines after the last value are ignored.
+//
+// The reader shows nothing: it answers whether the file opened and whether its table is valid,
+// and the chart window tells the user.
 #pragma once
 
 #include <cstddef>
@@ -12,8 +15,6 @@
 
 #include "platform/wintypes.h"
 
-class IWindowServices;
-
 class CDataFileReader {
 public:
     enum OpenMode {
@@ -22,13 +23,12 @@ public:
         modeWrite,       // created or truncated, write access
     };
 
-    // pServices shows the open-failure message; null shows nothing.
-    explicit CDataFileReader(IWindowServices* pServices = nullptr);
+    CDataFileReader();
     ~CDataFileReader();
     CDataFileReader(const CDataFileReader&) = delete;
     CDataFileReader& operator=(const CDataFileReader&) = delete;
 
-    // On failure shows "打开文件出错!" (caption "Chart提示", no owner window) and returns FALSE.
+    // FALSE when the file cannot be opened (missing, a directory, no name, no access).
     BOOL Open(const std::string& path, OpenMode mode = modeRead);
     // Reads the counts and the table. FALSE, with nSeries = nCategories = -1 and a null table,
     // when a count is below 1, the table exceeds the model's bounds or the file system reports
@@ -61,7 +61,6 @@ private:
     bool Fill();
     void FlushOutput();
 
-    IWindowServices* m_pServices;
     int m_fd = -1;
     std::vector<char> m_buf;
     std::size_t m_pos = 0;  // first unread byte in m_buf

@@ -83,9 +83,12 @@ BOOL CChartWnd::LoadDataFile(const std::string& path)
     double** ppTable = nullptr;
     {
         // Read access is all a data file needs; a read-only file loads.
-        CDataFileReader reader(m_pServices);
-        if (!reader.Open(path, CDataFileReader::modeRead))
+        CDataFileReader reader;
+        if (!reader.Open(path, CDataFileReader::modeRead)) {
+            // The open failure's message box has no owner window, unlike the invalid data's.
+            ShowMessage(datastr::kOpenFileError, datastr::kCaption, kMbOk, false);
             return FALSE;
+        }
         const BOOL ok = reader.Parse(nSeries, nCategories, ppTable);
         reader.Close();
         if (!ok) {

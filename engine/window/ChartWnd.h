@@ -152,8 +152,8 @@ public:
     // ---- Commands (engine/window/ChartWndCommands.cpp) -----------------------------------------
 
     // A menu command (32768..32789, or the print command). The format and clear commands go to
-    // the handler; true when the command was carried out, false for commands this window does
-    // not carry out (yet), so that the host can tell.
+    // the handler. True when the command was carried out; false for a command whose work is not
+    // built yet (the host tells the user), and for every command of a preview's inert handler.
     bool OnCommand(int nId);
 
     // ---- End of commands section ---------------------------------------------------------------

@@ -217,18 +217,23 @@ class SpyHandler : public CClusteredColumnHandler {
 public:
     using CClusteredColumnHandler::CClusteredColumnHandler;
     std::vector<std::string> calls;
-    void FormatChartTitle() override { calls.push_back("FormatChartTitle"); }
-    void FormatAxisTitle() override { calls.push_back("FormatAxisTitle"); }
-    void FormatAxis() override { calls.push_back("FormatAxis"); }
-    void FormatChartArea() override { calls.push_back("FormatChartArea"); }
-    void FormatPlotArea() override { calls.push_back("FormatPlotArea"); }
-    void FormatGridlines() override { calls.push_back("FormatGridlines"); }
-    void FormatDataPoint() override { calls.push_back("FormatDataPoint"); }
-    void FormatDataSeries() override { calls.push_back("FormatDataSeries"); }
-    void FormatLegend() override { calls.push_back("FormatLegend"); }
-    void FormatLegendEntry() override { calls.push_back("FormatLegendEntry"); }
-    void FormatLegendKey() override { calls.push_back("FormatLegendKey"); }
-    void ClearSelected() override { calls.push_back("ClearSelected"); }
+    bool Record(const char* name)
+    {
+        calls.push_back(name);
+        return true;
+    }
+    bool FormatChartTitle() override { return Record("FormatChartTitle"); }
+    bool FormatAxisTitle() override { return Record("FormatAxisTitle"); }
+    bool FormatAxis() override { return Record("FormatAxis"); }
+    bool FormatChartArea() override { return Record("FormatChartArea"); }
+    bool FormatPlotArea() override { return Record("FormatPlotArea"); }
+    bool FormatGridlines() override { return Record("FormatGridlines"); }
+    bool FormatDataPoint() override { return Record("FormatDataPoint"); }
+    bool FormatDataSeries() override { return Record("FormatDataSeries"); }
+    bool FormatLegend() override { return Record("FormatLegend"); }
+    bool FormatLegendEntry() override { return Record("FormatLegendEntry"); }
+    bool FormatLegendKey() override { return Record("FormatLegendKey"); }
+    bool ClearSelected() override { return Record("ClearSelected"); }
 };
 
 class Commands : public ContextMenus {
@@ -277,6 +282,14 @@ TEST_F(Commands, ChosenMenuItemIsDelivered)
     spy->calls.clear();
     RightClick(POINT{145, 65});
     EXPECT_TRUE(spy->calls.empty());
+}
+
+TEST_F(ContextMenus, ElementCommandsAreNotBuiltYet)
+{
+    // The chart's own handler routes them, but the dialogs behind them do not exist yet.
+    Build(1);
+    for (int id : {32768, 32772, 32774, 32775, 32776, 32779, 32781, 32783, 32785, 32786, 32787, 32788})
+        EXPECT_FALSE(wnd.OnCommand(id)) << id;
 }
 
 TEST_F(Commands, PreviewTakesNoCommands)

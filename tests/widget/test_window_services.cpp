@@ -183,7 +183,7 @@ TEST(ContextMenus, ARightClickOnTheChartOpensTheHandlersMenu)
 class FormatCountingHandler : public CChartHandler {
 public:
     using CChartHandler::CChartHandler;
-    void FormatChartArea() override { ++count; }
+    bool FormatChartArea() override { return ++count, true; }
     int count = 0;
 };
 

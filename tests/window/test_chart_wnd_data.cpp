@@ -70,17 +70,22 @@ TEST_F(ChartWndData, PieTypeLegendUsesCategories)
     EXPECT_EQ(wnd.GetNames().GetSeriesColors(), wnd.GetNames().GetLegendColors());
 }
 
-TEST_F(ChartWndData, MissingFileReportsTheOpenError)
+TEST_F(ChartWndData, MissingFileReportsTheOpenErrorWithoutOwner)
 {
     ASSERT_TRUE(Load(kExample));
     double** before = wnd.GetModel()->GetTable();
-    services.Clear();
-    EXPECT_FALSE(wnd.ReadDataFile((dir.Path() / "nope.txt").string(), TRUE));
-    ASSERT_EQ(1u, services.messageBoxes.size());
-    EXPECT_EQ("打开文件出错!", services.messageBoxes[0].text);
-    EXPECT_EQ("Chart提示", services.messageBoxes[0].caption);
-    EXPECT_EQ(before, wnd.GetModel()->GetTable());
-    EXPECT_EQ(2, wnd.GetModel()->GetSeriesCount());
+    const std::string missing = (dir.Path() / "nope.txt").string();
+    for (const std::string& path : {missing, dir.Path().string(), std::string()}) {
+        services.Clear();
+        EXPECT_FALSE(wnd.ReadDataFile(path, TRUE)) << path;
+        ASSERT_EQ(1u, services.messageBoxes.size()) << path;
+        EXPECT_EQ("打开文件出错!", services.messageBoxes[0].text);
+        EXPECT_EQ("Chart提示", services.messageBoxes[0].caption);
+        EXPECT_EQ(kMbOk, services.messageBoxes[0].type);
+        EXPECT_FALSE(services.messageBoxes[0].bOwned);
+        EXPECT_EQ(before, wnd.GetModel()->GetTable());
+        EXPECT_EQ(2, wnd.GetModel()->GetSeriesCount());
+    }
 }
 
 TEST_F(ChartWndData, InvalidContentLeavesTheModelUnchanged)
