@@ -59,7 +59,7 @@ std::unique_ptr<CChartWnd> MakeChart(int type, int series, int categories)
 {
     auto wnd = std::make_unique<CChartWnd>();
     wnd->SetClientSize(kWidth, kHeight);
-    wnd->GetModel()->SetData(series, categories, MakeTable(series, categories), TRUE);
+    wnd->GetModel()->SetData(series, categories, MakeTable(series, categories), true);
     wnd->SetChartType(static_cast<short>(type));
     return wnd;
 }

@@ -68,15 +68,15 @@ void CChartWnd::SetClientSize(int nWidth, int nHeight)
 BOOL CChartWnd::ReadDataFile(const std::string& szFilePath, BOOL bReadFromFile)
 {
     if (bReadFromFile)
-        return LoadDataFile(szFilePath);
+        return LoadDataFile(szFilePath) ? TRUE : FALSE;
     // A web address: the host downloads it into a local file (with its own messages).
     std::string localPath;
     if (!m_pServices || !m_pServices->DownloadDataFile(szFilePath, localPath))
         return FALSE;
-    return LoadDataFile(localPath);
+    return LoadDataFile(localPath) ? TRUE : FALSE;
 }
 
-BOOL CChartWnd::LoadDataFile(const std::string& path)
+bool CChartWnd::LoadDataFile(const std::string& path)
 {
     int nSeries = 0;
     int nCategories = 0;
@@ -87,29 +87,29 @@ BOOL CChartWnd::LoadDataFile(const std::string& path)
         if (!reader.Open(path, CDataFileReader::modeRead)) {
             // The open failure's message box has no owner window, unlike the invalid data's.
             ShowMessage(datastr::kOpenFileError, datastr::kCaption, kMbOk, false);
-            return FALSE;
+            return false;
         }
-        const BOOL ok = reader.Parse(nSeries, nCategories, ppTable);
+        const bool ok = reader.Parse(nSeries, nCategories, ppTable);
         reader.Close();
         if (!ok) {
             ShowMessage(datastr::kInvalidDataFile, datastr::kCaption, kMbOk, true);
-            return FALSE;
+            return false;
         }
     }
-    m_pModel->SetData(nSeries, nCategories, ppTable, TRUE);
+    m_pModel->SetData(nSeries, nCategories, ppTable, true);
     InitLegendNames(m_nChartType);
-    return TRUE;
+    return true;
 }
 
 BOOL CChartWnd::SetDataVal(short row, short col, double value)
 {
-    return m_pModel->SetCell(row, col, value);
+    return m_pModel->SetCell(row, col, value) ? TRUE : FALSE;
 }
 
 void CChartWnd::SetRowsAndCols(short series, short amount)
 {
     if (series > 0 && amount > 0)
-        m_pModel->CreateTable(series, amount, TRUE);
+        m_pModel->CreateTable(series, amount, true);
 }
 
 // ---- Setters ----------------------------------------------------------------------------------
@@ -252,14 +252,14 @@ void CChartWnd::InitLegendColors(int nChartType)
     m_names.SetLegendColorSource(pie ? CLegendSource::Categories : CLegendSource::Series);
 }
 
-BOOL CChartWnd::AreCategoryLabelsNumeric()
+bool CChartWnd::AreCategoryLabelsNumeric()
 {
     const int C = m_pModel->GetCategoryCount();
     NameArray* pLabels = m_names.GetSortAxisSigns();
     for (int j = 0; j < C; ++j) {
         // A missing label reads as an empty one, which is not numeric.
         if (!pLabels || j >= static_cast<int>(pLabels->size()))
-            return FALSE;
+            return false;
         std::string& label = (*pLabels)[j];
         label = std::string(numtext::Trim(label));
         std::string_view copy = label;
@@ -270,9 +270,9 @@ BOOL CChartWnd::AreCategoryLabelsNumeric()
         // A label that contributes nothing to the number leaves exactly 11111.
         const std::string probe = "11111" + std::string(copy);
         if (numtext::Atof(probe) == 11111.0)
-            return FALSE;
+            return false;
     }
-    return TRUE;
+    return true;
 }
 
 namespace {

@@ -83,7 +83,9 @@ public:
     // bReadFromFile nonzero: szFilePath is a local path. Zero: a web address (downloaded by the
     // control first; not supported by the engine itself, answers FALSE).
     BOOL ReadDataFile(const std::string& szFilePath, BOOL bReadFromFile);
-    BOOL LoadDataFile(const std::string& path);
+    // Reads a local data file into the model; a file that cannot be opened or holds no valid
+    // table shows its message and leaves the model as it was.
+    bool LoadDataFile(const std::string& path);
     BOOL SetDataVal(short row, short col, double value);
     void SetRowsAndCols(short series, short amount);
 
@@ -108,8 +110,8 @@ public:
     // counts, and point the legend at the series or category array for nChartType.
     void InitLegendNames(int nChartType);
     void InitLegendColors(int nChartType);
-    // TRUE when every category label reads as a number; trims the stored labels.
-    BOOL AreCategoryLabelsNumeric();
+    // True when every category label reads as a number; trims the stored labels.
+    bool AreCategoryLabelsNumeric();
 
     // ---- Rebuild: CreateChart, CreateFrame, CreateHandler, ... ---------------------------------
     // (declared and defined with the frames and handlers; engine/window/ChartWndRebuild.cpp)

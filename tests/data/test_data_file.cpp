@@ -16,7 +16,7 @@
 namespace {
 
 struct ParseResult {
-    BOOL ok = FALSE;
+    bool ok = false;
     int series = 0;
     int categories = 0;
     std::vector<std::vector<double>> rows;
@@ -172,7 +172,7 @@ TEST_F(DataFileTest, ReadOnlyFileLoads)
             std::_Exit(1);
         int s = 0, c = 0;
         double** table = nullptr;
-        const BOOL ok = reader.Parse(s, c, table);
+        const bool ok = reader.Parse(s, c, table);
         std::_Exit(ok && s == 1 && c == 2 && table[0][0] == 3.0 && table[0][1] == 4.0 ? 0 : 2);
     };
     EXPECT_EXIT(parseAsUnprivileged(), ::testing::ExitedWithCode(0), "");

@@ -257,18 +257,18 @@ TEST_F(ChartWndData, CategoryLabelsNumeric)
 {
     struct Case {
         std::vector<std::string> labels;
-        BOOL numeric;
+        bool numeric;
     };
     const Case cases[] = {
-        {{"12", "-3.5", "+0", ".5", "1e3"}, TRUE},
-        {{"--7", "0", "-+4"}, TRUE},
-        {{"+-2"}, FALSE},
-        {{" 10", "20 ", "-5"}, TRUE},
-        {{"1", ""}, FALSE},
-        {{"abc"}, FALSE},
-        {{"1", ".0"}, FALSE},
-        {{"a1"}, FALSE},
-        {{"-"}, FALSE},
+        {{"12", "-3.5", "+0", ".5", "1e3"}, true},
+        {{"--7", "0", "-+4"}, true},
+        {{"+-2"}, false},
+        {{" 10", "20 ", "-5"}, true},
+        {{"1", ""}, false},
+        {{"abc"}, false},
+        {{"1", ".0"}, false},
+        {{"a1"}, false},
+        {{"-"}, false},
     };
     for (const Case& c : cases) {
         CChartWnd w;
@@ -319,7 +319,7 @@ TEST_F(ChartWndData, SharedArraysAreNotFreedByTheBorrower)
         CChartWnd preview;
         preview.ShareArraysFrom(wnd);
         EXPECT_TRUE(preview.GetNames().SharesArraysWith(wnd.GetNames()));
-        preview.GetModel()->CreateTable(2, 3, TRUE);
+        preview.GetModel()->CreateTable(2, 3, true);
         preview.InitLegendNames(1);
         preview.InitLegendColors(1);
         EXPECT_EQ(wnd.GetNames().GetSeriesNames(), preview.GetNames().GetSeriesNames());
@@ -341,7 +341,7 @@ TEST_F(ChartWndData, ArraysAddedWhileSharingBelongToTheBorrower)
     ASSERT_TRUE(Load(kExample));
     {
         CChartWnd preview;
-        preview.GetModel()->CreateTable(2, 3, TRUE);
+        preview.GetModel()->CreateTable(2, 3, true);
         preview.ShareArraysFrom(wnd);
         preview.InitLegendNames(1);
         preview.InitLegendColors(1);
