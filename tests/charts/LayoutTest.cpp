@@ -250,10 +250,10 @@ TEST(Layout, TypesWithoutGeometryReportAndKeepTheResetMapping)
         c.wnd.SetChartType(static_cast<short>(type));
         c.Model().ResetMapping();
         c.Model().Layout();
-        ASSERT_EQ(c.services.messages.size(), 1u) << type;
-        EXPECT_EQ(c.services.messages[0].text, "未知图表类型！");
-        EXPECT_EQ(c.services.messages[0].caption, "Chart提示");
-        EXPECT_FALSE(c.services.messages[0].owned);
+        ASSERT_EQ(c.services.messageBoxes.size(), 1u) << type;
+        EXPECT_EQ(c.services.messageBoxes[0].text, "未知图表类型！");
+        EXPECT_EQ(c.services.messageBoxes[0].caption, "Chart提示");
+        EXPECT_FALSE(c.services.messageBoxes[0].bOwned);
         EXPECT_EQ(c.Model().m_dUnitsPerPixelX, 1.0);
         EXPECT_EQ(c.Model().m_nPixelOriginY, 0);
     }
@@ -266,7 +266,7 @@ TEST(Layout, WithoutTableOnlyTheClientSizeIsStored)
     EXPECT_EQ(c.Model().m_nClientWidth, 440);
     EXPECT_EQ(c.Model().m_nClientHeight, 300);
     EXPECT_EQ(c.wnd.GetMargins().m_nMarginTop, 10);  // untouched
-    EXPECT_TRUE(c.services.messages.empty());
+    EXPECT_TRUE(c.services.messageBoxes.empty());
 }
 
 TEST(Layout, ForSizeUsesTheGivenSize)
