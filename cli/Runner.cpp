@@ -141,10 +141,14 @@ int Int(const CScriptToken& t) { return static_cast<int>(*ScriptInteger(t)); }
 constexpr int kFirstCommand = 32768;
 constexpr int kLastCommand = 32789;
 
-// Menu commands whose work is built. The format dialogs, the clear command, the wizard, the
-// options dialog, data loading, printing and picture export are not yet, and a script that sends
-// one fails instead of pretending it ran.
-bool IsCommandBuilt(int) { return false; }
+// Whether a menu command's work is built, as the window answers it: OnCommand is false for a
+// command it cannot carry out. A bare window (no host, no chart) is asked, before anything runs,
+// so a script that sends a command that is not built fails without running at all.
+bool IsCommandBuilt(int nId)
+{
+    CChartWnd probe;
+    return probe.OnCommand(nId);
+}
 } // namespace
 
 std::string PictureFormatOf(const std::string& path)
@@ -331,12 +335,12 @@ bool CScriptRunner::RunStatement(const CScriptStatement& st, CScriptError& err, 
 void CScriptRunner::MouseDown(int x, int y)
 {
     // A press on the chart commits an open title edit before the handler sees it.
-    if (m_wnd->m_pEditEntity)
+    if (m_wnd->GetEditEntity())
     {
         m_wnd->EndInplaceEdit();
-        m_wnd->m_pEditEntity = nullptr;
+        m_wnd->SetEditEntity(nullptr);
     }
-    if (CInertHandler* h = m_wnd->m_pHandler)
+    if (CInertHandler* h = m_wnd->GetHandler())
     {
         h->OnSetCursor();
         h->OnLButtonDown(kMkLButton, POINT{x, y});
@@ -347,13 +351,13 @@ void CScriptRunner::MouseDown(int x, int y)
 void CScriptRunner::MouseUp(int x, int y)
 {
     m_bLeftDown = false;
-    if (CInertHandler* h = m_wnd->m_pHandler)
+    if (CInertHandler* h = m_wnd->GetHandler())
         h->OnLButtonUp(0, POINT{x, y});
 }
 
 void CScriptRunner::MouseMove(int x, int y)
 {
-    if (CInertHandler* h = m_wnd->m_pHandler)
+    if (CInertHandler* h = m_wnd->GetHandler())
     {
         h->OnSetCursor();
         h->OnMouseMove(m_bLeftDown ? kMkLButton : 0, POINT{x, y});
@@ -385,13 +389,13 @@ bool CScriptRunner::RunDirective(const CScriptStatement& st, CScriptError& err)
         // The system's order: down, up, double click, up.
         MouseDown(Int(a[0]), Int(a[1]));
         MouseUp(Int(a[0]), Int(a[1]));
-        if (CInertHandler* h = m_wnd->m_pHandler)
+        if (CInertHandler* h = m_wnd->GetHandler())
             h->OnLButtonDblClk(kMkLButton, POINT{Int(a[0]), Int(a[1])});
         MouseUp(Int(a[0]), Int(a[1]));
     }
     else if (n == "@rclick")
     {
-        if (CInertHandler* h = m_wnd->m_pHandler)
+        if (CInertHandler* h = m_wnd->GetHandler())
             h->OnRButtonDown(kMkRButton, POINT{Int(a[0]), Int(a[1])});
     }
     else if (n == "@drag")

@@ -128,43 +128,44 @@ std::string WriteScene(CChartWnd& wnd, const COffscreenServices& svc)
     CJsonWriter w;
     w.BeginObject();
     w.Key("client").BeginObject().Key("width").Int(svc.m_size.cx).Key("height").Int(svc.m_size.cy).EndObject();
-    w.Key("chartType").Int(wnd.m_nChartType);
-    w.Key("show").Int(static_cast<long long>(wnd.m_dwShow));
-    w.Key("textHeight").Int(wnd.m_nTextHeight);
+    w.Key("chartType").Int(wnd.GetChartType());
+    w.Key("show").Int(static_cast<long long>(wnd.GetShow()));
+    w.Key("textHeight").Int(wnd.GetTextHeight());
+    const CChartMargins& margins = wnd.GetMargins();
     w.Key("margins").BeginObject();
-    w.Key("left").Int(wnd.m_nMarginLeft).Key("right").Int(wnd.m_nMarginRight);
-    w.Key("top").Int(wnd.m_nMarginTop).Key("bottom").Int(wnd.m_nMarginBottom);
+    w.Key("left").Int(margins.m_nMarginLeft).Key("right").Int(margins.m_nMarginRight);
+    w.Key("top").Int(margins.m_nMarginTop).Key("bottom").Int(margins.m_nMarginBottom);
     w.EndObject();
     w.Key("titles").BeginObject();
-    w.Key("chart").String(wnd.m_strChartTitle);
-    w.Key("valueAxis").String(wnd.m_strDataAxisLabel);
-    w.Key("categoryAxis").String(wnd.m_strSortAxisLabel);
+    w.Key("chart").String(wnd.GetChartTitle());
+    w.Key("valueAxis").String(wnd.GetDataAxisLabel());
+    w.Key("categoryAxis").String(wnd.GetSortAxisLabel());
     w.EndObject();
-    w.Key("chartAreaColor").Color(wnd.m_rgbChartRgnBck);
-    w.Key("plotAreaColor").Color(wnd.m_rgbDrawRgnBck);
+    w.Key("chartAreaColor").Color(wnd.GetChartRgnBck());
+    w.Key("plotAreaColor").Color(wnd.GetDrawRgnBck());
     w.Key("seriesNames");
-    WriteNames(w, wnd.m_pSeriesNames);
+    WriteNames(w, wnd.GetNames().GetSeriesNames());
     w.Key("categoryLabels");
-    WriteNames(w, wnd.m_pSortAxisSigns);
+    WriteNames(w, wnd.GetNames().GetSortAxisSigns());
     w.Key("seriesColors");
-    WriteColors(w, wnd.m_pSeriesColors);
+    WriteColors(w, wnd.GetNames().GetSeriesColors());
     w.Key("categoryColors");
-    WriteColors(w, wnd.m_pCategoryColors);
+    WriteColors(w, wnd.GetNames().GetCategoryColors());
     w.Key("model");
-    WriteModel(w, *wnd.m_pModel);
+    WriteModel(w, *wnd.GetModel());
 
     w.Key("entities").BeginArray();
     const CPaintContext ctx = wnd.GetPaintContext();
-    wnd.m_layers.ForEach([&](CChartEntity* e) { WriteEntity(w, ctx, *e); });
+    wnd.GetLayers().ForEach([&](CChartEntity* e) { WriteEntity(w, ctx, *e); });
     w.EndArray();
 
     w.Key("selection").BeginArray();
-    wnd.m_selection.ForEach([&](CChartEntity* e) { w.Int(e->GetId()); });
+    wnd.GetSelection().ForEach([&](CChartEntity* e) { w.Int(e->GetId()); });
     w.EndArray();
 
     w.Key("editing");
-    if (wnd.m_pEditEntity)
-        w.BeginObject().Key("target").Int(wnd.m_nEditTarget).Key("entity").Int(wnd.m_pEditEntity->GetId()).EndObject();
+    if (wnd.GetEditEntity())
+        w.BeginObject().Key("target").Int(wnd.GetEditTarget()).Key("entity").Int(wnd.GetEditEntity()->GetId()).EndObject();
     else
         w.Null();
 

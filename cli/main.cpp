@@ -116,7 +116,7 @@ int Render(int argc, char** argv)
         return kExitFailure;
     wnd.SetChartType(short(type));
     if (haveShow)
-        wnd.m_dwShow = show;
+        wnd.SetShowFlags(show);
     wnd.CreateChart();
     std::vector<std::uint8_t> bytes;
     if (!RenderPicture(wnd, w, h, false, format, bytes) || !WriteFile(out, bytes))

@@ -59,7 +59,7 @@ std::unique_ptr<CChartWnd> MakeChart(int type, int series, int categories)
 {
     auto wnd = std::make_unique<CChartWnd>();
     wnd->SetClientSize(kWidth, kHeight);
-    wnd->GetModel()->SetData(series, categories, MakeTable(series, categories), TRUE);
+    wnd->GetModel()->SetData(series, categories, MakeTable(series, categories), true);
     wnd->SetChartType(static_cast<short>(type));
     return wnd;
 }
@@ -87,7 +87,7 @@ void RebuildAndPaint(benchmark::State& state, int type)
     auto wnd = MakeChart(type, S, C);
     wnd->CreateChart();  // names, colours and first allocations out of the way
     // The heap a built chart holds, measured outside the timing (walking the heap is slow).
-    wnd->m_layers.RemoveAll();
+    wnd->GetLayers().RemoveAll();
     const size_t before = HeapInUse();
     wnd->CreateChart();
     const double bytes = static_cast<double>(HeapInUse() - before) / (static_cast<double>(S) * C);

@@ -35,7 +35,7 @@ int CChartFrame::Series() const { return Model().m_nSeries; }
 double CChartFrame::ValueMin() const { return -(Model().m_nNegUnits * Model().m_dUnit) + 0.0; }
 double CChartFrame::ValueMax() const { return Model().m_nPosUnits * Model().m_dUnit; }
 double CChartFrame::Unit() const { return Model().m_dUnit; }
-int CChartFrame::TextHeight() const { return m_pWnd->m_nTextHeight; }
+int CChartFrame::TextHeight() const { return m_pWnd->GetTextHeight(); }
 int CChartFrame::ClientWidth() const { return Model().m_nClientWidth; }
 int CChartFrame::ClientHeight() const { return Model().m_nClientHeight; }
 
@@ -67,7 +67,7 @@ void CChartFrame::Append(CChartEntity* pEntity, int nKind)
 void CChartFrame::AddPlotArea(const CGePoint2d& c1, const CGePoint2d& c2)
 {
     auto* p = new CRectEntity(c1, c2);
-    p->SetFillColor(m_pWnd->m_rgbDrawRgnBck);
+    p->SetFillColor(m_pWnd->GetDrawRgnBck());
     Append(p, kKindPlotArea);
 }
 
@@ -93,8 +93,8 @@ void CChartFrame::AddScaleLabels(const CGePoint2d& c1, const CGePoint2d& c2, dou
 
 void CChartFrame::AddValueLabelsLeft(bool percent)
 {
-    const double x0 = PixelToWorld(0, 0).x + PixelsToWorldX(m_pWnd->m_nDataAxisLabelWidth + 10);
-    const double lw = PixelsToWorldX(m_pWnd->m_nDataAxisSignWidth);
+    const double x0 = PixelToWorld(0, 0).x + PixelsToWorldX(m_pWnd->GetMargins().m_nDataAxisLabelWidth + 10);
+    const double lw = PixelsToWorldX(m_pWnd->GetMargins().m_nDataAxisSignWidth);
     AddScaleLabels(CGePoint2d(x0, ValueMax()), CGePoint2d(x0 + lw, ValueMin()), Unit(), 4,
                    percent, kKindValueAxisLabels);
 }
@@ -109,13 +109,13 @@ void CChartFrame::AddCategoryLabelsBelow(double cells)
 void CChartFrame::AddLeftValueTitle()
 {
     const CChartWnd& w = *m_pWnd;
-    const int row = w.m_nMarginTop + (ClientHeight() - w.m_nMarginBottom - w.m_nMarginTop) / 2;
+    const int row = w.GetMargins().m_nMarginTop + (ClientHeight() - w.GetMargins().m_nMarginBottom - w.GetMargins().m_nMarginTop) / 2;
     const double cy = PixelToWorld(0, row).y;
     const double half = PixelsToWorldY(TextHeight()) / 2;
     const double left = PixelToWorld(10, 0).x;
     auto* p = new CTextEntity(CGePoint2d(left, cy + half),
-                              CGePoint2d(left + PixelsToWorldX(w.m_nDataAxisLabelWidth), cy - half),
-                              w.m_strDataAxisLabel);
+                              CGePoint2d(left + PixelsToWorldX(w.GetMargins().m_nDataAxisLabelWidth), cy - half),
+                              w.GetDataAxisLabel());
     Append(p, kKindValueAxisTitle);
     p->FitFontToBox(m_pWnd->GetPaintContext());
 }
@@ -123,12 +123,12 @@ void CChartFrame::AddLeftValueTitle()
 void CChartFrame::AddBottomCategoryTitle()
 {
     const CChartWnd& w = *m_pWnd;
-    const int col = w.m_nMarginLeft + (ClientWidth() - w.m_nMarginRight - w.m_nMarginLeft) / 2;
+    const int col = w.GetMargins().m_nMarginLeft + (ClientWidth() - w.GetMargins().m_nMarginRight - w.GetMargins().m_nMarginLeft) / 2;
     const double cx = PixelToWorld(col, 0).x;
-    const double half = PixelsToWorldX(w.m_nSortAxisLabelWidth) / 2;
+    const double half = PixelsToWorldX(w.GetMargins().m_nSortAxisLabelWidth) / 2;
     const double bottom = PixelToWorld(0, ClientHeight() - 20).y;
     auto* p = new CTextEntity(CGePoint2d(cx - half, bottom + PixelsToWorldY(TextHeight())),
-                              CGePoint2d(cx + half, bottom), w.m_strSortAxisLabel);
+                              CGePoint2d(cx + half, bottom), w.GetSortAxisLabel());
     Append(p, kKindCategoryAxisTitle);
     p->FitFontToBox(m_pWnd->GetPaintContext());
 }
@@ -136,12 +136,12 @@ void CChartFrame::AddBottomCategoryTitle()
 void CChartFrame::AddBottomValueTitle()
 {
     const CChartWnd& w = *m_pWnd;
-    const int col = w.m_nMarginLeft + Model().m_nPlotWidth / 2;
+    const int col = w.GetMargins().m_nMarginLeft + Model().m_nPlotWidth / 2;
     const double cx = PixelToWorld(col, 0).x;
-    const double half = PixelsToWorldX(w.m_nDataAxisLabelWidth) / 2;
+    const double half = PixelsToWorldX(w.GetMargins().m_nDataAxisLabelWidth) / 2;
     const double bottom = PixelToWorld(0, ClientHeight() - 20).y;
     Append(new CTextEntity(CGePoint2d(cx - half, bottom + PixelsToWorldY(TextHeight())),
-                           CGePoint2d(cx + half, bottom), w.m_strDataAxisLabel),
+                           CGePoint2d(cx + half, bottom), w.GetDataAxisLabel()),
            kKindValueAxisTitle);
 }
 
@@ -152,8 +152,8 @@ void CChartFrame::AddLeftCategoryTitle()
     const double half = PixelsToWorldY(TextHeight()) / 2;
     const double left = PixelToWorld(10, 0).x;
     Append(new CTextEntity(CGePoint2d(left, cy + half),
-                           CGePoint2d(left + PixelsToWorldX(w.m_nSortAxisLabelWidth), cy - half),
-                           w.m_strSortAxisLabel),
+                           CGePoint2d(left + PixelsToWorldX(w.GetMargins().m_nSortAxisLabelWidth), cy - half),
+                           w.GetSortAxisLabel()),
            kKindCategoryAxisTitle);
 }
 
@@ -234,7 +234,7 @@ CGeVector2d CChartFrame::WallDepth(bool bCategoryAlongY) const
 void CChartFrame::BuildChartArea()
 {
     auto* p = new CRectEntity(PixelToWorld(0, 0), PixelToWorld(ClientWidth(), ClientHeight()));
-    p->SetFillColor(m_pWnd->m_rgbChartRgnBck);
+    p->SetFillColor(m_pWnd->GetChartRgnBck());
     Append(p, kKindChartArea);
 }
 
@@ -267,10 +267,10 @@ void CChartFrame::BuildCategoryGridlines() {}
 void CChartFrame::BuildChartTitle()
 {
     const int cw = ClientWidth();
-    const int tw = m_pWnd->m_nChartTitleWidth;
+    const int tw = m_pWnd->GetMargins().m_nChartTitleWidth;
     auto* p = new CTextEntity(PixelToWorld(cw / 2 - tw / 2, 20),
                               PixelToWorld(cw / 2 + tw / 2, 20 + TextHeight()),
-                              m_pWnd->m_strChartTitle);
+                              m_pWnd->GetChartTitle());
     Append(p, kKindChartTitle);
     p->FitFontToBox(m_pWnd->GetPaintContext());
 }
@@ -288,8 +288,8 @@ void CChartFrame::BuildLegend()
     const CChartWnd& w = *m_pWnd;
     const int n = charttype::LegendListsCategories(w.GetChartType()) ? Categories() : Series();
     const double h = PixelsToWorldY(1.5 * TextHeight());
-    const double width = PixelsToWorldX(w.m_nLegendWidth);
-    const int row = w.m_nMarginTop + (ClientHeight() - w.m_nMarginBottom - w.m_nMarginTop) / 2;
+    const double width = PixelsToWorldX(w.GetMargins().m_nLegendWidth);
+    const int row = w.GetMargins().m_nMarginTop + (ClientHeight() - w.GetMargins().m_nMarginBottom - w.GetMargins().m_nMarginTop) / 2;
     const CGePoint2d anchor = PixelToWorld(ClientWidth() - 10, row);
     const double left = anchor.x - width;
     const double top = anchor.y + n * h / 2;

@@ -142,18 +142,18 @@ void CChartHandler::OnRButtonDown(UINT, POINT point)
 
 // ---- Format and clear commands ------------------------------------------------------------------
 
-void CChartHandler::FormatChartTitle() {}
-void CChartHandler::FormatAxisTitle() {}
-void CChartHandler::FormatAxis() {}
-void CChartHandler::FormatChartArea() {}
-void CChartHandler::FormatPlotArea() {}
-void CChartHandler::FormatGridlines() {}
-void CChartHandler::FormatDataPoint() {}
-void CChartHandler::FormatDataSeries() {}
-void CChartHandler::FormatLegend() {}
-void CChartHandler::FormatLegendEntry() {}
-void CChartHandler::FormatLegendKey() {}
-void CChartHandler::ClearSelected() {}
+bool CChartHandler::FormatChartTitle() { return false; }
+bool CChartHandler::FormatAxisTitle() { return false; }
+bool CChartHandler::FormatAxis() { return false; }
+bool CChartHandler::FormatChartArea() { return false; }
+bool CChartHandler::FormatPlotArea() { return false; }
+bool CChartHandler::FormatGridlines() { return false; }
+bool CChartHandler::FormatDataPoint() { return false; }
+bool CChartHandler::FormatDataSeries() { return false; }
+bool CChartHandler::FormatLegend() { return false; }
+bool CChartHandler::FormatLegendEntry() { return false; }
+bool CChartHandler::FormatLegendKey() { return false; }
+bool CChartHandler::ClearSelected() { return false; }
 
 // ---- Selection pieces ---------------------------------------------------------------------------
 

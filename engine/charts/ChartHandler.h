@@ -53,19 +53,20 @@ public:
     void OnMouseMove(UINT flags, POINT point) override;
 
     // ---- Format and clear commands (the dialogs come with the format commands) ---------------
+    // True when the command was carried out; false while its work is not built.
 
-    virtual void FormatChartTitle();
-    virtual void FormatAxisTitle();
-    virtual void FormatAxis();
-    virtual void FormatChartArea();
-    virtual void FormatPlotArea();
-    virtual void FormatGridlines();
-    virtual void FormatDataPoint();
-    virtual void FormatDataSeries();
-    virtual void FormatLegend();
-    virtual void FormatLegendEntry();
-    virtual void FormatLegendKey();
-    virtual void ClearSelected();
+    virtual bool FormatChartTitle();
+    virtual bool FormatAxisTitle();
+    virtual bool FormatAxis();
+    virtual bool FormatChartArea();
+    virtual bool FormatPlotArea();
+    virtual bool FormatGridlines();
+    virtual bool FormatDataPoint();
+    virtual bool FormatDataSeries();
+    virtual bool FormatLegend();
+    virtual bool FormatLegendEntry();
+    virtual bool FormatLegendKey();
+    virtual bool ClearSelected();
 
     // ---- Selection -----------------------------------------------------------------------------
     // Hit tests take the client pixel the mouse message carried (entities hit-test in pixels).

@@ -47,7 +47,7 @@ CChartModel::~CChartModel()
     FreeTables();
 }
 
-void CChartModel::SetData(int nSeries, int nCategories, double** ppTable, BOOL bFree)
+void CChartModel::SetData(int nSeries, int nCategories, double** ppTable, bool bFree)
 {
     if (bFree)
         FreeTables();
@@ -58,12 +58,12 @@ void CChartModel::SetData(int nSeries, int nCategories, double** ppTable, BOOL b
     m_nCategories = nCategories;
 }
 
-BOOL CChartModel::CreateTable(int nSeries, int nCategories, BOOL bFree)
+bool CChartModel::CreateTable(int nSeries, int nCategories, bool bFree)
 {
     const int s = static_cast<std::int16_t>(nSeries);
     const int c = static_cast<std::int16_t>(nCategories);
     if (s <= 0 || c <= 0 || !IsAcceptableTableSize(s, c))
-        return FALSE;
+        return false;
     // Allocate everything before touching the old table, so a failure leaves it in place.
     double** rows = new double*[s]();
     try {
@@ -75,20 +75,20 @@ BOOL CChartModel::CreateTable(int nSeries, int nCategories, BOOL bFree)
     }
     if (bFree)
         FreeTables();
-    SetData(s, c, rows, FALSE);
-    return TRUE;
+    SetData(s, c, rows, false);
+    return true;
 }
 
-BOOL CChartModel::SetCell(int row, int col, double value)
+bool CChartModel::SetCell(int row, int col, double value)
 {
     const int r = static_cast<std::int16_t>(row);
     const int c = static_cast<std::int16_t>(col);
     if (r <= 0 || c <= 0 || !m_ppValues)
-        return FALSE;
+        return false;
     if (r > m_nSeries || c > m_nCategories)
-        return FALSE;
+        return false;
     m_ppValues[r - 1][c - 1] = value;
-    return TRUE;
+    return true;
 }
 
 void CChartModel::FreeTables()

@@ -33,12 +33,12 @@ public:
 
     // bFree: free the value table and the x values first. Then, when nSeries is not negative,
     // adopt ppTable (rows allocated with new[], the row array with new[]) and both counts.
-    void SetData(int nSeries, int nCategories, double** ppTable, BOOL bFree);
-    // A new table of zeros. FALSE (old table kept) when a count, as a 16-bit value, is not
+    void SetData(int nSeries, int nCategories, double** ppTable, bool bFree);
+    // A new table of zeros. False (old table kept) when a count, as a 16-bit value, is not
     // positive or the table would exceed the bounds above.
-    BOOL CreateTable(int nSeries, int nCategories, BOOL bFree);
-    // 1-based, checked; FALSE and no change outside the table.
-    BOOL SetCell(int row, int col, double value);
+    bool CreateTable(int nSeries, int nCategories, bool bFree);
+    // 1-based, checked; false and no change outside the table.
+    bool SetCell(int row, int col, double value);
     // 0-based, unchecked: for builders and handlers that iterate within the counts.
     double GetCell(int i, int j) const { return m_ppValues[i][j]; }
     void PutCell(int i, int j, double value) { m_ppValues[i][j] = value; }

@@ -7,9 +7,7 @@
 #include <unistd.h>
 
 #include "engine/data/ChartModel.h"
-#include "engine/data/DataStrings.h"
 #include "engine/data/NumberText.h"
-#include "engine/window/WindowServices.h"
 
 namespace {
 
@@ -21,14 +19,14 @@ constexpr std::size_t kOutFlush = 64 * 1024;
 
 } // namespace
 
-CDataFileReader::CDataFileReader(IWindowServices* pServices) : m_pServices(pServices) {}
+CDataFileReader::CDataFileReader() = default;
 
 CDataFileReader::~CDataFileReader()
 {
     Close();
 }
 
-BOOL CDataFileReader::Open(const std::string& path, OpenMode mode)
+bool CDataFileReader::Open(const std::string& path, OpenMode mode)
 {
     Close();
     int flags = O_CLOEXEC;
@@ -56,19 +54,16 @@ BOOL CDataFileReader::Open(const std::string& path, OpenMode mode)
             fd = -1;
         }
     }
-    if (fd < 0) {
-        if (m_pServices)
-            m_pServices->MessageBox(datastr::kOpenFileError, datastr::kCaption, kMbOk, false);
-        return FALSE;
-    }
+    if (fd < 0)
+        return false;
     m_fd = fd;
     m_buf.assign(kChunk, '\0');
     m_pos = m_end = 0;
     m_bEof = false;
-    m_bReadError = FALSE;
-    m_bWriteError = FALSE;
+    m_bReadError = false;
+    m_bWriteError = false;
     m_out.clear();
-    return TRUE;
+    return true;
 }
 
 void CDataFileReader::Close()
@@ -101,7 +96,7 @@ bool CDataFileReader::Fill()
         n = ::read(m_fd, m_buf.data() + m_end, m_buf.size() - m_end);
     } while (n < 0 && errno == EINTR);
     if (n < 0) {
-        m_bReadError = TRUE;
+        m_bReadError = true;
         m_bEof = true;
         return false;
     }
@@ -173,9 +168,9 @@ double CDataFileReader::ReadDouble()
     return NextLine(line) ? numtext::Atof(line) : 0.0;
 }
 
-BOOL CDataFileReader::ReadBool()
+bool CDataFileReader::ReadBool()
 {
-    return ReadInt() != 0 ? TRUE : FALSE;
+    return ReadInt() != 0;
 }
 
 std::string CDataFileReader::ReadLine()
@@ -184,7 +179,7 @@ std::string CDataFileReader::ReadLine()
     return NextLine(line) ? std::string(numtext::Trim(line)) : std::string();
 }
 
-BOOL CDataFileReader::Parse(int& nSeries, int& nCategories, double**& ppTable)
+bool CDataFileReader::Parse(int& nSeries, int& nCategories, double**& ppTable)
 {
     const int s = ReadInt();
     const int c = ReadInt();
@@ -192,7 +187,7 @@ BOOL CDataFileReader::Parse(int& nSeries, int& nCategories, double**& ppTable)
     nCategories = -1;
     ppTable = nullptr;
     if (m_bReadError || !IsAcceptableTableSize(s, c))
-        return FALSE;
+        return false;
 
     double** rows = new double*[s]();
     try {
@@ -213,12 +208,12 @@ BOOL CDataFileReader::Parse(int& nSeries, int& nCategories, double**& ppTable)
         for (int i = 0; i < s; ++i)
             delete[] rows[i];
         delete[] rows;
-        return FALSE;
+        return false;
     }
     nSeries = s;
     nCategories = c;
     ppTable = rows;
-    return TRUE;
+    return true;
 }
 
 void CDataFileReader::FlushOutput()
@@ -229,7 +224,7 @@ void CDataFileReader::FlushOutput()
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0) {
-            m_bWriteError = TRUE;
+            m_bWriteError = true;
             break;
         }
         done += static_cast<std::size_t>(n);

@@ -3,6 +3,9 @@
 // Lines end with LF or CR LF; each line is trimmed and read with atoi / atof rules (locale
 // independent), so trailing text is ignored, a line without a number reads 0, a blank line is a
 // line like any other, missing values read 0.0 and lines after the last value are ignored.
+//
+// The reader shows nothing: it answers whether the file opened and whether its table is valid,
+// and the chart window tells the user.
 #pragma once
 
 #include <cstddef>
@@ -12,8 +15,6 @@
 
 #include "platform/wintypes.h"
 
-class IWindowServices;
-
 class CDataFileReader {
 public:
     enum OpenMode {
@@ -22,35 +23,35 @@ public:
         modeWrite,       // created or truncated, write access
     };
 
-    // pServices shows the open-failure message; null shows nothing.
-    explicit CDataFileReader(IWindowServices* pServices = nullptr);
+    CDataFileReader();
     ~CDataFileReader();
     CDataFileReader(const CDataFileReader&) = delete;
     CDataFileReader& operator=(const CDataFileReader&) = delete;
 
-    // On failure shows "打开文件出错!" (caption "Chart提示", no owner window) and returns FALSE.
-    BOOL Open(const std::string& path, OpenMode mode = modeRead);
-    // Reads the counts and the table. FALSE, with nSeries = nCategories = -1 and a null table,
+    // False when the file cannot be opened (missing, a directory, no name, no access).
+    bool Open(const std::string& path, OpenMode mode = modeRead);
+    // Reads the counts and the table. False, with nSeries = nCategories = -1 and a null table,
     // when a count is below 1, the table exceeds the model's bounds or the file system reports
-    // a read error; nothing is left allocated then. On TRUE the caller owns the table (rows and
+    // a read error; nothing is left allocated then. On true the caller owns the table (rows and
     // row array allocated with new[]).
-    BOOL Parse(int& nSeries, int& nCategories, double**& ppTable);
+    bool Parse(int& nSeries, int& nCategories, double**& ppTable);
     void Close();
 
-    BOOL IsOpen() const { return m_fd >= 0; }
+    bool IsOpen() const { return m_fd >= 0; }
     // A read error of the file system happened since Open.
-    BOOL HasReadError() const { return m_bReadError; }
-    BOOL HasWriteError() const { return m_bWriteError; }
+    bool HasReadError() const { return m_bReadError; }
+    bool HasWriteError() const { return m_bWriteError; }
 
-    // One line each, trimmed at both ends; at the end of the file they read 0, 0.0, FALSE, "".
+    // One line each, trimmed at both ends; at the end of the file they read 0, 0.0, false, "".
     int ReadInt();
     double ReadDouble();
-    BOOL ReadBool();
+    bool ReadBool();
     std::string ReadLine();
 
     // One line each: "%d", "%.6f", "%d" of (value == 1), the text trimmed; then "\n".
     void WriteInt(int value);
     void WriteDouble(double value);
+    // Takes the file's BOOL as its callers hold it: only 1 writes 1, any other value 0.
     void WriteBool(BOOL value);
     void WriteLine(const std::string& text);
 
@@ -61,14 +62,13 @@ private:
     bool Fill();
     void FlushOutput();
 
-    IWindowServices* m_pServices;
     int m_fd = -1;
     std::vector<char> m_buf;
     std::size_t m_pos = 0;  // first unread byte in m_buf
     std::size_t m_end = 0;  // end of the valid bytes in m_buf
     bool m_bEof = false;
-    BOOL m_bReadError = FALSE;
-    BOOL m_bWriteError = FALSE;
+    bool m_bReadError = false;
+    bool m_bWriteError = false;
     std::string m_overflow;  // head of an overlong line
     std::string m_out;
 };

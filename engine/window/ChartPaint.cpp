@@ -10,7 +10,7 @@ namespace {
 // border, so the grey under it never shows and need not be painted.
 bool ChartAreaCoversClient(CChartWnd& wnd)
 {
-    const auto* area = dynamic_cast<const CRectEntity*>(wnd.m_layers.FindByKind(kKindChartArea));
+    const auto* area = dynamic_cast<const CRectEntity*>(wnd.GetLayers().FindByKind(kKindChartArea));
     if (!area || !area->IsVisible() || area->IsNoFill()) return false;
     const int style = area->GetPenStyle();
     if (area->IsBorderShown() && area->GetPenWidth() <= 1 && style != PS_SOLID &&
@@ -28,17 +28,18 @@ void PaintChartWindow(CDeviceContext& dc, CChartWnd& wnd)
 {
     if (!ChartAreaCoversClient(wnd)) dc.FillRect(wnd.GetClientRect(), GetStockBrush(GRAY_BRUSH));
     const CPaintContext ctx = wnd.GetPaintContext();
-    wnd.m_layers.Draw(dc, ctx, 0);
-    wnd.m_selection.DrawSelection(dc, ctx);
+    wnd.GetLayers().Draw(dc, ctx, 0);
+    wnd.GetSelection().DrawSelection(dc, ctx);
 }
 
 void PaintChartPicture(CDeviceContext& dc, CChartWnd& wnd)
 {
-    wnd.m_layers.Draw(dc, wnd.GetPaintContext(), 0);
+    wnd.GetLayers().Draw(dc, wnd.GetPaintContext(), 0);
 }
 
 void ResizeChartWindow(CChartWnd& wnd)
 {
-    wnd.m_nMarginLeft = wnd.m_nMarginRight = wnd.m_nMarginTop = wnd.m_nMarginBottom = 10;
+    CChartMargins& m = wnd.GetMargins();
+    m.m_nMarginLeft = m.m_nMarginRight = m.m_nMarginTop = m.m_nMarginBottom = 10;
     wnd.CreateChart();
 }

@@ -1,9 +1,10 @@
 #include "engine/window/ChartWnd.h"
 
-#include <cstdint>
 #include <string>
 
+#include "engine/charts/ChartFrame.h"
 #include "engine/charts/ChartTypes.h"
+#include "engine/charts/handlers/InertHandler.h"
 #include "engine/data/DataFileReader.h"
 #include "engine/data/DataStrings.h"
 #include "engine/data/NumberText.h"
@@ -11,54 +12,20 @@
 #include "engine/window/WindowStrings.h"
 #include "geodra/gebox2d.h"
 
-namespace {
-
-std::string DefaultSeriesName(int i1)
-{
-    return std::string(datastr::kSeriesNamePrefix) + numtext::FormatInt(i1);
-}
-
-std::string DefaultCategoryLabel(int j1)
-{
-    return numtext::FormatInt(j1);
-}
-
-// Appends default entries until names holds count entries (1-based index i + 1 for entry i).
-enum : unsigned {
-    kOwnSeriesNames = 1u,
-    kOwnSortAxisSigns = 2u,
-    kOwnSeriesColors = 4u,
-    kOwnCategoryColors = 8u,
-};
-
-template <class T, class Make>
-void GrowTo(std::vector<T>& v, int count, Make make)
-{
-    if (count <= 0 || v.size() >= static_cast<std::size_t>(count))
-        return;
-    v.reserve(static_cast<std::size_t>(count));
-    for (int i = static_cast<int>(v.size()); i < count; ++i)
-        v.push_back(make(i));
-}
-
-} // namespace
-
 CChartWnd::CChartWnd(IWindowServices* pServices)
     : m_strDataAxisLabel(wndstr::kDefaultDataAxisLabel),
       m_strSortAxisLabel(wndstr::kDefaultSortAxisLabel),
       m_strChartTitle(wndstr::kDefaultChartTitle),
       m_pServices(pServices)
 {
-    m_pModel = new CChartModel;
+    m_pModel = std::make_unique<CChartModel>();
     CreateBaseBuilders();
 }
 
 CChartWnd::~CChartWnd()
 {
-    FreeArrays();
     DeleteBuilders();
-    delete m_pModel;
-    m_pModel = nullptr;
+    m_pModel.reset();
     // The selection only points into m_layers; empty it before m_layers deletes the entities.
     m_selection.RemoveAll();
 }
@@ -101,45 +68,48 @@ void CChartWnd::SetClientSize(int nWidth, int nHeight)
 BOOL CChartWnd::ReadDataFile(const std::string& szFilePath, BOOL bReadFromFile)
 {
     if (bReadFromFile)
-        return LoadDataFile(szFilePath);
+        return LoadDataFile(szFilePath) ? TRUE : FALSE;
     // A web address: the host downloads it into a local file (with its own messages).
     std::string localPath;
     if (!m_pServices || !m_pServices->DownloadDataFile(szFilePath, localPath))
         return FALSE;
-    return LoadDataFile(localPath);
+    return LoadDataFile(localPath) ? TRUE : FALSE;
 }
 
-BOOL CChartWnd::LoadDataFile(const std::string& path)
+bool CChartWnd::LoadDataFile(const std::string& path)
 {
     int nSeries = 0;
     int nCategories = 0;
     double** ppTable = nullptr;
     {
         // Read access is all a data file needs; a read-only file loads.
-        CDataFileReader reader(m_pServices);
-        if (!reader.Open(path, CDataFileReader::modeRead))
-            return FALSE;
-        const BOOL ok = reader.Parse(nSeries, nCategories, ppTable);
+        CDataFileReader reader;
+        if (!reader.Open(path, CDataFileReader::modeRead)) {
+            // The open failure's message box has no owner window, unlike the invalid data's.
+            ShowMessage(datastr::kOpenFileError, datastr::kCaption, kMbOk, false);
+            return false;
+        }
+        const bool ok = reader.Parse(nSeries, nCategories, ppTable);
         reader.Close();
         if (!ok) {
             ShowMessage(datastr::kInvalidDataFile, datastr::kCaption, kMbOk, true);
-            return FALSE;
+            return false;
         }
     }
-    m_pModel->SetData(nSeries, nCategories, ppTable, TRUE);
+    m_pModel->SetData(nSeries, nCategories, ppTable, true);
     InitLegendNames(m_nChartType);
-    return TRUE;
+    return true;
 }
 
 BOOL CChartWnd::SetDataVal(short row, short col, double value)
 {
-    return m_pModel->SetCell(row, col, value);
+    return m_pModel->SetCell(row, col, value) ? TRUE : FALSE;
 }
 
 void CChartWnd::SetRowsAndCols(short series, short amount)
 {
     if (series > 0 && amount > 0)
-        m_pModel->CreateTable(series, amount, TRUE);
+        m_pModel->CreateTable(series, amount, true);
 }
 
 // ---- Setters ----------------------------------------------------------------------------------
@@ -160,28 +130,28 @@ void CChartWnd::SetSelectedLegendItem(const std::string& itemName)
 
 BOOL CChartWnd::SetLegendItem(short nIndex, const std::string& itemName)
 {
-    if (nIndex < 1 || nIndex > m_pModel->GetSeriesCount() || !m_pSeriesNames)
+    if (nIndex < 1 || nIndex > m_pModel->GetSeriesCount() || !m_names.GetSeriesNames())
         return FALSE;
     GrowNameArrays();
-    (*m_pSeriesNames)[nIndex - 1] = itemName;
+    (*m_names.GetSeriesNames())[nIndex - 1] = itemName;
     return TRUE;
 }
 
 BOOL CChartWnd::SetSortAxisSign(short nIndex, const std::string& itemName)
 {
-    if (nIndex < 1 || nIndex > m_pModel->GetCategoryCount() || !m_pSortAxisSigns)
+    if (nIndex < 1 || nIndex > m_pModel->GetCategoryCount() || !m_names.GetSortAxisSigns())
         return FALSE;
     GrowNameArrays();
-    (*m_pSortAxisSigns)[nIndex - 1] = itemName;
+    (*m_names.GetSortAxisSigns())[nIndex - 1] = itemName;
     return TRUE;
 }
 
 BOOL CChartWnd::SetDataSeriesClr(short nIndex, COLORREF rgbColor)
 {
-    if (nIndex < 1 || nIndex > m_pModel->GetSeriesCount() || !m_pSeriesColors)
+    if (nIndex < 1 || nIndex > m_pModel->GetSeriesCount() || !m_names.GetSeriesColors())
         return FALSE;
     GrowColorArrays();
-    (*m_pSeriesColors)[nIndex - 1] = rgbColor;
+    (*m_names.GetSeriesColors())[nIndex - 1] = rgbColor;
     return TRUE;
 }
 
@@ -241,101 +211,56 @@ void CChartWnd::SetDrawRgnBck(COLORREF rgbColor)
 
 // ---- Names and colours ------------------------------------------------------------------------
 
-void CChartWnd::FreeArrays()
-{
-    const auto own = [this](unsigned bit) { return !m_bSharedArrays || (m_nCreatedArrays & bit); };
-    if (own(kOwnSeriesNames))
-        delete m_pSeriesNames;
-    if (own(kOwnSortAxisSigns))
-        delete m_pSortAxisSigns;
-    if (own(kOwnSeriesColors))
-        delete m_pSeriesColors;
-    if (own(kOwnCategoryColors))
-        delete m_pCategoryColors;
-    m_nCreatedArrays = 0;
-    m_pLegendNames = nullptr;
-    m_pSeriesNames = nullptr;
-    m_pSortAxisSigns = nullptr;
-    m_pLegendColors = nullptr;
-    m_pSeriesColors = nullptr;
-    m_pCategoryColors = nullptr;
-    m_bSharedArrays = FALSE;
-}
-
-// Arrays made for smaller counts (or one released by deleting the last series) are completed
-// with default entries, so every series and category the frame draws has a name and a colour;
-// existing entries are kept.
 void CChartWnd::GrowNameArrays()
 {
-    const int S = m_pModel->GetSeriesCount();
-    const int C = m_pModel->GetCategoryCount();
-    if (!m_pSeriesNames) {
-        m_pSeriesNames = new NameArray;
-        m_nCreatedArrays |= kOwnSeriesNames;
-    }
-    if (!m_pSortAxisSigns) {
-        m_pSortAxisSigns = new NameArray;
-        m_nCreatedArrays |= kOwnSortAxisSigns;
-    }
-    GrowTo(*m_pSeriesNames, S, [](int i) { return DefaultSeriesName(i + 1); });
-    GrowTo(*m_pSortAxisSigns, C, [](int j) { return DefaultCategoryLabel(j + 1); });
+    m_names.GrowNames(m_pModel->GetSeriesCount(), m_pModel->GetCategoryCount());
 }
 
 void CChartWnd::GrowColorArrays()
 {
-    const int S = m_pModel->GetSeriesCount();
-    const int C = m_pModel->GetCategoryCount();
-    if (!m_pSeriesColors) {
-        m_pSeriesColors = new ColorArray;
-        m_nCreatedArrays |= kOwnSeriesColors;
-    }
-    if (!m_pCategoryColors) {
-        m_pCategoryColors = new ColorArray;
-        m_nCreatedArrays |= kOwnCategoryColors;
-    }
-    GrowTo(*m_pSeriesColors, S, [](int i) { return DefaultPaletteColor(i); });
-    GrowTo(*m_pCategoryColors, C, [](int j) { return DefaultPaletteColor(j); });
+    m_names.GrowColors(m_pModel->GetSeriesCount(), m_pModel->GetCategoryCount());
 }
 
 void CChartWnd::InitLegendNames(int nChartType)
 {
     const bool categories = charttype::LegendListsCategories(nChartType);
-    if (m_pSeriesNames || m_pSortAxisSigns) {
+    if (m_names.HasNames()) {
         // Existing names stay; only missing entries are added.
         GrowNameArrays();
     } else {
         if (m_pModel->GetSeriesCount() <= 0 || m_pModel->GetCategoryCount() <= 0) {
-            m_pLegendNames = nullptr;
+            m_names.SetLegendNameSource(CLegendSource::None);
             return;
         }
         GrowNameArrays();
     }
-    m_pLegendNames = categories ? m_pSortAxisSigns : m_pSeriesNames;
+    m_names.SetLegendNameSource(categories ? CLegendSource::Categories : CLegendSource::Series);
 }
 
 void CChartWnd::InitLegendColors(int nChartType)
 {
     const bool categories = charttype::LegendListsCategories(nChartType);
-    if (m_pSeriesColors || m_pCategoryColors) {
+    if (m_names.HasColors()) {
         GrowColorArrays();
     } else {
         if (m_pModel->GetSeriesCount() <= 0 || m_pModel->GetCategoryCount() <= 0) {
-            m_pLegendColors = nullptr;
+            m_names.SetLegendColorSource(CLegendSource::None);
             return;
         }
         GrowColorArrays();
     }
-    m_pLegendColors = categories ? m_pCategoryColors : m_pSeriesColors;
+    m_names.SetLegendColorSource(categories ? CLegendSource::Categories : CLegendSource::Series);
 }
 
-BOOL CChartWnd::AreCategoryLabelsNumeric()
+bool CChartWnd::AreCategoryLabelsNumeric()
 {
     const int C = m_pModel->GetCategoryCount();
+    NameArray* pLabels = m_names.GetSortAxisSigns();
     for (int j = 0; j < C; ++j) {
         // A missing label reads as an empty one, which is not numeric.
-        if (!m_pSortAxisSigns || j >= static_cast<int>(m_pSortAxisSigns->size()))
-            return FALSE;
-        std::string& label = (*m_pSortAxisSigns)[j];
+        if (!pLabels || j >= static_cast<int>(pLabels->size()))
+            return false;
+        std::string& label = (*pLabels)[j];
         label = std::string(numtext::Trim(label));
         std::string_view copy = label;
         while (!copy.empty() && copy.front() == '-')
@@ -345,58 +270,59 @@ BOOL CChartWnd::AreCategoryLabelsNumeric()
         // A label that contributes nothing to the number leaves exactly 11111.
         const std::string probe = "11111" + std::string(copy);
         if (numtext::Atof(probe) == 11111.0)
-            return FALSE;
+            return false;
     }
-    return TRUE;
+    return true;
 }
+
+namespace {
+
+// Entry i of an array that may be absent or shorter than i; the zero value then.
+template <class T>
+T EntryOf(const std::vector<T>* pArray, int i)
+{
+    if (!pArray || i < 0 || i >= static_cast<int>(pArray->size()))
+        return T();
+    return (*pArray)[i];
+}
+
+} // namespace
 
 std::string CChartWnd::GetSeriesName(int i) const
 {
-    if (!m_pSeriesNames || i < 0 || i >= static_cast<int>(m_pSeriesNames->size()))
-        return std::string();
-    return (*m_pSeriesNames)[i];
+    return EntryOf(m_names.GetSeriesNames(), i);
 }
 
 std::string CChartWnd::GetCategoryLabel(int i) const
 {
-    if (!m_pSortAxisSigns || i < 0 || i >= static_cast<int>(m_pSortAxisSigns->size()))
-        return std::string();
-    return (*m_pSortAxisSigns)[i];
+    return EntryOf(m_names.GetSortAxisSigns(), i);
 }
 
 std::string CChartWnd::GetLegendName(int i) const
 {
-    if (!m_pLegendNames || i < 0 || i >= static_cast<int>(m_pLegendNames->size()))
-        return std::string();
-    return (*m_pLegendNames)[i];
+    return EntryOf(m_names.GetLegendNames(), i);
 }
 
 COLORREF CChartWnd::GetSeriesColor(int i) const
 {
-    if (!m_pSeriesColors || i < 0 || i >= static_cast<int>(m_pSeriesColors->size()))
-        return 0;
-    return (*m_pSeriesColors)[i];
+    return EntryOf(m_names.GetSeriesColors(), i);
 }
 
 COLORREF CChartWnd::GetCategoryColor(int i) const
 {
-    if (!m_pCategoryColors || i < 0 || i >= static_cast<int>(m_pCategoryColors->size()))
-        return 0;
-    return (*m_pCategoryColors)[i];
+    return EntryOf(m_names.GetCategoryColors(), i);
 }
 
 COLORREF CChartWnd::GetLegendColor(int i) const
 {
-    if (!m_pLegendColors || i < 0 || i >= static_cast<int>(m_pLegendColors->size()))
-        return 0;
-    return (*m_pLegendColors)[i];
+    return EntryOf(m_names.GetLegendColors(), i);
 }
 
 // ---- Coordinate conversions -------------------------------------------------------------------
 
 CPaintContext CChartWnd::GetPaintContext() const
 {
-    return CPaintContext(m_pModel->GetMapping(), m_nTextHeight, m_pSortAxisSigns);
+    return CPaintContext(m_pModel->GetMapping(), m_nTextHeight, m_names.GetSortAxisSigns());
 }
 
 POINT CChartWnd::WorldToPixel(const CGePoint2d& pt) const

@@ -6,12 +6,13 @@
 // without one (tests, printing copies).
 #pragma once
 
+#include <memory>
 #include <string>
-#include <vector>
 
 #include "engine/data/ChartModel.h"
 #include "engine/entities/EntityGroup.h"
 #include "engine/entities/PaintContext.h"
+#include "engine/window/ChartNames.h"
 #include "engine/window/InplaceEdit.h"
 #include "engine/window/WindowServices.h"
 #include "geodra/gepoint2d.h"
@@ -42,8 +43,19 @@ enum : DWORD {
     kShowInitial = 0xFFFEFBFFu,
 };
 
-using NameArray = std::vector<std::string>;
-using ColorArray = std::vector<COLORREF>;
+// The margins around the plot area and the text widths measured for them, in pixels. The layout
+// fills them; the frame places the titles and the legend by them.
+struct CChartMargins {
+    int m_nMarginLeft = 10;
+    int m_nMarginRight = 10;
+    int m_nMarginTop = 10;
+    int m_nMarginBottom = 20;
+    int m_nChartTitleWidth = 0;
+    int m_nSortAxisLabelWidth = 0;
+    int m_nDataAxisLabelWidth = 0;
+    int m_nDataAxisSignWidth = 0;
+    int m_nLegendWidth = 0;
+};
 
 class CChartWnd {
 public:
@@ -72,7 +84,9 @@ public:
     // bReadFromFile nonzero: szFilePath is a local path. Zero: a web address (downloaded by the
     // control first; not supported by the engine itself, answers FALSE).
     BOOL ReadDataFile(const std::string& szFilePath, BOOL bReadFromFile);
-    BOOL LoadDataFile(const std::string& path);
+    // Reads a local data file into the model; a file that cannot be opened or holds no valid
+    // table shows its message and leaves the model as it was.
+    bool LoadDataFile(const std::string& path);
     BOOL SetDataVal(short row, short col, double value);
     void SetRowsAndCols(short series, short amount);
 
@@ -97,8 +111,8 @@ public:
     // counts, and point the legend at the series or category array for nChartType.
     void InitLegendNames(int nChartType);
     void InitLegendColors(int nChartType);
-    // TRUE when every category label reads as a number; trims the stored labels.
-    BOOL AreCategoryLabelsNumeric();
+    // True when every category label reads as a number; trims the stored labels.
+    bool AreCategoryLabelsNumeric();
 
     // ---- Rebuild: CreateChart, CreateFrame, CreateHandler, ... ---------------------------------
     // (declared and defined with the frames and handlers; engine/window/ChartWndRebuild.cpp)
@@ -109,11 +123,14 @@ public:
     // Delete the current handler (frame builder) and create the one of the chart type.
     void CreateHandler(int nChartType);
     void CreateFrame(int nChartType);
+    // Puts pHandler into the handler slot in place of the current one, until the next rebuild
+    // (tests, and hosts that route the mouse elsewhere).
+    void SetHandler(std::unique_ptr<CInertHandler> pHandler);
     // Preview windows: replaces an existing handler with one that ignores the mouse.
     void UsePassiveHandler();
-    // Frees this window's own name and colour arrays and uses other's (which keeps owning them),
-    // with other's display flags, chart-area colour and titles.
-    void ShareArraysFrom(CChartWnd& other);
+    // Takes other's names and colours, sharing its arrays (an array this window has to add
+    // later is its own), with other's display flags, chart-area colour and titles.
+    void ShareArraysFrom(const CChartWnd& other);
     // The base frame builder and handler of a new window; the constructor calls it.
     void CreateBaseBuilders();
     // Deletes the frame builder and the handler; the destructor calls it.
@@ -138,8 +155,8 @@ public:
     // ---- Commands (engine/window/ChartWndCommands.cpp) -----------------------------------------
 
     // A menu command (32768..32789, or the print command). The format and clear commands go to
-    // the handler; true when the command was carried out, false for commands this window does
-    // not carry out (yet), so that the host can tell.
+    // the handler. True when the command was carried out; false for a command whose work is not
+    // built yet (the host tells the user), and for every command of a preview's inert handler.
     bool OnCommand(int nId);
 
     // ---- End of commands section ---------------------------------------------------------------
@@ -162,10 +179,10 @@ public:
 
     // ---- Accessors -----------------------------------------------------------------------------
 
-    CChartModel* GetModel() const { return m_pModel; }
-    CChartFrame* GetFrame() const { return m_pFrame; }
+    CChartModel* GetModel() const { return m_pModel.get(); }
+    CChartFrame* GetFrame() const { return m_pFrame.get(); }
     // The handler in the window's slot: a chart handler, or the inert one of a preview.
-    CInertHandler* GetHandler() const { return m_pHandler; }
+    CInertHandler* GetHandler() const { return m_pHandler.get(); }
     // The handler as a chart handler; null for the inert one.
     CChartHandler* GetChartHandler() const;
     CEntityGroup& GetSelection() { return m_selection; }
@@ -177,14 +194,22 @@ public:
     void SetEditEntity(CChartEntity* pEntity) { m_pEditEntity = pEntity; }
     int GetTextHeight() const { return m_nTextHeight; }
     void SetTextHeight(int nHeight) { m_nTextHeight = nHeight; }
+    // The layout writes the margins and widths; everything else reads them.
+    const CChartMargins& GetMargins() const { return m_margins; }
+    CChartMargins& GetMargins() { return m_margins; }
     DWORD GetShow() const { return m_dwShow; }
     bool IsShown(DWORD flag) const { return (m_dwShow & flag) != 0; }
+    // The whole flag word at once (the dispatch SetShow sets or clears some flags).
+    void SetShowFlags(DWORD dwShow) { m_dwShow = dwShow; }
     COLORREF GetChartRgnBck() const { return m_rgbChartRgnBck; }
     COLORREF GetDrawRgnBck() const { return m_rgbDrawRgnBck; }
     const std::string& GetChartTitle() const { return m_strChartTitle; }
     const std::string& GetDataAxisLabel() const { return m_strDataAxisLabel; }
     const std::string& GetSortAxisLabel() const { return m_strSortAxisLabel; }
 
+    // The names and colours; absent arrays are null.
+    const CChartNames& GetNames() const { return m_names; }
+    CChartNames& GetNames() { return m_names; }
     // Name or colour of series / category i (0-based); empty or black when absent.
     std::string GetSeriesName(int i) const;
     std::string GetCategoryLabel(int i) const;
@@ -193,36 +218,27 @@ public:
     COLORREF GetCategoryColor(int i) const;
     COLORREF GetLegendColor(int i) const;
 
-    // ---- Chart state -----------------------------------------------------------------------------
-    // Read and written by the frame builders, handlers, commands and dialogs.
+private:
+    // Creates absent arrays and grows them to the model's counts with default entries.
+    void GrowNameArrays();
+    void GrowColorArrays();
+    // Title rule of SetChartTitle / SetDataAxisLabel / SetSortAxisLabel.
+    void ApplyTitle(std::string& field, const std::string& text, int nKind, DWORD flag);
 
-    BOOL m_bSharedArrays = FALSE;  // the six arrays belong to another window: never freed here
-    int m_nMarginLeft = 10;
-    int m_nMarginRight = 10;
-    int m_nMarginTop = 10;
-    int m_nMarginBottom = 20;
-    int m_nChartTitleWidth = 0;
-    int m_nSortAxisLabelWidth = 0;
-    int m_nDataAxisLabelWidth = 0;
-    int m_nDataAxisSignWidth = 0;
-    int m_nLegendWidth = 0;
+    // ---- Chart state -----------------------------------------------------------------------------
+
+    CChartMargins m_margins;
     int m_nTextHeight = 0;
     DWORD m_dwShow = kShowInitial;
     std::string m_strDataAxisLabel;
     std::string m_strSortAxisLabel;
     std::string m_strChartTitle;
-    // Null = absent. m_pLegendNames / m_pLegendColors alias one of the arrays below.
-    NameArray* m_pLegendNames = nullptr;
-    NameArray* m_pSeriesNames = nullptr;
-    NameArray* m_pSortAxisSigns = nullptr;
-    ColorArray* m_pLegendColors = nullptr;
-    ColorArray* m_pSeriesColors = nullptr;
-    ColorArray* m_pCategoryColors = nullptr;
+    CChartNames m_names;
     COLORREF m_rgbChartRgnBck = 0x00FFFFFFu;
     COLORREF m_rgbDrawRgnBck = 0x00C0C0C0u;
-    CChartModel* m_pModel = nullptr;
-    CChartFrame* m_pFrame = nullptr;
-    CInertHandler* m_pHandler = nullptr;
+    std::unique_ptr<CChartModel> m_pModel;
+    std::unique_ptr<CChartFrame> m_pFrame;
+    std::unique_ptr<CInertHandler> m_pHandler;
     CEntityGroup m_selection{false};     // the selected entities; points into m_layers
     CLayeredEntityGroup m_layers{true};  // every entity of the picture; owns them
     int m_nChartType = 1;
@@ -230,21 +246,7 @@ public:
     CChartEntity* m_pEditEntity = nullptr;
     CInplaceEdit m_edit{*this};  // the editor's position, font and text width
 
-    // Frees the six name and colour arrays unless they are shared (m_bSharedArrays), then nulls
-    // the pointers and clears m_bSharedArrays. Used by the destructor and by array sharing.
-    void FreeArrays();
-
-private:
-    // Grows existing arrays to the model's counts with default entries.
-    void GrowNameArrays();
-    void GrowColorArrays();
-    // Title rule of SetChartTitle / SetDataAxisLabel / SetSortAxisLabel.
-    void ApplyTitle(std::string& field, const std::string& text, int nKind, DWORD flag);
-
     IWindowServices* m_pServices = nullptr;
     int m_nClientWidth = 0;   // used when there are no services
     int m_nClientHeight = 0;
-    // Arrays this window created itself (bits kOwn...): while sharing another window's arrays it
-    // still frees the ones it had to add.
-    unsigned m_nCreatedArrays = 0;
 };

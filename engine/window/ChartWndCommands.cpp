@@ -5,14 +5,14 @@
 
 CChartHandler* CChartWnd::GetChartHandler() const
 {
-    return dynamic_cast<CChartHandler*>(m_pHandler);
+    return dynamic_cast<CChartHandler*>(m_pHandler.get());
 }
 
 bool CChartWnd::OnCommand(int nId)
 {
     CChartHandler* h = GetChartHandler();
     // The element commands act on the handler's selection.
-    void (CChartHandler::*pCommand)() = nullptr;
+    bool (CChartHandler::*pCommand)() = nullptr;
     switch (nId) {
     case kCmdFormatChartArea: pCommand = &CChartHandler::FormatChartArea; break;
     case kCmdFormatAxis: pCommand = &CChartHandler::FormatAxis; break;
@@ -34,6 +34,5 @@ bool CChartWnd::OnCommand(int nId)
     // A preview's inert handler takes no commands.
     if (!h) return false;
     // The command may rebuild the chart and replace the handler: nothing runs after it.
-    (h->*pCommand)();
-    return true;
+    return (h->*pCommand)();
 }

@@ -33,53 +33,52 @@ void CChartWnd::CreateChart()
     Invalidate(false);
 }
 
+// The old handler (frame builder) goes before the new one is made.
 void CChartWnd::CreateHandler(int nChartType)
 {
-    delete m_pHandler;
-    m_pHandler = CreateHandlerForType(nChartType, this);
+    m_pHandler.reset();
+    m_pHandler.reset(CreateHandlerForType(nChartType, this));
 }
 
 void CChartWnd::CreateFrame(int nChartType)
 {
-    delete m_pFrame;
-    m_pFrame = CreateFrameForType(nChartType, this);
+    m_pFrame.reset();
+    m_pFrame.reset(CreateFrameForType(nChartType, this));
+}
+
+void CChartWnd::SetHandler(std::unique_ptr<CInertHandler> pHandler)
+{
+    m_pHandler.reset();
+    m_pHandler = std::move(pHandler);
 }
 
 void CChartWnd::UsePassiveHandler()
 {
     if (!m_pHandler) return;
-    delete m_pHandler;
-    m_pHandler = new CInertHandler(this);
+    m_pHandler.reset();
+    m_pHandler = std::make_unique<CInertHandler>(this);
 }
 
-void CChartWnd::ShareArraysFrom(CChartWnd& other)
+void CChartWnd::ShareArraysFrom(const CChartWnd& other)
 {
     if (&other == this) return;
-    FreeArrays();
-    m_pLegendNames = other.m_pLegendNames;
-    m_pSeriesNames = other.m_pSeriesNames;
-    m_pSortAxisSigns = other.m_pSortAxisSigns;
-    m_pLegendColors = other.m_pLegendColors;
-    m_pSeriesColors = other.m_pSeriesColors;
-    m_pCategoryColors = other.m_pCategoryColors;
+    // A copy of the value shares its arrays.
+    m_names = other.m_names;
     m_dwShow = other.m_dwShow;
     m_rgbChartRgnBck = other.m_rgbChartRgnBck;
     m_strDataAxisLabel = other.m_strDataAxisLabel;
     m_strSortAxisLabel = other.m_strSortAxisLabel;
     m_strChartTitle = other.m_strChartTitle;
-    m_bSharedArrays = TRUE;
 }
 
 void CChartWnd::CreateBaseBuilders()
 {
-    if (!m_pFrame) m_pFrame = new CChartFrame(this);
-    if (!m_pHandler) m_pHandler = new CChartHandler(this);
+    if (!m_pFrame) m_pFrame = std::make_unique<CChartFrame>(this);
+    if (!m_pHandler) m_pHandler = std::make_unique<CChartHandler>(this);
 }
 
 void CChartWnd::DeleteBuilders()
 {
-    delete m_pFrame;
-    m_pFrame = nullptr;
-    delete m_pHandler;
-    m_pHandler = nullptr;
+    m_pFrame.reset();
+    m_pHandler.reset();
 }

@@ -22,10 +22,10 @@ TEST(Layout, TextHeightIsOneTwentySecondOfTheSmallerSide)
 {
     Chart c(440, 300);
     EXPECT_EQ(chartlayout::Layout(WithColumns(c, 5).wnd), chartlayout::LayoutStatus::kDone);
-    EXPECT_EQ(c.wnd.m_nTextHeight, 13);  // 300 / 22 = 13.6
+    EXPECT_EQ(c.wnd.GetTextHeight(), 13);  // 300 / 22 = 13.6
     Chart tall(100, 500);
     chartlayout::Layout(WithColumns(tall, 5).wnd);
-    EXPECT_EQ(tall.wnd.m_nTextHeight, 4);
+    EXPECT_EQ(tall.wnd.GetTextHeight(), 4);
 }
 
 TEST(Layout, ColumnMarginsWithEveryTextShown)
@@ -34,18 +34,18 @@ TEST(Layout, ColumnMarginsWithEveryTextShown)
     chartlayout::Layout(WithColumns(c, 5).wnd);
     CChartWnd& w = c.wnd;
     // Legend: "系列1" is 5 bytes, 32 px at H = 13; width trunc(19.5 + 32).
-    EXPECT_EQ(w.m_nLegendWidth, 51);
-    EXPECT_EQ(w.m_nMarginRight, 71);
+    EXPECT_EQ(w.GetMargins().m_nLegendWidth, 51);
+    EXPECT_EQ(w.GetMargins().m_nMarginRight, 71);
     // Chart title shown: H + 40.
-    EXPECT_EQ(w.m_nChartTitleWidth, 26);
-    EXPECT_EQ(w.m_nMarginTop, 53);
+    EXPECT_EQ(w.GetMargins().m_nChartTitleWidth, 26);
+    EXPECT_EQ(w.GetMargins().m_nMarginTop, 53);
     // Value title "数值轴" (39 px), widest tick label "90" (13 px), plus 10.
-    EXPECT_EQ(w.m_nDataAxisLabelWidth, 39);
-    EXPECT_EQ(w.m_nDataAxisSignWidth, 13);
-    EXPECT_EQ(w.m_nMarginLeft, 10 + 39 + 13 + 10);
+    EXPECT_EQ(w.GetMargins().m_nDataAxisLabelWidth, 39);
+    EXPECT_EQ(w.GetMargins().m_nDataAxisSignWidth, 13);
+    EXPECT_EQ(w.GetMargins().m_nMarginLeft, 10 + 39 + 13 + 10);
     // Category title H, category labels H + 10 (the minimum 5 is above 0).
-    EXPECT_EQ(w.m_nSortAxisLabelWidth, 39);
-    EXPECT_EQ(w.m_nMarginBottom, 20 + 13 + 23);
+    EXPECT_EQ(w.GetMargins().m_nSortAxisLabelWidth, 39);
+    EXPECT_EQ(w.GetMargins().m_nMarginBottom, 20 + 13 + 23);
 
     const CChartModel& m = c.Model();
     const CPlotMapping& mp = m.GetMapping();
@@ -65,11 +65,11 @@ TEST(Layout, MarginsWithoutLegendTitleAndValueTexts)
     WithColumns(c, 5);
     c.Show(kShowLegendMask | kShowChartTitle | kShowValueAxisTitle | kShowValueAxisLabels, false);
     chartlayout::Layout(c.wnd);
-    EXPECT_EQ(c.wnd.m_nMarginRight, 10);
-    EXPECT_EQ(c.wnd.m_nMarginTop, 20);
-    EXPECT_EQ(c.wnd.m_nMarginLeft, 10);  // not 20
-    EXPECT_EQ(c.wnd.m_nDataAxisLabelWidth, 0);
-    EXPECT_EQ(c.wnd.m_nDataAxisSignWidth, 0);
+    EXPECT_EQ(c.wnd.GetMargins().m_nMarginRight, 10);
+    EXPECT_EQ(c.wnd.GetMargins().m_nMarginTop, 20);
+    EXPECT_EQ(c.wnd.GetMargins().m_nMarginLeft, 10);  // not 20
+    EXPECT_EQ(c.wnd.GetMargins().m_nDataAxisLabelWidth, 0);
+    EXPECT_EQ(c.wnd.GetMargins().m_nDataAxisSignWidth, 0);
 }
 
 TEST(Layout, PercentTickLabelsAreMeasuredWithTheirSign)
@@ -79,7 +79,7 @@ TEST(Layout, PercentTickLabelsAreMeasuredWithTheirSign)
     c.wnd.SetChartType(3);
     c.wnd.InitLegendNames(3);
     chartlayout::Layout(c.wnd);
-    EXPECT_EQ(c.wnd.m_nDataAxisSignWidth, 4 * 13 / 2);  // "100%"
+    EXPECT_EQ(c.wnd.GetMargins().m_nDataAxisSignWidth, 4 * 13 / 2);  // "100%"
 }
 
 TEST(Layout, CategoryLabelsAddToTheBottomOnlyAboveZero)
@@ -89,12 +89,12 @@ TEST(Layout, CategoryLabelsAddToTheBottomOnlyAboveZero)
         WithColumns(c, min);
         c.Show(kShowCategoryAxisTitle, false);
         chartlayout::Layout(c.wnd);
-        EXPECT_EQ(c.wnd.m_nMarginBottom, min > 0 ? 20 + 13 + 10 : 20) << min;
+        EXPECT_EQ(c.wnd.GetMargins().m_nMarginBottom, min > 0 ? 20 + 13 + 10 : 20) << min;
     }
     // With the category title shown, a minimum of 0 still leaves room below it.
     Chart c(440, 300);
     chartlayout::Layout(WithColumns(c, 0).wnd);
-    EXPECT_EQ(c.wnd.m_nMarginBottom, 20 + 13 + 20);
+    EXPECT_EQ(c.wnd.GetMargins().m_nMarginBottom, 20 + 13 + 20);
 }
 
 TEST(Layout, BarMargins)
@@ -103,8 +103,8 @@ TEST(Layout, BarMargins)
     WithColumns(c, 5);
     c.wnd.SetChartType(7);
     chartlayout::Layout(c.wnd);
-    EXPECT_EQ(c.wnd.m_nMarginLeft, 10 + 39 + 10);       // category title at the left
-    EXPECT_EQ(c.wnd.m_nMarginBottom, 20 + 13 + 23);     // value title, value labels
+    EXPECT_EQ(c.wnd.GetMargins().m_nMarginLeft, 10 + 39 + 10);       // category title at the left
+    EXPECT_EQ(c.wnd.GetMargins().m_nMarginBottom, 20 + 13 + 23);     // value title, value labels
     const CChartModel& m = c.Model();
     const CPlotMapping& mp = m.GetMapping();
     const int PW = 440 - 71 - 59;
@@ -126,7 +126,7 @@ TEST(Layout, NegativeValuesPutZeroInsideThePlot)
     EXPECT_EQ(m.m_nNegUnits, 3);
     EXPECT_DOUBLE_EQ(m.m_dAxisBottom, -30);
     const int PH = m.m_nPlotHeight;
-    EXPECT_EQ(mp.m_nPixelOriginY, static_cast<int>(c.wnd.m_nMarginTop + 6.0 / 9 * PH));
+    EXPECT_EQ(mp.m_nPixelOriginY, static_cast<int>(c.wnd.GetMargins().m_nMarginTop + 6.0 / 9 * PH));
     EXPECT_DOUBLE_EQ(mp.m_dUnitsPerPixelY, 90.0 / PH);
 }
 
@@ -138,10 +138,10 @@ TEST(Layout, PieSquare)
     c.Show(kShowLegendMask | kShowChartTitle, false);
     chartlayout::Layout(c.wnd);
     // PW 380, PH 260: the side is 260 and the horizontal margins take the rest.
-    EXPECT_EQ(c.wnd.m_nMarginLeft, 70);
-    EXPECT_EQ(c.wnd.m_nMarginRight, 70);
-    EXPECT_EQ(c.wnd.m_nMarginTop, 20);
-    EXPECT_EQ(c.wnd.m_nMarginBottom, 20);
+    EXPECT_EQ(c.wnd.GetMargins().m_nMarginLeft, 70);
+    EXPECT_EQ(c.wnd.GetMargins().m_nMarginRight, 70);
+    EXPECT_EQ(c.wnd.GetMargins().m_nMarginTop, 20);
+    EXPECT_EQ(c.wnd.GetMargins().m_nMarginBottom, 20);
     EXPECT_EQ(c.Model().m_nPlotWidth, 260);
     EXPECT_EQ(c.Model().m_nPlotHeight, 260);
     EXPECT_EQ(c.Model().GetMapping().m_nPixelOriginX, 200);
@@ -157,8 +157,8 @@ TEST(Layout, TallPieGrowsTheVerticalMargins)
     c.Show(kShowLegendMask | kShowChartTitle, false);
     chartlayout::Layout(c.wnd);
     // PW 180, PH 360.
-    EXPECT_EQ(c.wnd.m_nMarginTop, 20 + 90);
-    EXPECT_EQ(c.wnd.m_nMarginBottom, 20 + 90);
+    EXPECT_EQ(c.wnd.GetMargins().m_nMarginTop, 20 + 90);
+    EXPECT_EQ(c.wnd.GetMargins().m_nMarginBottom, 20 + 90);
     EXPECT_EQ(c.Model().m_nPlotWidth, 180);
 }
 
@@ -172,8 +172,8 @@ TEST(Layout, WidePie3DBox)
     // PH 200, PW 600: a = 133, a box of 399 x 133, margins grown by (600 - 399) / 2.
     EXPECT_EQ(c.Model().m_nPlotWidth, 399);
     EXPECT_EQ(c.Model().m_nPlotHeight, 133);
-    EXPECT_EQ(c.wnd.m_nMarginLeft, 110);
-    EXPECT_EQ(c.wnd.m_nMarginRight, 110);
+    EXPECT_EQ(c.wnd.GetMargins().m_nMarginLeft, 110);
+    EXPECT_EQ(c.wnd.GetMargins().m_nMarginRight, 110);
     EXPECT_EQ(c.Model().GetMapping().m_nPixelOriginX, 110 + 199);
     EXPECT_EQ(c.Model().GetMapping().m_nPixelOriginY, 240 - 20 - 133);
 }
@@ -188,8 +188,8 @@ TEST(Layout, NarrowPie3DBox)
     // PW 300, PH 200: a = 100, the vertical margins grow by (200 - 150) / 2.
     EXPECT_EQ(c.Model().m_nPlotWidth, 300);
     EXPECT_EQ(c.Model().m_nPlotHeight, 100);
-    EXPECT_EQ(c.wnd.m_nMarginTop, 45);
-    EXPECT_EQ(c.wnd.m_nMarginBottom, 45);
+    EXPECT_EQ(c.wnd.GetMargins().m_nMarginTop, 45);
+    EXPECT_EQ(c.wnd.GetMargins().m_nMarginBottom, 45);
 }
 
 TEST(Layout, Column3DReservesDepth)
@@ -205,7 +205,7 @@ TEST(Layout, Column3DReservesDepth)
     EXPECT_EQ(m.m_nScaleWidth, 452);
     EXPECT_EQ(m.m_nScaleHeight, m.m_nPlotHeight - 48);
     EXPECT_DOUBLE_EQ(m.GetMapping().m_dUnitsPerPixelX, 4.0 / 452);
-    EXPECT_EQ(m.GetMapping().m_nPixelOriginY, c.wnd.m_nMarginTop + m.m_nPlotHeight);
+    EXPECT_EQ(m.GetMapping().m_nPixelOriginY, c.wnd.GetMargins().m_nMarginTop + m.m_nPlotHeight);
 }
 
 TEST(Layout, AreaSpansCMinusOneCategories)
@@ -233,7 +233,7 @@ TEST(Layout, ScatterPlacesXZeroByItsScale)
     EXPECT_EQ(m.m_nXPosUnits, 3);
     EXPECT_EQ(m.m_nXNegUnits, 5);
     const int PW = m.m_nPlotWidth;
-    EXPECT_EQ(mp.m_nPixelOriginX, static_cast<int>(440 - c.wnd.m_nMarginRight - 3.0 / 8 * PW));
+    EXPECT_EQ(mp.m_nPixelOriginX, static_cast<int>(440 - c.wnd.GetMargins().m_nMarginRight - 3.0 / 8 * PW));
     EXPECT_DOUBLE_EQ(mp.m_dUnitsPerPixelX, 8.0 / PW);
 }
 
@@ -271,8 +271,8 @@ TEST(Layout, WithoutTableOnlyTheClientSizeIsStored)
     EXPECT_EQ(chartlayout::Layout(c.wnd), chartlayout::LayoutStatus::kNoTable);
     EXPECT_EQ(c.Model().m_nClientWidth, 440);
     EXPECT_EQ(c.Model().m_nClientHeight, 300);
-    EXPECT_EQ(c.wnd.m_nMarginTop, 10);  // untouched
-    EXPECT_TRUE(c.services.messages.empty());
+    EXPECT_EQ(c.wnd.GetMargins().m_nMarginTop, 10);  // untouched
+    EXPECT_TRUE(c.services.messageBoxes.empty());
 }
 
 TEST(Layout, ForSizeUsesTheGivenSize)
@@ -280,7 +280,7 @@ TEST(Layout, ForSizeUsesTheGivenSize)
     Chart c(440, 300);
     chartlayout::LayoutForSize(WithColumns(c, 5).wnd, 880, 600);
     EXPECT_EQ(c.Model().m_nClientWidth, 880);
-    EXPECT_EQ(c.wnd.m_nTextHeight, 27);
+    EXPECT_EQ(c.wnd.GetTextHeight(), 27);
 }
 
 TEST(Layout, IntoARectangle)

@@ -47,7 +47,7 @@ TEST(Rebuild, WithoutTableOnlyTheChartArea)
     EXPECT_EQ(rc.right, 440);
     EXPECT_EQ(rc.bottom, 300);
     EXPECT_EQ(c.services.invalidations, std::vector<bool>{false});
-    EXPECT_TRUE(c.services.messages.empty());
+    EXPECT_TRUE(c.services.messageBoxes.empty());
 }
 
 TEST(Rebuild, RowsAndColsGiveDefaultSeriesOverCategories)
@@ -98,12 +98,12 @@ TEST(Rebuild, TypeWithoutLayoutReportsOnEveryRebuild)
     c.wnd.SetChartType(27);
     c.wnd.CreateChart();
     c.wnd.CreateChart();
-    ASSERT_EQ(c.services.messages.size(), 2u);
-    for (const auto& m : c.services.messages) {
+    ASSERT_EQ(c.services.messageBoxes.size(), 2u);
+    for (const auto& m : c.services.messageBoxes) {
         EXPECT_EQ(m.text, "未知图表类型！");
         EXPECT_EQ(m.caption, "Chart提示");
         EXPECT_EQ(m.type, static_cast<unsigned>(kMbOk));
-        EXPECT_FALSE(m.owned);
+        EXPECT_FALSE(m.bOwned);
     }
     // 27 still gets the pie frame; the rebuild completes.
     EXPECT_EQ(typeid(*c.wnd.GetFrame()), typeid(CPieChartFrame));
@@ -119,7 +119,7 @@ TEST(Rebuild, NumbersOutsideTheTableGetTheBaseBuilders)
     EXPECT_EQ(typeid(*c.wnd.GetFrame()), typeid(CChartFrame));
     EXPECT_EQ(typeid(*c.wnd.GetHandler()), typeid(CChartHandler));
     EXPECT_EQ(c.wnd.GetLayers().GetCount(), 1);  // the chart area
-    EXPECT_EQ(c.services.messages.size(), 1u);
+    EXPECT_EQ(c.services.messageBoxes.size(), 1u);
 }
 
 TEST(Rebuild, FrameFollowsTheType)
@@ -180,13 +180,13 @@ TEST(Rebuild, SharedArraysBelongToTheSource)
         preview->wnd.InitLegendNames(1);
         preview->wnd.InitLegendColors(1);
         preview->wnd.ShareArraysFrom(source.wnd);
-        EXPECT_TRUE(preview->wnd.m_bSharedArrays);
-        EXPECT_EQ(preview->wnd.m_pSeriesNames, source.wnd.m_pSeriesNames);
-        EXPECT_EQ(preview->wnd.m_pCategoryColors, source.wnd.m_pCategoryColors);
-        EXPECT_EQ(preview->wnd.m_pLegendNames, source.wnd.m_pLegendNames);
-        EXPECT_EQ(preview->wnd.m_dwShow, source.wnd.m_dwShow);
-        EXPECT_EQ(preview->wnd.m_rgbChartRgnBck, 0x00123456u);
-        EXPECT_EQ(preview->wnd.m_strChartTitle, source.wnd.m_strChartTitle);
+        EXPECT_TRUE(preview->wnd.GetNames().SharesArraysWith(source.wnd.GetNames()));
+        EXPECT_EQ(preview->wnd.GetNames().GetSeriesNames(), source.wnd.GetNames().GetSeriesNames());
+        EXPECT_EQ(preview->wnd.GetNames().GetCategoryColors(), source.wnd.GetNames().GetCategoryColors());
+        EXPECT_EQ(preview->wnd.GetNames().GetLegendNames(), source.wnd.GetNames().GetLegendNames());
+        EXPECT_EQ(preview->wnd.GetShow(), source.wnd.GetShow());
+        EXPECT_EQ(preview->wnd.GetChartRgnBck(), 0x00123456u);
+        EXPECT_EQ(preview->wnd.GetChartTitle(), source.wnd.GetChartTitle());
         preview->wnd.UsePassiveHandler();
         preview->wnd.CreateChart();
     }

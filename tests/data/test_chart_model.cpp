@@ -19,7 +19,7 @@ TEST(ChartModel, FreshModelHasNoTable)
 TEST(ChartModel, CreateTableAndSetCell)
 {
     CChartModel model;
-    ASSERT_TRUE(model.CreateTable(2, 3, TRUE));
+    ASSERT_true(model.CreateTable(2, 3, true));
     for (int i = 0; i < 2; ++i)
         for (int j = 0; j < 3; ++j)
             EXPECT_EQ(0.0, model.GetCell(i, j));
@@ -32,7 +32,7 @@ TEST(ChartModel, CreateTableAndSetCell)
 TEST(ChartModel, SetCellOutsideTheTableChangesNothing)
 {
     CChartModel model;
-    ASSERT_TRUE(model.CreateTable(2, 3, TRUE));
+    ASSERT_true(model.CreateTable(2, 3, true));
     ASSERT_TRUE(model.SetCell(1, 1, 9.0));
     const int cases[][2] = {{0, 1}, {1, 0}, {3, 1}, {1, 4}, {-1, 1}, {1, -1}, {0x10000, 1},
                             {-32768, 1}};
@@ -46,13 +46,13 @@ TEST(ChartModel, SetCellOutsideTheTableChangesNothing)
 TEST(ChartModel, CreateTableRefusesAndKeepsTheOldTable)
 {
     CChartModel model;
-    ASSERT_TRUE(model.CreateTable(2, 3, TRUE));
+    ASSERT_true(model.CreateTable(2, 3, true));
     model.SetCell(1, 1, 5.0);
     double** before = model.GetTable();
     // Counts are 16-bit: 40000 is negative; 5000 x 5000 exceeds the table bound.
     const int cases[][2] = {{0, 3}, {3, 0}, {-1, 2}, {40000, 1}, {5000, 5000}};
     for (const auto& c : cases) {
-        EXPECT_FALSE(model.CreateTable(c[0], c[1], TRUE)) << c[0] << " x " << c[1];
+        EXPECT_FALSE(model.CreateTable(c[0], c[1], true)) << c[0] << " x " << c[1];
         EXPECT_EQ(before, model.GetTable());
         EXPECT_EQ(2, model.GetSeriesCount());
         EXPECT_EQ(3, model.GetCategoryCount());
@@ -65,16 +65,16 @@ TEST(ChartModel, SetDataAdoptsAndFreeTablesKeepsCounts)
     CChartModel model;
     double** rows = new double*[1];
     rows[0] = new double[2]{1.0, 2.0};
-    model.SetData(1, 2, rows, TRUE);
+    model.SetData(1, 2, rows, true);
     EXPECT_EQ(rows, model.GetTable());
     EXPECT_EQ(2.0, model.GetCell(0, 1));
 
     // A negative count frees (with bFree) but adopts nothing.
-    model.SetData(-1, -1, nullptr, TRUE);
+    model.SetData(-1, -1, nullptr, true);
     EXPECT_EQ(nullptr, model.GetTable());
     EXPECT_EQ(1, model.GetSeriesCount());
 
-    ASSERT_TRUE(model.CreateTable(3, 2, TRUE));
+    ASSERT_TRUE(model.CreateTable(3, 2, true));
     model.FreeTables();
     EXPECT_EQ(nullptr, model.GetTable());
     EXPECT_EQ(3, model.GetSeriesCount());
@@ -161,7 +161,7 @@ class XValuesTest : public ::testing::Test {
 protected:
     void SetLabels(const std::vector<std::string>& labels)
     {
-        ASSERT_TRUE(wnd.GetModel()->CreateTable(1, static_cast<int>(labels.size()), TRUE));
+        ASSERT_TRUE(wnd.GetModel()->CreateTable(1, static_cast<int>(labels.size()), true));
         wnd.InitLegendNames(24);
         for (std::size_t j = 0; j < labels.size(); ++j)
             ASSERT_TRUE(wnd.SetSortAxisSign(static_cast<short>(j + 1), labels[j]));

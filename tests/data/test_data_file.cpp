@@ -11,13 +11,12 @@
 
 #include "engine/data/ChartModel.h"
 #include "engine/data/DataFileReader.h"
-#include "tests/support/FakeWindowServices.h"
 #include "tests/support/TempFiles.h"
 
 namespace {
 
 struct ParseResult {
-    BOOL ok = FALSE;
+    bool ok = false;
     int series = 0;
     int categories = 0;
     std::vector<std::vector<double>> rows;
@@ -33,7 +32,7 @@ protected:
     ParseResult ParsePath(const std::string& path)
     {
         ParseResult r;
-        CDataFileReader reader(&services);
+        CDataFileReader reader;
         if (!reader.Open(path, CDataFileReader::modeRead))
             return r;
         double** table = reinterpret_cast<double**>(0x1);  // must be overwritten
@@ -52,7 +51,6 @@ protected:
     }
 
     TempDir dir;
-    FakeWindowServices services;
 };
 
 using Rows = std::vector<std::vector<double>>;
@@ -71,7 +69,6 @@ TEST_F(DataFileTest, EightLineExample)
         EXPECT_EQ(3, r.categories);
         EXPECT_EQ((Rows{{1.5, 2, -4}, {10, 0, 7.25}}), r.rows);
     }
-    EXPECT_TRUE(services.messageBoxes.empty());
 }
 
 TEST_F(DataFileTest, LineRules)
@@ -122,7 +119,6 @@ TEST_F(DataFileTest, InvalidCounts)
         EXPECT_EQ(-1, r.series);
         EXPECT_EQ(-1, r.categories);
     }
-    EXPECT_TRUE(services.messageBoxes.empty()) << "the reader reports only open failures";
 }
 
 TEST(DataFileBounds, TableSizeLimits)
@@ -137,18 +133,13 @@ TEST(DataFileBounds, TableSizeLimits)
     EXPECT_FALSE(IsAcceptableTableSize(1, -1));
 }
 
-TEST_F(DataFileTest, OpenFailureShowsTheMessageWithoutOwner)
+TEST_F(DataFileTest, OpenFailureIsAnswered)
 {
     const std::string missing = (dir.Path() / "missing.txt").string();
     for (const std::string& path : {missing, dir.Path().string(), std::string()}) {
-        services.Clear();
-        CDataFileReader reader(&services);
+        CDataFileReader reader;
         EXPECT_FALSE(reader.Open(path, CDataFileReader::modeRead)) << path;
-        ASSERT_EQ(1u, services.messageBoxes.size()) << path;
-        EXPECT_EQ("打开文件出错!", services.messageBoxes[0].text);
-        EXPECT_EQ("Chart提示", services.messageBoxes[0].caption);
-        EXPECT_EQ(kMbOk, services.messageBoxes[0].type);
-        EXPECT_FALSE(services.messageBoxes[0].bOwned);
+        EXPECT_FALSE(reader.IsOpen()) << path;
     }
     EXPECT_FALSE(std::filesystem::exists(missing)) << "reading never creates the file";
 }
@@ -156,7 +147,7 @@ TEST_F(DataFileTest, OpenFailureShowsTheMessageWithoutOwner)
 TEST_F(DataFileTest, ReadCreateModeCreatesAMissingFileThatReadsInvalid)
 {
     const std::string path = (dir.Path() / "new.txt").string();
-    CDataFileReader reader(&services);
+    CDataFileReader reader;
     ASSERT_TRUE(reader.Open(path, CDataFileReader::modeReadCreate));
     int s = 0, c = 0;
     double** table = nullptr;
@@ -181,7 +172,7 @@ TEST_F(DataFileTest, ReadOnlyFileLoads)
             std::_Exit(1);
         int s = 0, c = 0;
         double** table = nullptr;
-        const BOOL ok = reader.Parse(s, c, table);
+        const bool ok = reader.Parse(s, c, table);
         std::_Exit(ok && s == 1 && c == 2 && table[0][0] == 3.0 && table[0][1] == 4.0 ? 0 : 2);
     };
     EXPECT_EXIT(parseAsUnprivileged(), ::testing::ExitedWithCode(0), "");
@@ -190,7 +181,7 @@ TEST_F(DataFileTest, ReadOnlyFileLoads)
 TEST_F(DataFileTest, ReadErrorMakesTheContentInvalid)
 {
     // Reading the process's own memory at offset 0 fails with EIO.
-    CDataFileReader reader(&services);
+    CDataFileReader reader;
     if (!reader.Open("/proc/self/mem", CDataFileReader::modeRead))
         GTEST_SKIP() << "/proc/self/mem cannot be opened here";
     int s = 0, c = 0;
@@ -216,7 +207,7 @@ TEST_F(DataFileTest, WritersProduceWhatTheReadersRead)
 {
     const std::string path = (dir.Path() / "out.txt").string();
     {
-        CDataFileReader writer(&services);
+        CDataFileReader writer;
         ASSERT_TRUE(writer.Open(path, CDataFileReader::modeWrite));
         writer.WriteInt(-12);
         writer.WriteDouble(1.5);
@@ -230,7 +221,7 @@ TEST_F(DataFileTest, WritersProduceWhatTheReadersRead)
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_EQ("-12\n1.500000\n1\n0\nUmsatz 2026\n", text);
 
-    CDataFileReader reader(&services);
+    CDataFileReader reader;
     ASSERT_TRUE(reader.Open(path, CDataFileReader::modeRead));
     EXPECT_EQ(-12, reader.ReadInt());
     EXPECT_EQ(1.5, reader.ReadDouble());

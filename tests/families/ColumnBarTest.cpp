@@ -265,8 +265,8 @@ TEST(Columns3D, LayoutReservesTheDepth)
     Chart c(4, {{1, 2, 3, 4}, {1, 2, 3, 4}, {1, 2, 3, 4}}, 520, 300);
     c.Show(kShowLegend | kShowValueAxisTitle | kShowValueAxisLabels, false);
     c.Build();
-    EXPECT_EQ(c.wnd.m_nMarginLeft, 10);
-    EXPECT_EQ(c.wnd.m_nMarginRight, 10);
+    EXPECT_EQ(c.wnd.GetMargins().m_nMarginLeft, 10);
+    EXPECT_EQ(c.wnd.GetMargins().m_nMarginRight, 10);
     EXPECT_EQ(c.Model().m_nPlotWidth, 500);
     EXPECT_EQ(c.Model().m_nScaleWidth, 452);
     EXPECT_DOUBLE_EQ(c.Model().GetMapping().m_dUnitsPerPixelX, 4 / 452.0);

@@ -11,10 +11,11 @@
 #include "engine/entities/EntityGroup.h"
 #include "engine/entities/TextEntity.h"
 #include "engine/window/ChartWnd.h"
+#include "tests/support/ValueTable.h"
 
 namespace famtest {
 
-using Table = std::vector<std::vector<double>>;  // rows are series, columns categories
+using Table = testsupport::ValueTable;  // rows are series, columns categories
 
 struct Chart {
     CChartWnd wnd;
@@ -23,10 +24,7 @@ struct Chart {
     Chart(int type, const Table& rows, int width = 440, int height = 300)
     {
         wnd.SetClientSize(width, height);
-        wnd.SetRowsAndCols(static_cast<short>(rows.size()), static_cast<short>(rows[0].size()));
-        for (size_t j = 0; j < rows.size(); ++j)
-            for (size_t i = 0; i < rows[j].size(); ++i)
-                wnd.SetDataVal(static_cast<short>(j + 1), static_cast<short>(i + 1), rows[j][i]);
+        testsupport::FillTable(wnd, rows);
         wnd.SetChartType(static_cast<short>(type));
         wnd.InitLegendNames(type);
     }

@@ -1,5 +1,5 @@
-// A real chart window driven through the fake window services: a 440 x 300 client, a table built
-// with SetRowsAndCols and SetDataVal, CreateChart, and a recording device context standing for
+// A real chart window driven through the fake window services: a 440 x 300 client, a table given
+// through the dispatch setters, CreateChart, and a recording device context standing for
 // the window's client device context (drag feedback).
 #pragma once
 
@@ -14,6 +14,7 @@
 #include "geodra/gebox2d.h"
 #include "platform/recording_dc.h"
 #include "tests/support/FakeWindowServices.h"
+#include "tests/support/ValueTable.h"
 
 namespace handlertest {
 
@@ -30,11 +31,7 @@ struct ChartFixture {
     // 3 series over 4 categories (values 1..12) and the chart of that type.
     void Build(int nType = 1, int nSeries = 3, int nCategories = 4)
     {
-        wnd.SetRowsAndCols(static_cast<short>(nSeries), static_cast<short>(nCategories));
-        for (int j = 1; j <= nSeries; ++j)
-            for (int i = 1; i <= nCategories; ++i)
-                wnd.SetDataVal(static_cast<short>(j), static_cast<short>(i),
-                               (j - 1) * nCategories + i);
+        testsupport::FillTable(wnd, testsupport::CountingTable(nSeries, nCategories));
         wnd.SetChartType(static_cast<short>(nType));
         wnd.CreateChart();
         services.Clear();

@@ -1,5 +1,6 @@
 // Context menus: the resource table, the menu chosen by the selection head, the greyed chart
 // options item, and the command that comes back going to the window's routing.
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -7,8 +8,10 @@
 #include "engine/entities/axes/GridLinesEntity.h"
 #include "engine/window/Menus.h"
 #include "tests/handlers/HandlerFixture.h"
+#include "tests/support/MenuCommands.h"
 
 using namespace handlertest;
+namespace cmd = menucmd;
 
 namespace {
 
@@ -28,10 +31,14 @@ TEST(MenuTable, ChartAreaMenuOffersTheWindowCommands)
 {
     const CPopupMenu m = LoadContextMenu(211);
     EXPECT_EQ(m.resource, 211);
-    const Items expected{{32768, "图表区格式(&O)"},   {0, ""},
-                         {32769, "图表类型(&T)"},     {32771, "图表选项(&O)"},
-                         {0, ""},                     {32778, "存为图像文件(&V)"},
-                         {32789, "加载数据(&D)"},     {32770, "图表打印预览(&P)"}};
+    const Items expected{{cmd::kFormatChartArea, "图表区格式(&O)"},
+                         {0, ""},
+                         {cmd::kChartType, "图表类型(&T)"},
+                         {cmd::kChartOptions, "图表选项(&O)"},
+                         {0, ""},
+                         {cmd::kSaveAsPicture, "存为图像文件(&V)"},
+                         {cmd::kLoadData, "加载数据(&D)"},
+                         {cmd::kPrintPreview, "图表打印预览(&P)"}};
     EXPECT_EQ(ItemsOf(m.items), expected);
     for (const CPopupMenuItem& i : m.items) EXPECT_TRUE(i.enabled);
     EXPECT_STREQ(ContextMenuTitle(211), "图表区格式");
@@ -46,30 +53,30 @@ TEST(MenuTable, ElementMenusHoldTheirFormatCommandAndClear)
         const char* text;
     };
     const Row rows[] = {
-        {212, "绘图区格式", 32776, "绘图区格式(&O)"},
-        {213, "坐标轴格式", 32772, "坐标轴格式(&C)"},
-        {214, "数据系列格式", 32774, "数据系列格式(&O)"},
-        {215, "数据点格式", 32781, "数据点格式(&O)"},
-        {216, "网格线格式", 32779, "网格线格式(&O)"},
-        {262, "坐标轴标题格式", 32783, "坐标轴标题格式(&T)"},
+        {212, "绘图区格式", cmd::kFormatPlotArea, "绘图区格式(&O)"},
+        {213, "坐标轴格式", cmd::kFormatAxis, "坐标轴格式(&C)"},
+        {214, "数据系列格式", cmd::kFormatDataSeries, "数据系列格式(&O)"},
+        {215, "数据点格式", cmd::kFormatDataPoint, "数据点格式(&O)"},
+        {216, "网格线格式", cmd::kFormatGridlines, "网格线格式(&O)"},
+        {262, "坐标轴标题格式", cmd::kFormatAxisTitle, "坐标轴标题格式(&T)"},
         // The item reads differently from its popup's title.
-        {263, "图表标题格式", 32788, "图标标题格式(&T)"},
-        {264, "图例格式", 32785, "图例格式(&O)"},
-        {265, "图例项格式", 32786, "图例项格式(&O)"},
-        {266, "图例项标志格式", 32787, "图例项标志格式(&O)"},
+        {263, "图表标题格式", cmd::kFormatChartTitle, "图标标题格式(&T)"},
+        {264, "图例格式", cmd::kFormatLegend, "图例格式(&O)"},
+        {265, "图例项格式", cmd::kFormatLegendEntry, "图例项格式(&O)"},
+        {266, "图例项标志格式", cmd::kFormatLegendKey, "图例项标志格式(&O)"},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.resource);
         const CPopupMenu m = LoadContextMenu(r.resource);
         EXPECT_EQ(m.resource, r.resource);
-        EXPECT_EQ(ItemsOf(m.items), (Items{{r.id, r.text}, {0, ""}, {32775, "清除(&A)"}}));
+        EXPECT_EQ(ItemsOf(m.items), (Items{{r.id, r.text}, {0, ""}, {cmd::kClear, "清除(&A)"}}));
         EXPECT_STREQ(ContextMenuTitle(r.resource), r.title);
     }
 }
 
 TEST(MenuTable, OtherNumbersAreNoMenus)
 {
-    for (int n : {0, 210, 217, 261, 267, 32768}) {
+    for (int n : {0, 210, 217, 261, 267, cmd::kFormatChartArea}) {
         const CPopupMenu m = LoadContextMenu(n);
         EXPECT_EQ(m.resource, 0);
         EXPECT_TRUE(m.items.empty());
@@ -90,7 +97,7 @@ protected:
     bool OptionsEnabled() const
     {
         for (const CPopupMenuItem& i : services.menus.back().items)
-            if (i.id == 32771) return i.enabled;
+            if (i.id == cmd::kChartOptions) return i.enabled;
         ADD_FAILURE() << "no chart options item";
         return false;
     }
@@ -179,7 +186,7 @@ TEST_F(ContextMenus, ChartOptionsGreyedWithoutValueTable)
     EXPECT_EQ(RightClickMenu(POINT{100, 100}), 211);
     EXPECT_FALSE(OptionsEnabled());
     for (const CPopupMenuItem& i : services.menus.back().items) {
-        if (i.id != 32771) {
+        if (i.id != cmd::kChartOptions) {
             EXPECT_TRUE(i.enabled) << i.id;
         }
     }
@@ -216,18 +223,23 @@ class SpyHandler : public CClusteredColumnHandler {
 public:
     using CClusteredColumnHandler::CClusteredColumnHandler;
     std::vector<std::string> calls;
-    void FormatChartTitle() override { calls.push_back("FormatChartTitle"); }
-    void FormatAxisTitle() override { calls.push_back("FormatAxisTitle"); }
-    void FormatAxis() override { calls.push_back("FormatAxis"); }
-    void FormatChartArea() override { calls.push_back("FormatChartArea"); }
-    void FormatPlotArea() override { calls.push_back("FormatPlotArea"); }
-    void FormatGridlines() override { calls.push_back("FormatGridlines"); }
-    void FormatDataPoint() override { calls.push_back("FormatDataPoint"); }
-    void FormatDataSeries() override { calls.push_back("FormatDataSeries"); }
-    void FormatLegend() override { calls.push_back("FormatLegend"); }
-    void FormatLegendEntry() override { calls.push_back("FormatLegendEntry"); }
-    void FormatLegendKey() override { calls.push_back("FormatLegendKey"); }
-    void ClearSelected() override { calls.push_back("ClearSelected"); }
+    bool Record(const char* name)
+    {
+        calls.push_back(name);
+        return true;
+    }
+    bool FormatChartTitle() override { return Record("FormatChartTitle"); }
+    bool FormatAxisTitle() override { return Record("FormatAxisTitle"); }
+    bool FormatAxis() override { return Record("FormatAxis"); }
+    bool FormatChartArea() override { return Record("FormatChartArea"); }
+    bool FormatPlotArea() override { return Record("FormatPlotArea"); }
+    bool FormatGridlines() override { return Record("FormatGridlines"); }
+    bool FormatDataPoint() override { return Record("FormatDataPoint"); }
+    bool FormatDataSeries() override { return Record("FormatDataSeries"); }
+    bool FormatLegend() override { return Record("FormatLegend"); }
+    bool FormatLegendEntry() override { return Record("FormatLegendEntry"); }
+    bool FormatLegendKey() override { return Record("FormatLegendKey"); }
+    bool ClearSelected() override { return Record("ClearSelected"); }
 };
 
 class Commands : public ContextMenus {
@@ -236,19 +248,27 @@ protected:
     void SetUp() override
     {
         Build(1);
-        delete wnd.m_pHandler;
-        spy = new SpyHandler(&wnd);
-        wnd.m_pHandler = spy;
+        auto handler = std::make_unique<SpyHandler>(&wnd);
+        spy = handler.get();
+        wnd.SetHandler(std::move(handler));
     }
 };
 
 TEST_F(Commands, ElementCommandsGoToTheHandler)
 {
     const std::pair<int, const char*> routes[] = {
-        {32768, "FormatChartArea"},   {32772, "FormatAxis"},        {32774, "FormatDataSeries"},
-        {32775, "ClearSelected"},     {32776, "FormatPlotArea"},    {32779, "FormatGridlines"},
-        {32781, "FormatDataPoint"},   {32783, "FormatAxisTitle"},   {32785, "FormatLegend"},
-        {32786, "FormatLegendEntry"}, {32787, "FormatLegendKey"},   {32788, "FormatChartTitle"},
+        {cmd::kFormatChartArea, "FormatChartArea"},
+        {cmd::kFormatAxis, "FormatAxis"},
+        {cmd::kFormatDataSeries, "FormatDataSeries"},
+        {cmd::kClear, "ClearSelected"},
+        {cmd::kFormatPlotArea, "FormatPlotArea"},
+        {cmd::kFormatGridlines, "FormatGridlines"},
+        {cmd::kFormatDataPoint, "FormatDataPoint"},
+        {cmd::kFormatAxisTitle, "FormatAxisTitle"},
+        {cmd::kFormatLegend, "FormatLegend"},
+        {cmd::kFormatLegendEntry, "FormatLegendEntry"},
+        {cmd::kFormatLegendKey, "FormatLegendKey"},
+        {cmd::kFormatChartTitle, "FormatChartTitle"},
     };
     for (const auto& [id, name] : routes) {
         spy->calls.clear();
@@ -259,7 +279,13 @@ TEST_F(Commands, ElementCommandsGoToTheHandler)
 
 TEST_F(Commands, WindowCommandsAreNotCarriedOutYet)
 {
-    for (int id : {32769, 32770, 32771, 32778, 32789, 57607, 32773, 0, -1}) {
+    const int notCommands[] = {32773, 0, -1};  // 32773 is unassigned
+    const int windowCommands[] = {cmd::kChartType,     cmd::kPrintPreview, cmd::kChartOptions,
+                                  cmd::kSaveAsPicture, cmd::kLoadData,     cmd::kPrint};
+    for (int id : windowCommands) {
+        EXPECT_FALSE(wnd.OnCommand(id)) << id;
+    }
+    for (int id : notCommands) {
         EXPECT_FALSE(wnd.OnCommand(id)) << id;
     }
     EXPECT_TRUE(spy->calls.empty());
@@ -267,7 +293,7 @@ TEST_F(Commands, WindowCommandsAreNotCarriedOutYet)
 
 TEST_F(Commands, ChosenMenuItemIsDelivered)
 {
-    services.menuAnswers = {32776};
+    services.menuAnswers = {cmd::kFormatPlotArea};
     RightClick(POINT{145, 65});
     EXPECT_EQ(LastMenu(), 212);
     EXPECT_EQ(spy->calls, std::vector<std::string>{"FormatPlotArea"});
@@ -278,11 +304,24 @@ TEST_F(Commands, ChosenMenuItemIsDelivered)
     EXPECT_TRUE(spy->calls.empty());
 }
 
+TEST_F(ContextMenus, ElementCommandsAreNotBuiltYet)
+{
+    // The chart's own handler routes them, but the dialogs behind them do not exist yet.
+    Build(1);
+    const int elementCommands[] = {
+        cmd::kFormatChartArea, cmd::kFormatAxis,        cmd::kFormatDataSeries,  cmd::kClear,
+        cmd::kFormatPlotArea,  cmd::kFormatGridlines,   cmd::kFormatDataPoint,   cmd::kFormatAxisTitle,
+        cmd::kFormatLegend,    cmd::kFormatLegendEntry, cmd::kFormatLegendKey,   cmd::kFormatChartTitle,
+    };
+    for (int id : elementCommands)
+        EXPECT_FALSE(wnd.OnCommand(id)) << id;
+}
+
 TEST_F(Commands, PreviewTakesNoCommands)
 {
     wnd.UsePassiveHandler();
-    EXPECT_FALSE(wnd.OnCommand(32775));
-    EXPECT_FALSE(wnd.OnCommand(32768));
+    EXPECT_FALSE(wnd.OnCommand(cmd::kClear));
+    EXPECT_FALSE(wnd.OnCommand(cmd::kFormatChartArea));
 }
 
 } // namespace

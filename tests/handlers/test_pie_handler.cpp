@@ -24,9 +24,7 @@ class PieHandler : public ::testing::Test, protected ChartFixture {
 protected:
     void BuildPie(std::initializer_list<double> values, int nType = 19)
     {
-        wnd.SetRowsAndCols(1, static_cast<short>(values.size()));
-        short i = 1;
-        for (double v : values) wnd.SetDataVal(1, i++, v);
+        testsupport::FillTable(wnd, {values});
         wnd.SetChartType(static_cast<short>(nType));
         wnd.CreateChart();
         // Labels sit over the slices' arcs and would take clicks there.
@@ -272,8 +270,7 @@ TEST_F(PieHandler, ThreeDPieAndScatterPointsDragNothing)
     EXPECT_EQ(M().GetCell(0, 0), 1.0);
 
     // Scatter: the points are selected as a pie's slices, but a drag moves nothing.
-    wnd.SetRowsAndCols(1, 3);
-    for (short i = 1; i <= 3; ++i) wnd.SetDataVal(1, i, i);
+    testsupport::FillTable(wnd, {{1, 2, 3}});
     wnd.SetChartType(24);
     wnd.CreateChart();
     wnd.GetLayers().DeleteAllOfKind(kKindDataLabel);

@@ -23,15 +23,9 @@ protected:
     // A chart of the type over the rows of values (one row per series).
     void BuildRows(int nType, std::initializer_list<std::initializer_list<double>> rows)
     {
-        const int S = static_cast<int>(rows.size());
-        const int C = static_cast<int>(rows.begin()->size());
-        wnd.SetRowsAndCols(static_cast<short>(S), static_cast<short>(C));
-        short j = 1;
-        for (const auto& row : rows) {
-            short i = 1;
-            for (double v : row) wnd.SetDataVal(j, i++, v);
-            ++j;
-        }
+        testsupport::ValueTable table;
+        for (const auto& row : rows) table.emplace_back(row);
+        testsupport::FillTable(wnd, table);
         wnd.SetChartType(static_cast<short>(nType));
         wnd.CreateChart();
         services.Clear();

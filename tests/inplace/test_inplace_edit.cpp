@@ -10,6 +10,7 @@
 #include "geodra/gebox2d.h"
 #include "platform/recording_dc.h"
 #include "tests/support/FakeWindowServices.h"
+#include "tests/support/ValueTable.h"
 
 namespace {
 
@@ -18,10 +19,7 @@ protected:
     void SetUp() override
     {
         services.clientSize = SIZE{440, 300};
-        wnd.SetRowsAndCols(2, 3);
-        for (short s = 1; s <= 2; ++s)
-            for (short c = 1; c <= 3; ++c)
-                wnd.SetDataVal(s, c, s * 10.0 + c);
+        testsupport::FillTable(wnd, {{11, 12, 13}, {21, 22, 23}});
         wnd.CreateChart();
         services.clientDC = &dc;
         services.Clear();

@@ -20,6 +20,7 @@
 #include "engine/window/ChartWnd.h"
 #include "platform/qt_fonts.h"
 #include "platform/qt_painter_dc.h"
+#include "tests/support/ValueTable.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ constexpr double kPixelShare = 0.005;
 
 // Three series over four categories with one negative value (series 1, category 2); the pies
 // show series 0, whose third value is negative and drawn by its absolute value.
-const double kValues[3][4] = {
+const testsupport::ValueTable kValues = {
     {30, 45, -20, 60},
     {50, 25, 35, 40},
     {20, 35, 45, 15},
@@ -46,10 +47,7 @@ const char* const kScatterNames[4] = {"1", "2", "4", "7"};
 void BuildChart(CChartWnd& wnd, int type)
 {
     wnd.SetClientSize(kWidth, kHeight);
-    wnd.SetRowsAndCols(3, 4);
-    for (int j = 0; j < 3; ++j)
-        for (int i = 0; i < 4; ++i)
-            wnd.SetDataVal(static_cast<short>(j + 1), static_cast<short>(i + 1), kValues[j][i]);
+    testsupport::FillTable(wnd, kValues);
     wnd.SetChartType(static_cast<short>(type));
     wnd.InitLegendNames(type);
     if (charttype::IsScatter(type))

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -55,88 +56,28 @@ public:
     CDeviceContext* clientDC = nullptr;
     int clientDCReleases = 0;
 
+    // ---- IWindowServices ----------------------------------------------------------------------
     int MessageBox(const std::string& text, const std::string& caption, unsigned type,
-                   bool bOwned) override
-    {
-        messageBoxes.push_back({text, caption, type, bOwned});
-        if (messageBoxAnswers.empty())
-            return kIdOk;
-        const int answer = messageBoxAnswers.front();
-        messageBoxAnswers.pop_front();
-        return answer;
-    }
-    void Invalidate(bool bErase) override { invalidations.push_back(bErase); }
-    SIZE GetClientSize() const override { return clientSize; }
-    void SetCapture() override
-    {
-        ++captureCount;
-        captured = true;
-    }
-    void ReleaseCapture() override
-    {
-        ++releaseCount;
-        captured = false;
-    }
-    void SetCursor(CursorKind kind) override { cursors.push_back(kind); }
-    int TrackPopupMenu(int nMenuId, POINT ptClient, unsigned flags) override
-    {
-        menus.push_back({nMenuId, ptClient, flags, {}});
-        if (menuAnswers.empty())
-            return 0;
-        const int answer = menuAnswers.front();
-        menuAnswers.pop_front();
-        return answer;
-    }
-    int ShowContextMenu(const CPopupMenu& menu, POINT ptClient) override
-    {
-        const int answer = TrackPopupMenu(menu.resource, ptClient, 0);
-        menus.back().items = menu.items;
-        return answer;
-    }
-    bool DownloadDataFile(const std::string& url, std::string& localPath) override
-    {
-        downloads.push_back(url);
-        if (downloadResult)
-            localPath = downloadPath;
-        return downloadResult;
-    }
-
-    void UpdateWindow() override { ++updateWindowCount; }
+                   bool bOwned) override;
+    void Invalidate(bool bErase) override;
+    SIZE GetClientSize() const override;
+    void SetCapture() override;
+    void ReleaseCapture() override;
+    void SetCursor(CursorKind kind) override;
+    int TrackPopupMenu(int nMenuId, POINT ptClient, unsigned flags) override;
+    int ShowContextMenu(const CPopupMenu& menu, POINT ptClient) override;
+    bool DownloadDataFile(const std::string& url, std::string& localPath) override;
+    void UpdateWindow() override;
     void ShowInplaceEditor(const RECT& rcEditor, const LOGFONT& font,
-                           const std::string& text) override
-    {
-        editorShows.push_back({rcEditor, font, text});
-        editorVisible = true;
-        editorText = text;
-    }
-    std::optional<std::string> GetInplaceEditorText() const override { return editorText; }
-    void SetInplaceEditorText(const std::string& text) override { editorText = text; }
-    void HideInplaceEditor() override
-    {
-        ++editorHides;
-        editorVisible = false;
-    }
-    CDeviceContext* GetClientDC() override { return clientDC; }
-    void ReleaseClientDC(CDeviceContext* pDC) override
-    {
-        if (pDC)
-            ++clientDCReleases;
-    }
+                           const std::string& text) override;
+    std::optional<std::string> GetInplaceEditorText() const override;
+    void SetInplaceEditorText(const std::string& text) override;
+    void HideInplaceEditor() override;
+    CDeviceContext* GetClientDC() override;
+    void ReleaseClientDC(CDeviceContext* pDC) override;
 
     // ---- Helpers ------------------------------------------------------------------------------
-    const MessageBoxCall* LastMessageBox() const
-    {
-        return messageBoxes.empty() ? nullptr : &messageBoxes.back();
-    }
-    void Clear()
-    {
-        messageBoxes.clear();
-        invalidations.clear();
-        cursors.clear();
-        menus.clear();
-        downloads.clear();
-        captureCount = releaseCount = 0;
-        editorShows.clear();
-        editorHides = updateWindowCount = clientDCReleases = 0;
-    }
+    const MessageBoxCall* LastMessageBox() const;
+    // Forgets the record (not the script).
+    void Clear();
 };

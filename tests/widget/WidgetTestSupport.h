@@ -16,6 +16,7 @@
 #include "engine/entities/RectEntity.h"
 #include "engine/entities/TextEntity.h"
 #include "engine/window/ChartWnd.h"
+#include "tests/support/ValueTable.h"
 
 namespace widgettest {
 
@@ -98,10 +99,7 @@ public:
     ChartWindowFixture()
     {
         CChartWnd& c = window.Chart();
-        c.SetRowsAndCols(2, 3);
-        const double values[2][3] = {{1, 2, 9}, {2, 1, 3}};
-        for (short s = 0; s < 2; ++s)
-            for (short k = 0; k < 3; ++k) c.SetDataVal(s + 1, k + 1, values[s][k]);
+        testsupport::FillTable(c, {{1, 2, 9}, {2, 1, 3}});
         window.resize(440, 300);
         window.show();
         (void)QTest::qWaitForWindowExposed(&window);
@@ -127,8 +125,7 @@ public:
     void RecordHandler(std::vector<HandlerCall>* log)
     {
         CChartWnd& c = Chart();
-        delete c.m_pHandler;
-        c.m_pHandler = new RecordingHandler(&c, log);
+        c.SetHandler(std::make_unique<RecordingHandler>(&c, log));
     }
     void SaveShot(const char* name)
     {

@@ -20,10 +20,10 @@ TEST(ChartWindowResize, WithoutATableTheMarginsStayTen)
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     CChartWnd& c = w.Chart();
-    EXPECT_EQ(c.m_nMarginLeft, 10);
-    EXPECT_EQ(c.m_nMarginRight, 10);
-    EXPECT_EQ(c.m_nMarginTop, 10);
-    EXPECT_EQ(c.m_nMarginBottom, 10);
+    EXPECT_EQ(c.GetMargins().m_nMarginLeft, 10);
+    EXPECT_EQ(c.GetMargins().m_nMarginRight, 10);
+    EXPECT_EQ(c.GetMargins().m_nMarginTop, 10);
+    EXPECT_EQ(c.GetMargins().m_nMarginBottom, 10);
     // Only the chart area, over the whole client area.
     ASSERT_EQ(c.GetLayers().GetCount(), 1);
     EXPECT_EQ(c.GetClientRect().right, 300);
@@ -45,8 +45,8 @@ TEST(ChartWindowResize, EveryResizeRebuildsForTheNewSize)
         const int H = std::min(s.w, s.h) / 22;
         EXPECT_EQ(c.GetTextHeight(), H) << s.w << "x" << s.h;
         // The chart title needs a row of its own; the legend a column on the right.
-        EXPECT_EQ(c.m_nMarginTop, H + 40);
-        EXPECT_EQ(c.m_nMarginRight, 10 + c.m_nLegendWidth + 10);
+        EXPECT_EQ(c.GetMargins().m_nMarginTop, H + 40);
+        EXPECT_EQ(c.GetMargins().m_nMarginRight, 10 + c.GetMargins().m_nLegendWidth + 10);
         auto* area = f.Find<CRectEntity>(kKindChartArea);
         ASSERT_NE(area, nullptr);
         const RECT r = f.PixelRect(area);

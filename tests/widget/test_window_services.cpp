@@ -9,6 +9,7 @@
 #include <QPushButton>
 
 #include "control/ChartCursors.h"
+#include "tests/support/MenuCommands.h"
 #include "tests/widget/WidgetTestSupport.h"
 
 using namespace widgettest;
@@ -126,10 +127,10 @@ CPopupMenu SampleMenu()
 {
     CPopupMenu m;
     m.resource = 211;
-    m.items = {{32768, "图表区格式(&F)...", true, false},
+    m.items = {{menucmd::kFormatChartArea, "图表区格式(&F)...", true, false},
                {0, "", true, true},
-               {32769, "图表类型(&Y)...", true, false},
-               {32771, "图表选项(&O)...", false, false},
+               {menucmd::kChartType, "图表类型(&Y)...", true, false},
+               {menucmd::kChartOptions, "图表选项(&O)...", false, false},
                {32773, "另存为图片(&S)...", true, false}};
     return m;
 }
@@ -143,7 +144,7 @@ TEST(ContextMenus, ItemsSeparatorsAndGreyedItemsAsTheEngineGivesThem)
     MenuSeen seen;
     // The mnemonic of "图表类型(&Y)" chooses it.
     ChooseInMenu(&seen, [](QMenu* m) { QTest::keyClick(m, Qt::Key_Y); });
-    EXPECT_EQ(w.ShowContextMenu(SampleMenu(), POINT{30, 40}), 32769);
+    EXPECT_EQ(w.ShowContextMenu(SampleMenu(), POINT{30, 40}), menucmd::kChartType);
     EXPECT_EQ(seen.texts, QStringList({"图表区格式(&F)...", "-", "图表类型(&Y)...",
                                        "图表选项(&O)...", "另存为图片(&S)..."}));
     EXPECT_EQ(seen.enabled, (std::vector<bool>{true, true, true, false, true}));
@@ -183,16 +184,16 @@ TEST(ContextMenus, ARightClickOnTheChartOpensTheHandlersMenu)
 class FormatCountingHandler : public CChartHandler {
 public:
     using CChartHandler::CChartHandler;
-    void FormatChartArea() override { ++count; }
+    bool FormatChartArea() override { return ++count, true; }
     int count = 0;
 };
 
 TEST(ContextMenus, TheChosenCommandIsCarriedOutOnce)
 {
     ChartWindowFixture f;
-    auto* h = new FormatCountingHandler(&f.Chart());
-    delete f.Chart().m_pHandler;
-    f.Chart().m_pHandler = h;
+    auto handler = std::make_unique<FormatCountingHandler>(&f.Chart());
+    FormatCountingHandler* h = handler.get();
+    f.Chart().SetHandler(std::move(handler));
     MenuSeen seen;
     // The first item, "图表区格式(&O)", by the keyboard.
     ChooseInMenu(&seen, [](QMenu* m) {

@@ -27,8 +27,8 @@ protected:
 
     BOOL Load(const std::string& content) { return wnd.ReadDataFile(dir.Write("d.txt", content), TRUE); }
 
-    std::vector<std::string> SeriesNames() const { return *wnd.m_pSeriesNames; }
-    std::vector<std::string> CategoryLabels() const { return *wnd.m_pSortAxisSigns; }
+    std::vector<std::string> SeriesNames() const { return *wnd.GetNames().GetSeriesNames(); }
+    std::vector<std::string> CategoryLabels() const { return *wnd.GetNames().GetSortAxisSigns(); }
 
     TempDir dir;
     FakeWindowServices services;
@@ -47,8 +47,8 @@ TEST_F(ChartWndData, LoadsTheExampleAndCreatesDefaultNames)
     EXPECT_EQ(7.25, m.GetCell(1, 2));
     EXPECT_EQ((std::vector<std::string>{"系列1", "系列2"}), SeriesNames());
     EXPECT_EQ((std::vector<std::string>{"1", "2", "3"}), CategoryLabels());
-    EXPECT_EQ(wnd.m_pSeriesNames, wnd.m_pLegendNames);
-    EXPECT_EQ(nullptr, wnd.m_pSeriesColors) << "colours come with the rebuild";
+    EXPECT_EQ(wnd.GetNames().GetSeriesNames(), wnd.GetNames().GetLegendNames());
+    EXPECT_EQ(nullptr, wnd.GetNames().GetSeriesColors()) << "colours come with the rebuild";
     EXPECT_TRUE(services.messageBoxes.empty());
     EXPECT_TRUE(services.invalidations.empty()) << "loading does not repaint";
     EXPECT_TRUE(wnd.GetLayers().IsEmpty()) << "nor rebuild";
@@ -58,29 +58,34 @@ TEST_F(ChartWndData, PieTypeLegendUsesCategories)
 {
     wnd.SetChartType(19);
     ASSERT_TRUE(Load(kExample));
-    EXPECT_EQ(wnd.m_pSortAxisSigns, wnd.m_pLegendNames);
+    EXPECT_EQ(wnd.GetNames().GetSortAxisSigns(), wnd.GetNames().GetLegendNames());
     wnd.InitLegendColors(19);
-    EXPECT_EQ(wnd.m_pCategoryColors, wnd.m_pLegendColors);
-    EXPECT_EQ(3u, wnd.m_pCategoryColors->size());
+    EXPECT_EQ(wnd.GetNames().GetCategoryColors(), wnd.GetNames().GetLegendColors());
+    EXPECT_EQ(3u, wnd.GetNames().GetCategoryColors()->size());
     EXPECT_EQ(DefaultPaletteColor(2), wnd.GetLegendColor(2));
     // Switching back points the legend at the series again; the arrays stay.
     wnd.InitLegendNames(1);
     wnd.InitLegendColors(1);
-    EXPECT_EQ(wnd.m_pSeriesNames, wnd.m_pLegendNames);
-    EXPECT_EQ(wnd.m_pSeriesColors, wnd.m_pLegendColors);
+    EXPECT_EQ(wnd.GetNames().GetSeriesNames(), wnd.GetNames().GetLegendNames());
+    EXPECT_EQ(wnd.GetNames().GetSeriesColors(), wnd.GetNames().GetLegendColors());
 }
 
-TEST_F(ChartWndData, MissingFileReportsTheOpenError)
+TEST_F(ChartWndData, MissingFileReportsTheOpenErrorWithoutOwner)
 {
     ASSERT_TRUE(Load(kExample));
     double** before = wnd.GetModel()->GetTable();
-    services.Clear();
-    EXPECT_FALSE(wnd.ReadDataFile((dir.Path() / "nope.txt").string(), TRUE));
-    ASSERT_EQ(1u, services.messageBoxes.size());
-    EXPECT_EQ("打开文件出错!", services.messageBoxes[0].text);
-    EXPECT_EQ("Chart提示", services.messageBoxes[0].caption);
-    EXPECT_EQ(before, wnd.GetModel()->GetTable());
-    EXPECT_EQ(2, wnd.GetModel()->GetSeriesCount());
+    const std::string missing = (dir.Path() / "nope.txt").string();
+    for (const std::string& path : {missing, dir.Path().string(), std::string()}) {
+        services.Clear();
+        EXPECT_FALSE(wnd.ReadDataFile(path, TRUE)) << path;
+        ASSERT_EQ(1u, services.messageBoxes.size()) << path;
+        EXPECT_EQ("打开文件出错!", services.messageBoxes[0].text);
+        EXPECT_EQ("Chart提示", services.messageBoxes[0].caption);
+        EXPECT_EQ(kMbOk, services.messageBoxes[0].type);
+        EXPECT_FALSE(services.messageBoxes[0].bOwned);
+        EXPECT_EQ(before, wnd.GetModel()->GetTable());
+        EXPECT_EQ(2, wnd.GetModel()->GetSeriesCount());
+    }
 }
 
 TEST_F(ChartWndData, InvalidContentLeavesTheModelUnchanged)
@@ -124,7 +129,7 @@ TEST_F(ChartWndData, NamesAndColoursSurviveNewFilesAndGrow)
     EXPECT_EQ((std::vector<std::string>{"Nord", "系列2", "系列3", "系列4"}), SeriesNames());
     EXPECT_EQ((std::vector<std::string>{"1", "Feb", "3", "4", "5"}), CategoryLabels());
     wnd.InitLegendColors(1);
-    ASSERT_EQ(4u, wnd.m_pSeriesColors->size());
+    ASSERT_EQ(4u, wnd.GetNames().GetSeriesColors()->size());
     EXPECT_EQ(RGB(1, 2, 3), wnd.GetSeriesColor(1));
     EXPECT_EQ(DefaultPaletteColor(3), wnd.GetSeriesColor(3));
     EXPECT_EQ(DefaultPaletteColor(4), wnd.GetCategoryColor(4));
@@ -168,7 +173,7 @@ TEST_F(ChartWndData, OutOfRangeIndexesAnswerFalseAndChangeNothing)
     wnd.InitLegendColors(1);
     const std::vector<std::string> names = SeriesNames();
     const std::vector<std::string> labels = CategoryLabels();
-    const std::vector<COLORREF> colors = *wnd.m_pSeriesColors;
+    const std::vector<COLORREF> colors = *wnd.GetNames().GetSeriesColors();
     for (short i : {short(0), short(-1), short(3), short(-32768), short(32767)}) {
         EXPECT_FALSE(wnd.SetLegendItem(i, "x")) << i;
         EXPECT_FALSE(wnd.SetDataSeriesClr(i, 0x00ABCDEF)) << i;
@@ -180,7 +185,7 @@ TEST_F(ChartWndData, OutOfRangeIndexesAnswerFalseAndChangeNothing)
         EXPECT_FALSE(wnd.SetDataVal(c[0], c[1], 1.0)) << c[0] << ", " << c[1];
     EXPECT_EQ(names, SeriesNames());
     EXPECT_EQ(labels, CategoryLabels());
-    EXPECT_EQ(colors, *wnd.m_pSeriesColors);
+    EXPECT_EQ(colors, *wnd.GetNames().GetSeriesColors());
     for (int i = 0; i < 2; ++i)
         for (int j = 0; j < 3; ++j)
             EXPECT_EQ(i == 1 && j == 2 ? 9.0 : 0.0, wnd.GetModel()->GetCell(i, j));
@@ -194,7 +199,7 @@ TEST_F(ChartWndData, SetRowsAndColsMakesAZeroTableAndLeavesNames)
     EXPECT_EQ(3, m.GetSeriesCount());
     EXPECT_EQ(4, m.GetCategoryCount());
     EXPECT_EQ(0.0, m.GetCell(2, 3));
-    EXPECT_EQ(nullptr, wnd.m_pSeriesNames);
+    EXPECT_EQ(nullptr, wnd.GetNames().GetSeriesNames());
     double** before = m.GetTable();
     wnd.SetRowsAndCols(0, 4);
     wnd.SetRowsAndCols(2, -1);
@@ -210,21 +215,21 @@ TEST_F(ChartWndData, SeriesColoursRepeatAfterSixteen)
 {
     wnd.SetRowsAndCols(17, 2);
     wnd.InitLegendColors(1);
-    ASSERT_EQ(17u, wnd.m_pSeriesColors->size());
+    ASSERT_EQ(17u, wnd.GetNames().GetSeriesColors()->size());
     for (int i = 0; i < 17; ++i)
         EXPECT_EQ(DefaultPaletteColor(i), wnd.GetSeriesColor(i));
     EXPECT_EQ(wnd.GetSeriesColor(0), wnd.GetSeriesColor(16));
-    EXPECT_EQ(wnd.m_pSeriesColors, wnd.m_pLegendColors);
+    EXPECT_EQ(wnd.GetNames().GetSeriesColors(), wnd.GetNames().GetLegendColors());
 }
 
 TEST_F(ChartWndData, NoDefaultsWithoutATable)
 {
     wnd.InitLegendNames(1);
     wnd.InitLegendColors(19);
-    EXPECT_EQ(nullptr, wnd.m_pSeriesNames);
-    EXPECT_EQ(nullptr, wnd.m_pLegendNames);
-    EXPECT_EQ(nullptr, wnd.m_pCategoryColors);
-    EXPECT_EQ(nullptr, wnd.m_pLegendColors);
+    EXPECT_EQ(nullptr, wnd.GetNames().GetSeriesNames());
+    EXPECT_EQ(nullptr, wnd.GetNames().GetLegendNames());
+    EXPECT_EQ(nullptr, wnd.GetNames().GetCategoryColors());
+    EXPECT_EQ(nullptr, wnd.GetNames().GetLegendColors());
     EXPECT_EQ("", wnd.GetLegendName(0));
     EXPECT_EQ(0u, wnd.GetLegendColor(0));
 }
@@ -234,33 +239,36 @@ TEST_F(ChartWndData, ReleasedSeriesArraysAreRecreatedForANewTable)
     // Deleting the last series releases the series names and colours but not the categories.
     ASSERT_TRUE(Load(kExample));
     wnd.InitLegendColors(1);
-    delete wnd.m_pSeriesNames;
-    wnd.m_pSeriesNames = wnd.m_pLegendNames = nullptr;
-    delete wnd.m_pSeriesColors;
-    wnd.m_pSeriesColors = wnd.m_pLegendColors = nullptr;
+    wnd.GetNames().ReleaseSeries();
+    EXPECT_EQ(nullptr, wnd.GetNames().GetSeriesNames());
+    EXPECT_EQ(nullptr, wnd.GetNames().GetLegendNames());
+    EXPECT_EQ(nullptr, wnd.GetNames().GetSeriesColors());
+    EXPECT_EQ(nullptr, wnd.GetNames().GetLegendColors());
+    EXPECT_NE(nullptr, wnd.GetNames().GetSortAxisSigns());
+    EXPECT_NE(nullptr, wnd.GetNames().GetCategoryColors());
     ASSERT_TRUE(Load(kExample));
     wnd.InitLegendColors(1);
     EXPECT_EQ((std::vector<std::string>{"系列1", "系列2"}), SeriesNames());
-    EXPECT_EQ(2u, wnd.m_pSeriesColors->size());
-    EXPECT_EQ(wnd.m_pSeriesNames, wnd.m_pLegendNames);
+    EXPECT_EQ(2u, wnd.GetNames().GetSeriesColors()->size());
+    EXPECT_EQ(wnd.GetNames().GetSeriesNames(), wnd.GetNames().GetLegendNames());
 }
 
 TEST_F(ChartWndData, CategoryLabelsNumeric)
 {
     struct Case {
         std::vector<std::string> labels;
-        BOOL numeric;
+        bool numeric;
     };
     const Case cases[] = {
-        {{"12", "-3.5", "+0", ".5", "1e3"}, TRUE},
-        {{"--7", "0", "-+4"}, TRUE},
-        {{"+-2"}, FALSE},
-        {{" 10", "20 ", "-5"}, TRUE},
-        {{"1", ""}, FALSE},
-        {{"abc"}, FALSE},
-        {{"1", ".0"}, FALSE},
-        {{"a1"}, FALSE},
-        {{"-"}, FALSE},
+        {{"12", "-3.5", "+0", ".5", "1e3"}, true},
+        {{"--7", "0", "-+4"}, true},
+        {{"+-2"}, false},
+        {{" 10", "20 ", "-5"}, true},
+        {{"1", ""}, false},
+        {{"abc"}, false},
+        {{"1", ".0"}, false},
+        {{"a1"}, false},
+        {{"-"}, false},
     };
     for (const Case& c : cases) {
         CChartWnd w;
@@ -309,19 +317,21 @@ TEST_F(ChartWndData, SharedArraysAreNotFreedByTheBorrower)
     wnd.InitLegendColors(1);
     {
         CChartWnd preview;
-        preview.m_pSeriesNames = wnd.m_pSeriesNames;
-        preview.m_pSortAxisSigns = wnd.m_pSortAxisSigns;
-        preview.m_pLegendNames = wnd.m_pLegendNames;
-        preview.m_pSeriesColors = wnd.m_pSeriesColors;
-        preview.m_pCategoryColors = wnd.m_pCategoryColors;
-        preview.m_pLegendColors = wnd.m_pLegendColors;
-        preview.m_bSharedArrays = TRUE;
-        preview.GetModel()->CreateTable(2, 3, TRUE);
+        preview.ShareArraysFrom(wnd);
+        EXPECT_TRUE(preview.GetNames().SharesArraysWith(wnd.GetNames()));
+        preview.GetModel()->CreateTable(2, 3, true);
         preview.InitLegendNames(1);
-        EXPECT_EQ(wnd.m_pSeriesNames, preview.m_pSeriesNames);
+        preview.InitLegendColors(1);
+        EXPECT_EQ(wnd.GetNames().GetSeriesNames(), preview.GetNames().GetSeriesNames());
+        EXPECT_EQ(wnd.GetNames().GetSeriesColors(), preview.GetNames().GetSeriesColors());
+        EXPECT_EQ(wnd.GetNames().GetLegendNames(), preview.GetNames().GetLegendNames());
+        // Writes go into the shared arrays.
+        ASSERT_TRUE(preview.SetLegendItem(1, "Nord"));
+        EXPECT_EQ("Nord", wnd.GetSeriesName(0));
     }
     EXPECT_EQ("系列2", wnd.GetSeriesName(1));
     EXPECT_EQ(DefaultPaletteColor(1), wnd.GetSeriesColor(1));
+    EXPECT_EQ(wnd.GetNames().GetSeriesNames(), wnd.GetNames().GetLegendNames());
 }
 
 TEST_F(ChartWndData, ArraysAddedWhileSharingBelongToTheBorrower)
@@ -331,14 +341,15 @@ TEST_F(ChartWndData, ArraysAddedWhileSharingBelongToTheBorrower)
     ASSERT_TRUE(Load(kExample));
     {
         CChartWnd preview;
-        preview.GetModel()->CreateTable(2, 3, TRUE);
+        preview.GetModel()->CreateTable(2, 3, true);
         preview.ShareArraysFrom(wnd);
         preview.InitLegendNames(1);
         preview.InitLegendColors(1);
-        EXPECT_EQ(wnd.m_pSeriesNames, preview.m_pSeriesNames);
-        EXPECT_EQ(nullptr, wnd.m_pSeriesColors);
-        ASSERT_NE(nullptr, preview.m_pSeriesColors);
+        EXPECT_EQ(wnd.GetNames().GetSeriesNames(), preview.GetNames().GetSeriesNames());
+        EXPECT_EQ(nullptr, wnd.GetNames().GetSeriesColors());
+        ASSERT_NE(nullptr, preview.GetNames().GetSeriesColors());
         EXPECT_EQ(DefaultPaletteColor(1), preview.GetSeriesColor(1));
     }
     EXPECT_EQ("系列2", wnd.GetSeriesName(1));
+    EXPECT_EQ(nullptr, wnd.GetNames().GetSeriesColors()) << "the preview's colours stay its own";
 }

@@ -11,11 +11,10 @@
 TEST(ChartWndState, Defaults)
 {
     CChartWnd wnd;
-    EXPECT_FALSE(wnd.m_bSharedArrays);
-    EXPECT_EQ(10, wnd.m_nMarginLeft);
-    EXPECT_EQ(10, wnd.m_nMarginRight);
-    EXPECT_EQ(10, wnd.m_nMarginTop);
-    EXPECT_EQ(20, wnd.m_nMarginBottom);
+    EXPECT_EQ(10, wnd.GetMargins().m_nMarginLeft);
+    EXPECT_EQ(10, wnd.GetMargins().m_nMarginRight);
+    EXPECT_EQ(10, wnd.GetMargins().m_nMarginTop);
+    EXPECT_EQ(20, wnd.GetMargins().m_nMarginBottom);
     EXPECT_EQ(0xFFFEFBFFu, wnd.GetShow());
     EXPECT_EQ("数值轴", wnd.GetDataAxisLabel());
     EXPECT_EQ("分类轴", wnd.GetSortAxisLabel());
@@ -25,12 +24,15 @@ TEST(ChartWndState, Defaults)
     EXPECT_EQ(1, wnd.GetChartType());
     EXPECT_EQ(0, wnd.GetEditTarget());
     EXPECT_EQ(nullptr, wnd.GetEditEntity());
-    EXPECT_EQ(nullptr, wnd.m_pLegendNames);
-    EXPECT_EQ(nullptr, wnd.m_pSeriesNames);
-    EXPECT_EQ(nullptr, wnd.m_pSortAxisSigns);
-    EXPECT_EQ(nullptr, wnd.m_pLegendColors);
-    EXPECT_EQ(nullptr, wnd.m_pSeriesColors);
-    EXPECT_EQ(nullptr, wnd.m_pCategoryColors);
+    const CChartNames& names = wnd.GetNames();
+    EXPECT_EQ(nullptr, names.GetLegendNames());
+    EXPECT_EQ(nullptr, names.GetSeriesNames());
+    EXPECT_EQ(nullptr, names.GetSortAxisSigns());
+    EXPECT_EQ(nullptr, names.GetLegendColors());
+    EXPECT_EQ(nullptr, names.GetSeriesColors());
+    EXPECT_EQ(nullptr, names.GetCategoryColors());
+    EXPECT_EQ(CLegendSource::None, names.GetLegendNameSource());
+    EXPECT_EQ(CLegendSource::None, names.GetLegendColorSource());
     ASSERT_NE(nullptr, wnd.GetModel());
     EXPECT_EQ(nullptr, wnd.GetModel()->GetTable());
     EXPECT_TRUE(wnd.GetLayers().IsEmpty());

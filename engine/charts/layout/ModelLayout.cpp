@@ -29,7 +29,7 @@ void ComputeScale(CChartModel& m, CChartWnd& w, int type)
     m.m_dMinorUnit = 0.0;
     if (charttype::Info(type).scale == charttype::ScaleKind::kXValue) {
         const bool numeric = w.AreCategoryLabelsNumeric();  // trims the labels first
-        m.BuildXValues(w.m_pSortAxisSigns, numeric);
+        m.BuildXValues(w.GetNames().GetSortAxisSigns(), numeric);
     }
 }
 
@@ -37,29 +37,29 @@ void ComputeScale(CChartModel& m, CChartWnd& w, int type)
 void LayoutMargins(CChartModel& m, CChartWnd& w, int type, int width, int height)
 {
     using chartlayout::TextWidth;
-    w.m_nMarginLeft = 10;
-    w.m_nMarginRight = 10;
-    w.m_nMarginTop = 10;
-    w.m_nMarginBottom = 20;
+    w.GetMargins().m_nMarginLeft = 10;
+    w.GetMargins().m_nMarginRight = 10;
+    w.GetMargins().m_nMarginTop = 10;
+    w.GetMargins().m_nMarginBottom = 20;
 
     const int H = static_cast<int>(std::min(width, height) * kTextHeightFactor);
-    w.m_nTextHeight = H;
+    w.SetTextHeight(H);
 
     if (w.IsShown(kShowLegend)) {
         const int n = charttype::LegendListsCategories(type) ? m.m_nCategories : m.m_nSeries;
         int widest = 0;
         for (int t = 0; t < n; ++t) widest = std::max(widest, TextWidth(w.GetLegendName(t), H));
-        w.m_nLegendWidth = static_cast<int>(1.5 * H + widest);
-        w.m_nMarginRight = 10 + w.m_nLegendWidth + 10;
+        w.GetMargins().m_nLegendWidth = static_cast<int>(1.5 * H + widest);
+        w.GetMargins().m_nMarginRight = 10 + w.GetMargins().m_nLegendWidth + 10;
     } else {
-        w.m_nMarginRight = 10;
+        w.GetMargins().m_nMarginRight = 10;
     }
 
     if (w.IsShown(kShowChartTitle)) {
-        w.m_nChartTitleWidth = TextWidth(w.m_strChartTitle, H);
-        w.m_nMarginTop = H + 40;
+        w.GetMargins().m_nChartTitleWidth = TextWidth(w.GetChartTitle(), H);
+        w.GetMargins().m_nMarginTop = H + 40;
     } else {
-        w.m_nMarginTop = 20;
+        w.GetMargins().m_nMarginTop = 20;
     }
 
     const bool valueTitle = w.IsShown(kShowValueAxisTitle);
@@ -67,33 +67,33 @@ void LayoutMargins(CChartModel& m, CChartWnd& w, int type, int width, int height
 
     if (charttype::IsBar(type)) {
         if (categoryTitle) {
-            w.m_nSortAxisLabelWidth = TextWidth(w.m_strSortAxisLabel, H);
-            w.m_nMarginLeft += w.m_nSortAxisLabelWidth + 10;
+            w.GetMargins().m_nSortAxisLabelWidth = TextWidth(w.GetSortAxisLabel(), H);
+            w.GetMargins().m_nMarginLeft += w.GetMargins().m_nSortAxisLabelWidth + 10;
         } else {
-            w.m_nSortAxisLabelWidth = 0;
+            w.GetMargins().m_nSortAxisLabelWidth = 0;
         }
         if (valueTitle) {
-            w.m_nDataAxisLabelWidth = TextWidth(w.m_strDataAxisLabel, H);
-            w.m_nMarginBottom += H;
+            w.GetMargins().m_nDataAxisLabelWidth = TextWidth(w.GetDataAxisLabel(), H);
+            w.GetMargins().m_nMarginBottom += H;
         } else {
-            w.m_nDataAxisLabelWidth = 0;
+            w.GetMargins().m_nDataAxisLabelWidth = 0;
         }
-        if (w.IsShown(kShowValueAxisLabels)) w.m_nMarginBottom += H + 10;
-        else if (valueTitle) w.m_nMarginBottom += 20;
+        if (w.IsShown(kShowValueAxisLabels)) w.GetMargins().m_nMarginBottom += H + 10;
+        else if (valueTitle) w.GetMargins().m_nMarginBottom += 20;
         return;
     }
 
     if (charttype::IsPie(type)) {
-        w.m_nMarginLeft = 10;
-        w.m_nMarginBottom = 20;
+        w.GetMargins().m_nMarginLeft = 10;
+        w.GetMargins().m_nMarginBottom = 20;
         return;
     }
 
     if (valueTitle) {
-        w.m_nDataAxisLabelWidth = TextWidth(w.m_strDataAxisLabel, H);
-        w.m_nMarginLeft += w.m_nDataAxisLabelWidth;
+        w.GetMargins().m_nDataAxisLabelWidth = TextWidth(w.GetDataAxisLabel(), H);
+        w.GetMargins().m_nMarginLeft += w.GetMargins().m_nDataAxisLabelWidth;
     } else {
-        w.m_nDataAxisLabelWidth = 0;
+        w.GetMargins().m_nDataAxisLabelWidth = 0;
     }
     if (w.IsShown(kShowValueAxisLabels)) {
         const bool percent = charttype::IsPercent(type);
@@ -102,27 +102,27 @@ void LayoutMargins(CChartModel& m, CChartWnd& w, int type, int width, int height
             const double value = m.m_nPosUnits * m.m_dUnit - k * m.m_dUnit;
             widest = std::max(widest, TextWidth(chartscale::format(value, percent), H));
         }
-        w.m_nDataAxisSignWidth = widest;
-        w.m_nMarginLeft += widest;
+        w.GetMargins().m_nDataAxisSignWidth = widest;
+        w.GetMargins().m_nMarginLeft += widest;
     } else {
-        w.m_nDataAxisSignWidth = 0;
+        w.GetMargins().m_nDataAxisSignWidth = 0;
     }
-    w.m_nMarginLeft += 10;
-    if (w.m_nDataAxisSignWidth == 0 && w.m_nDataAxisLabelWidth == 0) w.m_nMarginLeft = 10;
+    w.GetMargins().m_nMarginLeft += 10;
+    if (w.GetMargins().m_nDataAxisSignWidth == 0 && w.GetMargins().m_nDataAxisLabelWidth == 0) w.GetMargins().m_nMarginLeft = 10;
 
     if (categoryTitle) {
-        w.m_nSortAxisLabelWidth = TextWidth(w.m_strSortAxisLabel, H);
-        w.m_nMarginBottom += H;
+        w.GetMargins().m_nSortAxisLabelWidth = TextWidth(w.GetSortAxisLabel(), H);
+        w.GetMargins().m_nMarginBottom += H;
     }
-    if (w.IsShown(kShowCategoryAxisLabels) && m.m_dMin > 0.0) w.m_nMarginBottom += H + 10;
-    else if (categoryTitle) w.m_nMarginBottom += 20;
+    if (w.IsShown(kShowCategoryAxisLabels) && m.m_dMin > 0.0) w.GetMargins().m_nMarginBottom += H + 10;
+    else if (categoryTitle) w.GetMargins().m_nMarginBottom += 20;
 }
 
 // Per-type plot rectangle and mapping (step 9). False for a type without geometry.
 bool LayoutGeometry(CChartModel& m, CChartWnd& w, int type, int width, int height)
 {
-    const int PW = width - w.m_nMarginRight - w.m_nMarginLeft;
-    const int PH = height - w.m_nMarginBottom - w.m_nMarginTop;
+    const int PW = width - w.GetMargins().m_nMarginRight - w.GetMargins().m_nMarginLeft;
+    const int PH = height - w.GetMargins().m_nMarginBottom - w.GetMargins().m_nMarginTop;
     const int C = m.m_nCategories;
     const int S = m.m_nSeries;
 
@@ -132,8 +132,8 @@ bool LayoutGeometry(CChartModel& m, CChartWnd& w, int type, int width, int heigh
     m.m_nScaleHeight = PH;
 
     using chartlayout::PlotRect;
-    PlotRect rc = PlotRect::Layout(POINT{w.m_nMarginLeft, w.m_nMarginTop},
-                                   POINT{width - w.m_nMarginRight, height - w.m_nMarginBottom});
+    PlotRect rc = PlotRect::Layout(POINT{w.GetMargins().m_nMarginLeft, w.GetMargins().m_nMarginTop},
+                                   POINT{width - w.GetMargins().m_nMarginRight, height - w.GetMargins().m_nMarginBottom});
     const charttype::TypeInfo& info = charttype::Info(type);
     if (!info.threeD && info.scale != charttype::ScaleKind::kNone) {
         // The scales fill the plot rectangle.
@@ -150,37 +150,37 @@ bool LayoutGeometry(CChartModel& m, CChartWnd& w, int type, int width, int heigh
     } else if (charttype::IsPie2D(type)) {
         int side;
         if (PW < PH) {
-            w.m_nMarginTop += (PH - PW) / 2;
-            w.m_nMarginBottom += (PH - PW) / 2;
+            w.GetMargins().m_nMarginTop += (PH - PW) / 2;
+            w.GetMargins().m_nMarginBottom += (PH - PW) / 2;
             side = PW;
         } else {
-            w.m_nMarginLeft += (PW - PH) / 2;
-            w.m_nMarginRight += (PW - PH) / 2;
+            w.GetMargins().m_nMarginLeft += (PW - PH) / 2;
+            w.GetMargins().m_nMarginRight += (PW - PH) / 2;
             side = PH;
         }
         m.m_nPlotWidth = m.m_nScaleWidth = side;
         m.m_nPlotHeight = m.m_nScaleHeight = side;
-        const int bottom = height - w.m_nMarginBottom;
-        rc = PlotRect::Layout(POINT{w.m_nMarginLeft, bottom - side},
-                              POINT{w.m_nMarginLeft + side, bottom});
+        const int bottom = height - w.GetMargins().m_nMarginBottom;
+        rc = PlotRect::Layout(POINT{w.GetMargins().m_nMarginLeft, bottom - side},
+                              POINT{w.GetMargins().m_nMarginLeft + side, bottom});
     } else if (charttype::IsPie3D(type)) {
         int pw, a;
         if (2 * PH < PW) {
             a = PH * 2 / 3;
             pw = 3 * a;
-            w.m_nMarginLeft += (PW - 3 * a) / 2;
-            w.m_nMarginRight += (PW - 3 * a) / 2;
+            w.GetMargins().m_nMarginLeft += (PW - 3 * a) / 2;
+            w.GetMargins().m_nMarginRight += (PW - 3 * a) / 2;
         } else {
             pw = PW;
             a = PW / 3;
-            w.m_nMarginTop += (PH - a * 3 / 2) / 2;
-            w.m_nMarginBottom += (PH - a * 3 / 2) / 2;
+            w.GetMargins().m_nMarginTop += (PH - a * 3 / 2) / 2;
+            w.GetMargins().m_nMarginBottom += (PH - a * 3 / 2) / 2;
         }
         m.m_nPlotWidth = m.m_nScaleWidth = pw;
         m.m_nPlotHeight = m.m_nScaleHeight = a;
-        const int bottom = height - w.m_nMarginBottom;
-        rc = PlotRect::Layout(POINT{w.m_nMarginLeft, bottom - a},
-                              POINT{w.m_nMarginLeft + pw, bottom});
+        const int bottom = height - w.GetMargins().m_nMarginBottom;
+        rc = PlotRect::Layout(POINT{w.GetMargins().m_nMarginLeft, bottom - a},
+                              POINT{w.GetMargins().m_nMarginLeft + pw, bottom});
     } else {
         return false;
     }

@@ -19,7 +19,7 @@ namespace {
 
 QImage Render(Chart& c, const std::string& name)
 {
-    const SIZE sz = c.services.size;
+    const SIZE sz = c.services.clientSize;
     QImage img(sz.cx, sz.cy, QImage::Format_RGB32);
     img.fill(QColor(128, 128, 128));  // the window's grey behind the chart
     {

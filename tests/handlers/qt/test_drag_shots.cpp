@@ -26,12 +26,9 @@ CChartEntity* FindPoint(CChartWnd& c, int j, int i)
     return nullptr;
 }
 
-void Fill(CChartWnd& c, int S, int C, const double* v, int nType)
+void Fill(CChartWnd& c, const testsupport::ValueTable& rows, int nType)
 {
-    c.SetRowsAndCols(static_cast<short>(S), static_cast<short>(C));
-    for (int j = 0; j < S; ++j)
-        for (int i = 0; i < C; ++i)
-            c.SetDataVal(static_cast<short>(j + 1), static_cast<short>(i + 1), v[j * C + i]);
+    testsupport::FillTable(c, rows);
     c.SetChartType(static_cast<short>(nType));
     c.CreateChart();
 }
@@ -46,8 +43,7 @@ TEST(DragShots, ColumnValueDragInProgress)
     w.resize(440, 300);
     w.show();
     (void)QTest::qWaitForWindowExposed(&w);
-    const double v[] = {1, 2, 9, 2, 1, 3};
-    Fill(w.Chart(), 2, 3, v, 1);
+    Fill(w.Chart(), {{1, 2, 9}, {2, 1, 3}}, 1);
     QApplication::processEvents();
     auto* col = static_cast<CRectEntity*>(FindPoint(w.Chart(), 0, 1));
     ASSERT_NE(col, nullptr);
@@ -79,8 +75,7 @@ TEST(DragShots, PieSlicePulledOut)
     w.resize(440, 300);
     w.show();
     (void)QTest::qWaitForWindowExposed(&w);
-    const double v[] = {1, 2, 3, 2};
-    Fill(w.Chart(), 1, 4, v, 19);
+    Fill(w.Chart(), {{1, 2, 3, 2}}, 19);
     QApplication::processEvents();
     CChartWnd& c = w.Chart();
     auto* slice = dynamic_cast<CPieEntity*>(FindPoint(c, 0, 1));

@@ -1,0 +1,121 @@
+#include "tests/support/FakeWindowServices.h"
+
+int FakeWindowServices::MessageBox(const std::string& text, const std::string& caption,
+                                   unsigned type, bool bOwned)
+{
+    messageBoxes.push_back({text, caption, type, bOwned});
+    if (messageBoxAnswers.empty())
+        return kIdOk;
+    const int answer = messageBoxAnswers.front();
+    messageBoxAnswers.pop_front();
+    return answer;
+}
+
+void FakeWindowServices::Invalidate(bool bErase)
+{
+    invalidations.push_back(bErase);
+}
+
+SIZE FakeWindowServices::GetClientSize() const
+{
+    return clientSize;
+}
+
+void FakeWindowServices::SetCapture()
+{
+    ++captureCount;
+    captured = true;
+}
+
+void FakeWindowServices::ReleaseCapture()
+{
+    ++releaseCount;
+    captured = false;
+}
+
+void FakeWindowServices::SetCursor(CursorKind kind)
+{
+    cursors.push_back(kind);
+}
+
+int FakeWindowServices::TrackPopupMenu(int nMenuId, POINT ptClient, unsigned flags)
+{
+    menus.push_back({nMenuId, ptClient, flags, {}});
+    if (menuAnswers.empty())
+        return 0;
+    const int answer = menuAnswers.front();
+    menuAnswers.pop_front();
+    return answer;
+}
+
+int FakeWindowServices::ShowContextMenu(const CPopupMenu& menu, POINT ptClient)
+{
+    const int answer = TrackPopupMenu(menu.resource, ptClient, 0);
+    menus.back().items = menu.items;
+    return answer;
+}
+
+bool FakeWindowServices::DownloadDataFile(const std::string& url, std::string& localPath)
+{
+    downloads.push_back(url);
+    if (downloadResult)
+        localPath = downloadPath;
+    return downloadResult;
+}
+
+void FakeWindowServices::UpdateWindow()
+{
+    ++updateWindowCount;
+}
+
+void FakeWindowServices::ShowInplaceEditor(const RECT& rcEditor, const LOGFONT& font,
+                                           const std::string& text)
+{
+    editorShows.push_back({rcEditor, font, text});
+    editorVisible = true;
+    editorText = text;
+}
+
+std::optional<std::string> FakeWindowServices::GetInplaceEditorText() const
+{
+    return editorText;
+}
+
+void FakeWindowServices::SetInplaceEditorText(const std::string& text)
+{
+    editorText = text;
+}
+
+void FakeWindowServices::HideInplaceEditor()
+{
+    ++editorHides;
+    editorVisible = false;
+}
+
+CDeviceContext* FakeWindowServices::GetClientDC()
+{
+    return clientDC;
+}
+
+void FakeWindowServices::ReleaseClientDC(CDeviceContext* pDC)
+{
+    if (pDC)
+        ++clientDCReleases;
+}
+
+const FakeWindowServices::MessageBoxCall* FakeWindowServices::LastMessageBox() const
+{
+    return messageBoxes.empty() ? nullptr : &messageBoxes.back();
+}
+
+void FakeWindowServices::Clear()
+{
+    messageBoxes.clear();
+    invalidations.clear();
+    cursors.clear();
+    menus.clear();
+    downloads.clear();
+    captureCount = releaseCount = 0;
+    editorShows.clear();
+    editorHides = updateWindowCount = clientDCReleases = 0;
+}
