@@ -259,7 +259,7 @@ TEST(Layout, TypesWithoutGeometryReportAndKeepTheResetMapping)
                   chartlayout::LayoutStatus::kUnknownChartType)
             << type;
         // The layout only reports; the window's rebuild tells the user.
-        EXPECT_TRUE(c.services.messages.empty()) << type;
+        EXPECT_TRUE(c.services.messageBoxes.empty()) << type;
         EXPECT_EQ(c.Model().GetMapping().m_dUnitsPerPixelX, 1.0);
         EXPECT_EQ(c.Model().GetMapping().m_nPixelOriginY, 0);
     }

@@ -19,7 +19,7 @@ TEST(ChartModel, FreshModelHasNoTable)
 TEST(ChartModel, CreateTableAndSetCell)
 {
     CChartModel model;
-    ASSERT_true(model.CreateTable(2, 3, true));
+    ASSERT_TRUE(model.CreateTable(2, 3, true));
     for (int i = 0; i < 2; ++i)
         for (int j = 0; j < 3; ++j)
             EXPECT_EQ(0.0, model.GetCell(i, j));
@@ -32,7 +32,7 @@ TEST(ChartModel, CreateTableAndSetCell)
 TEST(ChartModel, SetCellOutsideTheTableChangesNothing)
 {
     CChartModel model;
-    ASSERT_true(model.CreateTable(2, 3, true));
+    ASSERT_TRUE(model.CreateTable(2, 3, true));
     ASSERT_TRUE(model.SetCell(1, 1, 9.0));
     const int cases[][2] = {{0, 1}, {1, 0}, {3, 1}, {1, 4}, {-1, 1}, {1, -1}, {0x10000, 1},
                             {-32768, 1}};
@@ -46,7 +46,7 @@ TEST(ChartModel, SetCellOutsideTheTableChangesNothing)
 TEST(ChartModel, CreateTableRefusesAndKeepsTheOldTable)
 {
     CChartModel model;
-    ASSERT_true(model.CreateTable(2, 3, true));
+    ASSERT_TRUE(model.CreateTable(2, 3, true));
     model.SetCell(1, 1, 5.0);
     double** before = model.GetTable();
     // Counts are 16-bit: 40000 is negative; 5000 x 5000 exceeds the table bound.
@@ -170,7 +170,7 @@ protected:
     void BuildXValues()
     {
         const bool numeric = wnd.AreCategoryLabelsNumeric();
-        wnd.GetModel()->BuildXValues(wnd.m_pSortAxisSigns, numeric);
+        wnd.GetModel()->BuildXValues(wnd.GetNames().GetSortAxisSigns(), numeric);
     }
     std::vector<double> XValues() const
     {
