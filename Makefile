@@ -2,6 +2,8 @@
 # Both install what is missing, configure and build first.
 BUILD ?= build
 JOBS  ?= $(shell nproc)
+# Warnings are errors in CI (CI=true), warnings elsewhere.
+WERROR ?= $(if $(filter true 1,$(CI)),ON,OFF)
 
 .PHONY: run test setup configure build bench asan clean
 
@@ -9,7 +11,7 @@ setup:
 	@bash scripts/setup
 
 configure: setup
-	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPLOTWELL_WERROR=$(WERROR) >/dev/null
 
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)

@@ -18,6 +18,7 @@
 #include <string>
 
 #include "engine/window/WindowServices.h"
+#include "platform/export.h"
 
 class CChartWnd;
 class CQtPainterDC;
@@ -45,7 +46,7 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 };
 
-class CChartWindowWidget : public QWidget, public IWindowServices {
+class PLOTWELL_API CChartWindowWidget : public QWidget, public IWindowServices {
 public:
     // pWnd: the chart this window shows (kept by the caller, who outlives the widget or calls
     // nothing on it after); null: the widget makes and owns its own chart.

@@ -162,9 +162,9 @@ std::vector<Shape> CollectShapes(CChartWnd& wnd)
             s.line = QLine(a.x, a.y, b.x, b.y);
             s.color = ToRgb(l->GetLineColorRef());
         } else if (auto* p = dynamic_cast<CPieEntity*>(e)) {
-            const double r = p->GetRadius();
-            const POINT a = wnd.WorldToPixel(p->GetCentre() + CGeVector2d(-r, r));
-            const POINT b = wnd.WorldToPixel(p->GetCentre() + CGeVector2d(r, -r));
+            const double radius = p->GetRadius();
+            const POINT a = wnd.WorldToPixel(p->GetCentre() + CGeVector2d(-radius, radius));
+            const POINT b = wnd.WorldToPixel(p->GetCentre() + CGeVector2d(radius, -radius));
             s.rect = QRect(QPoint(a.x, a.y), QPoint(b.x - 1, b.y - 1));
             const CPieEntity::Slice sl = p->GetSlice();
             s.start = static_cast<int>(std::lround(sl.a1 * 180 / M_PI * 16));

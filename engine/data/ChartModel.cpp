@@ -4,8 +4,6 @@
 #include <cstdlib>
 #include <string>
 
-#include "engine/charts/ChartTypes.h"
-#include "engine/charts/scale/ValueScale.h"
 #include "engine/data/NumberText.h"
 
 namespace {
@@ -130,11 +128,4 @@ void CChartModel::BuildXValues(const std::vector<std::string>* pCategoryLabels, 
     for (int j = 0; j < n; ++j)
         m_ppXValues[0][j] = bNumeric ? numtext::Atof(label(j)) : static_cast<double>(j + 1);
 
-    // The x axis is a plain value axis: no type's stacking or 100% rule applies to it.
-    const double* const* row = m_ppXValues;
-    m_dXMax = chartscale::maximum(row, 1, n, charttype::kNoType);
-    m_dXMin = chartscale::minimum(row, 1, n, charttype::kNoType);
-    chartscale::scale(m_dXMax, m_dXMin, charttype::kNoType, m_dXUnit, m_nXPosUnits, m_nXNegUnits);
-    m_dXAxisTop = m_nXPosUnits * m_dXUnit;
-    m_dXAxisBottom = -(m_dXUnit * m_nXNegUnits);
 }

@@ -61,8 +61,8 @@ public:
 
     // ---- X values of scatter charts ----------------------------------------------------------
 
-    // One row of x values and the x scale: the category labels read as numbers when bNumeric
-    // (a missing label reads as an empty one), else 1..C.
+    // One row of x values: the category labels read as numbers when bNumeric (a missing label
+    // reads as an empty one), else 1..C. The layout then computes the x scale from the row.
     void BuildXValues(const std::vector<std::string>* pCategoryLabels, bool bNumeric);
     double** GetXTable() const { return m_ppXValues; }
     int GetXRows() const { return m_nXRows; }

@@ -56,13 +56,13 @@ void DescribeRect(const CRectEntity& e, const CPaintContext& ctx, CEntityDescrip
         d.Point(p->GetEnd(), sh.end);
         Depth(d, p->GetDepth());
     }
-    else if (auto* g = dynamic_cast<const CGridLines3DEntity*>(&e))
+    else if (auto* g3 = dynamic_cast<const CGridLines3DEntity*>(&e))
     {
-        Depth(d, g->GetDepth());
-        d.Number("start", g->GetStart());
-        d.Number("end", g->GetEnd());
-        d.Number("step", g->GetStep());
-        d.Number("orientation", g->GetOrientation());
+        Depth(d, g3->GetDepth());
+        d.Number("start", g3->GetStart());
+        d.Number("end", g3->GetEnd());
+        d.Number("step", g3->GetStep());
+        d.Number("orientation", g3->GetOrientation());
     }
     else if (auto* g = dynamic_cast<const CGridLinesEntity*>(&e))
     {

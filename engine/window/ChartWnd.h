@@ -16,6 +16,7 @@
 #include "engine/window/InplaceEdit.h"
 #include "engine/window/WindowServices.h"
 #include "geodra/gepoint2d.h"
+#include "platform/export.h"
 #include "platform/wintypes.h"
 
 class CGeBox2d;
@@ -57,7 +58,7 @@ struct CChartMargins {
     int m_nLegendWidth = 0;
 };
 
-class CChartWnd {
+class PLOTWELL_API CChartWnd {
 public:
     // pServices may be null: every window request is then a no-op and message boxes answer OK.
     explicit CChartWnd(IWindowServices* pServices = nullptr);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/export.h"
 #include "platform/wintypes.h"
 
 class CDeviceContext;
@@ -49,7 +50,7 @@ enum class CursorKind : int {
     Move = 5,
 };
 
-class IWindowServices {
+class PLOTWELL_API IWindowServices {
 public:
     virtual ~IWindowServices() = default;
 

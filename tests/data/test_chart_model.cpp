@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/charts/layout/ModelLayout.h"
 #include "engine/data/ChartModel.h"
 #include "engine/window/ChartWnd.h"
 
@@ -171,6 +172,7 @@ protected:
     {
         const bool numeric = wnd.AreCategoryLabelsNumeric();
         wnd.GetModel()->BuildXValues(wnd.GetNames().GetSortAxisSigns(), numeric);
+        chartlayout::ComputeXScale(*wnd.GetModel());
     }
     std::vector<double> XValues() const
     {

@@ -88,6 +88,6 @@ INSTANTIATE_TEST_SUITE_P(
     Tables, AllTypes,
     testing::Values(TableCase{"Mixed", {{3, -1, 4}, {1, 5, -9}}}, TableCase{"OneValue", {{7}}},
                     TableCase{"Zeros", {{0, 0}, {0, 0}}}, TableCase{"AllNegative", {{-2, -8}, {-5, -1}}}),
-    [](const testing::TestParamInfo<TableCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<TableCase>& param) { return std::string(param.param.name); });
 
 } // namespace

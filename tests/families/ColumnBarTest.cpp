@@ -123,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
                     PercentCase{"NegativeGoesDown", {{1}, {-1}, {2}}, {{25, 0}, {-25, 0}, {75, 25}}},
                     // A category of zeros has no shares: flat segments at 0%.
                     PercentCase{"ZeroTotal", {{0, 1}, {0, 3}}, {{0, 0}, {0, 0}, {25, 0}, {100, 25}}}),
-    [](const testing::TestParamInfo<PercentCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<PercentCase>& param) { return std::string(param.param.name); });
 
 TEST(Bars, StackedAndPercentSwapTheAxes)
 {

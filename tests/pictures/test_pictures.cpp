@@ -156,8 +156,8 @@ TEST_P(Pictures, DirectPixelsFollowThePainter)
 }
 
 INSTANTIATE_TEST_SUITE_P(AllSubtypes, Pictures, ::testing::Range(1, 27),
-                         [](const ::testing::TestParamInfo<int>& info) {
-                             return "Type" + std::to_string(info.param);
+                         [](const ::testing::TestParamInfo<int>& param) {
+                             return "Type" + std::to_string(param.param);
                          });
 
 } // namespace

@@ -69,8 +69,8 @@ INSTANTIATE_TEST_SUITE_P(Kinds, CursorShapes,
                                            CursorCase{CursorKind::SizeHorizontal, {13, 14}, 1, 0},
                                            CursorCase{CursorKind::SizeDiagonalDown, {14, 14}, 1, 1},
                                            CursorCase{CursorKind::SizeDiagonalUp, {18, 12}, 1, -1}),
-                         [](const ::testing::TestParamInfo<CursorCase>& info) {
-                             return "Kind" + std::to_string(static_cast<int>(info.param.kind));
+                         [](const ::testing::TestParamInfo<CursorCase>& param) {
+                             return "Kind" + std::to_string(static_cast<int>(param.param.kind));
                          });
 
 TEST(CursorShapes, TheCrossReachesFourWays)

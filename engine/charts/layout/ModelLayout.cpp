@@ -30,6 +30,7 @@ void ComputeScale(CChartModel& m, CChartWnd& w, int type)
     if (charttype::Info(type).scale == charttype::ScaleKind::kXValue) {
         const bool numeric = w.AreCategoryLabelsNumeric();  // trims the labels first
         m.BuildXValues(w.GetNames().GetSortAxisSigns(), numeric);
+        chartlayout::ComputeXScale(m);
     }
 }
 
@@ -205,6 +206,19 @@ chartlayout::LayoutStatus LayoutArea(CChartWnd& w, int width, int height)
 } // namespace
 
 namespace chartlayout {
+
+void ComputeXScale(CChartModel& m)
+{
+    // The x axis is a plain value axis: no type's stacking or 100% rule applies to it.
+    const double* const* row = m.m_ppXValues;
+    const int n = m.m_nXCount > 0 ? m.m_nXCount : 0;
+    m.m_dXMax = chartscale::maximum(row, 1, n, charttype::kNoType);
+    m.m_dXMin = chartscale::minimum(row, 1, n, charttype::kNoType);
+    chartscale::scale(m.m_dXMax, m.m_dXMin, charttype::kNoType, m.m_dXUnit, m.m_nXPosUnits,
+                      m.m_nXNegUnits);
+    m.m_dXAxisTop = m.m_nXPosUnits * m.m_dXUnit;
+    m.m_dXAxisBottom = -(m.m_dXUnit * m.m_nXNegUnits);
+}
 
 LayoutStatus Layout(CChartWnd& wnd)
 {

@@ -4,6 +4,7 @@
 
 #include "platform/wintypes.h"
 
+class CChartModel;
 class CChartWnd;
 
 namespace chartlayout {
@@ -15,6 +16,9 @@ enum class LayoutStatus {
     kNoTable,           // no value table: only the client size was stored
     kUnknownChartType,  // margins and scale laid out, but the type has no geometry
 };
+
+// The x scale of scatter charts from the model's row of x values (after BuildXValues).
+void ComputeXScale(CChartModel& m);
 
 // Stores the window's client size in the model; lays out margins, plot rectangle, scales and
 // mapping when the model has a value table.
