@@ -6,8 +6,7 @@
 
 std::string FormatShortestDouble(double value)
 {
-    if (!std::isfinite(value))
-        return "null"; // JSON has no NaN or infinity
+    if (!std::isfinite(value)) return "null";  // JSON has no NaN or infinity
     char buf[64];
     auto res = std::to_chars(buf, buf + sizeof buf, value);
     return std::string(buf, res.ptr);
@@ -21,15 +20,12 @@ void CJsonWriter::Indent()
 
 void CJsonWriter::BeforeValue()
 {
-    if (m_afterKey)
-    {
+    if (m_afterKey) {
         m_afterKey = false;
         return;
     }
-    if (!m_hasMember.empty())
-    {
-        if (m_hasMember.back())
-            m_out += ',';
+    if (!m_hasMember.empty()) {
+        if (m_hasMember.back()) m_out += ',';
         m_hasMember.back() = true;
         Indent();
     }
@@ -47,13 +43,15 @@ CJsonWriter& CJsonWriter::Close(char bracket)
 {
     bool had = m_hasMember.back();
     m_hasMember.pop_back();
-    if (had)
-        Indent();
+    if (had) Indent();
     m_out += bracket;
     return *this;
 }
 
-CJsonWriter& CJsonWriter::EndObject() { return Close('}'); }
+CJsonWriter& CJsonWriter::EndObject()
+{
+    return Close('}');
+}
 
 CJsonWriter& CJsonWriter::BeginArray()
 {
@@ -63,7 +61,10 @@ CJsonWriter& CJsonWriter::BeginArray()
     return *this;
 }
 
-CJsonWriter& CJsonWriter::EndArray() { return Close(']'); }
+CJsonWriter& CJsonWriter::EndArray()
+{
+    return Close(']');
+}
 
 CJsonWriter& CJsonWriter::Key(std::string_view key)
 {
@@ -84,23 +85,29 @@ CJsonWriter& CJsonWriter::String(std::string_view value)
 void CJsonWriter::WriteString(std::string_view value)
 {
     m_out += '"';
-    for (unsigned char c : value)
-    {
-        switch (c)
-        {
-        case '"': m_out += "\\\""; break;
-        case '\\': m_out += "\\\\"; break;
-        case '\n': m_out += "\\n"; break;
-        case '\r': m_out += "\\r"; break;
-        case '\t': m_out += "\\t"; break;
+    for (unsigned char c : value) {
+        switch (c) {
+        case '"':
+            m_out += "\\\"";
+            break;
+        case '\\':
+            m_out += "\\\\";
+            break;
+        case '\n':
+            m_out += "\\n";
+            break;
+        case '\r':
+            m_out += "\\r";
+            break;
+        case '\t':
+            m_out += "\\t";
+            break;
         default:
-            if (c < 0x20)
-            {
+            if (c < 0x20) {
                 char buf[8];
                 std::snprintf(buf, sizeof buf, "\\u%04x", c);
                 m_out += buf;
-            }
-            else
+            } else
                 m_out += static_cast<char>(c);
         }
     }

@@ -7,8 +7,7 @@
 #include <string_view>
 #include <vector>
 
-class CJsonWriter
-{
+class CJsonWriter {
 public:
     CJsonWriter& BeginObject();
     CJsonWriter& EndObject();

@@ -8,32 +8,29 @@
 
 #include "engine/window/WindowServices.h"
 
-struct CRecordedMessage
-{
+struct CRecordedMessage {
     std::string caption;
     std::string text;
 };
 
-struct CRecordedMenuItem
-{
+struct CRecordedMenuItem {
     int id = 0;
     std::string text;
     bool enabled = true;
 };
 
-struct CRecordedMenu
-{
+struct CRecordedMenu {
     int resource = 0;
     bool valid = false;
-    std::vector<CRecordedMenuItem> items; // separators omitted
+    std::vector<CRecordedMenuItem> items;  // separators omitted
 };
 
-class COffscreenServices : public IWindowServices
-{
+class COffscreenServices : public IWindowServices {
 public:
     COffscreenServices(int width, int height) : m_size{width, height} {}
 
-    int MessageBox(const std::string& text, const std::string& caption, unsigned type, bool bOwned) override;
+    int MessageBox(const std::string& text, const std::string& caption, unsigned type,
+                   bool bOwned) override;
     void Invalidate(bool) override {}
     SIZE GetClientSize() const override { return m_size; }
     void SetCapture() override { m_bCaptured = true; }
@@ -42,7 +39,8 @@ public:
     int TrackPopupMenu(int nMenuId, POINT ptClient, unsigned flags) override;
     int ShowContextMenu(const CPopupMenu& menu, POINT ptClient) override;
 
-    void ShowInplaceEditor(const RECT& rcEditor, const LOGFONT& font, const std::string& text) override;
+    void ShowInplaceEditor(const RECT& rcEditor, const LOGFONT& font,
+                           const std::string& text) override;
     std::optional<std::string> GetInplaceEditorText() const override;
     void SetInplaceEditorText(const std::string& text) override { m_editorText = text; }
     void HideInplaceEditor() override { m_bEditorShown = false; }

@@ -17,14 +17,12 @@
 #include "engine/window/ChartWnd.h"
 #include "platform/qt_painter_dc.h"
 
-namespace
-{
+namespace {
 constexpr UINT kMkLButton = 0x0001;
 constexpr UINT kMkRButton = 0x0002;
 
 // Argument types of the dispatch interface: S string, B BOOL, I short, L long, D double.
-struct CMethod
-{
+struct CMethod {
     const char* name;
     const char* params;
     bool hasResult;
@@ -32,33 +30,56 @@ struct CMethod
     std::function<BOOL(CChartWnd&, const std::vector<CScriptToken>&)> call;
 };
 
-short Short(const CScriptToken& t) { return static_cast<short>(*ScriptInteger(t)); }
-DWORD Long(const CScriptToken& t) { return static_cast<DWORD>(*ScriptInteger(t)); }
-BOOL Bool(const CScriptToken& t) { return *ScriptBool(t) ? TRUE : FALSE; }
-double Double(const CScriptToken& t) { return *ScriptDouble(t); }
+short Short(const CScriptToken& t)
+{
+    return static_cast<short>(*ScriptInteger(t));
+}
+DWORD Long(const CScriptToken& t)
+{
+    return static_cast<DWORD>(*ScriptInteger(t));
+}
+BOOL Bool(const CScriptToken& t)
+{
+    return *ScriptBool(t) ? TRUE : FALSE;
+}
+double Double(const CScriptToken& t)
+{
+    return *ScriptDouble(t);
+}
 
 const std::vector<CMethod>& Methods()
 {
     using A = const std::vector<CScriptToken>&;
     static const std::vector<CMethod> table = {
-        {"ReadDataFile", "SB", true, [](CChartWnd& w, A a) { return w.ReadDataFile(a[0].text, Bool(a[1])); }},
+        {"ReadDataFile", "SB", true,
+         [](CChartWnd& w, A a) { return w.ReadDataFile(a[0].text, Bool(a[1])); }},
         {"CreateChart", "", false, [](CChartWnd& w, A) { return w.CreateChart(), TRUE; }},
-        {"SetChartType", "I", false, [](CChartWnd& w, A a) { return w.SetChartType(Short(a[0])), TRUE; }},
+        {"SetChartType", "I", false,
+         [](CChartWnd& w, A a) { return w.SetChartType(Short(a[0])), TRUE; }},
         {"SetSelectedLegendItem", "S", false,
          [](CChartWnd& w, A a) { return w.SetSelectedLegendItem(a[0].text), TRUE; }},
-        {"SetLegendItem", "IS", true, [](CChartWnd& w, A a) { return w.SetLegendItem(Short(a[0]), a[1].text); }},
+        {"SetLegendItem", "IS", true,
+         [](CChartWnd& w, A a) { return w.SetLegendItem(Short(a[0]), a[1].text); }},
         {"SetDataVal", "IID", true,
          [](CChartWnd& w, A a) { return w.SetDataVal(Short(a[0]), Short(a[1]), Double(a[2])); }},
         {"SetRowsAndCols", "II", false,
          [](CChartWnd& w, A a) { return w.SetRowsAndCols(Short(a[0]), Short(a[1])), TRUE; }},
-        {"SetChartTitle", "S", false, [](CChartWnd& w, A a) { return w.SetChartTitle(a[0].text), TRUE; }},
-        {"SetDataAxisLabel", "S", false, [](CChartWnd& w, A a) { return w.SetDataAxisLabel(a[0].text), TRUE; }},
-        {"SetSortAxisLabel", "S", false, [](CChartWnd& w, A a) { return w.SetSortAxisLabel(a[0].text), TRUE; }},
-        {"SetChartShowLegend", "B", false, [](CChartWnd& w, A a) { return w.SetChartShowLegend(Bool(a[0])), TRUE; }},
-        {"SetShow", "LB", false, [](CChartWnd& w, A a) { return w.SetShow(Long(a[0]), Bool(a[1])), TRUE; }},
-        {"SetSortAxisSign", "IS", true, [](CChartWnd& w, A a) { return w.SetSortAxisSign(Short(a[0]), a[1].text); }},
-        {"SetChartRgnBck", "L", false, [](CChartWnd& w, A a) { return w.SetChartRgnBck(Long(a[0])), TRUE; }},
-        {"SetDrawRgnBck", "L", false, [](CChartWnd& w, A a) { return w.SetDrawRgnBck(Long(a[0])), TRUE; }},
+        {"SetChartTitle", "S", false,
+         [](CChartWnd& w, A a) { return w.SetChartTitle(a[0].text), TRUE; }},
+        {"SetDataAxisLabel", "S", false,
+         [](CChartWnd& w, A a) { return w.SetDataAxisLabel(a[0].text), TRUE; }},
+        {"SetSortAxisLabel", "S", false,
+         [](CChartWnd& w, A a) { return w.SetSortAxisLabel(a[0].text), TRUE; }},
+        {"SetChartShowLegend", "B", false,
+         [](CChartWnd& w, A a) { return w.SetChartShowLegend(Bool(a[0])), TRUE; }},
+        {"SetShow", "LB", false,
+         [](CChartWnd& w, A a) { return w.SetShow(Long(a[0]), Bool(a[1])), TRUE; }},
+        {"SetSortAxisSign", "IS", true,
+         [](CChartWnd& w, A a) { return w.SetSortAxisSign(Short(a[0]), a[1].text); }},
+        {"SetChartRgnBck", "L", false,
+         [](CChartWnd& w, A a) { return w.SetChartRgnBck(Long(a[0])), TRUE; }},
+        {"SetDrawRgnBck", "L", false,
+         [](CChartWnd& w, A a) { return w.SetDrawRgnBck(Long(a[0])), TRUE; }},
         {"SetDataSeriesClr", "IL", true,
          [](CChartWnd& w, A a) { return w.SetDataSeriesClr(Short(a[0]), Long(a[1])); }},
         {"ChartType", "", false, nullptr},
@@ -74,22 +95,18 @@ const std::vector<CMethod>& Methods()
 const CMethod* FindMethod(const std::string& name)
 {
     for (const auto& m : Methods())
-        if (name == m.name)
-            return &m;
+        if (name == m.name) return &m;
     return nullptr;
 }
 
 std::optional<std::string> CheckArg(char type, const CScriptToken& t)
 {
-    switch (type)
-    {
+    switch (type) {
     case 'S':
-        if (!t.quoted)
-            return "expected a string in double quotes, got " + t.text;
+        if (!t.quoted) return "expected a string in double quotes, got " + t.text;
         return std::nullopt;
     case 'B':
-        if (!ScriptBool(t))
-            return "expected a boolean (0, 1, TRUE or FALSE), got " + t.text;
+        if (!ScriptBool(t)) return "expected a boolean (0, 1, TRUE or FALSE), got " + t.text;
         return std::nullopt;
     case 'I': {
         auto v = ScriptInteger(t);
@@ -104,16 +121,14 @@ std::optional<std::string> CheckArg(char type, const CScriptToken& t)
         return std::nullopt;
     }
     case 'D':
-        if (!ScriptDouble(t))
-            return "expected a number, got " + t.text;
+        if (!ScriptDouble(t)) return "expected a number, got " + t.text;
         return std::nullopt;
     }
     return "bad parameter type";
 }
 
 // Directive signatures: integer argument counts (min, max), or a single string.
-struct CDirective
-{
+struct CDirective {
     const char* name;
     int minInts;
     int maxInts;
@@ -122,21 +137,23 @@ struct CDirective
 };
 
 const CDirective kDirectives[] = {
-    {"@size", 2, 2, false, true},    {"@down", 2, 2, false, true},   {"@up", 2, 2, false, true},
-    {"@move", 2, 2, false, true},    {"@click", 2, 2, false, true},  {"@dblclick", 2, 2, false, true},
-    {"@rclick", 2, 2, false, true},  {"@drag", 4, 5, false, true},   {"@command", 1, 1, false, true},
-    {"@type", 0, 0, true, true},     {"@scene", 0, 0, true, true},   {"@picture", 0, 0, true, true},
+    {"@size", 2, 2, false, true},   {"@down", 2, 2, false, true},  {"@up", 2, 2, false, true},
+    {"@move", 2, 2, false, true},   {"@click", 2, 2, false, true}, {"@dblclick", 2, 2, false, true},
+    {"@rclick", 2, 2, false, true}, {"@drag", 4, 5, false, true},  {"@command", 1, 1, false, true},
+    {"@type", 0, 0, true, true},    {"@scene", 0, 0, true, true},  {"@picture", 0, 0, true, true},
 };
 
 const CDirective* FindDirective(const std::string& name)
 {
     for (const auto& d : kDirectives)
-        if (name == d.name)
-            return &d;
+        if (name == d.name) return &d;
     return nullptr;
 }
 
-int Int(const CScriptToken& t) { return static_cast<int>(*ScriptInteger(t)); }
+int Int(const CScriptToken& t)
+{
+    return static_cast<int>(*ScriptInteger(t));
+}
 
 constexpr int kFirstCommand = 32768;
 constexpr int kLastCommand = 32789;
@@ -149,28 +166,23 @@ bool IsCommandBuilt(int nId)
     CChartWnd probe;
     return probe.OnCommand(nId);
 }
-} // namespace
+}  // namespace
 
 std::string PictureFormatOf(const std::string& path)
 {
     auto ext = std::filesystem::path(path).extension().string();
-    for (auto& c : ext)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    if (ext == ".png")
-        return "png";
-    if (ext == ".bmp")
-        return "bmp";
+    for (auto& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (ext == ".png") return "png";
+    if (ext == ".bmp") return "bmp";
     return {};
 }
 
 bool RenderPicture(CChartWnd& wnd, int width, int height, bool bWindow, const std::string& format,
                    std::vector<std::uint8_t>& bytes)
 {
-    if (width <= 0 || height <= 0)
-        return false;
+    if (width <= 0 || height <= 0) return false;
     QImage image(width, height, QImage::Format_RGB32);
-    if (image.isNull())
-        return false;
+    if (image.isNull()) return false;
     image.fill(Qt::white);
     {
         QPainter painter(&image);
@@ -180,22 +192,22 @@ bool RenderPicture(CChartWnd& wnd, int width, int height, bool bWindow, const st
         else
             PaintChartPicture(dc, wnd);
     }
-    if (format == "bmp")
-    {
+    if (format == "bmp") {
         bytes = EncodeImageBitmap(image);
         return !bytes.empty();
     }
     QByteArray data;
     QBuffer buffer(&data);
     buffer.open(QIODevice::WriteOnly);
-    if (!image.save(&buffer, "PNG"))
-        return false;
+    if (!image.save(&buffer, "PNG")) return false;
     bytes.assign(data.begin(), data.end());
     return true;
 }
 
 CScriptRunner::CScriptRunner(int width, int height, std::string scriptDir)
-    : m_svc(width, height), m_wnd(std::make_unique<CChartWnd>(&m_svc)), m_scriptDir(std::move(scriptDir))
+    : m_svc(width, height),
+      m_wnd(std::make_unique<CChartWnd>(&m_svc)),
+      m_scriptDir(std::move(scriptDir))
 {
     // A new control window gets its first size at once: margins 10 and an (empty) rebuild.
     ResizeChartWindow(*m_wnd);
@@ -205,99 +217,84 @@ CScriptRunner::~CScriptRunner() = default;
 
 bool CScriptRunner::Validate(const std::vector<CScriptStatement>& script, CScriptError& err) const
 {
-    for (const auto& st : script)
-    {
-        if (!st.name.empty() && st.name[0] == '@')
-        {
+    for (const auto& st : script) {
+        if (!st.name.empty() && st.name[0] == '@') {
             const CDirective* d = FindDirective(st.name);
-            if (!d)
-            {
+            if (!d) {
                 err = {st.line, "unknown directive " + st.name};
                 return false;
             }
-            if (!d->built)
-            {
-                err = {st.line, st.name + " is not available: the feature behind it is not built yet"};
+            if (!d->built) {
+                err = {st.line,
+                       st.name + " is not available: the feature behind it is not built yet"};
                 return false;
             }
-            if (d->stringArg)
-            {
-                if (st.args.size() != 1 || !st.args[0].quoted)
-                {
+            if (d->stringArg) {
+                if (st.args.size() != 1 || !st.args[0].quoted) {
                     err = {st.line, st.name + " takes one string in double quotes"};
                     return false;
                 }
-                if ((st.name == "@picture") && PictureFormatOf(st.args[0].text).empty())
-                {
+                if ((st.name == "@picture") && PictureFormatOf(st.args[0].text).empty()) {
                     err = {st.line, "@picture writes .png or .bmp files"};
                     return false;
                 }
                 continue;
             }
             int n = static_cast<int>(st.args.size());
-            if (n < d->minInts || n > d->maxInts)
-            {
-                err = {st.line, st.name + " takes " + std::to_string(d->minInts) +
-                                    (d->maxInts > d->minInts ? " or " + std::to_string(d->maxInts) : "") +
-                                    " integer arguments"};
+            if (n < d->minInts || n > d->maxInts) {
+                err = {st.line,
+                       st.name + " takes " + std::to_string(d->minInts) +
+                           (d->maxInts > d->minInts ? " or " + std::to_string(d->maxInts) : "") +
+                           " integer arguments"};
                 return false;
             }
-            for (const auto& a : st.args)
-            {
+            for (const auto& a : st.args) {
                 auto v = ScriptInteger(a);
-                if (!v || *v < -100000 || *v > 100000)
-                {
+                if (!v || *v < -100000 || *v > 100000) {
                     err = {st.line, st.name + ": expected an integer, got " + a.text};
                     return false;
                 }
             }
-            if (st.name == "@command")
-            {
+            if (st.name == "@command") {
                 int id = Int(st.args[0]);
-                if (id < kFirstCommand || id > kLastCommand)
-                {
+                if (id < kFirstCommand || id > kLastCommand) {
                     err = {st.line, "@command takes a menu command identifier from 32768 to 32789"};
                     return false;
                 }
-                if (!IsCommandBuilt(id))
-                {
-                    err = {st.line, "menu command " + std::to_string(id) + " is not available: its feature is not built yet"};
+                if (!IsCommandBuilt(id)) {
+                    err = {st.line, "menu command " + std::to_string(id) +
+                                        " is not available: its feature is not built yet"};
                     return false;
                 }
             }
-            if (st.name == "@size" && (Int(st.args[0]) <= 0 || Int(st.args[1]) <= 0))
-            {
+            if (st.name == "@size" && (Int(st.args[0]) <= 0 || Int(st.args[1]) <= 0)) {
                 err = {st.line, "@size needs a positive width and height"};
                 return false;
             }
-            if (st.name == "@drag" && n == 5 && Int(st.args[4]) < 0)
-            {
+            if (st.name == "@drag" && n == 5 && Int(st.args[4]) < 0) {
                 err = {st.line, "@drag needs a step count of 0 or more"};
                 return false;
             }
             continue;
         }
         const CMethod* m = FindMethod(st.name);
-        if (!m)
-        {
+        if (!m) {
             err = {st.line, "unknown method " + st.name};
             return false;
         }
-        if (!m->call)
-        {
-            err = {st.line, st.name + " is not available: the dialogs, printing and export behind it are not built yet"};
+        if (!m->call) {
+            err = {st.line, st.name + " is not available: the dialogs, printing and export behind "
+                                      "it are not built yet"};
             return false;
         }
         size_t want = std::char_traits<char>::length(m->params);
-        if (st.args.size() != want)
-        {
-            err = {st.line, st.name + " takes " + std::to_string(want) + " argument" + (want == 1 ? "" : "s") +
-                                ", got " + std::to_string(st.args.size())};
+        if (st.args.size() != want) {
+            err = {st.line, st.name + " takes " + std::to_string(want) + " argument" +
+                                (want == 1 ? "" : "s") + ", got " + std::to_string(st.args.size())};
             return false;
         }
         for (size_t i = 0; i < want; ++i)
-            if (auto why = CheckArg(m->params[i], st.args[i]))
-            {
+            if (auto why = CheckArg(m->params[i], st.args[i])) {
                 err = {st.line, st.name + " argument " + std::to_string(i + 1) + ": " + *why};
                 return false;
             }
@@ -305,43 +302,37 @@ bool CScriptRunner::Validate(const std::vector<CScriptStatement>& script, CScrip
     return true;
 }
 
-bool CScriptRunner::Execute(const std::vector<CScriptStatement>& script, CScriptError& err, std::ostream& out)
+bool CScriptRunner::Execute(const std::vector<CScriptStatement>& script, CScriptError& err,
+                            std::ostream& out)
 {
     for (const auto& st : script)
-        if (!RunStatement(st, err, out))
-            return false;
+        if (!RunStatement(st, err, out)) return false;
     return true;
 }
 
 bool CScriptRunner::RunStatement(const CScriptStatement& st, CScriptError& err, std::ostream& out)
 {
-    if (st.name[0] == '@')
-        return RunDirective(st, err);
+    if (st.name[0] == '@') return RunDirective(st, err);
     const CMethod* m = FindMethod(st.name);
     std::vector<CScriptToken> args = st.args;
-    if (st.name == "ReadDataFile" && *ScriptBool(args[1]) && !m_scriptDir.empty())
-    {
+    if (st.name == "ReadDataFile" && *ScriptBool(args[1]) && !m_scriptDir.empty()) {
         // Data files named by a script are found beside the script.
         std::filesystem::path p(args[0].text);
-        if (p.is_relative())
-            args[0].text = (std::filesystem::path(m_scriptDir) / p).string();
+        if (p.is_relative()) args[0].text = (std::filesystem::path(m_scriptDir) / p).string();
     }
     BOOL r = m->call(*m_wnd, args);
-    if (m->hasResult)
-        out << st.name << " -> " << (r ? "TRUE" : "FALSE") << "\n";
+    if (m->hasResult) out << st.name << " -> " << (r ? "TRUE" : "FALSE") << "\n";
     return true;
 }
 
 void CScriptRunner::MouseDown(int x, int y)
 {
     // A press on the chart commits an open title edit before the handler sees it.
-    if (m_wnd->GetEditEntity())
-    {
+    if (m_wnd->GetEditEntity()) {
         m_wnd->EndInplaceEdit();
         m_wnd->SetEditEntity(nullptr);
     }
-    if (CInertHandler* h = m_wnd->GetHandler())
-    {
+    if (CInertHandler* h = m_wnd->GetHandler()) {
         h->OnSetCursor();
         h->OnLButtonDown(kMkLButton, POINT{x, y});
     }
@@ -351,14 +342,12 @@ void CScriptRunner::MouseDown(int x, int y)
 void CScriptRunner::MouseUp(int x, int y)
 {
     m_bLeftDown = false;
-    if (CInertHandler* h = m_wnd->GetHandler())
-        h->OnLButtonUp(0, POINT{x, y});
+    if (CInertHandler* h = m_wnd->GetHandler()) h->OnLButtonUp(0, POINT{x, y});
 }
 
 void CScriptRunner::MouseMove(int x, int y)
 {
-    if (CInertHandler* h = m_wnd->GetHandler())
-    {
+    if (CInertHandler* h = m_wnd->GetHandler()) {
         h->OnSetCursor();
         h->OnMouseMove(m_bLeftDown ? kMkLButton : 0, POINT{x, y});
     }
@@ -368,38 +357,29 @@ bool CScriptRunner::RunDirective(const CScriptStatement& st, CScriptError& err)
 {
     const auto& a = st.args;
     const std::string& n = st.name;
-    if (n == "@size")
-    {
+    if (n == "@size") {
         m_svc.Resize(Int(a[0]), Int(a[1]));
         ResizeChartWindow(*m_wnd);
-    }
-    else if (n == "@down")
+    } else if (n == "@down")
         MouseDown(Int(a[0]), Int(a[1]));
     else if (n == "@up")
         MouseUp(Int(a[0]), Int(a[1]));
     else if (n == "@move")
         MouseMove(Int(a[0]), Int(a[1]));
-    else if (n == "@click")
-    {
+    else if (n == "@click") {
         MouseDown(Int(a[0]), Int(a[1]));
         MouseUp(Int(a[0]), Int(a[1]));
-    }
-    else if (n == "@dblclick")
-    {
+    } else if (n == "@dblclick") {
         // The system's order: down, up, double click, up.
         MouseDown(Int(a[0]), Int(a[1]));
         MouseUp(Int(a[0]), Int(a[1]));
         if (CInertHandler* h = m_wnd->GetHandler())
             h->OnLButtonDblClk(kMkLButton, POINT{Int(a[0]), Int(a[1])});
         MouseUp(Int(a[0]), Int(a[1]));
-    }
-    else if (n == "@rclick")
-    {
+    } else if (n == "@rclick") {
         if (CInertHandler* h = m_wnd->GetHandler())
             h->OnRButtonDown(kMkRButton, POINT{Int(a[0]), Int(a[1])});
-    }
-    else if (n == "@drag")
-    {
+    } else if (n == "@drag") {
         int x1 = Int(a[0]), y1 = Int(a[1]), x2 = Int(a[2]), y2 = Int(a[3]);
         int steps = a.size() > 4 ? Int(a[4]) : 8;
         MouseDown(x1, y1);
@@ -407,24 +387,18 @@ bool CScriptRunner::RunDirective(const CScriptStatement& st, CScriptError& err)
             MouseMove(x1 + static_cast<int>(std::lround(double(x2 - x1) * i / steps)),
                       y1 + static_cast<int>(std::lround(double(y2 - y1) * i / steps)));
         MouseUp(x2, y2);
-    }
-    else if (n == "@command")
+    } else if (n == "@command")
         m_wnd->OnCommand(Int(a[0]));
-    else if (n == "@type")
-    {
-        if (!m_svc.IsEditorShown())
-        {
+    else if (n == "@type") {
+        if (!m_svc.IsEditorShown()) {
             err = {st.line, "@type needs an open in-place editor (click a selected title first)"};
             return false;
         }
         m_svc.SetInplaceEditorText(a[0].text);
-    }
-    else if (n == "@scene")
+    } else if (n == "@scene")
         QueueScene(a[0].text);
-    else if (n == "@picture")
-    {
-        if (!QueuePicture(a[0].text))
-        {
+    else if (n == "@picture") {
+        if (!QueuePicture(a[0].text)) {
             err = {st.line, "cannot render the picture"};
             return false;
         }
@@ -441,7 +415,8 @@ void CScriptRunner::QueueScene(const std::string& path)
 bool CScriptRunner::QueuePicture(const std::string& path)
 {
     std::vector<std::uint8_t> bytes;
-    if (!RenderPicture(*m_wnd, m_svc.m_size.cx, m_svc.m_size.cy, true, PictureFormatOf(path), bytes))
+    if (!RenderPicture(*m_wnd, m_svc.m_size.cx, m_svc.m_size.cy, true, PictureFormatOf(path),
+                       bytes))
         return false;
     m_pending.emplace_back(path, std::move(bytes));
     return true;
@@ -449,14 +424,11 @@ bool CScriptRunner::QueuePicture(const std::string& path)
 
 bool CScriptRunner::Commit(std::string& failedPath)
 {
-    for (const auto& [path, bytes] : m_pending)
-    {
+    for (const auto& [path, bytes] : m_pending) {
         FILE* f = std::fopen(path.c_str(), "wb");
         bool ok = f && std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-        if (f)
-            ok = (std::fclose(f) == 0) && ok;
-        if (!ok)
-        {
+        if (f) ok = (std::fclose(f) == 0) && ok;
+        if (!ok) {
             failedPath = path;
             return false;
         }

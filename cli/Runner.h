@@ -20,8 +20,7 @@ std::string PictureFormatOf(const std::string& path);
 bool RenderPicture(CChartWnd& wnd, int width, int height, bool bWindow, const std::string& format,
                    std::vector<std::uint8_t>& bytes);
 
-class CScriptRunner
-{
+class CScriptRunner {
 public:
     CScriptRunner(int width, int height, std::string scriptDir);
     ~CScriptRunner();

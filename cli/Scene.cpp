@@ -6,31 +6,26 @@
 #include "engine/entities/EntityDescription.h"
 #include "engine/window/ChartWnd.h"
 
-namespace
-{
+namespace {
 void WriteNames(CJsonWriter& w, const NameArray* names)
 {
-    if (!names)
-    {
+    if (!names) {
         w.Null();
         return;
     }
     w.BeginArray();
-    for (const auto& s : *names)
-        w.String(s);
+    for (const auto& s : *names) w.String(s);
     w.EndArray();
 }
 
 void WriteColors(CJsonWriter& w, const ColorArray* colors)
 {
-    if (!colors)
-    {
+    if (!colors) {
         w.Null();
         return;
     }
     w.BeginArray();
-    for (COLORREF c : *colors)
-        w.Color(c);
+    for (COLORREF c : *colors) w.Color(c);
     w.EndArray();
 }
 
@@ -40,19 +35,15 @@ void WriteModel(CJsonWriter& w, const CChartModel& m)
     w.Key("series").Int(m.GetSeriesCount());
     w.Key("categories").Int(m.GetCategoryCount());
     w.Key("values");
-    if (double** t = m.GetTable())
-    {
+    if (double** t = m.GetTable()) {
         w.BeginArray();
-        for (int i = 0; i < m.GetSeriesCount(); ++i)
-        {
+        for (int i = 0; i < m.GetSeriesCount(); ++i) {
             w.BeginArray();
-            for (int j = 0; j < m.GetCategoryCount(); ++j)
-                w.Number(t[i][j]);
+            for (int j = 0; j < m.GetCategoryCount(); ++j) w.Number(t[i][j]);
             w.EndArray();
         }
         w.EndArray();
-    }
-    else
+    } else
         w.Null();
     w.Key("min").Number(m.GetMin());
     w.Key("max").Number(m.GetMax());
@@ -62,14 +53,11 @@ void WriteModel(CJsonWriter& w, const CChartModel& m)
     w.Key("axisTop").Number(m.GetAxisTop());
     w.Key("axisBottom").Number(m.GetAxisBottom());
     w.Key("xValues");
-    if (m.GetXTable() && m.GetXRows() > 0)
-    {
+    if (m.GetXTable() && m.GetXRows() > 0) {
         w.BeginArray();
-        for (int j = 0; j < m.GetXCount(); ++j)
-            w.Number(m.GetXValue(j));
+        for (int j = 0; j < m.GetXCount(); ++j) w.Number(m.GetXValue(j));
         w.EndArray();
-    }
-    else
+    } else
         w.Null();
     w.Key("xUnit").Number(m.GetXUnit());
     w.Key("xPosUnits").Int(m.GetXPosUnits());
@@ -106,28 +94,29 @@ void WriteEntity(CJsonWriter& w, const CPaintContext& ctx, const CChartEntity& e
     CEntityDescription d;
     DescribeEntity(e, ctx, d);
     w.Key("points").BeginArray();
-    for (const auto& p : d.points)
-        w.BeginArray().Number(p.x).Number(p.y).EndArray();
+    for (const auto& p : d.points) w.BeginArray().Number(p.x).Number(p.y).EndArray();
     w.EndArray();
     w.Key("pixels").BeginArray();
-    for (const POINT& px : d.pixels)
-        w.BeginArray().Int(px.x).Int(px.y).EndArray();
+    for (const POINT& px : d.pixels) w.BeginArray().Int(px.x).Int(px.y).EndArray();
     w.EndArray();
-    if (d.hasText)
-        w.Key("text").String(d.text);
-    for (const auto& [key, value] : d.numbers)
-        w.Key(key).Number(value);
-    for (const auto& [key, value] : d.strings)
-        w.Key(key).String(value);
+    if (d.hasText) w.Key("text").String(d.text);
+    for (const auto& [key, value] : d.numbers) w.Key(key).Number(value);
+    for (const auto& [key, value] : d.strings) w.Key(key).String(value);
     w.EndObject();
 }
-} // namespace
+}  // namespace
 
 std::string WriteScene(CChartWnd& wnd, const COffscreenServices& svc)
 {
     CJsonWriter w;
     w.BeginObject();
-    w.Key("client").BeginObject().Key("width").Int(svc.m_size.cx).Key("height").Int(svc.m_size.cy).EndObject();
+    w.Key("client")
+        .BeginObject()
+        .Key("width")
+        .Int(svc.m_size.cx)
+        .Key("height")
+        .Int(svc.m_size.cy)
+        .EndObject();
     w.Key("chartType").Int(wnd.GetChartType());
     w.Key("show").Int(static_cast<long long>(wnd.GetShow()));
     w.Key("textHeight").Int(wnd.GetTextHeight());
@@ -165,7 +154,12 @@ std::string WriteScene(CChartWnd& wnd, const COffscreenServices& svc)
 
     w.Key("editing");
     if (wnd.GetEditEntity())
-        w.BeginObject().Key("target").Int(wnd.GetEditTarget()).Key("entity").Int(wnd.GetEditEntity()->GetId()).EndObject();
+        w.BeginObject()
+            .Key("target")
+            .Int(wnd.GetEditTarget())
+            .Key("entity")
+            .Int(wnd.GetEditEntity()->GetId())
+            .EndObject();
     else
         w.Null();
 
@@ -175,16 +169,21 @@ std::string WriteScene(CChartWnd& wnd, const COffscreenServices& svc)
     w.EndArray();
 
     w.Key("menu");
-    if (svc.m_lastMenu.valid)
-    {
+    if (svc.m_lastMenu.valid) {
         w.BeginObject().Key("resource").Int(svc.m_lastMenu.resource);
         w.Key("items").BeginArray();
         for (const auto& item : svc.m_lastMenu.items)
-            w.BeginObject().Key("id").Int(item.id).Key("text").String(item.text).Key("enabled").Bool(item.enabled).EndObject();
+            w.BeginObject()
+                .Key("id")
+                .Int(item.id)
+                .Key("text")
+                .String(item.text)
+                .Key("enabled")
+                .Bool(item.enabled)
+                .EndObject();
         w.EndArray();
         w.EndObject();
-    }
-    else
+    } else
         w.Null();
     w.Key("cursor").Int(static_cast<int>(svc.m_cursor));
     w.EndObject();

@@ -6,21 +6,18 @@
 #include <string_view>
 #include <vector>
 
-struct CScriptToken
-{
-    bool quoted = false; // a "..." string (escapes resolved)
+struct CScriptToken {
+    bool quoted = false;  // a "..." string (escapes resolved)
     std::string text;
 };
 
-struct CScriptStatement
-{
+struct CScriptStatement {
     int line = 0;
-    std::string name; // method name, or directive with its '@'
+    std::string name;  // method name, or directive with its '@'
     std::vector<CScriptToken> args;
 };
 
-struct CScriptError
-{
+struct CScriptError {
     int line = 0;
     std::string reason;
 };

@@ -4,30 +4,30 @@
 #include <QGuiApplication>
 #include <cerrno>
 #include <cstdio>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "cli/Runner.h"
 #include "cli/Scene.h"
 #include "engine/window/ChartPaint.h"
 #include "engine/window/ChartWnd.h"
 
-namespace
-{
+namespace {
 constexpr int kExitFailure = 1;
 constexpr int kExitUsage = 2;
 
 int Usage(const char* why)
 {
-    if (why)
-        std::fprintf(stderr, "plotwell: %s\n", why);
-    std::fprintf(stderr, "usage: plotwell render DATAFILE [--type N] [--size WxH] [--show FLAGS] --out FILE\n"
-                         "       plotwell run SCRIPT [--size WxH] [--scene FILE] [--picture FILE]\n");
+    if (why) std::fprintf(stderr, "plotwell: %s\n", why);
+    std::fprintf(
+        stderr,
+        "usage: plotwell render DATAFILE [--type N] [--size WxH] [--show FLAGS] --out FILE\n"
+        "       plotwell run SCRIPT [--size WxH] [--scene FILE] [--picture FILE]\n");
     return kExitUsage;
 }
 
@@ -35,13 +35,11 @@ bool ParseSize(const std::string& s, int& w, int& h)
 {
     CScriptToken tw, th;
     auto x = s.find('x');
-    if (x == std::string::npos)
-        return false;
+    if (x == std::string::npos) return false;
     tw.text = s.substr(0, x);
     th.text = s.substr(x + 1);
     auto a = ScriptInteger(tw), b = ScriptInteger(th);
-    if (!a || !b || *a <= 0 || *b <= 0 || *a > 30000 || *b > 30000)
-        return false;
+    if (!a || !b || *a <= 0 || *b <= 0 || *a > 30000 || *b > 30000) return false;
     w = int(*a);
     h = int(*b);
     return true;
@@ -60,67 +58,49 @@ int Render(int argc, char** argv)
     int type = 1, w = 800, h = 600;
     bool haveShow = false;
     DWORD show = 0;
-    for (int i = 0; i < argc; ++i)
-    {
+    for (int i = 0; i < argc; ++i) {
         std::string a = argv[i];
         auto next = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
-        if (a == "--type")
-        {
+        if (a == "--type") {
             const char* v = next();
             CScriptToken t{false, v ? v : ""};
             auto n = ScriptInteger(t);
-            if (!n || *n < -32768 || *n > 32767)
-                return Usage("--type takes a chart type number");
+            if (!n || *n < -32768 || *n > 32767) return Usage("--type takes a chart type number");
             type = int(*n);
-        }
-        else if (a == "--size")
-        {
+        } else if (a == "--size") {
             const char* v = next();
-            if (!v || !ParseSize(v, w, h))
-                return Usage("--size takes WIDTHxHEIGHT");
-        }
-        else if (a == "--show")
-        {
+            if (!v || !ParseSize(v, w, h)) return Usage("--size takes WIDTHxHEIGHT");
+        } else if (a == "--show") {
             const char* v = next();
             CScriptToken t{false, v ? v : ""};
             auto n = ScriptInteger(t);
-            if (!n || *n < 0)
-                return Usage("--show takes the display flag word in hex or decimal");
+            if (!n || *n < 0) return Usage("--show takes the display flag word in hex or decimal");
             show = DWORD(*n);
             haveShow = true;
-        }
-        else if (a == "--out")
-        {
+        } else if (a == "--out") {
             const char* v = next();
-            if (!v)
-                return Usage("--out takes a file name");
+            if (!v) return Usage("--out takes a file name");
             out = v;
-        }
-        else if (!a.empty() && a[0] == '-')
+        } else if (!a.empty() && a[0] == '-')
             return Usage(("unknown option " + a).c_str());
         else if (data.empty())
             data = a;
         else
             return Usage("one data file only");
     }
-    if (data.empty() || out.empty())
-        return Usage("render needs a data file and --out FILE");
+    if (data.empty() || out.empty()) return Usage("render needs a data file and --out FILE");
     std::string format = PictureFormatOf(out);
-    if (format.empty())
-        return Usage("--out writes .png or .bmp files");
+    if (format.empty()) return Usage("--out writes .png or .bmp files");
 
     COffscreenServices svc(w, h);
     CChartWnd wnd(&svc);
     ResizeChartWindow(wnd);
-    if (!wnd.ReadDataFile(data, TRUE))
-        return kExitFailure;
+    if (!wnd.ReadDataFile(data, TRUE)) return kExitFailure;
     wnd.SetChartType(short(type));
-    if (haveShow)
-        wnd.SetShowFlags(show);
+    if (haveShow) wnd.SetShowFlags(show);
     wnd.CreateChart();
     std::vector<std::uint8_t> bytes;
-    if (!RenderPicture(wnd, w, h, false, format, bytes) || !WriteFile(out, bytes))
-    {
+    if (!RenderPicture(wnd, w, h, false, format, bytes) || !WriteFile(out, bytes)) {
         std::fprintf(stderr, "plotwell: cannot write %s\n", out.c_str());
         return kExitFailure;
     }
@@ -132,45 +112,33 @@ int Run(int argc, char** argv)
 {
     std::string script, scene, picture;
     int w = 800, h = 600;
-    for (int i = 0; i < argc; ++i)
-    {
+    for (int i = 0; i < argc; ++i) {
         std::string a = argv[i];
         auto next = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
-        if (a == "--size")
-        {
+        if (a == "--size") {
             const char* v = next();
-            if (!v || !ParseSize(v, w, h))
-                return Usage("--size takes WIDTHxHEIGHT");
-        }
-        else if (a == "--scene")
-        {
+            if (!v || !ParseSize(v, w, h)) return Usage("--size takes WIDTHxHEIGHT");
+        } else if (a == "--scene") {
             const char* v = next();
-            if (!v)
-                return Usage("--scene takes a file name");
+            if (!v) return Usage("--scene takes a file name");
             scene = v;
-        }
-        else if (a == "--picture")
-        {
+        } else if (a == "--picture") {
             const char* v = next();
-            if (!v)
-                return Usage("--picture takes a file name");
+            if (!v) return Usage("--picture takes a file name");
             picture = v;
             if (PictureFormatOf(picture).empty())
                 return Usage("--picture writes .png or .bmp files");
-        }
-        else if (!a.empty() && a[0] == '-')
+        } else if (!a.empty() && a[0] == '-')
             return Usage(("unknown option " + a).c_str());
         else if (script.empty())
             script = a;
         else
             return Usage("one script only");
     }
-    if (script.empty())
-        return Usage("run needs a script");
+    if (script.empty()) return Usage("run needs a script");
 
     std::ifstream in(script, std::ios::binary);
-    if (!in)
-    {
+    if (!in) {
         std::fprintf(stderr, "%s: cannot read the script\n", script.c_str());
         return kExitUsage;
     }
@@ -182,54 +150,43 @@ int Run(int argc, char** argv)
     std::string dir = std::filesystem::path(script).parent_path().string();
     CScriptRunner runner(w, h, dir);
     if (!ParseScript(text.str(), statements, err) || !runner.Validate(statements, err) ||
-        !runner.Execute(statements, err, std::cout))
-    {
+        !runner.Execute(statements, err, std::cout)) {
         std::fprintf(stderr, "%s:%d: %s\n", script.c_str(), err.line, err.reason.c_str());
         return kExitUsage;
     }
-    if (!scene.empty())
-        runner.QueueScene(scene);
-    if (!picture.empty() && !runner.QueuePicture(picture))
-    {
+    if (!scene.empty()) runner.QueueScene(scene);
+    if (!picture.empty() && !runner.QueuePicture(picture)) {
         std::fprintf(stderr, "plotwell: cannot render %s\n", picture.c_str());
         return kExitFailure;
     }
     std::string failed;
-    if (!runner.Commit(failed))
-    {
+    if (!runner.Commit(failed)) {
         std::fprintf(stderr, "plotwell: cannot write %s\n", failed.c_str());
         return kExitFailure;
     }
     return 0;
 }
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
-    {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
         // Qt wants a private runtime folder; without one it complains on every run.
         std::string dir = "/tmp/plotwell-runtime-" + std::to_string(getuid());
         struct stat st {};
         bool ok = mkdir(dir.c_str(), 0700) == 0 ||
-                  (errno == EEXIST && lstat(dir.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == getuid() &&
-                   (st.st_mode & 0077) == 0);
-        if (ok)
-            qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(dir));
+                  (errno == EEXIST && lstat(dir.c_str(), &st) == 0 && S_ISDIR(st.st_mode) &&
+                   st.st_uid == getuid() && (st.st_mode & 0077) == 0);
+        if (ok) qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(dir));
     }
-    if (argc < 2)
-        return Usage(nullptr);
+    if (argc < 2) return Usage(nullptr);
     int qargc = 1;
     QGuiApplication app(qargc, argv);
     std::string cmd = argv[1];
-    if (cmd == "render")
-        return Render(argc - 2, argv + 2);
-    if (cmd == "run")
-        return Run(argc - 2, argv + 2);
-    if (cmd == "--help" || cmd == "-h" || cmd == "help")
-    {
+    if (cmd == "render") return Render(argc - 2, argv + 2);
+    if (cmd == "run") return Run(argc - 2, argv + 2);
+    if (cmd == "--help" || cmd == "-h" || cmd == "help") {
         Usage(nullptr);
         return 0;
     }

@@ -8,8 +8,7 @@
 #include "engine/window/ChartPaint.h"
 #include "platform/qt_painter_dc.h"
 
-namespace
-{
+namespace {
 void Put16(std::vector<std::uint8_t>& b, size_t at, std::uint16_t v)
 {
     b[at] = v & 0xFF;
@@ -17,20 +16,17 @@ void Put16(std::vector<std::uint8_t>& b, size_t at, std::uint16_t v)
 }
 void Put32(std::vector<std::uint8_t>& b, size_t at, std::uint32_t v)
 {
-    for (int i = 0; i < 4; ++i)
-        b[at + i] = (v >> (8 * i)) & 0xFF;
+    for (int i = 0; i < 4; ++i) b[at + i] = (v >> (8 * i)) & 0xFF;
 }
-} // namespace
+}  // namespace
 
 std::vector<std::uint8_t> EncodeBitmap32(const std::uint32_t* pixels, int width, int height)
 {
-    if (width <= 0 || height <= 0 || !pixels)
-        return {};
+    if (width <= 0 || height <= 0 || !pixels) return {};
     const std::uint32_t bitCount = 32;
     const std::uint64_t rowBytes = (std::uint64_t(width) * bitCount + 31) / 32 * 4;
     const std::uint64_t imageSize = rowBytes * std::uint64_t(height);
-    if (imageSize > 0xFFFFFFFFull - 54)
-        return {};
+    if (imageSize > 0xFFFFFFFFull - 54) return {};
     std::vector<std::uint8_t> b(54 + imageSize, 0);
     b[0] = 'B';
     b[1] = 'M';
@@ -38,23 +34,21 @@ std::vector<std::uint8_t> EncodeBitmap32(const std::uint32_t* pixels, int width,
     Put32(b, 10, 54);
     Put32(b, 14, 40);
     Put32(b, 18, std::uint32_t(width));
-    Put32(b, 22, std::uint32_t(height)); // positive: rows bottom-up
+    Put32(b, 22, std::uint32_t(height));  // positive: rows bottom-up
     Put16(b, 26, 1);
     Put16(b, 28, bitCount);
-    Put32(b, 30, 0); // BI_RGB
+    Put32(b, 30, 0);  // BI_RGB
     Put32(b, 34, std::uint32_t(imageSize));
-    Put32(b, 38, 3780); // 96 dpi in pixels per metre
+    Put32(b, 38, 3780);  // 96 dpi in pixels per metre
     Put32(b, 42, 3780);
-    for (int y = 0; y < height; ++y)
-    {
+    for (int y = 0; y < height; ++y) {
         const std::uint32_t* src = pixels + std::size_t(height - 1 - y) * std::size_t(width);
         std::uint8_t* dst = b.data() + 54 + rowBytes * std::uint64_t(y);
-        for (int x = 0; x < width; ++x)
-        {
+        for (int x = 0; x < width; ++x) {
             std::uint32_t p = src[x];
-            dst[4 * x + 0] = p & 0xFF;         // blue
-            dst[4 * x + 1] = (p >> 8) & 0xFF;  // green
-            dst[4 * x + 2] = (p >> 16) & 0xFF; // red
+            dst[4 * x + 0] = p & 0xFF;          // blue
+            dst[4 * x + 1] = (p >> 8) & 0xFF;   // green
+            dst[4 * x + 2] = (p >> 16) & 0xFF;  // red
             dst[4 * x + 3] = 0;
         }
     }
@@ -63,12 +57,10 @@ std::vector<std::uint8_t> EncodeBitmap32(const std::uint32_t* pixels, int width,
 
 std::vector<std::uint8_t> EncodeImageBitmap(const QImage& image)
 {
-    if (image.isNull() || image.depth() != 32)
-        return {};
+    if (image.isNull() || image.depth() != 32) return {};
     const int width = image.width(), height = image.height();
     std::vector<std::uint32_t> pixels(std::size_t(width) * std::size_t(height));
-    for (int y = 0; y < height; ++y)
-    {
+    for (int y = 0; y < height; ++y) {
         const auto* line = reinterpret_cast<const std::uint32_t*>(image.constScanLine(y));
         std::copy(line, line + width, pixels.begin() + std::size_t(y) * std::size_t(width));
     }
@@ -77,11 +69,9 @@ std::vector<std::uint8_t> EncodeImageBitmap(const QImage& image)
 
 bool RenderAndWriteBitmap(const std::string& path, CChartWnd& wnd, int width, int height)
 {
-    if (width <= 0 || height <= 0)
-        return false;
+    if (width <= 0 || height <= 0) return false;
     QImage image(width, height, QImage::Format_RGB32);
-    if (image.isNull())
-        return false;
+    if (image.isNull()) return false;
     image.fill(Qt::white);
     {
         QPainter painter(&image);
@@ -89,10 +79,8 @@ bool RenderAndWriteBitmap(const std::string& path, CChartWnd& wnd, int width, in
         PaintChartPicture(dc, wnd);
     }
     std::vector<std::uint8_t> file = EncodeImageBitmap(image);
-    if (file.empty())
-        return false;
+    if (file.empty()) return false;
     std::unique_ptr<FILE, int (*)(FILE*)> f(std::fopen(path.c_str(), "wb"), &std::fclose);
-    if (!f)
-        return false;
+    if (!f) return false;
     return std::fwrite(file.data(), 1, file.size(), f.get()) == file.size();
 }

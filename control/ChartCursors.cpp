@@ -21,12 +21,18 @@ struct CursorShape {
 CursorShape ShapeOf(CursorKind kind)
 {
     switch (kind) {
-    case CursorKind::SizeVertical: return {QPoint(14, 14), 0.0, false};
-    case CursorKind::SizeHorizontal: return {QPoint(13, 14), 90.0, false};
-    case CursorKind::SizeDiagonalDown: return {QPoint(14, 14), -45.0, false};  // top-left/bottom-right
-    case CursorKind::SizeDiagonalUp: return {QPoint(18, 12), 45.0, false};     // top-right/bottom-left
-    case CursorKind::Move: return {QPoint(14, 13), 0.0, true};
-    case CursorKind::Arrow: break;
+    case CursorKind::SizeVertical:
+        return {QPoint(14, 14), 0.0, false};
+    case CursorKind::SizeHorizontal:
+        return {QPoint(13, 14), 90.0, false};
+    case CursorKind::SizeDiagonalDown:
+        return {QPoint(14, 14), -45.0, false};  // top-left/bottom-right
+    case CursorKind::SizeDiagonalUp:
+        return {QPoint(18, 12), 45.0, false};  // top-right/bottom-left
+    case CursorKind::Move:
+        return {QPoint(14, 13), 0.0, true};
+    case CursorKind::Arrow:
+        break;
     }
     return {QPoint(0, 0), 0.0, false};
 }
@@ -61,8 +67,8 @@ QImage ShapeMask(const CursorShape& shape)
     } else {
         // Diagonals are shorter so that their tips stay in the 32 x 32 cell.
         const bool diagonal = std::fabs(std::fmod(shape.angle, 90.0)) > 1.0;
-        const QPolygonF arrow = diagonal ? DoubleArrow(10.5, 5.0, 4.5, 1.0)
-                                         : DoubleArrow(10.0, 5.0, 5.0, 1.0);
+        const QPolygonF arrow =
+            diagonal ? DoubleArrow(10.5, 5.0, 4.5, 1.0) : DoubleArrow(10.0, 5.0, 5.0, 1.0);
         p.drawPolygon(QTransform().rotate(shape.angle).map(arrow));
     }
     p.end();
@@ -75,9 +81,12 @@ bool IsSet(const QImage& img, int x, int y)
     return qAlpha(img.pixel(x, y)) != 0;
 }
 
-} // namespace
+}  // namespace
 
-QPoint ChartCursorHotSpot(CursorKind kind) { return ShapeOf(kind).hotSpot; }
+QPoint ChartCursorHotSpot(CursorKind kind)
+{
+    return ShapeOf(kind).hotSpot;
+}
 
 QImage ChartCursorImage(CursorKind kind)
 {
@@ -94,8 +103,7 @@ QImage ChartCursorImage(CursorKind kind)
             }
             bool rim = false;
             for (int dy = -1; dy <= 1 && !rim; ++dy)
-                for (int dx = -1; dx <= 1 && !rim; ++dx)
-                    rim = IsSet(black, x + dx, y + dy);
+                for (int dx = -1; dx <= 1 && !rim; ++dx) rim = IsSet(black, x + dx, y + dy);
             if (rim) out.setPixel(x, y, qRgba(255, 255, 255, 255));
         }
     return out;

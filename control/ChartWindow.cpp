@@ -20,11 +20,17 @@
 
 namespace {
 
-QString FromUtf8(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+QString FromUtf8(const std::string& s)
+{
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
 
-QRect ToQRect(const RECT& rc) { return QRect(rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top); }
+QRect ToQRect(const RECT& rc)
+{
+    return QRect(rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top);
+}
 
-} // namespace
+}  // namespace
 
 // ---- CInplaceEditorWidget ----------------------------------------------------------------------
 
@@ -118,8 +124,7 @@ void CChartWindowWidget::paintEvent(QPaintEvent* event)
     EnsureChartImage();
     QPainter painter(this);
     // Immediate drawing in progress is on the screen picture already.
-    for (const QRect& r : event->region())
-        painter.drawImage(r.topLeft(), m_screenImage, r);
+    for (const QRect& r : event->region()) painter.drawImage(r.topLeft(), m_screenImage, r);
 }
 
 void CChartWindowWidget::resizeEvent(QResizeEvent* event)
@@ -173,8 +178,7 @@ void CChartWindowWidget::mouseDoubleClickEvent(QMouseEvent* event)
 {
     // The second press of a double click arrives only as the double click (no press of its own).
     if (event->button() == Qt::LeftButton) {
-        if (auto* h = m_pWnd->GetHandler())
-            h->OnLButtonDblClk(KeyFlags(event), PointOf(event));
+        if (auto* h = m_pWnd->GetHandler()) h->OnLButtonDblClk(KeyFlags(event), PointOf(event));
     }
     event->accept();
 }
@@ -202,11 +206,20 @@ int CChartWindowWidget::MessageBox(const std::string& text, const std::string& c
     box.setWindowTitle(FromUtf8(caption));
     box.setText(FromUtf8(text));
     switch (type & 0xF0u) {
-    case 0x10u: box.setIcon(QMessageBox::Critical); break;
-    case 0x20u: box.setIcon(QMessageBox::Question); break;
-    case kMbIconWarning: box.setIcon(QMessageBox::Warning); break;
-    case kMbIconInformation: box.setIcon(QMessageBox::Information); break;
-    default: break;
+    case 0x10u:
+        box.setIcon(QMessageBox::Critical);
+        break;
+    case 0x20u:
+        box.setIcon(QMessageBox::Question);
+        break;
+    case kMbIconWarning:
+        box.setIcon(QMessageBox::Warning);
+        break;
+    case kMbIconInformation:
+        box.setIcon(QMessageBox::Information);
+        break;
+    default:
+        break;
     }
     struct Button {
         QMessageBox::StandardButton button;
@@ -257,7 +270,10 @@ void CChartWindowWidget::Invalidate(bool /*bErase*/)
     update();
 }
 
-SIZE CChartWindowWidget::GetClientSize() const { return SIZE{width(), height()}; }
+SIZE CChartWindowWidget::GetClientSize() const
+{
+    return SIZE{width(), height()};
+}
 
 void CChartWindowWidget::SetCapture()
 {
@@ -276,7 +292,10 @@ void CChartWindowWidget::SetCursor(CursorKind kind)
     setCursor(ChartCursor(kind));
 }
 
-int CChartWindowWidget::TrackPopupMenu(int, POINT, unsigned) { return 0; }
+int CChartWindowWidget::TrackPopupMenu(int, POINT, unsigned)
+{
+    return 0;
+}
 
 int CChartWindowWidget::ShowContextMenu(const CPopupMenu& menu, POINT ptClient)
 {

@@ -8,4 +8,4 @@ inline constexpr const char* kButtonCancel = "取消";
 inline constexpr const char* kButtonYes = "是(&Y)";
 inline constexpr const char* kButtonNo = "否(&N)";
 
-} // namespace chartwndstr
+}  // namespace chartwndstr

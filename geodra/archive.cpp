@@ -8,7 +8,9 @@
 CArchive::CArchive(std::vector<std::uint8_t>& buf, Mode mode) : m_mode(mode), m_buf(&buf) {}
 
 CArchive::CArchive(const std::uint8_t* data, std::size_t size)
-    : m_mode(load), m_mem(data), m_memSize(data ? size : 0)
+    : m_mode(load),
+      m_mem(data),
+      m_memSize(data ? size : 0)
 {
 }
 
@@ -30,8 +32,7 @@ bool CArchive::Write(const void* data, std::size_t n)
         m_good = false;
         return false;
     }
-    if (n == 0)
-        return true;
+    if (n == 0) return true;
     try {
         const auto* p = static_cast<const std::uint8_t*>(data);
         if (m_buf) {
@@ -60,8 +61,7 @@ bool CArchive::Read(void* data, std::size_t n)
         m_good = false;
         return false;
     }
-    if (n == 0)
-        return true;
+    if (n == 0) return true;
     if (m_in) {
         try {
             m_in->read(static_cast<char*>(data), static_cast<std::streamsize>(n));
@@ -93,19 +93,16 @@ bool CArchive::WriteDouble(double v)
     std::uint64_t bits;
     std::memcpy(&bits, &v, sizeof bits);
     std::uint8_t bytes[8];
-    for (int i = 0; i < 8; ++i)
-        bytes[i] = static_cast<std::uint8_t>(bits >> (8 * i));
+    for (int i = 0; i < 8; ++i) bytes[i] = static_cast<std::uint8_t>(bits >> (8 * i));
     return Write(bytes, sizeof bytes);
 }
 
 bool CArchive::ReadDouble(double& v)
 {
     std::uint8_t bytes[8];
-    if (!Read(bytes, sizeof bytes))
-        return false;
+    if (!Read(bytes, sizeof bytes)) return false;
     std::uint64_t bits = 0;
-    for (int i = 0; i < 8; ++i)
-        bits |= static_cast<std::uint64_t>(bytes[i]) << (8 * i);
+    for (int i = 0; i < 8; ++i) bits |= static_cast<std::uint64_t>(bytes[i]) << (8 * i);
     std::memcpy(&v, &bits, sizeof v);
     return true;
 }

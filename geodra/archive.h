@@ -50,8 +50,8 @@ private:
     Mode m_mode;
     bool m_good = true;
     std::size_t m_pos = 0;
-    std::vector<std::uint8_t>* m_buf = nullptr;     // storing into / loading from a vector
-    const std::uint8_t* m_mem = nullptr;             // loading from memory
+    std::vector<std::uint8_t>* m_buf = nullptr;  // storing into / loading from a vector
+    const std::uint8_t* m_mem = nullptr;         // loading from memory
     std::size_t m_memSize = 0;
     std::ostream* m_out = nullptr;
     std::istream* m_in = nullptr;

@@ -18,7 +18,7 @@ public:
 
     const CColor& operator=(const CColor& c);
     void Set(const CColor& c);
-    void Set(unsigned char v);  // changes nothing
+    void Set(unsigned char v);                                    // changes nothing
     void Set(unsigned char r, unsigned char g, unsigned char b);  // alpha kept
     void Set(unsigned char r, unsigned char g, unsigned char b, unsigned char a);
 

@@ -3,11 +3,11 @@
 #pragma once
 
 #if defined(_WIN32)
-#  if defined(GEODRA_BUILD)
-#    define GEODRA_API __declspec(dllexport)
-#  else
-#    define GEODRA_API __declspec(dllimport)
-#  endif
+#if defined(GEODRA_BUILD)
+#define GEODRA_API __declspec(dllexport)
 #else
-#  define GEODRA_API __attribute__((visibility("default")))
+#define GEODRA_API __declspec(dllimport)
+#endif
+#else
+#define GEODRA_API __attribute__((visibility("default")))
 #endif

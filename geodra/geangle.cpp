@@ -10,8 +10,7 @@ double GetAngleToXAxis(const CGePoint2d& p, const CGePoint2d& q)
 
 double AngleTwoVector(const CGeVector2d& v, const CGeVector2d& w)
 {
-    if (v.IsZeroLength() || w.IsZeroLength())
-        return 0.0;
+    if (v.IsZeroLength() || w.IsZeroLength()) return 0.0;
     // Measured with the CPoint2D form, as the library always did (same result as CGePoint2d's).
     const CPoint2D o(0.0, 0.0);
     const double a1 = GetAngleToXAxis(o, CPoint2D(v.x, v.y));

@@ -35,16 +35,27 @@ void CGePoint2d::Set(double x_, double y_)
 
 void CGePoint2d::Set(const double* p)
 {
-    if (!p)
-        return;
+    if (!p) return;
     x = p[0];
     y = p[1];
 }
 
-double& CGePoint2d::operator[](const int& i) { return i == 1 ? y : x; }
-const double& CGePoint2d::operator[](const int& i) const { return i == 1 ? y : x; }
-CGePoint2d::operator double*() { return &x; }
-CGePoint2d::operator const double*() const { return &x; }
+double& CGePoint2d::operator[](const int& i)
+{
+    return i == 1 ? y : x;
+}
+const double& CGePoint2d::operator[](const int& i) const
+{
+    return i == 1 ? y : x;
+}
+CGePoint2d::operator double*()
+{
+    return &x;
+}
+CGePoint2d::operator const double*() const
+{
+    return &x;
+}
 
 CGePoint2d& CGePoint2d::operator+=(const CGePoint2d& p)
 {
@@ -67,8 +78,14 @@ CGePoint2d& CGePoint2d::operator*=(const double& s)
     return *this;
 }
 
-CGePoint2d CGePoint2d::operator+(const CGeVector2d& v) const { return {x + v.x, y + v.y}; }
-CGePoint2d CGePoint2d::operator-(const CGeVector2d& v) const { return {x - v.x, y - v.y}; }
+CGePoint2d CGePoint2d::operator+(const CGeVector2d& v) const
+{
+    return {x + v.x, y + v.y};
+}
+CGePoint2d CGePoint2d::operator-(const CGeVector2d& v) const
+{
+    return {x - v.x, y - v.y};
+}
 
 CGePoint2d& CGePoint2d::operator+=(const CGeVector2d& v)
 {
@@ -84,10 +101,19 @@ CGePoint2d& CGePoint2d::operator-=(const CGeVector2d& v)
     return *this;
 }
 
-CGeVector2d CGePoint2d::AsVector() const { return {x, y}; }
+CGeVector2d CGePoint2d::AsVector() const
+{
+    return {x, y};
+}
 
-double CGePoint2d::Distance(const CGePoint2d& q) const { return d::Distance(x, y, q.x, q.y); }
-double CGePoint2d::Length() const { return d::Distance(x, y, 0.0, 0.0); }
+double CGePoint2d::Distance(const CGePoint2d& q) const
+{
+    return d::Distance(x, y, q.x, q.y);
+}
+double CGePoint2d::Length() const
+{
+    return d::Distance(x, y, 0.0, 0.0);
+}
 
 int CGePoint2d::IsSame(const CGePoint2d& q) const
 {
@@ -102,10 +128,8 @@ float ToFloat(double v)
     constexpr float kMax = std::numeric_limits<float>::max();
     constexpr float kInf = std::numeric_limits<float>::infinity();
     constexpr double kHalfUlpAbove = 0x1.ffffffp127;  // rounds to infinity from here on
-    if (v > kMax)
-        return v >= kHalfUlpAbove ? kInf : kMax;
-    if (v < -kMax)
-        return v <= -kHalfUlpAbove ? -kInf : -kMax;
+    if (v > kMax) return v >= kHalfUlpAbove ? kInf : kMax;
+    if (v < -kMax) return v <= -kHalfUlpAbove ? -kInf : -kMax;
     return static_cast<float>(v);
 }
 }  // namespace
@@ -116,8 +140,14 @@ int CGePoint2d::IsInBox(const CGeBox2d& b) const
     return b.Contains(p) ? 1 : 0;
 }
 
-CGePoint2d CGePoint2d::Offset(const double& dx, const double& dy) const { return {x + dx, y + dy}; }
-CGePoint2d CGePoint2d::Offset(const CGePoint2d& o) const { return {x + o.x, y + o.y}; }
+CGePoint2d CGePoint2d::Offset(const double& dx, const double& dy) const
+{
+    return {x + dx, y + dy};
+}
+CGePoint2d CGePoint2d::Offset(const CGePoint2d& o) const
+{
+    return {x + o.x, y + o.y};
+}
 
 CGePoint2d CGePoint2d::Rotate(const CGePoint2d& c, double a) const
 {
@@ -154,7 +184,19 @@ void CGePoint2d::Serialize(CArchive& ar)
     }
 }
 
-CGePoint2d operator+(const CGePoint2d& p, const CGePoint2d& q) { return {p.x + q.x, p.y + q.y}; }
-CGePoint2d operator-(const CGePoint2d& p, const CGePoint2d& q) { return {p.x - q.x, p.y - q.y}; }
-CGePoint2d operator*(const CGePoint2d& p, double s) { return {p.x * s, p.y * s}; }
-CGePoint2d operator*(double s, const CGePoint2d& p) { return {p.x * s, p.y * s}; }
+CGePoint2d operator+(const CGePoint2d& p, const CGePoint2d& q)
+{
+    return {p.x + q.x, p.y + q.y};
+}
+CGePoint2d operator-(const CGePoint2d& p, const CGePoint2d& q)
+{
+    return {p.x - q.x, p.y - q.y};
+}
+CGePoint2d operator*(const CGePoint2d& p, double s)
+{
+    return {p.x * s, p.y * s};
+}
+CGePoint2d operator*(double s, const CGePoint2d& p)
+{
+    return {p.x * s, p.y * s};
+}

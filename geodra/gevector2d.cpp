@@ -18,11 +18,23 @@ CGeVector2d& CGeVector2d::Set(double x_, double y_)
     return *this;
 }
 
-double CGeVector2d::operator[](unsigned i) const { return i == 1 ? y : x; }
-double& CGeVector2d::operator[](unsigned i) { return i == 1 ? y : x; }
+double CGeVector2d::operator[](unsigned i) const
+{
+    return i == 1 ? y : x;
+}
+double& CGeVector2d::operator[](unsigned i)
+{
+    return i == 1 ? y : x;
+}
 
-CGeVector2d CGeVector2d::operator*(double s) const { return {x * s, y * s}; }
-CGeVector2d CGeVector2d::operator/(double s) const { return {x / s, y / s}; }
+CGeVector2d CGeVector2d::operator*(double s) const
+{
+    return {x * s, y * s};
+}
+CGeVector2d CGeVector2d::operator/(double s) const
+{
+    return {x / s, y / s};
+}
 
 CGeVector2d& CGeVector2d::operator*=(double s)
 {
@@ -38,8 +50,14 @@ CGeVector2d& CGeVector2d::operator/=(double s)
     return *this;
 }
 
-CGeVector2d CGeVector2d::operator+(const CGeVector2d& w) const { return {x + w.x, y + w.y}; }
-CGeVector2d CGeVector2d::operator-(const CGeVector2d& w) const { return {x - w.x, y - w.y}; }
+CGeVector2d CGeVector2d::operator+(const CGeVector2d& w) const
+{
+    return {x + w.x, y + w.y};
+}
+CGeVector2d CGeVector2d::operator-(const CGeVector2d& w) const
+{
+    return {x - w.x, y - w.y};
+}
 
 CGeVector2d& CGeVector2d::operator+=(const CGeVector2d& w)
 {
@@ -55,7 +73,10 @@ CGeVector2d& CGeVector2d::operator-=(const CGeVector2d& w)
     return *this;
 }
 
-CGeVector2d CGeVector2d::operator-() const { return {-x, -y}; }
+CGeVector2d CGeVector2d::operator-() const
+{
+    return {-x, -y};
+}
 
 CGeVector2d& CGeVector2d::Negate()
 {
@@ -73,11 +94,23 @@ CGeVector2d& CGeVector2d::SetToSum(const CGeVector2d& a, const CGeVector2d& b)
     return *this;
 }
 
-CGeVector2d CGeVector2d::PerpVector() const { return {-y, x}; }
+CGeVector2d CGeVector2d::PerpVector() const
+{
+    return {-y, x};
+}
 
-double CGeVector2d::LengthSqrd() const { return x * x + y * y; }
-double CGeVector2d::Length() const { return std::sqrt(x * x + y * y); }
-double CGeVector2d::DotProduct(const CGeVector2d& w) const { return x * w.x + y * w.y; }
+double CGeVector2d::LengthSqrd() const
+{
+    return x * x + y * y;
+}
+double CGeVector2d::Length() const
+{
+    return std::sqrt(x * x + y * y);
+}
+double CGeVector2d::DotProduct(const CGeVector2d& w) const
+{
+    return x * w.x + y * w.y;
+}
 
 CGeVector2d& CGeVector2d::Normalize()
 {
@@ -89,12 +122,14 @@ CGeVector2d& CGeVector2d::Normalize()
     return *this;
 }
 
-int CGeVector2d::IsZeroLength() const { return Length() <= kDegenerateLength ? 1 : 0; }
+int CGeVector2d::IsZeroLength() const
+{
+    return Length() <= kDegenerateLength ? 1 : 0;
+}
 
 double CGeVector2d::AngleTo(const CGeVector2d& w) const
 {
-    if (IsZeroLength() || w.IsZeroLength())
-        return 0.0;
+    if (IsZeroLength() || w.IsZeroLength()) return 0.0;
     double c = (x * w.x + y * w.y) / (w.Length() * Length());
     if (c > 1.0)
         c = 1.0;

@@ -18,8 +18,7 @@ GLInfoStruct::GLInfoStruct(const GLInfoStruct& o)
 
 GLInfoStruct& GLInfoStruct::operator=(const GLInfoStruct& o)
 {
-    if (this == &o)
-        return *this;
+    if (this == &o) return *this;
     strVendor = o.strVendor;
     strRenderer = o.strRenderer;
     strVersion = o.strVersion;

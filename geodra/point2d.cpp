@@ -32,16 +32,27 @@ void CPoint2D::Set(double x_, double y_)
 
 void CPoint2D::Set(const double* p)
 {
-    if (!p)
-        return;
+    if (!p) return;
     x = p[0];
     y = p[1];
 }
 
-double& CPoint2D::operator[](const int& i) { return i == 1 ? y : x; }
-const double& CPoint2D::operator[](const int& i) const { return i == 1 ? y : x; }
-CPoint2D::operator double*() { return &x; }
-CPoint2D::operator const double*() const { return &x; }
+double& CPoint2D::operator[](const int& i)
+{
+    return i == 1 ? y : x;
+}
+const double& CPoint2D::operator[](const int& i) const
+{
+    return i == 1 ? y : x;
+}
+CPoint2D::operator double*()
+{
+    return &x;
+}
+CPoint2D::operator const double*() const
+{
+    return &x;
+}
 
 CPoint2D& CPoint2D::operator+=(const CPoint2D& p)
 {
@@ -64,8 +75,14 @@ CPoint2D& CPoint2D::operator*=(const double& s)
     return *this;
 }
 
-double CPoint2D::Distance(const CPoint2D& q) const { return d::Distance(x, y, q.x, q.y); }
-double CPoint2D::Length() const { return d::Distance(x, y, 0.0, 0.0); }
+double CPoint2D::Distance(const CPoint2D& q) const
+{
+    return d::Distance(x, y, q.x, q.y);
+}
+double CPoint2D::Length() const
+{
+    return d::Distance(x, y, 0.0, 0.0);
+}
 
 int CPoint2D::IsSame(const CPoint2D& q) const
 {
@@ -77,8 +94,14 @@ int CPoint2D::IsInBox(const _box2d& b) const
     return (b.xMin < x && x < b.xMax && b.yMin < y && y < b.yMax) ? 1 : 0;
 }
 
-CPoint2D CPoint2D::Offset(const double& dx, const double& dy) const { return {x + dx, y + dy}; }
-CPoint2D CPoint2D::Offset(const CPoint2D& o) const { return {x + o.x, y + o.y}; }
+CPoint2D CPoint2D::Offset(const double& dx, const double& dy) const
+{
+    return {x + dx, y + dy};
+}
+CPoint2D CPoint2D::Offset(const CPoint2D& o) const
+{
+    return {x + o.x, y + o.y};
+}
 
 CPoint2D CPoint2D::Rotate(const CPoint2D& c, double a) const
 {
@@ -115,10 +138,22 @@ void CPoint2D::Serialize(CArchive& ar)
     }
 }
 
-CPoint2D operator+(const CPoint2D& p, const CPoint2D& q) { return {p.x + q.x, p.y + q.y}; }
-CPoint2D operator-(const CPoint2D& p, const CPoint2D& q) { return {p.x - q.x, p.y - q.y}; }
-CPoint2D operator*(const CPoint2D& p, double s) { return {p.x * s, p.y * s}; }
-CPoint2D operator*(double s, const CPoint2D& p) { return {p.x * s, p.y * s}; }
+CPoint2D operator+(const CPoint2D& p, const CPoint2D& q)
+{
+    return {p.x + q.x, p.y + q.y};
+}
+CPoint2D operator-(const CPoint2D& p, const CPoint2D& q)
+{
+    return {p.x - q.x, p.y - q.y};
+}
+CPoint2D operator*(const CPoint2D& p, double s)
+{
+    return {p.x * s, p.y * s};
+}
+CPoint2D operator*(double s, const CPoint2D& p)
+{
+    return {p.x * s, p.y * s};
+}
 
 double GetAngleToXAxis(const CPoint2D& p, const CPoint2D& q)
 {

@@ -21,8 +21,7 @@ inline double Distance(double x0, double y0, double x1, double y1)
 inline double AngleToXAxis(double px, double py, double qx, double qy)
 {
     const double L = Distance(px, py, qx, qy);
-    if (L < kDegenerateLength)
-        return 0.0;
+    if (L < kDegenerateLength) return 0.0;
     const double dx = qx - px;
     const double dy = qy - py;
     double c = dx / L;
@@ -32,8 +31,7 @@ inline double AngleToXAxis(double px, double py, double qx, double qy)
     else if (c < -1.0)
         c = -1.0;
     const double a = std::acos(c);
-    if (dy / L >= 0.0)
-        return a;
+    if (dy / L >= 0.0) return a;
     const double r = kFullTurn - a;
     // acos(c) can be 0 for a tiny negative dy (c rounds to 1): 2pi itself is outside [0, 2pi).
     return r >= kFullTurn ? 0.0 : r;

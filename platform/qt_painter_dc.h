@@ -21,83 +21,84 @@ class QFontMetricsF;
 
 class CQtPainterDC : public CDeviceContext {
 public:
-  explicit CQtPainterDC(QPainter* painter);
-  ~CQtPainterDC() override;
+    explicit CQtPainterDC(QPainter* painter);
+    ~CQtPainterDC() override;
 
-  QPainter* GetPainter() const { return m_painter; }
+    QPainter* GetPainter() const { return m_painter; }
 
 protected:
-  void DoLine(POINT from, POINT to) override;
-  void DoRectangle(const RECT& rc) override;
-  void DoFillRect(const RECT& rc, const BrushAttr& brush) override;
-  void DoFrameRect(const RECT& rc, const BrushAttr& brush) override;
-  void DoPolygon(const POINT* pts, int nCount) override;
-  void DoPolyline(const POINT* pts, int nCount) override;
-  void DoPolyBezier(const POINT* pts, int nCount) override;
-  void DoEllipse(const RECT& rc) override;
-  void DoArc(const RECT& rc, POINT ptStart, POINT ptEnd) override;
-  void DoPie(const RECT& rc, POINT ptStart, POINT ptEnd) override;
-  void DoChord(const RECT& rc, POINT ptStart, POINT ptEnd) override;
-  COLORREF DoSetPixel(int x, int y, COLORREF cr) override;
-  COLORREF DoGetPixel(int x, int y) override;
-  int DoDrawText(std::string_view text, RECT& rc, UINT nFormat) override;
-  SIZE DoGetTextExtent(std::string_view text) override;
-  TEXTMETRIC DoGetTextMetrics() override;
-  int DoGetDeviceCaps(int nIndex) override;
-  RECT DoGetClipBox() override;
+    void DoLine(POINT from, POINT to) override;
+    void DoRectangle(const RECT& rc) override;
+    void DoFillRect(const RECT& rc, const BrushAttr& brush) override;
+    void DoFrameRect(const RECT& rc, const BrushAttr& brush) override;
+    void DoPolygon(const POINT* pts, int nCount) override;
+    void DoPolyline(const POINT* pts, int nCount) override;
+    void DoPolyBezier(const POINT* pts, int nCount) override;
+    void DoEllipse(const RECT& rc) override;
+    void DoArc(const RECT& rc, POINT ptStart, POINT ptEnd) override;
+    void DoPie(const RECT& rc, POINT ptStart, POINT ptEnd) override;
+    void DoChord(const RECT& rc, POINT ptStart, POINT ptEnd) override;
+    COLORREF DoSetPixel(int x, int y, COLORREF cr) override;
+    COLORREF DoGetPixel(int x, int y) override;
+    int DoDrawText(std::string_view text, RECT& rc, UINT nFormat) override;
+    SIZE DoGetTextExtent(std::string_view text) override;
+    TEXTMETRIC DoGetTextMetrics() override;
+    int DoGetDeviceCaps(int nIndex) override;
+    RECT DoGetClipBox() override;
 
 private:
-  enum class ArcShape { Arc, Pie, Chord };
+    enum class ArcShape { Arc, Pie, Chord };
 
-  // Sets the world transform for the current mapping and the composition mode for the ROP2;
-  // false when nothing should be painted (R2_NOP).
-  bool BeginShape();
-  void BeginCopy();
-  QColor PenColor() const;  // pen colour after R2_BLACK/R2_WHITE/R2_NOT
-  QColor BrushColor() const;
-  bool HasPen() const;
-  bool HasBrush() const;
-  bool IsThinPen() const;  // one pixel wide: dashed styles apply
+    // Sets the world transform for the current mapping and the composition mode for the ROP2;
+    // false when nothing should be painted (R2_NOP).
+    bool BeginShape();
+    void BeginCopy();
+    QColor PenColor() const;  // pen colour after R2_BLACK/R2_WHITE/R2_NOT
+    QColor BrushColor() const;
+    bool HasPen() const;
+    bool HasBrush() const;
+    bool IsThinPen() const;  // one pixel wide: dashed styles apply
 
-  void StrokePolyline(const POINT* pts, int nCount, bool closed);
-  void StrokePath(const QPainterPath& path);  // curves, at pixel centres
-  bool PixelExact() const;  // one logical unit is one device pixel
-  void PaintPenPixels(const std::vector<PenPixel>& pixels);
+    void StrokePolyline(const POINT* pts, int nCount, bool closed);
+    void StrokePath(const QPainterPath& path);  // curves, at pixel centres
+    bool PixelExact() const;                    // one logical unit is one device pixel
+    void PaintPenPixels(const std::vector<PenPixel>& pixels);
 
-  // One-pixel pens on an image: the pixels are written straight into the image the painter
-  // draws on, the same pixels as through the painter without a painter call per run.
-  struct DirectTarget {
-    uint32_t* bits;
-    qsizetype stride;  // in pixels
-    int width;
-    int height;
-    int dx;  // logical to image offset
-    int dy;
-    void Put(int x, int y, uint32_t argb) const {
-      x += dx;
-      y += dy;
-      if (x >= 0 && y >= 0 && x < width && y < height) bits[y * stride + x] = argb;
-    }
-  };
-  // After BeginShape(): true, with the target, when plain copies may be written directly (an
-  // image of 32-bit pixels, one device pixel per unit, no clipping, copy raster operation).
-  bool BeginDirect(DirectTarget& t) const;
-  // BeginDirect for a solid one-pixel pen.
-  bool BeginDirectPen(DirectTarget& t) const;
-  void DrawArcShape(ArcShape shape, const RECT& rc, POINT ptStart, POINT ptEnd);
+    // One-pixel pens on an image: the pixels are written straight into the image the painter
+    // draws on, the same pixels as through the painter without a painter call per run.
+    struct DirectTarget {
+        uint32_t* bits;
+        qsizetype stride;  // in pixels
+        int width;
+        int height;
+        int dx;  // logical to image offset
+        int dy;
+        void Put(int x, int y, uint32_t argb) const
+        {
+            x += dx;
+            y += dy;
+            if (x >= 0 && y >= 0 && x < width && y < height) bits[y * stride + x] = argb;
+        }
+    };
+    // After BeginShape(): true, with the target, when plain copies may be written directly (an
+    // image of 32-bit pixels, one device pixel per unit, no clipping, copy raster operation).
+    bool BeginDirect(DirectTarget& t) const;
+    // BeginDirect for a solid one-pixel pen.
+    bool BeginDirectPen(DirectTarget& t) const;
+    void DrawArcShape(ArcShape shape, const RECT& rc, POINT ptStart, POINT ptEnd);
 
-  const QFont& CurrentQFont();
-  const QFontMetricsF& CurrentMetrics();
+    const QFont& CurrentQFont();
+    const QFontMetricsF& CurrentMetrics();
 
-  QPainter* m_painter;
-  QImage* m_image = nullptr;  // the device, when it is an image of 32-bit pixels
-  int m_nDirectDx = 0;        // and where logical (0, 0) lies in it
-  int m_nDirectDy = 0;
-  QTransform m_baseTransform;
-  bool m_rasterOps;
-  bool m_paged;
-  bool m_haveFont = false;
-  LOGFONT m_fontKey{};
-  QFont m_qfont;
-  std::unique_ptr<QFontMetricsF> m_metrics;
+    QPainter* m_painter;
+    QImage* m_image = nullptr;  // the device, when it is an image of 32-bit pixels
+    int m_nDirectDx = 0;        // and where logical (0, 0) lies in it
+    int m_nDirectDy = 0;
+    QTransform m_baseTransform;
+    bool m_rasterOps;
+    bool m_paged;
+    bool m_haveFont = false;
+    LOGFONT m_fontKey{};
+    QFont m_qfont;
+    std::unique_ptr<QFontMetricsF> m_metrics;
 };

@@ -10,16 +10,16 @@
 #include <vector>
 
 struct TextLine {
-  std::string text;
-  int x = 0;  // left of the line's box, logical
-  int y = 0;  // top of the line's box, logical
-  int width = 0;
+    std::string text;
+    int x = 0;  // left of the line's box, logical
+    int y = 0;  // top of the line's box, logical
+    int width = 0;
 };
 
 struct TextLayout {
-  std::vector<TextLine> lines;
-  RECT bounds{0, 0, 0, 0};  // union of the line boxes
-  int height = 0;           // what DrawText returns
+    std::vector<TextLine> lines;
+    RECT bounds{0, 0, 0, 0};  // union of the line boxes
+    int height = 0;           // what DrawText returns
 };
 
 // measure(text) gives the pixel width of one line; lineHeight is the height of one line.

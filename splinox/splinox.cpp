@@ -27,8 +27,7 @@ struct PointF {
 // inside the 32-bit range so that no input can make the conversion undefined.
 int32_t ToPixel(double v)
 {
-    if (!(v == v))
-        return 0;
+    if (!(v == v)) return 0;
     const double r = std::nearbyint(v);
     if (r <= static_cast<double>(std::numeric_limits<int32_t>::min()))
         return std::numeric_limits<int32_t>::min();
@@ -37,7 +36,10 @@ int32_t ToPixel(double v)
     return static_cast<int32_t>(r);
 }
 
-POINT ToPoint(double x, double y) { return POINT{ToPixel(x), ToPixel(y)}; }
+POINT ToPoint(double x, double y)
+{
+    return POINT{ToPixel(x), ToPixel(y)};
+}
 
 // Start point, then (control, control, end) per piece: 3(n - 1) + 1 points. The first and last
 // points stand in for their missing outer neighbours.
@@ -61,20 +63,17 @@ void CardinalToBezier(const PointF* p, std::size_t n, std::vector<POINT>& out)
 void DrawCurve(CDeviceContext* dc, COLORREF colour, const POINT* points, int count)
 {
     // GDI+ refuses a curve of fewer than two points; a null array or negative count is no curve.
-    if (points == nullptr || count < 2)
-        return;
+    if (points == nullptr || count < 2) return;
     // The byte-size guard of the original (count x 8 bytes of float points).
     const auto n = static_cast<std::size_t>(count);
-    if (n > std::numeric_limits<std::size_t>::max() / sizeof(PointF))
-        return;
+    if (n > std::numeric_limits<std::size_t>::max() / sizeof(PointF)) return;
     try {
         std::vector<PointF> pts(n, PointF{0.f, 0.f});
         for (std::size_t i = 0; i < n; ++i)
             pts[i] = PointF{static_cast<float>(points[i].x), static_cast<float>(points[i].y)};
         std::vector<POINT> bezier;
         CardinalToBezier(pts.data(), n, bezier);
-        if (bezier.size() > static_cast<std::size_t>(std::numeric_limits<int>::max()))
-            return;
+        if (bezier.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) return;
 
         // Our own solid one-pixel pen in the opaque colour, with plain copy; whatever the
         // device context held comes back afterwards.
@@ -83,8 +82,7 @@ void DrawCurve(CDeviceContext* dc, COLORREF colour, const POINT* points, int cou
         const int oldRop = dc->SetROP2(R2_COPYPEN);
         dc->PolyBezier(bezier.data(), static_cast<int>(bezier.size()));
         dc->SetROP2(oldRop);
-        if (oldPen != nullptr)
-            dc->SelectObject(oldPen);
+        if (oldPen != nullptr) dc->SelectObject(oldPen);
     } catch (...) {
         // Out of memory (or a throwing device context): nothing more is drawn, as when the
         // original's allocation failed. Nothing may leave a C-linkage function.
@@ -95,7 +93,10 @@ void DrawCurve(CDeviceContext* dc, COLORREF colour, const POINT* points, int cou
 
 extern "C" {
 
-int GDIplusStartup(void) { return SPLINOX_STATUS_OK; }
+int GDIplusStartup(void)
+{
+    return SPLINOX_STATUS_OK;
+}
 
 void GDIplusShutdown(uintptr_t /*token*/) {}
 

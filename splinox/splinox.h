@@ -15,13 +15,13 @@
 #include "platform/wintypes.h"
 
 #if defined(_WIN32)
-#  if defined(SPLINOX_BUILD)
-#    define SPLINOX_API __declspec(dllexport)
-#  else
-#    define SPLINOX_API __declspec(dllimport)
-#  endif
+#if defined(SPLINOX_BUILD)
+#define SPLINOX_API __declspec(dllexport)
 #else
-#  define SPLINOX_API __attribute__((visibility("default")))
+#define SPLINOX_API __declspec(dllimport)
+#endif
+#else
+#define SPLINOX_API __attribute__((visibility("default")))
 #endif
 
 #ifdef __cplusplus
@@ -29,10 +29,7 @@ extern "C" {
 #endif
 
 /* GDI+ status codes the functions return. */
-enum {
-  SPLINOX_STATUS_OK = 0,
-  SPLINOX_STATUS_INVALID_PARAMETER = 2
-};
+enum { SPLINOX_STATUS_OK = 0, SPLINOX_STATUS_INVALID_PARAMETER = 2 };
 
 /* The status of the (notional) GDI+ start-up: always 0. Any number of calls succeed. */
 SPLINOX_API int GDIplusStartup(void);
@@ -52,14 +49,14 @@ SPLINOX_API int Splinox(HDC hdc, COLORREF colour, const POINT* points, int count
 /* The ARGB value GDI+ would draw with: alpha 0xFF, then red, green, blue (0xFFRRGGBB). */
 static inline uint32_t SplinoxArgbFromColorref(COLORREF colour)
 {
-  return 0xFF000000u | ((uint32_t)(colour & 0xFFu) << 16) | (colour & 0xFF00u) |
-         ((colour >> 16) & 0xFFu);
+    return 0xFF000000u | ((uint32_t)(colour & 0xFFu) << 16) | (colour & 0xFF00u) |
+           ((colour >> 16) & 0xFFu);
 }
 
 /* Back from ARGB to the COLORREF our device context takes (alpha dropped). */
 static inline COLORREF SplinoxColorrefFromArgb(uint32_t argb)
 {
-  return (COLORREF)(((argb >> 16) & 0xFFu) | (argb & 0xFF00u) | ((argb & 0xFFu) << 16));
+    return (COLORREF)(((argb >> 16) & 0xFFu) | (argb & 0xFF00u) | ((argb & 0xFFu) << 16));
 }
 
 #endif /* PLOTWELL_SPLINOX_H */

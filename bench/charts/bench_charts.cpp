@@ -50,7 +50,8 @@ double** MakeTable(int series, int categories)
     for (int j = 0; j < series; ++j) {
         rows[j] = new double[categories];
         for (int i = 0; i < categories; ++i)
-            rows[j][i] = 50.0 + 40.0 * std::sin(0.37 * i + j) + 15.0 * std::cos(0.011 * i * (j + 1)) - 10.0 * j;
+            rows[j][i] = 50.0 + 40.0 * std::sin(0.37 * i + j) +
+                         15.0 * std::cos(0.011 * i * (j + 1)) - 10.0 * j;
     }
     return rows;
 }
@@ -64,7 +65,10 @@ std::unique_ptr<CChartWnd> MakeChart(int type, int series, int categories)
     return wnd;
 }
 
-size_t HeapInUse() { return mallinfo2().uordblks; }
+size_t HeapInUse()
+{
+    return mallinfo2().uordblks;
+}
 
 void SavePicture(const QImage& img, const std::string& name)
 {
@@ -123,28 +127,58 @@ void PaintOnly(benchmark::State& state, int type)
     }
 }
 
-void BM_BuildColumns(benchmark::State& state) { BuildOnly(state, 1); }
-void BM_BuildLines(benchmark::State& state) { BuildOnly(state, 13); }
-void BM_BuildPie(benchmark::State& state) { BuildOnly(state, 19); }
-void BM_PaintColumns(benchmark::State& state) { PaintOnly(state, 1); }
-void BM_PaintLines(benchmark::State& state) { PaintOnly(state, 13); }
-void BM_PaintPie(benchmark::State& state) { PaintOnly(state, 19); }
+void BM_BuildColumns(benchmark::State& state)
+{
+    BuildOnly(state, 1);
+}
+void BM_BuildLines(benchmark::State& state)
+{
+    BuildOnly(state, 13);
+}
+void BM_BuildPie(benchmark::State& state)
+{
+    BuildOnly(state, 19);
+}
+void BM_PaintColumns(benchmark::State& state)
+{
+    PaintOnly(state, 1);
+}
+void BM_PaintLines(benchmark::State& state)
+{
+    PaintOnly(state, 13);
+}
+void BM_PaintPie(benchmark::State& state)
+{
+    PaintOnly(state, 19);
+}
 
-void BM_RebuildColumns(benchmark::State& state) { RebuildAndPaint(state, 1); }
-void BM_RebuildLines(benchmark::State& state) { RebuildAndPaint(state, 13); }
-void BM_RebuildPie(benchmark::State& state) { RebuildAndPaint(state, 19); }
+void BM_RebuildColumns(benchmark::State& state)
+{
+    RebuildAndPaint(state, 1);
+}
+void BM_RebuildLines(benchmark::State& state)
+{
+    RebuildAndPaint(state, 13);
+}
+void BM_RebuildPie(benchmark::State& state)
+{
+    RebuildAndPaint(state, 19);
+}
 
 // ---- The floor: the same primitives with bare QPainter calls -------------------------------------------
 
 struct Shape {
-    QRect rect;       // rectangle, or the pie's circle box
-    QLine line;       // line segment
-    int start = 0;    // pie angles in 1/16 degree
+    QRect rect;     // rectangle, or the pie's circle box
+    QLine line;     // line segment
+    int start = 0;  // pie angles in 1/16 degree
     int span = 0;
     QRgb color = 0;
 };
 
-QRgb ToRgb(COLORREF c) { return qRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+QRgb ToRgb(COLORREF c)
+{
+    return qRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+}
 
 std::vector<Shape> CollectShapes(CChartWnd& wnd)
 {
@@ -203,13 +237,24 @@ void Floor(benchmark::State& state, int type)
         }
     }
     state.counters["values"] = static_cast<double>(S) * C;
-    SavePicture(img, Tag(type == 1 ? "floor_columns" : type == 13 ? "floor_lines" : "floor_pie",
+    SavePicture(img, Tag(type == 1    ? "floor_columns"
+                         : type == 13 ? "floor_lines"
+                                      : "floor_pie",
                          state));
 }
 
-void BM_FloorColumns(benchmark::State& state) { Floor(state, 1); }
-void BM_FloorLines(benchmark::State& state) { Floor(state, 13); }
-void BM_FloorPie(benchmark::State& state) { Floor(state, 19); }
+void BM_FloorColumns(benchmark::State& state)
+{
+    Floor(state, 1);
+}
+void BM_FloorLines(benchmark::State& state)
+{
+    Floor(state, 13);
+}
+void BM_FloorPie(benchmark::State& state)
+{
+    Floor(state, 19);
+}
 
 // ---- Repaint over the kept chart image ----------------------------------------------------------------
 
@@ -267,7 +312,7 @@ BENCHMARK(BM_BuildPie)->Apply(PieSizes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PaintPie)->Apply(PieSizes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SelectionRepaint)->Args({5, 10000})->Unit(benchmark::kMillisecond);
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {

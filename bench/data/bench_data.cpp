@@ -4,8 +4,8 @@
 
 #include <charconv>
 #include <cstdio>
-#include <cstring>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -28,8 +28,7 @@ std::string MakeDataFile(const fs::path& dir, long n)
     const long series = n >= 1000 ? 1000 : 1;
     const long categories = n / series;
     const fs::path path = dir / ("data_" + std::to_string(n) + ".txt");
-    if (fs::exists(path))
-        return path.string();
+    if (fs::exists(path)) return path.string();
     std::mt19937_64 rng(42);
     std::uniform_real_distribution<double> value(-100000.0, 100000.0);
     std::string text = std::to_string(series) + "\n" + std::to_string(categories) + "\n";
@@ -60,12 +59,10 @@ void BM_LoadDataFile(benchmark::State& state)
         reader.Open(path, CDataFileReader::modeRead);
         int s = 0, c = 0;
         double** table = nullptr;
-        if (!reader.Parse(s, c, table))
-            state.SkipWithError("parse failed");
+        if (!reader.Parse(s, c, table)) state.SkipWithError("parse failed");
         reader.Close();
         benchmark::DoNotOptimize(table);
-        for (int i = 0; i < s; ++i)
-            delete[] table[i];
+        for (int i = 0; i < s; ++i) delete[] table[i];
         delete[] table;
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
@@ -105,21 +102,21 @@ void BM_ReadAllFromChars(benchmark::State& state)
 }
 
 BENCHMARK(BM_LoadDataFile)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ReadAllFromChars)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadAllFromChars)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond);
 
 // Console output plus the ratio of the two benchmarks at every size.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
-    RatioReporter()
-        : ConsoleReporter(::isatty(1) ? OO_Defaults : OutputOptions(OO_Tabular))
-    {
-    }
+    RatioReporter() : ConsoleReporter(::isatty(1) ? OO_Defaults : OutputOptions(OO_Tabular)) {}
     void ReportRuns(const std::vector<Run>& runs) override
     {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& r : runs) {
-            if (r.run_type != Run::RT_Iteration || r.error_occurred)
-                continue;
+            if (r.run_type != Run::RT_Iteration || r.error_occurred) continue;
             const std::string name = r.benchmark_name();
             const auto slash = name.find('/');
             const std::string fn = name.substr(0, slash);
@@ -136,8 +133,7 @@ public:
         ConsoleReporter::Finalize();
         for (const auto& [size, t] : load) {
             const auto it = floor.find(size);
-            if (it == floor.end())
-                continue;
+            if (it == floor.end()) continue;
             // Speed relative to the floor: 1.0 is as fast, 0.5 half as fast.
             std::printf("values %s: load %.2f ms, read+from_chars %.2f ms (real time): "
                         "relative speed %.2f real, %.2f cpu\n",
@@ -155,13 +151,12 @@ private:
     std::map<std::string, Times> floor;
 };
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();

@@ -15,9 +15,9 @@
 
 #include "engine/entities/EntityGroup.h"
 #include "engine/entities/LineEntity.h"
+#include "engine/entities/PaintContext.h"
 #include "engine/entities/RectEntity.h"
 #include "engine/entities/TextEntity.h"
-#include "engine/entities/PaintContext.h"
 #include "geodra/geodra.h"
 #include "platform/qt_painter_dc.h"
 
@@ -40,8 +40,8 @@ void BuildChart(CLayeredEntityGroup& layers, int n)
     auto* plot = new CRectEntity(CGePoint2d(40, kHeight - 40), CGePoint2d(kWidth - 40, 40));
     plot->SetElementKind(kKindPlotArea);
     plot->SetFillColor(0x00C0C0C0u);
-    auto* title = new CTextEntity(CGePoint2d(600, kHeight - 5), CGePoint2d(1000, kHeight - 35),
-                                  "图表标题");
+    auto* title =
+        new CTextEntity(CGePoint2d(600, kHeight - 5), CGePoint2d(1000, kHeight - 35), "图表标题");
     title->SetElementKind(kKindChartTitle);
     auto* axis = new CLineEntity(CGePoint2d(40, 40), CGePoint2d(40, kHeight - 40));
     axis->SetElementKind(kKindValueAxis);
@@ -65,7 +65,10 @@ void BuildChart(CLayeredEntityGroup& layers, int n)
     layers.Add(plot);
 }
 
-size_t HeapInUse() { return mallinfo2().uordblks; }
+size_t HeapInUse()
+{
+    return mallinfo2().uordblks;
+}
 
 void BM_BuildRects(benchmark::State& state)
 {
@@ -100,8 +103,7 @@ void BM_PaintRects(benchmark::State& state)
     state.counters["entities"] = n;
     // To look at what was painted: BENCH_ENTITIES_PNG=/path/to/picture.png
     const QString png = qEnvironmentVariable("BENCH_ENTITIES_PNG");
-    if (!png.isEmpty())
-        image.save(png);
+    if (!png.isEmpty()) image.save(png);
 }
 BENCHMARK(BM_PaintRects)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
@@ -134,8 +136,7 @@ void BM_PaintRectsNullDC(benchmark::State& state)
     CLayeredEntityGroup layers(true);
     BuildChart(layers, n);
     CNullDC dc;
-    for (auto _ : state)
-        layers.Draw(dc, kPaintContext, kDrawNormal);
+    for (auto _ : state) layers.Draw(dc, kPaintContext, kDrawNormal);
     state.counters["entities"] = n;
 }
 BENCHMARK(BM_PaintRectsNullDC)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(5);
@@ -144,12 +145,10 @@ BENCHMARK(BM_PaintRectsNullDC)->Arg(1000000)->Unit(benchmark::kMillisecond)->Ite
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

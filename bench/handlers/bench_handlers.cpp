@@ -91,6 +91,6 @@ void BM_HoverPlotHandle(benchmark::State& state)
 }
 BENCHMARK(BM_HoverPlotHandle)->Args({100, 1000})->Unit(benchmark::kNanosecond);
 
-} // namespace
+}  // namespace
 
 BENCHMARK_MAIN();

@@ -18,7 +18,7 @@ constexpr double kMinorTickShare = 0.011111111111111112;  // 1/90
 
 constexpr COLORREF kLegendBoxColor = 0x00FFFFFFu;
 
-} // namespace
+}  // namespace
 
 CChartFrame::CChartFrame(CChartWnd* pWnd) : m_pWnd(pWnd) {}
 
@@ -26,18 +26,51 @@ CChartFrame::~CChartFrame() = default;
 
 // ---- Reading the chart ---------------------------------------------------------------------------
 
-CChartModel& CChartFrame::Model() const { return *m_pWnd->GetModel(); }
-CLayeredEntityGroup& CChartFrame::Layers() const { return m_pWnd->GetLayers(); }
-bool CChartFrame::Shown(unsigned flag) const { return m_pWnd->IsShown(flag); }
-int CChartFrame::Categories() const { return Model().m_nCategories; }
-int CChartFrame::Series() const { return Model().m_nSeries; }
+CChartModel& CChartFrame::Model() const
+{
+    return *m_pWnd->GetModel();
+}
+CLayeredEntityGroup& CChartFrame::Layers() const
+{
+    return m_pWnd->GetLayers();
+}
+bool CChartFrame::Shown(unsigned flag) const
+{
+    return m_pWnd->IsShown(flag);
+}
+int CChartFrame::Categories() const
+{
+    return Model().m_nCategories;
+}
+int CChartFrame::Series() const
+{
+    return Model().m_nSeries;
+}
 // + 0.0 turns -0 into 0, so an axis without negative ticks does not start at "-0".
-double CChartFrame::ValueMin() const { return -(Model().m_nNegUnits * Model().m_dUnit) + 0.0; }
-double CChartFrame::ValueMax() const { return Model().m_nPosUnits * Model().m_dUnit; }
-double CChartFrame::Unit() const { return Model().m_dUnit; }
-int CChartFrame::TextHeight() const { return m_pWnd->GetTextHeight(); }
-int CChartFrame::ClientWidth() const { return Model().m_nClientWidth; }
-int CChartFrame::ClientHeight() const { return Model().m_nClientHeight; }
+double CChartFrame::ValueMin() const
+{
+    return -(Model().m_nNegUnits * Model().m_dUnit) + 0.0;
+}
+double CChartFrame::ValueMax() const
+{
+    return Model().m_nPosUnits * Model().m_dUnit;
+}
+double CChartFrame::Unit() const
+{
+    return Model().m_dUnit;
+}
+int CChartFrame::TextHeight() const
+{
+    return m_pWnd->GetTextHeight();
+}
+int CChartFrame::ClientWidth() const
+{
+    return Model().m_nClientWidth;
+}
+int CChartFrame::ClientHeight() const
+{
+    return Model().m_nClientHeight;
+}
 
 // ---- Pixel and world ------------------------------------------------------------------------------
 
@@ -46,10 +79,22 @@ CGePoint2d CChartFrame::PixelToWorld(int x, int y) const
     return m_pWnd->PixelToWorld(POINT{x, y});
 }
 
-double CChartFrame::PixelsToWorldX(double n) const { return m_pWnd->PixelsToWorldX(n); }
-double CChartFrame::PixelsToWorldY(double n) const { return m_pWnd->PixelsToWorldY(n); }
-double CChartFrame::WorldToPixelsX(double length) const { return m_pWnd->WorldToPixelsX(length); }
-double CChartFrame::WorldToPixelsY(double length) const { return m_pWnd->WorldToPixelsY(length); }
+double CChartFrame::PixelsToWorldX(double n) const
+{
+    return m_pWnd->PixelsToWorldX(n);
+}
+double CChartFrame::PixelsToWorldY(double n) const
+{
+    return m_pWnd->PixelsToWorldY(n);
+}
+double CChartFrame::WorldToPixelsX(double length) const
+{
+    return m_pWnd->WorldToPixelsX(length);
+}
+double CChartFrame::WorldToPixelsY(double length) const
+{
+    return m_pWnd->WorldToPixelsY(length);
+}
 
 CGeVector2d CChartFrame::DiagonalPixels(double n) const
 {
@@ -79,8 +124,8 @@ void CChartFrame::AddAxis(const CGePoint2d& p1, const CGePoint2d& p2, double sta
            nKind);
 }
 
-void CChartFrame::AddGridlines(const CGePoint2d& c1, const CGePoint2d& c2, double start,
-                               double end, double step, int orientation, int nKind)
+void CChartFrame::AddGridlines(const CGePoint2d& c1, const CGePoint2d& c2, double start, double end,
+                               double step, int orientation, int nKind)
 {
     Append(new CGridLinesEntity(c1, c2, end, start, step, orientation), nKind);
 }
@@ -93,29 +138,33 @@ void CChartFrame::AddScaleLabels(const CGePoint2d& c1, const CGePoint2d& c2, dou
 
 void CChartFrame::AddValueLabelsLeft(bool percent)
 {
-    const double x0 = PixelToWorld(0, 0).x + PixelsToWorldX(m_pWnd->GetMargins().m_nDataAxisLabelWidth + 10);
+    const double x0 =
+        PixelToWorld(0, 0).x + PixelsToWorldX(m_pWnd->GetMargins().m_nDataAxisLabelWidth + 10);
     const double lw = PixelsToWorldX(m_pWnd->GetMargins().m_nDataAxisSignWidth);
-    AddScaleLabels(CGePoint2d(x0, ValueMax()), CGePoint2d(x0 + lw, ValueMin()), Unit(), 4,
-                   percent, kKindValueAxisLabels);
+    AddScaleLabels(CGePoint2d(x0, ValueMax()), CGePoint2d(x0 + lw, ValueMin()), Unit(), 4, percent,
+                   kKindValueAxisLabels);
 }
 
 void CChartFrame::AddCategoryLabelsBelow(double cells)
 {
     const double top = -PixelsToWorldY(10);
-    AddScaleLabels(CGePoint2d(0, top), CGePoint2d(cells, top - PixelsToWorldY(TextHeight())), 1,
-                   2, false, kKindCategoryAxisLabels);
+    AddScaleLabels(CGePoint2d(0, top), CGePoint2d(cells, top - PixelsToWorldY(TextHeight())), 1, 2,
+                   false, kKindCategoryAxisLabels);
 }
 
 void CChartFrame::AddLeftValueTitle()
 {
     const CChartWnd& w = *m_pWnd;
-    const int row = w.GetMargins().m_nMarginTop + (ClientHeight() - w.GetMargins().m_nMarginBottom - w.GetMargins().m_nMarginTop) / 2;
+    const int row =
+        w.GetMargins().m_nMarginTop +
+        (ClientHeight() - w.GetMargins().m_nMarginBottom - w.GetMargins().m_nMarginTop) / 2;
     const double cy = PixelToWorld(0, row).y;
     const double half = PixelsToWorldY(TextHeight()) / 2;
     const double left = PixelToWorld(10, 0).x;
-    auto* p = new CTextEntity(CGePoint2d(left, cy + half),
-                              CGePoint2d(left + PixelsToWorldX(w.GetMargins().m_nDataAxisLabelWidth), cy - half),
-                              w.GetDataAxisLabel());
+    auto* p = new CTextEntity(
+        CGePoint2d(left, cy + half),
+        CGePoint2d(left + PixelsToWorldX(w.GetMargins().m_nDataAxisLabelWidth), cy - half),
+        w.GetDataAxisLabel());
     Append(p, kKindValueAxisTitle);
     p->FitFontToBox(m_pWnd->GetPaintContext());
 }
@@ -123,7 +172,9 @@ void CChartFrame::AddLeftValueTitle()
 void CChartFrame::AddBottomCategoryTitle()
 {
     const CChartWnd& w = *m_pWnd;
-    const int col = w.GetMargins().m_nMarginLeft + (ClientWidth() - w.GetMargins().m_nMarginRight - w.GetMargins().m_nMarginLeft) / 2;
+    const int col =
+        w.GetMargins().m_nMarginLeft +
+        (ClientWidth() - w.GetMargins().m_nMarginRight - w.GetMargins().m_nMarginLeft) / 2;
     const double cx = PixelToWorld(col, 0).x;
     const double half = PixelsToWorldX(w.GetMargins().m_nSortAxisLabelWidth) / 2;
     const double bottom = PixelToWorld(0, ClientHeight() - 20).y;
@@ -151,9 +202,10 @@ void CChartFrame::AddLeftCategoryTitle()
     const double cy = Categories() / 2.0;
     const double half = PixelsToWorldY(TextHeight()) / 2;
     const double left = PixelToWorld(10, 0).x;
-    Append(new CTextEntity(CGePoint2d(left, cy + half),
-                           CGePoint2d(left + PixelsToWorldX(w.GetMargins().m_nSortAxisLabelWidth), cy - half),
-                           w.GetSortAxisLabel()),
+    Append(new CTextEntity(
+               CGePoint2d(left, cy + half),
+               CGePoint2d(left + PixelsToWorldX(w.GetMargins().m_nSortAxisLabelWidth), cy - half),
+               w.GetSortAxisLabel()),
            kKindCategoryAxisTitle);
 }
 
@@ -268,9 +320,9 @@ void CChartFrame::BuildChartTitle()
 {
     const int cw = ClientWidth();
     const int tw = m_pWnd->GetMargins().m_nChartTitleWidth;
-    auto* p = new CTextEntity(PixelToWorld(cw / 2 - tw / 2, 20),
-                              PixelToWorld(cw / 2 + tw / 2, 20 + TextHeight()),
-                              m_pWnd->GetChartTitle());
+    auto* p =
+        new CTextEntity(PixelToWorld(cw / 2 - tw / 2, 20),
+                        PixelToWorld(cw / 2 + tw / 2, 20 + TextHeight()), m_pWnd->GetChartTitle());
     Append(p, kKindChartTitle);
     p->FitFontToBox(m_pWnd->GetPaintContext());
 }
@@ -279,9 +331,15 @@ void CChartFrame::BuildValueAxisLabels(bool) {}
 
 void CChartFrame::BuildCategoryAxisLabels(bool) {}
 
-void CChartFrame::BuildValueAxisTitle() { AddLeftValueTitle(); }
+void CChartFrame::BuildValueAxisTitle()
+{
+    AddLeftValueTitle();
+}
 
-void CChartFrame::BuildCategoryAxisTitle() { AddBottomCategoryTitle(); }
+void CChartFrame::BuildCategoryAxisTitle()
+{
+    AddBottomCategoryTitle();
+}
 
 void CChartFrame::BuildLegend()
 {
@@ -289,7 +347,9 @@ void CChartFrame::BuildLegend()
     const int n = charttype::LegendListsCategories(w.GetChartType()) ? Categories() : Series();
     const double h = PixelsToWorldY(1.5 * TextHeight());
     const double width = PixelsToWorldX(w.GetMargins().m_nLegendWidth);
-    const int row = w.GetMargins().m_nMarginTop + (ClientHeight() - w.GetMargins().m_nMarginBottom - w.GetMargins().m_nMarginTop) / 2;
+    const int row =
+        w.GetMargins().m_nMarginTop +
+        (ClientHeight() - w.GetMargins().m_nMarginBottom - w.GetMargins().m_nMarginTop) / 2;
     const CGePoint2d anchor = PixelToWorld(ClientWidth() - 10, row);
     const double left = anchor.x - width;
     const double top = anchor.y + n * h / 2;
@@ -301,9 +361,9 @@ void CChartFrame::BuildLegend()
     // The key is square on screen: its side is the row height in pixels, taken along x.
     const double s = PixelsToWorldX(WorldToPixelsY(h));
     for (int t = 0; t < n; ++t) {
-        auto* text = new CLegendTextEntity(CGePoint2d(left, top - t * h),
-                                           CGePoint2d(anchor.x, top - (t + 1) * h),
-                                           w.GetLegendName(t));
+        auto* text =
+            new CLegendTextEntity(CGePoint2d(left, top - t * h),
+                                  CGePoint2d(anchor.x, top - (t + 1) * h), w.GetLegendName(t));
         text->SetIndices(t, t);
         text->SetFillColor(DefaultPaletteColor(t));
         Append(text, kKindLegendText);

@@ -81,8 +81,8 @@ protected:
     // Plot-area rectangle in the window's plot colour.
     void AddPlotArea(const CGePoint2d& c1, const CGePoint2d& c2);
     // An axis with major ticks of type 1 and no minor ticks; tick lengths from extent.
-    void AddAxis(const CGePoint2d& p1, const CGePoint2d& p2, double start, double end,
-                 double unit, double tickExtent, int nKind);
+    void AddAxis(const CGePoint2d& p1, const CGePoint2d& p2, double start, double end, double unit,
+                 double tickExtent, int nKind);
     // 2-D gridlines over a rectangle: orientation 1 vertical, 2 horizontal.
     void AddGridlines(const CGePoint2d& c1, const CGePoint2d& c2, double start, double end,
                       double step, int orientation, int nKind);

@@ -25,13 +25,19 @@ constexpr double kLabelGap = 5.0;
 // Width of a stacked column or bar, in categories.
 constexpr double kStackWidth = 1.0 / 3.0;
 
-} // namespace
+}  // namespace
 
 // ---- Reading ---------------------------------------------------------------------------------------
 
-double CChartFrame::Value(int j, int i) const { return Model().GetCell(j, i); }
+double CChartFrame::Value(int j, int i) const
+{
+    return Model().GetCell(j, i);
+}
 
-COLORREF CChartFrame::LegendColor(int n) const { return m_pWnd->GetLegendColor(n); }
+COLORREF CChartFrame::LegendColor(int n) const
+{
+    return m_pWnd->GetLegendColor(n);
+}
 
 SIZE CChartFrame::LabelTextSize(const std::string& text) const
 {

@@ -21,7 +21,7 @@ bool IsTitleKind(int nKind)
            nKind == kKindChartTitle;
 }
 
-} // namespace
+}  // namespace
 
 CChartHandler::CChartHandler(CChartWnd* pWnd) : CTrackingHandler(pWnd) {}
 
@@ -73,7 +73,10 @@ void CChartHandler::OnLButtonUp(UINT, POINT point)
     HideFeedback();
 }
 
-void CChartHandler::HoverSelected(POINT) { DropHandle(); }
+void CChartHandler::HoverSelected(POINT)
+{
+    DropHandle();
+}
 
 void CChartHandler::TrackSelected(int nKind, const CGePoint2d& point)
 {
@@ -142,33 +145,78 @@ void CChartHandler::OnRButtonDown(UINT, POINT point)
 
 // ---- Format and clear commands ------------------------------------------------------------------
 
-bool CChartHandler::FormatChartTitle() { return false; }
-bool CChartHandler::FormatAxisTitle() { return false; }
-bool CChartHandler::FormatAxis() { return false; }
-bool CChartHandler::FormatChartArea() { return false; }
-bool CChartHandler::FormatPlotArea() { return false; }
-bool CChartHandler::FormatGridlines() { return false; }
-bool CChartHandler::FormatDataPoint() { return false; }
-bool CChartHandler::FormatDataSeries() { return false; }
-bool CChartHandler::FormatLegend() { return false; }
-bool CChartHandler::FormatLegendEntry() { return false; }
-bool CChartHandler::FormatLegendKey() { return false; }
-bool CChartHandler::ClearSelected() { return false; }
+bool CChartHandler::FormatChartTitle()
+{
+    return false;
+}
+bool CChartHandler::FormatAxisTitle()
+{
+    return false;
+}
+bool CChartHandler::FormatAxis()
+{
+    return false;
+}
+bool CChartHandler::FormatChartArea()
+{
+    return false;
+}
+bool CChartHandler::FormatPlotArea()
+{
+    return false;
+}
+bool CChartHandler::FormatGridlines()
+{
+    return false;
+}
+bool CChartHandler::FormatDataPoint()
+{
+    return false;
+}
+bool CChartHandler::FormatDataSeries()
+{
+    return false;
+}
+bool CChartHandler::FormatLegend()
+{
+    return false;
+}
+bool CChartHandler::FormatLegendEntry()
+{
+    return false;
+}
+bool CChartHandler::FormatLegendKey()
+{
+    return false;
+}
+bool CChartHandler::ClearSelected()
+{
+    return false;
+}
 
 // ---- Selection pieces ---------------------------------------------------------------------------
 
-CLayeredEntityGroup& CChartHandler::Layers() const { return m_pWnd->GetLayers(); }
+CLayeredEntityGroup& CChartHandler::Layers() const
+{
+    return m_pWnd->GetLayers();
+}
 
-CEntityGroup& CChartHandler::Selection() const { return m_pWnd->GetSelection(); }
+CEntityGroup& CChartHandler::Selection() const
+{
+    return m_pWnd->GetSelection();
+}
 
-CChartModel& CChartHandler::Model() const { return *m_pWnd->GetModel(); }
+CChartModel& CChartHandler::Model() const
+{
+    return *m_pWnd->GetModel();
+}
 
 void CChartHandler::BeginHitRun(POINT point)
 {
     // Kinds that a hit test looks for (walls and kinds no element uses are never hit).
-    static constexpr bool kTested[kKindCount] = {
-        false, true, true, false, false, true, true, true, true, true, false,
-        true,  false, true, true, true, true, true, true, true, true};
+    static constexpr bool kTested[kKindCount] = {false, true, true, false, false, true,  true,
+                                                 true,  true, true, false, true,  false, true,
+                                                 true,  true, true, true,  true,  true,  true};
     m_hitRun = HitRun{};
     m_hitRun.point = point;
     int nLeft = 0;
@@ -220,12 +268,12 @@ void CChartHandler::HitTestLeft(POINT point)
     m_pSelected = nullptr;
     // A big chart is walked once per click, not once per element test.
     BeginHitRun(point);
-    const bool bHit =
-        HitLegendKey(point) || HitLegendEntry(point) || HitLegend(point) ||
-        HitChartTitle(point) || HitValueAxisTitle(point) || HitCategoryAxisTitle(point) ||
-        HitDataLabel(point) || HitDataPointLeft(point) || HitValueAxis(point) ||
-        HitCategoryAxis(point) || HitValueGridlines(point) || HitCategoryGridlines(point) ||
-        HitPlotArea(point) || HitChartArea(point);
+    const bool bHit = HitLegendKey(point) || HitLegendEntry(point) || HitLegend(point) ||
+                      HitChartTitle(point) || HitValueAxisTitle(point) ||
+                      HitCategoryAxisTitle(point) || HitDataLabel(point) ||
+                      HitDataPointLeft(point) || HitValueAxis(point) || HitCategoryAxis(point) ||
+                      HitValueGridlines(point) || HitCategoryGridlines(point) ||
+                      HitPlotArea(point) || HitChartArea(point);
     EndHitRun();
     if (!bHit) Selection().RemoveAll();
 }
@@ -234,12 +282,12 @@ void CChartHandler::HitTestRight(POINT point)
 {
     m_pSelected = nullptr;
     BeginHitRun(point);
-    const bool bHit =
-        HitLegendKey(point) || HitLegendEntry(point) || HitLegend(point) ||
-        HitChartTitle(point) || HitValueAxisTitle(point) || HitCategoryAxisTitle(point) ||
-        HitDataLabel(point) || HitDataPointRight(point) || HitValueAxis(point) ||
-        HitCategoryAxis(point) || HitValueGridlines(point) || HitCategoryGridlines(point) ||
-        HitPlotArea(point) || HitChartArea(point);
+    const bool bHit = HitLegendKey(point) || HitLegendEntry(point) || HitLegend(point) ||
+                      HitChartTitle(point) || HitValueAxisTitle(point) ||
+                      HitCategoryAxisTitle(point) || HitDataLabel(point) ||
+                      HitDataPointRight(point) || HitValueAxis(point) || HitCategoryAxis(point) ||
+                      HitValueGridlines(point) || HitCategoryGridlines(point) ||
+                      HitPlotArea(point) || HitChartArea(point);
     EndHitRun();
     if (!bHit) Selection().RemoveAll();
 }
@@ -294,7 +342,10 @@ bool CChartHandler::HitTitle(int nKind, POINT point)
     return true;
 }
 
-bool CChartHandler::HitChartTitle(POINT point) { return HitTitle(kKindChartTitle, point); }
+bool CChartHandler::HitChartTitle(POINT point)
+{
+    return HitTitle(kKindChartTitle, point);
+}
 
 bool CChartHandler::HitValueAxisTitle(POINT point)
 {
@@ -306,7 +357,10 @@ bool CChartHandler::HitCategoryAxisTitle(POINT point)
     return HitTitle(kKindCategoryAxisTitle, point);
 }
 
-bool CChartHandler::HitDataLabel(POINT point) { return HitSimple(kKindDataLabel, point); }
+bool CChartHandler::HitDataLabel(POINT point)
+{
+    return HitSimple(kKindDataLabel, point);
+}
 
 bool CChartHandler::HitValueAxis(POINT point)
 {
@@ -346,9 +400,15 @@ bool CChartHandler::HitDataPoint(POINT point, bool bRight)
     return true;
 }
 
-bool CChartHandler::HitDataPointLeft(POINT point) { return HitDataPoint(point, false); }
+bool CChartHandler::HitDataPointLeft(POINT point)
+{
+    return HitDataPoint(point, false);
+}
 
-bool CChartHandler::HitDataPointRight(POINT point) { return HitDataPoint(point, true); }
+bool CChartHandler::HitDataPointRight(POINT point)
+{
+    return HitDataPoint(point, true);
+}
 
 bool CChartHandler::HitValueGridlines(POINT point)
 {
@@ -369,4 +429,7 @@ bool CChartHandler::HitPlotArea(POINT point)
     return true;
 }
 
-bool CChartHandler::HitChartArea(POINT point) { return HitSimple(kKindChartArea, point); }
+bool CChartHandler::HitChartArea(POINT point)
+{
+    return HitSimple(kKindChartArea, point);
+}

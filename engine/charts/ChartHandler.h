@@ -25,14 +25,14 @@ struct CPopupMenu;
 enum : int {
     kHandleNone = 0,
     kHandleValue = 1,
-    kHandleCorner1 = 2,       // first corner
-    kHandleTop = 3,           // middle of the first corner's horizontal edge
-    kHandleTopRight = 4,      // second corner's x, first corner's y
-    kHandleRight = 5,         // middle of the second corner's vertical edge
-    kHandleCorner2 = 6,       // second corner
-    kHandleBottom = 7,        // middle of the second corner's horizontal edge
-    kHandleBottomLeft = 8,    // first corner's x, second corner's y
-    kHandleLeft = 9,          // middle of the first corner's vertical edge
+    kHandleCorner1 = 2,     // first corner
+    kHandleTop = 3,         // middle of the first corner's horizontal edge
+    kHandleTopRight = 4,    // second corner's x, first corner's y
+    kHandleRight = 5,       // middle of the second corner's vertical edge
+    kHandleCorner2 = 6,     // second corner
+    kHandleBottom = 7,      // middle of the second corner's horizontal edge
+    kHandleBottomLeft = 8,  // first corner's x, second corner's y
+    kHandleLeft = 9,        // middle of the first corner's vertical edge
 };
 
 class CChartHandler : public CTrackingHandler {
@@ -223,7 +223,7 @@ protected:
     CGeVector2d m_vDrag;
     CChartEntity* m_pSelected = nullptr;  // the element a drag acts on; in the frame container
     POINT m_ptTooltip{0, 0};
-    double m_dShareAtPress = 0.0;  // |share| of the pressed point in its category (100% leaves)
+    double m_dShareAtPress = 0.0;   // |share| of the pressed point in its category (100% leaves)
     CEntityGroup m_holding{false};  // elements that keep their pixels across a mapping change
 
 private:

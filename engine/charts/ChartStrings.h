@@ -8,4 +8,4 @@ inline constexpr const char* kUnknownChartType = "未知图表类型！";
 // Face of the measuring font and of every chart text.
 inline constexpr const char* kFontFace = "宋体";
 
-} // namespace chartstr
+}  // namespace chartstr

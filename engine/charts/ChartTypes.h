@@ -96,8 +96,8 @@ struct TypeInfo {
     bool smooth;               // smooth curves through the points
     bool threeD;               // depth: walls and floor, or a pie's side
     ScaleKind scale;
-    bool swapAxes;             // values along x, categories along y (bars)
-    bool legendCategories;     // the legend lists categories with their colours, not series
+    bool swapAxes;          // values along x, categories along y (bars)
+    bool legendCategories;  // the legend lists categories with their colours, not series
     FrameLeaf frame;
     HandlerLeaf handler;
 };
@@ -107,21 +107,51 @@ struct TypeInfo {
 const TypeInfo& Info(int t);
 
 // 27, 28 and every number outside 1..35 have no geometry in the layout.
-inline bool HasLayout(int t) { return Info(t).family != Family::kNone; }
+inline bool HasLayout(int t)
+{
+    return Info(t).family != Family::kNone;
+}
 
 // The legend lists categories (with per-category colours) for these.
-inline bool LegendListsCategories(int t) { return Info(t).legendCategories; }
+inline bool LegendListsCategories(int t)
+{
+    return Info(t).legendCategories;
+}
 
-inline bool IsPie2D(int t) { return Info(t).family == Family::kPie; }
-inline bool IsPie3D(int t) { return Info(t).family == Family::kPie3D; }
-inline bool IsPie(int t) { return IsPie2D(t) || IsPie3D(t); }
+inline bool IsPie2D(int t)
+{
+    return Info(t).family == Family::kPie;
+}
+inline bool IsPie3D(int t)
+{
+    return Info(t).family == Family::kPie3D;
+}
+inline bool IsPie(int t)
+{
+    return IsPie2D(t) || IsPie3D(t);
+}
 
 // Bars swap the axes: values along x, categories along y.
-inline bool IsBar(int t) { return Info(t).swapAxes; }
-inline bool IsBar3D(int t) { return Info(t).family == Family::kBar3D; }
-inline bool IsColumn3D(int t) { return Info(t).family == Family::kColumn3D; }
-inline bool IsArea(int t) { return Info(t).family == Family::kArea; }
-inline bool IsScatter(int t) { return Info(t).family == Family::kScatter; }
+inline bool IsBar(int t)
+{
+    return Info(t).swapAxes;
+}
+inline bool IsBar3D(int t)
+{
+    return Info(t).family == Family::kBar3D;
+}
+inline bool IsColumn3D(int t)
+{
+    return Info(t).family == Family::kColumn3D;
+}
+inline bool IsArea(int t)
+{
+    return Info(t).family == Family::kArea;
+}
+inline bool IsScatter(int t)
+{
+    return Info(t).family == Family::kScatter;
+}
 
 // Columns and bars, 2-D and 3-D: one rectangle per value.
 inline bool IsColumnOrBar(int t)
@@ -137,19 +167,28 @@ inline bool IsLineOrArea(int t)
 }
 
 // The 100% subtypes: the scale search may put the top tick exactly on 100.
-inline bool IsPercent(int t) { return Info(t).stack == chartseries::Stack::kPercent; }
+inline bool IsPercent(int t)
+{
+    return Info(t).stack == chartseries::Stack::kPercent;
+}
 
 // Stacked bars and columns sum the values of one sign per category.
 inline bool IsStackedColumnOrBar(int t)
 {
     return IsColumnOrBar(t) && Info(t).stack == chartseries::Stack::kSum;
 }
-inline bool IsPercentColumnOrBar(int t) { return IsColumnOrBar(t) && IsPercent(t); }
+inline bool IsPercentColumnOrBar(int t)
+{
+    return IsColumnOrBar(t) && IsPercent(t);
+}
 // Stacked lines and areas use running sums over the series.
 inline bool IsStackedLineOrArea(int t)
 {
     return IsLineOrArea(t) && Info(t).stack == chartseries::Stack::kSum;
 }
-inline bool IsPercentLineOrArea(int t) { return IsLineOrArea(t) && IsPercent(t); }
+inline bool IsPercentLineOrArea(int t)
+{
+    return IsLineOrArea(t) && IsPercent(t);
+}
 
-} // namespace charttype
+}  // namespace charttype

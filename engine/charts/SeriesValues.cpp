@@ -13,7 +13,10 @@ double AbsTotal(const CChartModel& m, int i)
     return t;
 }
 
-double Share(double v, double total) { return total != 0.0 ? 100.0 * v / total : 0.0; }
+double Share(double v, double total)
+{
+    return total != 0.0 ? 100.0 * v / total : 0.0;
+}
 
 void StackCategory(const CChartModel& m, int i, Stack mode, std::vector<Segment>& out)
 {
@@ -44,11 +47,17 @@ void RunningSums(const CChartModel& m, int i, Stack mode, std::vector<double>& o
     for (int j = 0; j < S; ++j) {
         const double v = m.GetCell(j, i);
         switch (mode) {
-        case Stack::kNone: out[j] = v; break;
-        case Stack::kSum: out[j] = run += v; break;
-        case Stack::kPercent: out[j] = run += Share(v, total); break;
+        case Stack::kNone:
+            out[j] = v;
+            break;
+        case Stack::kSum:
+            out[j] = run += v;
+            break;
+        case Stack::kPercent:
+            out[j] = run += Share(v, total);
+            break;
         }
     }
 }
 
-} // namespace chartseries
+}  // namespace chartseries

@@ -37,4 +37,4 @@ void StackCategory(const CChartModel& m, int i, Stack mode, std::vector<Segment>
 // the series (kSum) or the running sum of the shares (kPercent).
 void RunningSums(const CChartModel& m, int i, Stack mode, std::vector<double>& out);
 
-} // namespace chartseries
+}  // namespace chartseries

@@ -16,15 +16,13 @@ constexpr COLORREF kPalette[16] = {
 
 void FreeRows(double**& rows, int count)
 {
-    if (!rows)
-        return;
-    for (int i = 0; i < count; ++i)
-        delete[] rows[i];
+    if (!rows) return;
+    for (int i = 0; i < count; ++i) delete[] rows[i];
     delete[] rows;
     rows = nullptr;
 }
 
-} // namespace
+}  // namespace
 
 COLORREF DefaultPaletteColor(int n)
 {
@@ -47,10 +45,8 @@ CChartModel::~CChartModel()
 
 void CChartModel::SetData(int nSeries, int nCategories, double** ppTable, bool bFree)
 {
-    if (bFree)
-        FreeTables();
-    if (nSeries < 0)
-        return;
+    if (bFree) FreeTables();
+    if (nSeries < 0) return;
     m_ppValues = ppTable;
     m_nSeries = nSeries;
     m_nCategories = nCategories;
@@ -60,19 +56,16 @@ bool CChartModel::CreateTable(int nSeries, int nCategories, bool bFree)
 {
     const int s = static_cast<std::int16_t>(nSeries);
     const int c = static_cast<std::int16_t>(nCategories);
-    if (s <= 0 || c <= 0 || !IsAcceptableTableSize(s, c))
-        return false;
+    if (s <= 0 || c <= 0 || !IsAcceptableTableSize(s, c)) return false;
     // Allocate everything before touching the old table, so a failure leaves it in place.
     double** rows = new double*[s]();
     try {
-        for (int i = 0; i < s; ++i)
-            rows[i] = new double[c]();
+        for (int i = 0; i < s; ++i) rows[i] = new double[c]();
     } catch (...) {
         FreeRows(rows, s);
         throw;
     }
-    if (bFree)
-        FreeTables();
+    if (bFree) FreeTables();
     SetData(s, c, rows, false);
     return true;
 }
@@ -81,10 +74,8 @@ bool CChartModel::SetCell(int row, int col, double value)
 {
     const int r = static_cast<std::int16_t>(row);
     const int c = static_cast<std::int16_t>(col);
-    if (r <= 0 || c <= 0 || !m_ppValues)
-        return false;
-    if (r > m_nSeries || c > m_nCategories)
-        return false;
+    if (r <= 0 || c <= 0 || !m_ppValues) return false;
+    if (r > m_nSeries || c > m_nCategories) return false;
     m_ppValues[r - 1][c - 1] = value;
     return true;
 }
@@ -127,5 +118,4 @@ void CChartModel::BuildXValues(const std::vector<std::string>* pCategoryLabels, 
     };
     for (int j = 0; j < n; ++j)
         m_ppXValues[0][j] = bNumeric ? numtext::Atof(label(j)) : static_cast<double>(j + 1);
-
 }

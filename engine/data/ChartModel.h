@@ -49,7 +49,11 @@ public:
 
     int GetSeriesCount() const { return m_nSeries; }
     int GetCategoryCount() const { return m_nCategories; }
-    void SetCounts(int nSeries, int nCategories) { m_nSeries = nSeries; m_nCategories = nCategories; }
+    void SetCounts(int nSeries, int nCategories)
+    {
+        m_nSeries = nSeries;
+        m_nCategories = nCategories;
+    }
 
     // ---- Mapping -----------------------------------------------------------------------------
 

@@ -17,7 +17,7 @@ constexpr std::size_t kChunk = 64 * 1024;
 constexpr std::size_t kMaxLine = 1024 * 1024;
 constexpr std::size_t kOutFlush = 64 * 1024;
 
-} // namespace
+}  // namespace
 
 CDataFileReader::CDataFileReader() = default;
 
@@ -54,8 +54,7 @@ bool CDataFileReader::Open(const std::string& path, OpenMode mode)
             fd = -1;
         }
     }
-    if (fd < 0)
-        return false;
+    if (fd < 0) return false;
     m_fd = fd;
     m_buf.assign(kChunk, '\0');
     m_pos = m_end = 0;
@@ -68,8 +67,7 @@ bool CDataFileReader::Open(const std::string& path, OpenMode mode)
 
 void CDataFileReader::Close()
 {
-    if (m_fd < 0)
-        return;
+    if (m_fd < 0) return;
     FlushOutput();
     ::close(m_fd);
     m_fd = -1;
@@ -81,16 +79,14 @@ void CDataFileReader::Close()
 
 bool CDataFileReader::Fill()
 {
-    if (m_bEof || m_fd < 0)
-        return false;
+    if (m_bEof || m_fd < 0) return false;
     // Keep the unread tail at the front, then read behind it.
     if (m_pos > 0) {
         std::memmove(m_buf.data(), m_buf.data() + m_pos, m_end - m_pos);
         m_end -= m_pos;
         m_pos = 0;
     }
-    if (m_end == m_buf.size())
-        m_buf.resize(m_buf.size() * 2);
+    if (m_end == m_buf.size()) m_buf.resize(m_buf.size() * 2);
     ssize_t n;
     do {
         n = ::read(m_fd, m_buf.data() + m_end, m_buf.size() - m_end);
@@ -110,8 +106,7 @@ bool CDataFileReader::Fill()
 
 bool CDataFileReader::NextLine(std::string_view& line)
 {
-    if (m_fd < 0)
-        return false;
+    if (m_fd < 0) return false;
     std::size_t scanFrom = m_pos;
     for (;;) {
         const char* base = m_buf.data();
@@ -128,8 +123,7 @@ bool CDataFileReader::NextLine(std::string_view& line)
             m_overflow.assign(head);
             m_pos = m_end;
             for (;;) {
-                if (!Fill())
-                    break;
+                if (!Fill()) break;
                 const void* skip = std::memchr(m_buf.data(), '\n', m_end);
                 if (skip) {
                     m_pos = static_cast<const char*>(skip) - m_buf.data() + 1;
@@ -186,27 +180,22 @@ bool CDataFileReader::Parse(int& nSeries, int& nCategories, double**& ppTable)
     nSeries = -1;
     nCategories = -1;
     ppTable = nullptr;
-    if (m_bReadError || !IsAcceptableTableSize(s, c))
-        return false;
+    if (m_bReadError || !IsAcceptableTableSize(s, c)) return false;
 
     double** rows = new double*[s]();
     try {
-        for (int i = 0; i < s; ++i)
-            rows[i] = new double[c];
+        for (int i = 0; i < s; ++i) rows[i] = new double[c];
     } catch (...) {
-        for (int i = 0; i < s; ++i)
-            delete[] rows[i];
+        for (int i = 0; i < s; ++i) delete[] rows[i];
         delete[] rows;
         throw;
     }
     for (int i = 0; i < s; ++i) {
         double* row = rows[i];
-        for (int j = 0; j < c; ++j)
-            row[j] = ReadDouble();
+        for (int j = 0; j < c; ++j) row[j] = ReadDouble();
     }
     if (m_bReadError) {
-        for (int i = 0; i < s; ++i)
-            delete[] rows[i];
+        for (int i = 0; i < s; ++i) delete[] rows[i];
         delete[] rows;
         return false;
     }
@@ -221,8 +210,7 @@ void CDataFileReader::FlushOutput()
     std::size_t done = 0;
     while (done < m_out.size() && m_fd >= 0) {
         const ssize_t n = ::write(m_fd, m_out.data() + done, m_out.size() - done);
-        if (n < 0 && errno == EINTR)
-            continue;
+        if (n < 0 && errno == EINTR) continue;
         if (n <= 0) {
             m_bWriteError = true;
             break;
@@ -236,16 +224,14 @@ void CDataFileReader::WriteInt(int value)
 {
     m_out += numtext::FormatInt(value);
     m_out += '\n';
-    if (m_out.size() >= kOutFlush)
-        FlushOutput();
+    if (m_out.size() >= kOutFlush) FlushOutput();
 }
 
 void CDataFileReader::WriteDouble(double value)
 {
     m_out += numtext::FormatFixed6(value);
     m_out += '\n';
-    if (m_out.size() >= kOutFlush)
-        FlushOutput();
+    if (m_out.size() >= kOutFlush) FlushOutput();
 }
 
 void CDataFileReader::WriteBool(BOOL value)
@@ -257,6 +243,5 @@ void CDataFileReader::WriteLine(const std::string& text)
 {
     m_out += numtext::Trim(text);
     m_out += '\n';
-    if (m_out.size() >= kOutFlush)
-        FlushOutput();
+    if (m_out.size() >= kOutFlush) FlushOutput();
 }

@@ -10,4 +10,4 @@ inline constexpr const char* kInvalidDataFile = "无效数据文件";
 // Default series names and category labels, formatted with the 1-based index.
 inline constexpr const char* kSeriesNamePrefix = "系列";  // "系列%d"
 
-} // namespace datastr
+}  // namespace datastr

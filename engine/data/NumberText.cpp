@@ -34,34 +34,29 @@ double ParseUnsigned(const char* p, const char* e)
     double v = 0.0;
     if (*p == '0' && p + 1 < e && (p[1] == 'x' || p[1] == 'X')) {
         const char* q = p + 2;
-        const bool hasHex = q < e && (IsHexDigit(*q) || (*q == '.' && q + 1 < e && IsHexDigit(q[1])));
-        if (!hasHex)
-            return 0.0;  // the "0" before an x that starts no number
+        const bool hasHex =
+            q < e && (IsHexDigit(*q) || (*q == '.' && q + 1 < e && IsHexDigit(q[1])));
+        if (!hasHex) return 0.0;  // the "0" before an x that starts no number
         const auto r = std::from_chars(q, e, v, std::chars_format::hex);
-        if (r.ec == std::errc::result_out_of_range)
-            return StrtodC(p, e);
+        if (r.ec == std::errc::result_out_of_range) return StrtodC(p, e);
         return r.ec == std::errc() ? v : 0.0;
     }
     // from_chars takes no sign of its own here (it was consumed), so only these may start.
     const char c = *p;
-    if (!(IsDigit(c) || c == '.' || c == 'i' || c == 'I' || c == 'n' || c == 'N'))
-        return 0.0;
+    if (!(IsDigit(c) || c == '.' || c == 'i' || c == 'I' || c == 'n' || c == 'N')) return 0.0;
     const auto r = std::from_chars(p, e, v, std::chars_format::general);
-    if (r.ec == std::errc::result_out_of_range)
-        return StrtodC(p, e);
+    if (r.ec == std::errc::result_out_of_range) return StrtodC(p, e);
     return r.ec == std::errc() ? v : 0.0;
 }
 
-} // namespace
+}  // namespace
 
 std::string_view Trim(std::string_view s)
 {
     std::size_t b = 0;
     std::size_t e = s.size();
-    while (b < e && IsSpace(s[b]))
-        ++b;
-    while (e > b && IsSpace(s[e - 1]))
-        --e;
+    while (b < e && IsSpace(s[b])) ++b;
+    while (e > b && IsSpace(s[e - 1])) --e;
     return s.substr(b, e - b);
 }
 
@@ -69,8 +64,7 @@ int Atoi(std::string_view s)
 {
     const char* p = s.data();
     const char* e = p + s.size();
-    while (p < e && IsSpace(*p))
-        ++p;
+    while (p < e && IsSpace(*p)) ++p;
     bool neg = false;
     if (p < e && (*p == '+' || *p == '-')) {
         neg = *p == '-';
@@ -80,15 +74,11 @@ int Atoi(std::string_view s)
     std::int64_t v = 0;
     constexpr std::int64_t kLimit = static_cast<std::int64_t>(INT_MAX) + 1;
     for (; p < e && IsDigit(*p); ++p) {
-        if (v < kLimit)
-            v = v * 10 + (*p - '0');
+        if (v < kLimit) v = v * 10 + (*p - '0');
     }
-    if (neg)
-        v = -v;
-    if (v > INT_MAX)
-        return INT_MAX;
-    if (v < INT_MIN)
-        return INT_MIN;
+    if (neg) v = -v;
+    if (v > INT_MAX) return INT_MAX;
+    if (v < INT_MIN) return INT_MIN;
     return static_cast<int>(v);
 }
 
@@ -96,16 +86,14 @@ double Atof(std::string_view s)
 {
     const char* p = s.data();
     const char* e = p + s.size();
-    while (p < e && IsSpace(*p))
-        ++p;
+    while (p < e && IsSpace(*p)) ++p;
     // Fast path for the common decimal number: from_chars takes the "-" itself; a leading "0"
     // followed by x is left to the full path (hexadecimal).
     if (p < e) {
         const char* d = (*p == '-' && p + 1 < e) ? p + 1 : p;
         if (IsDigit(*d) && !(*d == '0' && d + 1 < e && (d[1] == 'x' || d[1] == 'X'))) {
             double v = 0.0;
-            if (std::from_chars(p, e, v).ec == std::errc())
-                return v;
+            if (std::from_chars(p, e, v).ec == std::errc()) return v;
         }
     }
     bool neg = false;
@@ -113,8 +101,7 @@ double Atof(std::string_view s)
         neg = *p == '-';
         ++p;
     }
-    if (p == e)
-        return 0.0;
+    if (p == e) return 0.0;
     const double v = ParseUnsigned(p, e);
     return neg ? -v : v;
 }
@@ -131,9 +118,8 @@ std::string FormatFixed6(double value)
     // The widest fixed text of a double is about 330 characters.
     char buf[400];
     const auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, 6);
-    if (r.ec != std::errc())
-        return "0.000000";
+    if (r.ec != std::errc()) return "0.000000";
     return std::string(buf, r.ptr);
 }
 
-} // namespace numtext
+}  // namespace numtext

@@ -29,4 +29,4 @@ inline bool IsSpace(char c)
 // Trimmed at both ends.
 std::string_view Trim(std::string_view s);
 
-} // namespace numtext
+}  // namespace numtext

@@ -11,16 +11,13 @@ namespace {
 LONG ToPixel(double v)
 {
     const double t = std::trunc(v);
-    if (!(t == t))
-        return 0;
-    if (t >= 2147483647.0)
-        return 2147483647;
-    if (t <= -2147483648.0)
-        return -2147483647 - 1;
+    if (!(t == t)) return 0;
+    if (t >= 2147483647.0) return 2147483647;
+    if (t <= -2147483648.0) return -2147483647 - 1;
     return static_cast<LONG>(t);
 }
 
-} // namespace
+}  // namespace
 
 CPlotMapping::CPlotMapping(double dUnitsPerPixelX, double dUnitsPerPixelY, int nPixelOriginX,
                            int nPixelOriginY, double dWorldOriginX, double dWorldOriginY)

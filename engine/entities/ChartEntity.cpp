@@ -24,7 +24,10 @@ int TakeNextId()
 }
 }  // namespace
 
-int CChartEntity::PeekNextId() { return s_nNextId; }
+int CChartEntity::PeekNextId()
+{
+    return s_nNextId;
+}
 
 // ---- Construction ---------------------------------------------------------------------------
 
@@ -49,21 +52,42 @@ CChartEntity::~CChartEntity() = default;
 
 // ---- Virtual operations: base behaviour -----------------------------------------------------
 
-CChartEntity* CChartEntity::Clone() const { return new CChartEntity(*this); }
+CChartEntity* CChartEntity::Clone() const
+{
+    return new CChartEntity(*this);
+}
 
 void CChartEntity::GetBoundingBox(CGeBox2d&) const {}
 
-bool CChartEntity::HitTest(int, int, const CPaintContext&) const { return false; }
+bool CChartEntity::HitTest(int, int, const CPaintContext&) const
+{
+    return false;
+}
 
-void CChartEntity::SetVisible(bool bVisible) { SetFlag(kFlagVisible, bVisible); }
+void CChartEntity::SetVisible(bool bVisible)
+{
+    SetFlag(kFlagVisible, bVisible);
+}
 
-void CChartEntity::SetSelectionState(int nState) { m_nSelState = static_cast<std::int8_t>(nState); }
+void CChartEntity::SetSelectionState(int nState)
+{
+    m_nSelState = static_cast<std::int8_t>(nState);
+}
 
-void CChartEntity::SetElementKind(int nKind) { m_nKind = nKind; }
+void CChartEntity::SetElementKind(int nKind)
+{
+    m_nKind = nKind;
+}
 
-double CChartEntity::GetValue() const { return m_dValue; }
+double CChartEntity::GetValue() const
+{
+    return m_dValue;
+}
 
-void CChartEntity::SetValue(double dValue) { m_dValue = dValue; }
+void CChartEntity::SetValue(double dValue)
+{
+    m_dValue = dValue;
+}
 
 void CChartEntity::Draw(CDeviceContext&, const CPaintContext&, int) {}
 
@@ -77,7 +101,10 @@ void CChartEntity::MoveBy(const CGeVector2d&) {}
 
 void CChartEntity::MoveFromTo(const CGePoint2d&, const CGePoint2d&) {}
 
-const char* CChartEntity::GetClassName() const { return "CChartEntity"; }
+const char* CChartEntity::GetClassName() const
+{
+    return "CChartEntity";
+}
 
 // ---- Attributes -----------------------------------------------------------------------------
 

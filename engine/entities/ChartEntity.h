@@ -46,9 +46,9 @@ enum : int {
 // Selection states.
 enum : int {
     kSelNone = 0,
-    kSelSingle = 1,      // selected on its own
-    kSelSeries = 2,      // one member of a whole selected series
-    kSelEditing = 4,     // a title being edited in place
+    kSelSingle = 1,   // selected on its own
+    kSelSeries = 2,   // one member of a whole selected series
+    kSelEditing = 4,  // a title being edited in place
 };
 
 // Drawing modes: the third argument of Draw. Any other value draws solid black.
@@ -163,7 +163,7 @@ private:
     std::uint32_t m_rgbLine = 0x00000000u;  // COLORREF of the line colour
     std::uint32_t m_rgbFill = 0x0000FF00u;  // COLORREF of the fill colour
     std::int32_t m_nKind = 0;
-    std::int16_t m_nPenStyle = 0;           // PS_SOLID
+    std::int16_t m_nPenStyle = 0;  // PS_SOLID
     std::int8_t m_nSelState = 0;
     std::uint8_t m_flags = kFlagVisible | kFlagBorderShown;
     double m_dValue = 0.0;

@@ -7,25 +7,35 @@
 // ---- Construction ---------------------------------------------------------------------------
 
 CCircleEntity::CCircleEntity(const CGePoint2d& centre, double dRadius)
-    : m_ptCentre(centre), m_dRadius(dRadius)
+    : m_ptCentre(centre),
+      m_dRadius(dRadius)
 {
 }
 
 CCircleEntity::CCircleEntity(const CCircleEntity& other)
-    : CChartEntity(other), m_ptCentre(other.m_ptCentre), m_dRadius(other.m_dRadius)
+    : CChartEntity(other),
+      m_ptCentre(other.m_ptCentre),
+      m_dRadius(other.m_dRadius)
 {
 }
 
-CChartEntity* CCircleEntity::Clone() const { return new CCircleEntity(*this); }
+CChartEntity* CCircleEntity::Clone() const
+{
+    return new CCircleEntity(*this);
+}
 
-const char* CCircleEntity::GetClassName() const { return "CCircleEntity"; }
+const char* CCircleEntity::GetClassName() const
+{
+    return "CCircleEntity";
+}
 
 // ---- Geometry -------------------------------------------------------------------------------
 
 void CCircleEntity::GetBoundingBox(CGeBox2d& box) const
 {
-    box.Set(static_cast<float>(m_ptCentre.x - m_dRadius), static_cast<float>(m_ptCentre.y - m_dRadius),
-            static_cast<float>(m_ptCentre.x + m_dRadius), static_cast<float>(m_ptCentre.y + m_dRadius));
+    box.Set(
+        static_cast<float>(m_ptCentre.x - m_dRadius), static_cast<float>(m_ptCentre.y - m_dRadius),
+        static_cast<float>(m_ptCentre.x + m_dRadius), static_cast<float>(m_ptCentre.y + m_dRadius));
 }
 
 CCircleEntity::PixelCircle CCircleEntity::GetPixelCircle(const CPaintContext& ctx) const
@@ -34,7 +44,10 @@ CCircleEntity::PixelCircle CCircleEntity::GetPixelCircle(const CPaintContext& ct
                        static_cast<int>(ctx.WorldToPixelsX(m_dRadius))};
 }
 
-void CCircleEntity::MoveBy(const CGeVector2d& v) { m_ptCentre += v; }
+void CCircleEntity::MoveBy(const CGeVector2d& v)
+{
+    m_ptCentre += v;
+}
 
 void CCircleEntity::MoveFromTo(const CGePoint2d& p, const CGePoint2d& q)
 {
@@ -53,8 +66,7 @@ bool CCircleEntity::HitTest(int x, int y, const CPaintContext& ctx) const
 
 void CCircleEntity::Draw(CDeviceContext& dc, const CPaintContext& ctx, int nMode)
 {
-    if (!IsVisible())
-        return;
+    if (!IsVisible()) return;
     const PixelCircle px = GetPixelCircle(ctx);
     const POINT c = px.centre;
     const int r = px.r;

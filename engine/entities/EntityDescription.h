@@ -13,8 +13,7 @@
 class CChartEntity;
 class CPaintContext;
 
-struct CEntityDescription
-{
+struct CEntityDescription {
     std::vector<CGePoint2d> points;
     std::vector<POINT> pixels;  // one per point
     bool hasText = false;

@@ -8,14 +8,20 @@ constexpr COLORREF kCyan = 0x00FFFF00u;
 
 CEntityDrawFrame::CEntityDrawFrame(CDeviceContext& dc, const CChartEntity& entity, int nMode,
                                    BrushKind brush)
-    : m_dc(dc), m_entity(entity), m_nMode(nMode), m_nOldRop2(dc.GetROP2())
+    : m_dc(dc),
+      m_entity(entity),
+      m_nMode(nMode),
+      m_nOldRop2(dc.GetROP2())
 {
     Init(entity.GetFillColorRef(), brush == kFilled);
 }
 
 CEntityDrawFrame::CEntityDrawFrame(CDeviceContext& dc, const CChartEntity& entity, int nMode,
                                    COLORREF rgbBrush)
-    : m_dc(dc), m_entity(entity), m_nMode(nMode), m_nOldRop2(dc.GetROP2())
+    : m_dc(dc),
+      m_entity(entity),
+      m_nMode(nMode),
+      m_nOldRop2(dc.GetROP2())
 {
     Init(rgbBrush, true);
 }
@@ -41,17 +47,13 @@ void CEntityDrawFrame::Init(COLORREF rgbBrush, bool bFilled)
 
 CEntityDrawFrame::~CEntityDrawFrame()
 {
-    if (m_bBrushSelected)
-        m_dc.SelectObject(m_pOldBrush);
-    if (m_bPenSelected)
-        m_dc.SelectObject(m_pOldPen);
-    if (m_bFontSelected)
-        m_dc.SelectObject(m_pOldFont);
+    if (m_bBrushSelected) m_dc.SelectObject(m_pOldBrush);
+    if (m_bPenSelected) m_dc.SelectObject(m_pOldPen);
+    if (m_bFontSelected) m_dc.SelectObject(m_pOldFont);
     m_dc.SetROP2(m_nOldRop2);
 }
 
-PenAttr CEntityDrawFrame::ModePen(const CDeviceContext& dc, const CChartEntity& entity,
-                                  int nMode)
+PenAttr CEntityDrawFrame::ModePen(const CDeviceContext& dc, const CChartEntity& entity, int nMode)
 {
     switch (nMode) {
     case kDrawNormal:
@@ -71,8 +73,7 @@ PenAttr CEntityDrawFrame::ModePen(const CDeviceContext& dc, const CChartEntity& 
 
 int CEntityDrawFrame::ModeRop2(int nMode)
 {
-    if (nMode == kDrawNormal)
-        return 0;
+    if (nMode == kDrawNormal) return 0;
     return nMode == kDrawXorOutline ? R2_XORPEN : R2_COPYPEN;
 }
 
@@ -98,8 +99,7 @@ void CEntityDrawFrame::SelectNullPen()
 
 void CEntityDrawFrame::SelectBrush()
 {
-    if (!m_bHasBrush)
-        return;
+    if (!m_bHasBrush) return;
     const CBrush* pOld = m_dc.SelectObject(&m_brush);
     if (!m_bBrushSelected) {
         m_pOldBrush = pOld;
@@ -107,7 +107,10 @@ void CEntityDrawFrame::SelectBrush()
     }
 }
 
-void CEntityDrawFrame::SetTransparent() { m_dc.SetBkMode(TRANSPARENT); }
+void CEntityDrawFrame::SetTransparent()
+{
+    m_dc.SetBkMode(TRANSPARENT);
+}
 
 void CEntityDrawFrame::SelectForFilledShape()
 {

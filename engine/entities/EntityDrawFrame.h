@@ -26,8 +26,7 @@ public:
     CEntityDrawFrame(CDeviceContext& dc, const CChartEntity& entity, int nMode,
                      BrushKind brush = kNoBrush);
     // Same, with the mode-0 brush in rgbBrush (text boxes fill with their line colour).
-    CEntityDrawFrame(CDeviceContext& dc, const CChartEntity& entity, int nMode,
-                     COLORREF rgbBrush);
+    CEntityDrawFrame(CDeviceContext& dc, const CChartEntity& entity, int nMode, COLORREF rgbBrush);
     ~CEntityDrawFrame();
     CEntityDrawFrame(const CEntityDrawFrame&) = delete;
     CEntityDrawFrame& operator=(const CEntityDrawFrame&) = delete;

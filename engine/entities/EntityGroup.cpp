@@ -10,8 +10,7 @@ CEntityGroup::CEntityGroup(bool bOwnsMembers) : m_bOwns(bOwnsMembers) {}
 CEntityGroup::~CEntityGroup()
 {
     if (m_bOwns) {
-        for (CChartEntity* p : *this)
-            delete p;
+        for (CChartEntity* p : *this) delete p;
     }
 }
 
@@ -19,61 +18,55 @@ CChartEntity* CEntityGroup::Clone() const
 {
     auto* pCopy = new CEntityGroup(true);
     pCopy->m_nodes.reserve(static_cast<std::size_t>(m_nCount));
-    for (CChartEntity* p : *this)
-        pCopy->Add(p->Clone());
+    for (CChartEntity* p : *this) pCopy->Add(p->Clone());
     return pCopy;
 }
 
-const char* CEntityGroup::GetClassName() const { return "CEntityGroup"; }
+const char* CEntityGroup::GetClassName() const
+{
+    return "CEntityGroup";
+}
 
 // ---- Forwarded operations -------------------------------------------------------------------
 
 void CEntityGroup::SetVisible(bool bVisible)
 {
-    for (CChartEntity* p : *this)
-        p->SetVisible(bVisible);
+    for (CChartEntity* p : *this) p->SetVisible(bVisible);
 }
 
 void CEntityGroup::SetSelectionState(int nState)
 {
-    for (CChartEntity* p : *this)
-        p->SetSelectionState(nState);
+    for (CChartEntity* p : *this) p->SetSelectionState(nState);
 }
 
 void CEntityGroup::Draw(CDeviceContext& dc, const CPaintContext& ctx, int nMode)
 {
-    for (CChartEntity* p : *this)
-        p->Draw(dc, ctx, nMode);
+    for (CChartEntity* p : *this) p->Draw(dc, ctx, nMode);
 }
 
 void CEntityGroup::DrawSelection(CDeviceContext& dc, const CPaintContext& ctx)
 {
-    for (CChartEntity* p : *this)
-        p->DrawSelection(dc, ctx);
+    for (CChartEntity* p : *this) p->DrawSelection(dc, ctx);
 }
 
 void CEntityGroup::FreezeToPixels(const CPaintContext& ctx)
 {
-    for (CChartEntity* p : *this)
-        p->FreezeToPixels(ctx);
+    for (CChartEntity* p : *this) p->FreezeToPixels(ctx);
 }
 
 void CEntityGroup::ThawFromPixels(const CPaintContext& ctx)
 {
-    for (CChartEntity* p : *this)
-        p->ThawFromPixels(ctx);
+    for (CChartEntity* p : *this) p->ThawFromPixels(ctx);
 }
 
 void CEntityGroup::MoveBy(const CGeVector2d& v)
 {
-    for (CChartEntity* p : *this)
-        p->MoveBy(v);
+    for (CChartEntity* p : *this) p->MoveBy(v);
 }
 
 void CEntityGroup::MoveFromTo(const CGePoint2d& p, const CGePoint2d& q)
 {
-    for (CChartEntity* e : *this)
-        e->MoveFromTo(p, q);
+    for (CChartEntity* e : *this) e->MoveFromTo(p, q);
 }
 
 // ---- Membership -----------------------------------------------------------------------------
@@ -86,8 +79,7 @@ void CEntityGroup::Add(CChartEntity* pEntity)
         m_free = m_nodes[i].next;
     } else {
         // Indices are 32-bit; kNil is reserved.
-        if (m_nodes.size() >= std::numeric_limits<std::uint32_t>::max() - 1)
-            return;
+        if (m_nodes.size() >= std::numeric_limits<std::uint32_t>::max() - 1) return;
         i = static_cast<std::uint32_t>(m_nodes.size());
         m_nodes.push_back(Node{});
     }
@@ -167,18 +159,19 @@ bool CEntityGroup::Contains(const CChartEntity* pEntity) const
 {
     const int id = pEntity->GetId();
     for (CChartEntity* p : *this)
-        if (p->GetId() == id)
-            return true;
+        if (p->GetId() == id) return true;
     return false;
 }
 
-bool CEntityGroup::ContainsKind(int nKind) const { return FindByKind(nKind) != nullptr; }
+bool CEntityGroup::ContainsKind(int nKind) const
+{
+    return FindByKind(nKind) != nullptr;
+}
 
 CChartEntity* CEntityGroup::FindByKind(int nKind) const
 {
     for (CChartEntity* p : *this)
-        if (p->GetElementKind() == nKind)
-            return p;
+        if (p->GetElementKind() == nKind) return p;
     return nullptr;
 }
 
@@ -189,8 +182,7 @@ void CEntityGroup::CollectByKind(int nKind, CEntityGroup& group) const
     for (std::uint32_t i = m_head; i != kNil;) {
         const std::uint32_t next = (i == last) ? kNil : m_nodes[i].next;
         CChartEntity* p = m_nodes[i].pEntity;
-        if (p->GetElementKind() == nKind)
-            group.Add(p);
+        if (p->GetElementKind() == nKind) group.Add(p);
         i = next;
     }
 }
@@ -207,16 +199,14 @@ CChartEntity* CEntityGroup::FindDataPoint(int nSeries, int nCategory) const
 CChartEntity* CEntityGroup::FindLegendKey(int nSeries) const
 {
     for (CChartEntity* p : *this)
-        if (p->GetElementKind() == kKindLegendKey && p->GetSeriesIndex() == nSeries)
-            return p;
+        if (p->GetElementKind() == kKindLegendKey && p->GetSeriesIndex() == nSeries) return p;
     return nullptr;
 }
 
 bool CEntityGroup::HasSeriesMember(int nSeries) const
 {
     for (CChartEntity* p : *this)
-        if (p->GetElementKind() == kKindDataPoint && p->GetSeriesIndex() == nSeries)
-            return true;
+        if (p->GetElementKind() == kKindDataPoint && p->GetSeriesIndex() == nSeries) return true;
     return false;
 }
 
@@ -243,7 +233,9 @@ int CEntityGroup::SetOwnsMembers(bool bOwns)
 // ---- Iteration ------------------------------------------------------------------------------
 
 CEntityGroup::const_iterator::const_iterator(const CEntityGroup* g, std::uint32_t cur)
-    : m_group(g), m_cur(cur), m_next(cur == kNil ? kNil : g->m_nodes[cur].next)
+    : m_group(g),
+      m_cur(cur),
+      m_next(cur == kNil ? kNil : g->m_nodes[cur].next)
 {
 }
 
@@ -259,9 +251,15 @@ CEntityGroup::const_iterator& CEntityGroup::const_iterator::operator++()
     return *this;
 }
 
-CEntityGroup::const_iterator CEntityGroup::begin() const { return const_iterator(this, m_head); }
+CEntityGroup::const_iterator CEntityGroup::begin() const
+{
+    return const_iterator(this, m_head);
+}
 
-CEntityGroup::const_iterator CEntityGroup::end() const { return const_iterator(this, kNil); }
+CEntityGroup::const_iterator CEntityGroup::end() const
+{
+    return const_iterator(this, kNil);
+}
 
 // ---- Layered painting -----------------------------------------------------------------------
 
@@ -269,7 +267,10 @@ CLayeredEntityGroup::CLayeredEntityGroup(bool bOwnsMembers) : CEntityGroup(bOwns
 
 CLayeredEntityGroup::~CLayeredEntityGroup() = default;
 
-const char* CLayeredEntityGroup::GetClassName() const { return "CLayeredEntityGroup"; }
+const char* CLayeredEntityGroup::GetClassName() const
+{
+    return "CLayeredEntityGroup";
+}
 
 void CLayeredEntityGroup::Draw(CDeviceContext& dc, const CPaintContext& ctx, int nMode)
 {
@@ -282,8 +283,7 @@ void CLayeredEntityGroup::Draw(CDeviceContext& dc, const CPaintContext& ctx, int
     for (std::uint32_t i = Head(); i != kNil; i = NodeAt(i).next) {
         Node& n = NodeAt(i);
         const int kind = n.pEntity->GetElementKind();
-        if (kind <= kKindNone || kind >= kKindCount)
-            continue;
+        if (kind <= kKindNone || kind >= kKindCount) continue;
         n.nextOfKind = kNil;
         if (tail[kind] == kNil)
             head[kind] = i;

@@ -89,8 +89,7 @@ public:
     template <class Fn>
     void ForEach(Fn&& fn) const
     {
-        for (CChartEntity* p : *this)
-            fn(p);
+        for (CChartEntity* p : *this) fn(p);
     }
 
     CEntityGroup(const CEntityGroup&) = delete;
@@ -125,8 +124,8 @@ private:
 
 // Paints its members by element kind, back to front, in this order of kinds; members of any
 // other kind (0 included) are never painted by this group.
-inline constexpr int kLayerOrder[] = {1, 2, 3, 4, 12, 11, 10, 9, 16, 6, 5,
-                                      17, 8, 7, 15, 13, 14, 18, 19, 20};
+inline constexpr int kLayerOrder[] = {1, 2,  3, 4, 12, 11, 10, 9,  16, 6,
+                                      5, 17, 8, 7, 15, 13, 14, 18, 19, 20};
 
 class CLayeredEntityGroup : public CEntityGroup {
 public:

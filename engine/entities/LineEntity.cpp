@@ -10,18 +10,27 @@
 // ---- Construction ---------------------------------------------------------------------------
 
 CLineEntity::CLineEntity(const CGePoint2d& point1, const CGePoint2d& point2)
-    : m_pt1(point1), m_pt2(point2)
+    : m_pt1(point1),
+      m_pt2(point2)
 {
 }
 
 CLineEntity::CLineEntity(const CLineEntity& other)
-    : CChartEntity(other), m_pt1(other.m_pt1), m_pt2(other.m_pt2)
+    : CChartEntity(other),
+      m_pt1(other.m_pt1),
+      m_pt2(other.m_pt2)
 {
 }
 
-CChartEntity* CLineEntity::Clone() const { return new CLineEntity(*this); }
+CChartEntity* CLineEntity::Clone() const
+{
+    return new CLineEntity(*this);
+}
 
-const char* CLineEntity::GetClassName() const { return "CLineEntity"; }
+const char* CLineEntity::GetClassName() const
+{
+    return "CLineEntity";
+}
 
 // ---- Geometry -------------------------------------------------------------------------------
 
@@ -82,8 +91,7 @@ void CLineEntity::DrawSegment(CDeviceContext& dc, const PixelEnds& ends, int nMo
 
 void CLineEntity::Draw(CDeviceContext& dc, const CPaintContext& ctx, int nMode)
 {
-    if (!IsVisible())
-        return;
+    if (!IsVisible()) return;
     DrawSegment(dc, GetPixelEnds(ctx), nMode);
 }
 

@@ -17,7 +17,9 @@ public:
     // pCategoryLabels may be null: no labels.
     explicit CPaintContext(const CPlotMapping& mapping, int nTextHeight = 0,
                            const std::vector<std::string>* pCategoryLabels = nullptr)
-        : m_pMapping(&mapping), m_nTextHeight(nTextHeight), m_pCategoryLabels(pCategoryLabels)
+        : m_pMapping(&mapping),
+          m_nTextHeight(nTextHeight),
+          m_pCategoryLabels(pCategoryLabels)
     {
     }
     // The context keeps a reference: a temporary mapping would be gone before it is used.

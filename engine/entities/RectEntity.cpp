@@ -10,18 +10,27 @@
 // ---- Construction ---------------------------------------------------------------------------
 
 CRectEntity::CRectEntity(const CGePoint2d& corner1, const CGePoint2d& corner2)
-    : m_pt1(corner1), m_pt2(corner2)
+    : m_pt1(corner1),
+      m_pt2(corner2)
 {
 }
 
 CRectEntity::CRectEntity(const CRectEntity& other)
-    : CChartEntity(other), m_pt1(other.m_pt1), m_pt2(other.m_pt2)
+    : CChartEntity(other),
+      m_pt1(other.m_pt1),
+      m_pt2(other.m_pt2)
 {
 }
 
-CChartEntity* CRectEntity::Clone() const { return new CRectEntity(*this); }
+CChartEntity* CRectEntity::Clone() const
+{
+    return new CRectEntity(*this);
+}
 
-const char* CRectEntity::GetClassName() const { return "CRectEntity"; }
+const char* CRectEntity::GetClassName() const
+{
+    return "CRectEntity";
+}
 
 // ---- Geometry -------------------------------------------------------------------------------
 
@@ -37,9 +46,8 @@ CRectEntity::PixelBox CRectEntity::GetPixelBox(const CPaintContext& ctx) const
 {
     const POINT a = ctx.WorldToPixel(m_pt1);
     const POINT b = ctx.WorldToPixel(m_pt2);
-    return PixelBox{a, b,
-                    RECT{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x),
-                         std::max(a.y, b.y)}};
+    return PixelBox{
+        a, b, RECT{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)}};
 }
 
 void CRectEntity::FreezeToPixels(const CPaintContext& ctx)
@@ -87,8 +95,7 @@ void CRectEntity::DrawBox(CDeviceContext& dc, const RECT& rc, int nMode) const
 
 void CRectEntity::Draw(CDeviceContext& dc, const CPaintContext& ctx, int nMode)
 {
-    if (!IsVisible())
-        return;
+    if (!IsVisible()) return;
     DrawBox(dc, GetPixelRect(ctx), nMode);
 }
 

@@ -38,7 +38,7 @@ public:
     struct PixelBox {
         POINT corner1;  // the corners as they are, in client pixels
         POINT corner2;
-        RECT rc;        // normalised (left <= right, top <= bottom); right and bottom inclusive
+        RECT rc;  // normalised (left <= right, top <= bottom); right and bottom inclusive
     };
     PixelBox GetPixelBox(const CPaintContext& ctx) const;
     RECT GetPixelRect(const CPaintContext& ctx) const { return GetPixelBox(ctx).rc; }

@@ -20,8 +20,8 @@ LOGFONT DefaultEntityFont()
     lf.lfWeight = FW_NORMAL;
     lf.lfCharSet = GB2312_CHARSET;
     lf.lfPitchAndFamily = FF_SWISS;
-    const std::size_t n = std::min({sizeof(kDefaultFace) - 1, kMaxFaceBytes,
-                                    static_cast<std::size_t>(LF_FACESIZE - 1)});
+    const std::size_t n = std::min(
+        {sizeof(kDefaultFace) - 1, kMaxFaceBytes, static_cast<std::size_t>(LF_FACESIZE - 1)});
     std::memcpy(lf.lfFaceName, kDefaultFace, n);
     lf.lfFaceName[n] = '\0';
     return lf;
@@ -31,7 +31,9 @@ LOGFONT DefaultEntityFont()
 
 CTextEntity::CTextEntity(const CGePoint2d& corner1, const CGePoint2d& corner2,
                          const std::string& text)
-    : CRectEntity(corner1, corner2), m_strText(text), m_font(DefaultEntityFont())
+    : CRectEntity(corner1, corner2),
+      m_strText(text),
+      m_font(DefaultEntityFont())
 {
     // A text normally shows only its text.
     SetBorderShown(false);
@@ -47,9 +49,15 @@ CTextEntity::CTextEntity(const CTextEntity& other)
 {
 }
 
-CChartEntity* CTextEntity::Clone() const { return new CTextEntity(*this); }
+CChartEntity* CTextEntity::Clone() const
+{
+    return new CTextEntity(*this);
+}
 
-const char* CTextEntity::GetClassName() const { return "CTextEntity"; }
+const char* CTextEntity::GetClassName() const
+{
+    return "CTextEntity";
+}
 
 // ---- CTextEntity: box sizing ----------------------------------------------------------------
 
@@ -80,11 +88,9 @@ void CTextEntity::MatchFontToBox(const CPaintContext& ctx)
 
 void CTextEntity::Draw(CDeviceContext& dc, const CPaintContext& ctx, int nMode)
 {
-    if (!IsVisible())
-        return;
+    if (!IsVisible()) return;
     const PixelBox px = GetPixelBox(ctx);
-    if (!m_bTextOnly && !IsNoFill())
-        DrawBox(dc, px.rc, nMode);
+    if (!m_bTextOnly && !IsNoFill()) DrawBox(dc, px.rc, nMode);
 
     // The text goes between the corners as they are (DrawText takes them unnormalised).
     RECT rc{px.corner1.x, px.corner1.y, px.corner2.x, px.corner2.y};
@@ -130,14 +136,19 @@ CLegendTextEntity::CLegendTextEntity(const CGePoint2d& corner1, const CGePoint2d
 
 CLegendTextEntity::CLegendTextEntity(const CLegendTextEntity& other) : CTextEntity(other) {}
 
-CChartEntity* CLegendTextEntity::Clone() const { return new CLegendTextEntity(*this); }
+CChartEntity* CLegendTextEntity::Clone() const
+{
+    return new CLegendTextEntity(*this);
+}
 
-const char* CLegendTextEntity::GetClassName() const { return "CLegendTextEntity"; }
+const char* CLegendTextEntity::GetClassName() const
+{
+    return "CLegendTextEntity";
+}
 
 void CLegendTextEntity::Draw(CDeviceContext& dc, const CPaintContext& ctx, int nMode)
 {
-    if (!IsVisible())
-        return;
+    if (!IsVisible()) return;
     const int nTextHeight = ctx.GetTextHeight();
     const PixelBox px = GetPixelBox(ctx);
     // Room for the legend key left of the text.

@@ -20,18 +20,15 @@ std::string DefaultCategoryLabel(int j1)
 template <class T, class Make>
 void GrowTo(std::vector<T>& v, int count, Make make)
 {
-    if (count <= 0 || v.size() >= static_cast<std::size_t>(count))
-        return;
+    if (count <= 0 || v.size() >= static_cast<std::size_t>(count)) return;
     v.reserve(static_cast<std::size_t>(count));
-    for (int i = static_cast<int>(v.size()); i < count; ++i)
-        v.push_back(make(i));
+    for (int i = static_cast<int>(v.size()); i < count; ++i) v.push_back(make(i));
 }
 
 template <class T>
 std::shared_ptr<T>& Present(std::shared_ptr<T>& p)
 {
-    if (!p)
-        p = std::make_shared<T>();
+    if (!p) p = std::make_shared<T>();
     return p;
 }
 
@@ -40,14 +37,17 @@ const T* BySource(CLegendSource source, const std::shared_ptr<T>& series,
                   const std::shared_ptr<T>& categories)
 {
     switch (source) {
-    case CLegendSource::Series: return series.get();
-    case CLegendSource::Categories: return categories.get();
-    case CLegendSource::None: break;
+    case CLegendSource::Series:
+        return series.get();
+    case CLegendSource::Categories:
+        return categories.get();
+    case CLegendSource::None:
+        break;
     }
     return nullptr;
 }
 
-} // namespace
+}  // namespace
 
 const NameArray* CChartNames::GetLegendNames() const
 {
@@ -71,18 +71,15 @@ void CChartNames::GrowNames(int nSeries, int nCategories)
 void CChartNames::GrowColors(int nSeries, int nCategories)
 {
     GrowTo(*Present(m_pSeriesColors), nSeries, [](int i) { return DefaultPaletteColor(i); });
-    GrowTo(*Present(m_pCategoryColors), nCategories,
-           [](int j) { return DefaultPaletteColor(j); });
+    GrowTo(*Present(m_pCategoryColors), nCategories, [](int j) { return DefaultPaletteColor(j); });
 }
 
 void CChartNames::ReleaseSeries()
 {
     m_pSeriesNames.reset();
     m_pSeriesColors.reset();
-    if (m_legendNames == CLegendSource::Series)
-        m_legendNames = CLegendSource::None;
-    if (m_legendColors == CLegendSource::Series)
-        m_legendColors = CLegendSource::None;
+    if (m_legendNames == CLegendSource::Series) m_legendNames = CLegendSource::None;
+    if (m_legendColors == CLegendSource::Series) m_legendColors = CLegendSource::None;
 }
 
 void CChartNames::SetSortAxisSigns(std::optional<NameArray> labels)

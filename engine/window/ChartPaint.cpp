@@ -22,7 +22,7 @@ bool ChartAreaCoversClient(CChartWnd& wnd)
            px.bottom >= rc.bottom - 1;
 }
 
-} // namespace
+}  // namespace
 
 void PaintChartWindow(CDeviceContext& dc, CChartWnd& wnd)
 {

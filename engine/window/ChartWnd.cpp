@@ -35,15 +35,13 @@ CChartWnd::~CChartWnd()
 int CChartWnd::ShowMessage(const std::string& text, const std::string& caption, unsigned type,
                            bool bOwned) const
 {
-    if (!m_pServices)
-        return kIdOk;
+    if (!m_pServices) return kIdOk;
     return m_pServices->MessageBox(text, caption, type, bOwned);
 }
 
 void CChartWnd::Invalidate(bool bErase) const
 {
-    if (m_pServices)
-        m_pServices->Invalidate(bErase);
+    if (m_pServices) m_pServices->Invalidate(bErase);
 }
 
 RECT CChartWnd::GetClientRect() const
@@ -67,12 +65,10 @@ void CChartWnd::SetClientSize(int nWidth, int nHeight)
 
 BOOL CChartWnd::ReadDataFile(const std::string& szFilePath, BOOL bReadFromFile)
 {
-    if (bReadFromFile)
-        return LoadDataFile(szFilePath) ? TRUE : FALSE;
+    if (bReadFromFile) return LoadDataFile(szFilePath) ? TRUE : FALSE;
     // A web address: the host downloads it into a local file (with its own messages).
     std::string localPath;
-    if (!m_pServices || !m_pServices->DownloadDataFile(szFilePath, localPath))
-        return FALSE;
+    if (!m_pServices || !m_pServices->DownloadDataFile(szFilePath, localPath)) return FALSE;
     return LoadDataFile(localPath) ? TRUE : FALSE;
 }
 
@@ -108,8 +104,7 @@ BOOL CChartWnd::SetDataVal(short row, short col, double value)
 
 void CChartWnd::SetRowsAndCols(short series, short amount)
 {
-    if (series > 0 && amount > 0)
-        m_pModel->CreateTable(series, amount, true);
+    if (series > 0 && amount > 0) m_pModel->CreateTable(series, amount, true);
 }
 
 // ---- Setters ----------------------------------------------------------------------------------
@@ -122,8 +117,7 @@ void CChartWnd::SetChartType(short nChartType)
 void CChartWnd::SetSelectedLegendItem(const std::string& itemName)
 {
     auto* pText = dynamic_cast<CTextEntity*>(m_selection.GetFirst());
-    if (!pText)
-        return;
+    if (!pText) return;
     pText->SetText(itemName);
     Invalidate(false);
 }
@@ -158,8 +152,7 @@ BOOL CChartWnd::SetDataSeriesClr(short nIndex, COLORREF rgbColor)
 void CChartWnd::ApplyTitle(std::string& field, const std::string& text, int nKind, DWORD flag)
 {
     if (m_layers.ContainsKind(nKind)) {
-        if (text.empty())
-            m_dwShow &= ~flag;
+        if (text.empty()) m_dwShow &= ~flag;
         field = text;
     } else if (!text.empty()) {
         m_dwShow |= flag;
@@ -258,19 +251,15 @@ bool CChartWnd::AreCategoryLabelsNumeric()
     NameArray* pLabels = m_names.GetSortAxisSigns();
     for (int j = 0; j < C; ++j) {
         // A missing label reads as an empty one, which is not numeric.
-        if (!pLabels || j >= static_cast<int>(pLabels->size()))
-            return false;
+        if (!pLabels || j >= static_cast<int>(pLabels->size())) return false;
         std::string& label = (*pLabels)[j];
         label = std::string(numtext::Trim(label));
         std::string_view copy = label;
-        while (!copy.empty() && copy.front() == '-')
-            copy.remove_prefix(1);
-        while (!copy.empty() && copy.front() == '+')
-            copy.remove_prefix(1);
+        while (!copy.empty() && copy.front() == '-') copy.remove_prefix(1);
+        while (!copy.empty() && copy.front() == '+') copy.remove_prefix(1);
         // A label that contributes nothing to the number leaves exactly 11111.
         const std::string probe = "11111" + std::string(copy);
-        if (numtext::Atof(probe) == 11111.0)
-            return false;
+        if (numtext::Atof(probe) == 11111.0) return false;
     }
     return true;
 }
@@ -281,12 +270,11 @@ namespace {
 template <class T>
 T EntryOf(const std::vector<T>* pArray, int i)
 {
-    if (!pArray || i < 0 || i >= static_cast<int>(pArray->size()))
-        return T();
+    if (!pArray || i < 0 || i >= static_cast<int>(pArray->size())) return T();
     return (*pArray)[i];
 }
 
-} // namespace
+}  // namespace
 
 std::string CChartWnd::GetSeriesName(int i) const
 {

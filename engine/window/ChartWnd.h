@@ -248,6 +248,6 @@ private:
     CInplaceEdit m_edit{*this};  // the editor's position, font and text width
 
     IWindowServices* m_pServices = nullptr;
-    int m_nClientWidth = 0;   // used when there are no services
+    int m_nClientWidth = 0;  // used when there are no services
     int m_nClientHeight = 0;
 };

@@ -14,18 +14,42 @@ bool CChartWnd::OnCommand(int nId)
     // The element commands act on the handler's selection.
     bool (CChartHandler::*pCommand)() = nullptr;
     switch (nId) {
-    case kCmdFormatChartArea: pCommand = &CChartHandler::FormatChartArea; break;
-    case kCmdFormatAxis: pCommand = &CChartHandler::FormatAxis; break;
-    case kCmdFormatDataSeries: pCommand = &CChartHandler::FormatDataSeries; break;
-    case kCmdClear: pCommand = &CChartHandler::ClearSelected; break;
-    case kCmdFormatPlotArea: pCommand = &CChartHandler::FormatPlotArea; break;
-    case kCmdFormatGridlines: pCommand = &CChartHandler::FormatGridlines; break;
-    case kCmdFormatDataPoint: pCommand = &CChartHandler::FormatDataPoint; break;
-    case kCmdFormatAxisTitle: pCommand = &CChartHandler::FormatAxisTitle; break;
-    case kCmdFormatLegend: pCommand = &CChartHandler::FormatLegend; break;
-    case kCmdFormatLegendEntry: pCommand = &CChartHandler::FormatLegendEntry; break;
-    case kCmdFormatLegendKey: pCommand = &CChartHandler::FormatLegendKey; break;
-    case kCmdFormatChartTitle: pCommand = &CChartHandler::FormatChartTitle; break;
+    case kCmdFormatChartArea:
+        pCommand = &CChartHandler::FormatChartArea;
+        break;
+    case kCmdFormatAxis:
+        pCommand = &CChartHandler::FormatAxis;
+        break;
+    case kCmdFormatDataSeries:
+        pCommand = &CChartHandler::FormatDataSeries;
+        break;
+    case kCmdClear:
+        pCommand = &CChartHandler::ClearSelected;
+        break;
+    case kCmdFormatPlotArea:
+        pCommand = &CChartHandler::FormatPlotArea;
+        break;
+    case kCmdFormatGridlines:
+        pCommand = &CChartHandler::FormatGridlines;
+        break;
+    case kCmdFormatDataPoint:
+        pCommand = &CChartHandler::FormatDataPoint;
+        break;
+    case kCmdFormatAxisTitle:
+        pCommand = &CChartHandler::FormatAxisTitle;
+        break;
+    case kCmdFormatLegend:
+        pCommand = &CChartHandler::FormatLegend;
+        break;
+    case kCmdFormatLegendEntry:
+        pCommand = &CChartHandler::FormatLegendEntry;
+        break;
+    case kCmdFormatLegendKey:
+        pCommand = &CChartHandler::FormatLegendKey;
+        break;
+    case kCmdFormatChartTitle:
+        pCommand = &CChartHandler::FormatChartTitle;
+        break;
     default:
         // Chart type, chart options, print preview, save as picture, load data and print are
         // window operations that this window does not carry out yet.

@@ -15,7 +15,7 @@ constexpr int kEditorExtraWidth = 300;
 // Room left after the text when the title box takes its new width.
 constexpr int kCommitPadding = 10;
 
-} // namespace
+}  // namespace
 
 // ---- CInplaceEdit ------------------------------------------------------------------------------
 
@@ -47,22 +47,19 @@ void CInplaceEdit::Show(const std::string& text, const RECT& rect)
     m_font = EditorFont(rcEditor.bottom - rcEditor.top);
     m_strText = text;
     m_bShown = true;
-    if (IWindowServices* s = m_parent.GetServices())
-        s->ShowInplaceEditor(rcEditor, m_font, text);
+    if (IWindowServices* s = m_parent.GetServices()) s->ShowInplaceEditor(rcEditor, m_font, text);
 }
 
 void CInplaceEdit::Hide()
 {
     m_bShown = false;
-    if (IWindowServices* s = m_parent.GetServices())
-        s->HideInplaceEditor();
+    if (IWindowServices* s = m_parent.GetServices()) s->HideInplaceEditor();
 }
 
 std::string CInplaceEdit::GetWindowText() const
 {
     if (IWindowServices* s = m_parent.GetServices()) {
-        if (std::optional<std::string> text = s->GetInplaceEditorText())
-            return *text;
+        if (std::optional<std::string> text = s->GetInplaceEditorText()) return *text;
     }
     return m_strText;
 }
@@ -70,8 +67,7 @@ std::string CInplaceEdit::GetWindowText() const
 void CInplaceEdit::SetWindowText(const std::string& text)
 {
     m_strText = text;
-    if (IWindowServices* s = m_parent.GetServices())
-        s->SetInplaceEditorText(text);
+    if (IWindowServices* s = m_parent.GetServices()) s->SetInplaceEditorText(text);
 }
 
 int CInplaceEdit::TextWidth() const
@@ -84,8 +80,7 @@ int CInplaceEdit::TextWidth() const
 void CChartWnd::BeginInplaceEdit(CChartEntity* pEntity, int nTarget)
 {
     // Only one edit at a time: a second start commits the first.
-    if (m_pEditEntity && m_pEditEntity != pEntity)
-        EndInplaceEdit();
+    if (m_pEditEntity && m_pEditEntity != pEntity) EndInplaceEdit();
 
     // Only titles are edited; anything else leaves the editor closed.
     auto* pText = dynamic_cast<CTextEntity*>(pEntity);
@@ -100,8 +95,7 @@ void CChartWnd::BeginInplaceEdit(CChartEntity* pEntity, int nTarget)
     // Paint the title in its editing state first: the editor takes the pixels under it as its
     // background.
     Invalidate(true);
-    if (m_pServices)
-        m_pServices->UpdateWindow();
+    if (m_pServices) m_pServices->UpdateWindow();
 
     CGeBox2d box;
     pText->GetBoundingBox(box);
@@ -110,8 +104,7 @@ void CChartWnd::BeginInplaceEdit(CChartEntity* pEntity, int nTarget)
     m_edit.Show(pText->GetText(), rc);
 
     Invalidate(false);
-    if (m_pServices)
-        m_pServices->ReleaseCapture();
+    if (m_pServices) m_pServices->ReleaseCapture();
 
     if (CDeviceContext* pDC = m_pServices ? m_pServices->GetClientDC() : nullptr) {
         const CBrush red(kEditFrameColor);
@@ -125,13 +118,19 @@ void CChartWnd::EndInplaceEdit()
     if (m_pEditEntity) {
         const std::string text = m_edit.GetWindowText();
         auto* pText = dynamic_cast<CTextEntity*>(m_pEditEntity);
-        if (pText)
-            pText->SetText(text);
+        if (pText) pText->SetText(text);
         switch (m_nEditTarget) {
-        case kKindValueAxisTitle: m_strDataAxisLabel = text; break;
-        case kKindCategoryAxisTitle: m_strSortAxisLabel = text; break;
-        case kKindChartTitle: m_strChartTitle = text; break;
-        default: break;
+        case kKindValueAxisTitle:
+            m_strDataAxisLabel = text;
+            break;
+        case kKindCategoryAxisTitle:
+            m_strSortAxisLabel = text;
+            break;
+        case kKindChartTitle:
+            m_strChartTitle = text;
+            break;
+        default:
+            break;
         }
         m_nEditTarget = 0;
         // The box takes the new text's width; its left edge, top and bottom stay.

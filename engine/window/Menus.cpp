@@ -20,8 +20,14 @@ constexpr Item kSeparator{0, ""};
 constexpr Item kClear{kCmdClear, "清除(&A)"};
 
 // An element menu: its format command, a separator and the clear command.
-#define ELEMENT_MENU(number, title, id, text) \
-    Resource { number, title, 3, { Item{id, text}, kSeparator, kClear } }
+#define ELEMENT_MENU(number, title, id, text)                                                      \
+    Resource                                                                                       \
+    {                                                                                              \
+        number, title, 3,                                                                          \
+        {                                                                                          \
+            Item{id, text}, kSeparator, kClear                                                     \
+        }                                                                                          \
+    }
 
 const Resource kMenus[] = {
     {kMenuChartArea,
@@ -53,7 +59,7 @@ const Resource* Find(int nResource)
     return nullptr;
 }
 
-} // namespace
+}  // namespace
 
 CPopupMenu LoadContextMenu(int nResource)
 {

@@ -14,8 +14,8 @@ class CDeviceContext;
 
 // A context menu as the engine defines it: resource number and items in order.
 struct CPopupMenuItem {
-    int id = 0;            // command identifier; 0 for a separator
-    std::string text;      // with its "&" accelerator marks
+    int id = 0;        // command identifier; 0 for a separator
+    std::string text;  // with its "&" accelerator marks
     bool enabled = true;
     bool separator = false;
 };

@@ -7,4 +7,4 @@ inline constexpr const char* kDefaultDataAxisLabel = "数值轴";
 inline constexpr const char* kDefaultSortAxisLabel = "分类轴";
 inline constexpr const char* kDefaultChartTitle = "图例";
 
-} // namespace wndstr
+}  // namespace wndstr

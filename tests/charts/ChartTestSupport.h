@@ -21,4 +21,4 @@ struct Chart {
     void Show(DWORD flags, bool on) { wnd.SetShow(flags, on ? TRUE : FALSE); }
 };
 
-} // namespace charttest
+}  // namespace charttest

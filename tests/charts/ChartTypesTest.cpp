@@ -113,4 +113,4 @@ TEST(ChartTypeTable, PredicatesSelectTheirTypes)
     EXPECT_EQ(members(IsPercentLineOrArea), (V{15, 18, 23, 35}));
 }
 
-} // namespace
+}  // namespace

@@ -70,8 +70,8 @@ TEST(Frame, ColumnOrderWithTheInitialFlags)
 {
     Columns c;
     c.wnd.CreateChart();
-    EXPECT_EQ(FrameKinds(c.wnd), (std::vector<int>{1, 13, 2, 9, 5, 6, 7, 8, 15, 14, 18, 19, 20, 19,
-                                                   20}));
+    EXPECT_EQ(FrameKinds(c.wnd),
+              (std::vector<int>{1, 13, 2, 9, 5, 6, 7, 8, 15, 14, 18, 19, 20, 19, 20}));
     EXPECT_FALSE(c.wnd.GetLayers().ContainsKind(kKindCategoryGridlines));
     EXPECT_FALSE(c.wnd.GetLayers().ContainsKind(kKindDataLabel));
     std::vector<std::string> classes;
@@ -104,15 +104,15 @@ const std::vector<int> k3DOrder{1, 2, 3, 4, 9, 11, 5, 6, 7, 8, 15, 13, 14, 18, 1
 
 INSTANTIATE_TEST_SUITE_P(
     Families, BuildOrder,
-    ::testing::Values(
-        OrderCase{1, {1, 13, 2, 9, 11, 5, 6, 7, 8, 15, 14, 18, 19, 20, 19, 20}},
-        OrderCase{13, kLineOrder}, OrderCase{18, kLineOrder}, OrderCase{21, kLineOrder},
-        OrderCase{8, kLineOrder}, OrderCase{4, k3DOrder}, OrderCase{12, k3DOrder},
-        // Scatter: titles and legend first, no category gridlines, series last.
-        OrderCase{24, {1, 2, 15, 13, 14, 18, 19, 20, 19, 20, 9, 5, 6, 7, 8}},
-        // Pies: series, chart title, legend of the three categories.
-        OrderCase{19, {1, 15, 18, 19, 20, 19, 20, 19, 20}},
-        OrderCase{20, {1, 15, 18, 19, 20, 19, 20, 19, 20}}));
+    ::testing::Values(OrderCase{1, {1, 13, 2, 9, 11, 5, 6, 7, 8, 15, 14, 18, 19, 20, 19, 20}},
+                      OrderCase{13, kLineOrder}, OrderCase{18, kLineOrder},
+                      OrderCase{21, kLineOrder}, OrderCase{8, kLineOrder}, OrderCase{4, k3DOrder},
+                      OrderCase{12, k3DOrder},
+                      // Scatter: titles and legend first, no category gridlines, series last.
+                      OrderCase{24, {1, 2, 15, 13, 14, 18, 19, 20, 19, 20, 9, 5, 6, 7, 8}},
+                      // Pies: series, chart title, legend of the three categories.
+                      OrderCase{19, {1, 15, 18, 19, 20, 19, 20, 19, 20}},
+                      OrderCase{20, {1, 15, 18, 19, 20, 19, 20, 19, 20}}));
 
 TEST(Frame, EveryFlagOffLeavesTheChartArea)
 {
@@ -208,8 +208,8 @@ TEST(Frame, LegendRowsAndSquareKeys)
     auto* box = Find<CRectEntity>(w, kKindLegend);
     EXPECT_EQ(box->GetFillColorRef(), 0x00FFFFFFu);
     RECT rc = box->GetPixelRect(w.GetPaintContext());
-    EXPECT_EQ(rc.right, 430);                   // 10 px from the right edge
-    EXPECT_NEAR(rc.right - rc.left, 51, 1);     // legend width
+    EXPECT_EQ(rc.right, 430);                // 10 px from the right edge
+    EXPECT_NEAR(rc.right - rc.left, 51, 1);  // legend width
     EXPECT_NEAR(rc.bottom - rc.top, 2 * 19.5, 1);
     EXPECT_NEAR((rc.top + rc.bottom) / 2.0, 53 + 191 / 2, 1);
 
@@ -247,7 +247,7 @@ TEST(Frame, PieLegendListsCategories)
     }
     EXPECT_EQ(names, (std::vector<std::string>{"1", "2", "3", "4"}));
     EXPECT_EQ(keys, (std::vector<COLORREF>{DefaultPaletteColor(0), DefaultPaletteColor(1),
-                                            DefaultPaletteColor(2), DefaultPaletteColor(3)}));
+                                           DefaultPaletteColor(2), DefaultPaletteColor(3)}));
 }
 
 TEST(Frame, PercentLeavesAskForPercentLabels)
@@ -383,7 +383,8 @@ TEST(Frame, SingleOperationsAppendACopy)
     c.wnd.GetFrame()->BuildValueAxis();
     c.wnd.GetFrame()->BuildCategoryGridlines();
     EXPECT_EQ(c.wnd.GetLayers().GetCount(), before + 2);
-    auto* grid = dynamic_cast<CGridLinesEntity*>(c.wnd.GetLayers().FindByKind(kKindCategoryGridlines));
+    auto* grid =
+        dynamic_cast<CGridLinesEntity*>(c.wnd.GetLayers().FindByKind(kKindCategoryGridlines));
     ASSERT_NE(grid, nullptr);
     EXPECT_EQ(grid->GetOrientation(), 1);
     EXPECT_EQ(grid->GetEnd(), 3);
@@ -416,4 +417,4 @@ TEST(Frame, FactoryClasses)
     delete f;
 }
 
-} // namespace
+}  // namespace

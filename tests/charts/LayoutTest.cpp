@@ -103,12 +103,12 @@ TEST(Layout, BarMargins)
     WithColumns(c, 5);
     c.wnd.SetChartType(7);
     chartlayout::Layout(c.wnd);
-    EXPECT_EQ(c.wnd.GetMargins().m_nMarginLeft, 10 + 39 + 10);       // category title at the left
-    EXPECT_EQ(c.wnd.GetMargins().m_nMarginBottom, 20 + 13 + 23);     // value title, value labels
+    EXPECT_EQ(c.wnd.GetMargins().m_nMarginLeft, 10 + 39 + 10);    // category title at the left
+    EXPECT_EQ(c.wnd.GetMargins().m_nMarginBottom, 20 + 13 + 23);  // value title, value labels
     const CChartModel& m = c.Model();
     const CPlotMapping& mp = m.GetMapping();
     const int PW = 440 - 71 - 59;
-    EXPECT_EQ(mp.m_nPixelOriginX, 440 - 71 - PW);        // zero at the left of the plot
+    EXPECT_EQ(mp.m_nPixelOriginX, 440 - 71 - PW);  // zero at the left of the plot
     EXPECT_EQ(mp.m_nPixelOriginY, 300 - 56);
     EXPECT_DOUBLE_EQ(mp.m_dUnitsPerPixelX, 90.0 / PW);
     EXPECT_DOUBLE_EQ(mp.m_dUnitsPerPixelY, 3.0 / (300 - 56 - 53));
@@ -233,7 +233,8 @@ TEST(Layout, ScatterPlacesXZeroByItsScale)
     EXPECT_EQ(m.m_nXPosUnits, 3);
     EXPECT_EQ(m.m_nXNegUnits, 5);
     const int PW = m.m_nPlotWidth;
-    EXPECT_EQ(mp.m_nPixelOriginX, static_cast<int>(440 - c.wnd.GetMargins().m_nMarginRight - 3.0 / 8 * PW));
+    EXPECT_EQ(mp.m_nPixelOriginX,
+              static_cast<int>(440 - c.wnd.GetMargins().m_nMarginRight - 3.0 / 8 * PW));
     EXPECT_DOUBLE_EQ(mp.m_dUnitsPerPixelX, 8.0 / PW);
 }
 
@@ -307,4 +308,4 @@ TEST(Layout, IntoARectangle)
     EXPECT_NEAR(bottom.y, 250, 1);
 }
 
-} // namespace
+}  // namespace

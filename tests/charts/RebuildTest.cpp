@@ -28,7 +28,8 @@ std::string Signature(CChartWnd& w)
         CGeBox2d box;
         e->GetBoundingBox(box);
         s += std::to_string(e->GetElementKind()) + e->GetClassName() + std::to_string(box.xMin()) +
-             std::to_string(box.yMin()) + std::to_string(box.xMax()) + std::to_string(box.yMax()) + ";";
+             std::to_string(box.yMin()) + std::to_string(box.xMax()) + std::to_string(box.yMax()) +
+             ";";
         if (auto* t = dynamic_cast<CTextEntity*>(e)) s += t->GetText();
     }
     return s;
@@ -182,7 +183,8 @@ TEST(Rebuild, SharedArraysBelongToTheSource)
         preview->wnd.ShareArraysFrom(source.wnd);
         EXPECT_TRUE(preview->wnd.GetNames().SharesArraysWith(source.wnd.GetNames()));
         EXPECT_EQ(preview->wnd.GetNames().GetSeriesNames(), source.wnd.GetNames().GetSeriesNames());
-        EXPECT_EQ(preview->wnd.GetNames().GetCategoryColors(), source.wnd.GetNames().GetCategoryColors());
+        EXPECT_EQ(preview->wnd.GetNames().GetCategoryColors(),
+                  source.wnd.GetNames().GetCategoryColors());
         EXPECT_EQ(preview->wnd.GetNames().GetLegendNames(), source.wnd.GetNames().GetLegendNames());
         EXPECT_EQ(preview->wnd.GetShow(), source.wnd.GetShow());
         EXPECT_EQ(preview->wnd.GetChartRgnBck(), 0x00123456u);
@@ -194,4 +196,4 @@ TEST(Rebuild, SharedArraysBelongToTheSource)
     EXPECT_EQ(source.wnd.GetSeriesName(1), "系列2");
 }
 
-} // namespace
+}  // namespace

@@ -45,16 +45,16 @@ TEST_P(ScaleSearch, UnitAndCounts)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ScaleSearch,
-    ::testing::Values(ScaleCase{85, 0, 1, 10, 9, 0},     // 5 of headroom is enough
-                      ScaleCase{87, 0, 1, 10, 10, 0},    // 3/10 is not more than 0.3
-                      ScaleCase{90, 0, 1, 10, 10, 0},    // never exactly on the top tick
-                      ScaleCase{4.2, 0, 1, 0.5, 9, 0},   // unit from the fraction branch
-                      ScaleCase{50, -20, 1, 10, 6, 3},   // both sides from the range 70
-                      ScaleCase{-5, -12, 1, 2, 0, 7},    // all negative
-                      ScaleCase{100, 0, 3, 20, 5, 0},    // 100% may end on 100
-                      ScaleCase{100, -100, 3, 50, 2, 2}, // 100% both sides
-                      ScaleCase{0, 0, 1, 1, 1, 0},       // all zero: fallback 0 to 1
-                      ScaleCase{0, 0, 3, 1, 1, 0}));     // all zero 100%
+    ::testing::Values(ScaleCase{85, 0, 1, 10, 9, 0},      // 5 of headroom is enough
+                      ScaleCase{87, 0, 1, 10, 10, 0},     // 3/10 is not more than 0.3
+                      ScaleCase{90, 0, 1, 10, 10, 0},     // never exactly on the top tick
+                      ScaleCase{4.2, 0, 1, 0.5, 9, 0},    // unit from the fraction branch
+                      ScaleCase{50, -20, 1, 10, 6, 3},    // both sides from the range 70
+                      ScaleCase{-5, -12, 1, 2, 0, 7},     // all negative
+                      ScaleCase{100, 0, 3, 20, 5, 0},     // 100% may end on 100
+                      ScaleCase{100, -100, 3, 50, 2, 2},  // 100% both sides
+                      ScaleCase{0, 0, 1, 1, 1, 0},        // all zero: fallback 0 to 1
+                      ScaleCase{0, 0, 3, 1, 1, 0}));      // all zero 100%
 
 TEST(NiceUnit, ZeroRangeGivesZeroUnitAndFailedCount)
 {
@@ -154,4 +154,4 @@ TEST(ChartTypes, Families)
     for (int t = 1; t <= 26; ++t) EXPECT_TRUE(charttype::HasLayout(t)) << t;
 }
 
-} // namespace
+}  // namespace

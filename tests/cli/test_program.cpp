@@ -10,10 +10,8 @@
 
 namespace fs = std::filesystem;
 
-namespace
-{
-struct Program
-{
+namespace {
+struct Program {
     int status = -1;
     std::string err;
 };
@@ -22,9 +20,11 @@ Program RunPlotwell(const std::string& args)
 {
     // CTest runs these tests as parallel processes: one stderr file per process and call.
     static int calls = 0;
-    const fs::path errFile = fs::temp_directory_path() /
-                             ("plotwell-cli-stderr-" + std::to_string(getpid()) + "-" + std::to_string(++calls) + ".txt");
-    std::string cmd = std::string("\"") + PLOTWELL_EXE + "\" " + args + " >/dev/null 2>\"" + errFile.string() + "\"";
+    const fs::path errFile =
+        fs::temp_directory_path() / ("plotwell-cli-stderr-" + std::to_string(getpid()) + "-" +
+                                     std::to_string(++calls) + ".txt");
+    std::string cmd = std::string("\"") + PLOTWELL_EXE + "\" " + args + " >/dev/null 2>\"" +
+                      errFile.string() + "\"";
     int rc = std::system(cmd.c_str());
     Program p;
     p.status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
@@ -41,16 +41,20 @@ fs::path Temp(const char* name)
     fs::remove(p);
     return p;
 }
-} // namespace
+}  // namespace
 
 TEST(Program, RenderWritesPngAndBitmap)
 {
     const fs::path png = Temp("plotwell-cli-render.png");
     const fs::path bmp = Temp("plotwell-cli-render.bmp");
     const std::string data = std::string(PLOTWELL_EXAMPLES) + "/sales.txt";
-    EXPECT_EQ(RunPlotwell("render \"" + data + "\" --type 1 --out \"" + png.string() + "\"").status, 0);
+    EXPECT_EQ(RunPlotwell("render \"" + data + "\" --type 1 --out \"" + png.string() + "\"").status,
+              0);
     EXPECT_GT(fs::file_size(png), 1000u);
-    EXPECT_EQ(RunPlotwell("render \"" + data + "\" --size 320x240 --show 0xFFFEFBFF --out \"" + bmp.string() + "\"").status, 0);
+    EXPECT_EQ(RunPlotwell("render \"" + data + "\" --size 320x240 --show 0xFFFEFBFF --out \"" +
+                          bmp.string() + "\"")
+                  .status,
+              0);
     EXPECT_EQ(fs::file_size(bmp), 14u + 40u + 320u * 240u * 4u);
     fs::remove(png);
     fs::remove(bmp);
@@ -70,7 +74,8 @@ TEST(Program, ScriptErrorWritesNothingAndNamesTheLine)
     const fs::path script = Temp("plotwell-cli-error.pws");
     const fs::path scene = Temp("plotwell-cli-error.json");
     const fs::path early = Temp("plotwell-cli-early.json");
-    std::ofstream(script) << "SetRowsAndCols 2 2\n@scene \"" << early.string() << "\"\nCreateChart 1\n";
+    std::ofstream(script) << "SetRowsAndCols 2 2\n@scene \"" << early.string()
+                          << "\"\nCreateChart 1\n";
     Program p = RunPlotwell("run \"" + script.string() + "\" --scene \"" + scene.string() + "\"");
     EXPECT_EQ(p.status, 2);
     EXPECT_NE(p.err.find(script.string() + ":3: "), std::string::npos) << p.err;
@@ -93,8 +98,8 @@ TEST(Program, SampleScriptRunsAndWritesSceneAndPicture)
 {
     const fs::path scene = Temp("plotwell-cli-sample.json");
     const fs::path pic = Temp("plotwell-cli-sample.png");
-    Program p = RunPlotwell(std::string("run \"") + PLOTWELL_EXAMPLES + "/sales.pws\" --scene \"" + scene.string() +
-                            "\" --picture \"" + pic.string() + "\"");
+    Program p = RunPlotwell(std::string("run \"") + PLOTWELL_EXAMPLES + "/sales.pws\" --scene \"" +
+                            scene.string() + "\" --picture \"" + pic.string() + "\"");
     EXPECT_EQ(p.status, 0) << p.err;
     EXPECT_TRUE(fs::exists(scene));
     EXPECT_TRUE(fs::exists(pic));

@@ -10,10 +10,8 @@
 #include "cli/Runner.h"
 #include "cli/Scene.h"
 
-namespace
-{
-struct RunResult
-{
+namespace {
+struct RunResult {
     bool ok = false;
     CScriptError err;
     std::string out;
@@ -26,13 +24,14 @@ RunResult RunText(const std::string& text, int w = 800, int h = 600)
     std::vector<CScriptStatement> st;
     CScriptRunner runner(w, h, PLOTWELL_EXAMPLES);
     std::ostringstream out;
-    r.ok = ParseScript(text, st, r.err) && runner.Validate(st, r.err) && runner.Execute(st, r.err, out);
+    r.ok = ParseScript(text, st, r.err) && runner.Validate(st, r.err) &&
+           runner.Execute(st, r.err, out);
     r.out = out.str();
     std::string json = WriteScene(runner.Window(), runner.Services());
     r.scene = QJsonDocument::fromJson(QByteArray::fromStdString(json)).object();
     return r;
 }
-} // namespace
+}  // namespace
 
 TEST(Runner, ColumnChartFromTheSampleFile)
 {
@@ -52,16 +51,16 @@ TEST(Runner, ColumnChartFromTheSampleFile)
     ASSERT_FALSE(entities.isEmpty());
     EXPECT_EQ(entities[0].toObject()["kind"].toInt(), 1);
     EXPECT_EQ(entities[0].toObject()["class"].toString(), "CRectEntity");
-    EXPECT_EQ(entities[0].toObject()["pixels"].toArray(), QJsonArray({QJsonArray{0, 0}, QJsonArray{800, 600}}));
+    EXPECT_EQ(entities[0].toObject()["pixels"].toArray(),
+              QJsonArray({QJsonArray{0, 0}, QJsonArray{800, 600}}));
     // Every title carries its text, every axis its scale.
     bool sawTitle = false, sawAxis = false;
-    for (const auto& v : entities)
-    {
+    for (const auto& v : entities) {
         const QJsonObject e = v.toObject();
-        if (e["kind"].toInt() == 13)
-            sawTitle = e["text"].toString() == QString::fromUtf8("数值轴");
+        if (e["kind"].toInt() == 13) sawTitle = e["text"].toString() == QString::fromUtf8("数值轴");
         if (e["kind"].toInt() == 5)
-            sawAxis = e["majorStep"].toDouble() == model["unit"].toDouble() && e["end"].toDouble() == 35.0;
+            sawAxis = e["majorStep"].toDouble() == model["unit"].toDouble() &&
+                      e["end"].toDouble() == 35.0;
     }
     EXPECT_TRUE(sawTitle);
     EXPECT_TRUE(sawAxis);
@@ -87,10 +86,12 @@ TEST(Runner, BadDataFileIsReportedAndRecorded)
 TEST(Runner, ResultsOfCallsArePrinted)
 {
     // Names and colours exist from the first rebuild on; before it their setters answer FALSE.
-    RunResult r = RunText("SetRowsAndCols 2 3\nSetDataSeriesClr 1 0xFF\nCreateChart\nSetDataVal 2 3 4.5\n"
-                          "SetDataVal 3 1 1\nSetLegendItem 9 \"x\"\nSetDataSeriesClr 1 0x000000FF\nCreateChart\n");
+    RunResult r = RunText(
+        "SetRowsAndCols 2 3\nSetDataSeriesClr 1 0xFF\nCreateChart\nSetDataVal 2 3 4.5\n"
+        "SetDataVal 3 1 1\nSetLegendItem 9 \"x\"\nSetDataSeriesClr 1 0x000000FF\nCreateChart\n");
     ASSERT_TRUE(r.ok) << r.err.reason;
-    EXPECT_EQ(r.out, "SetDataSeriesClr -> FALSE\nSetDataVal -> TRUE\nSetDataVal -> FALSE\nSetLegendItem -> FALSE\nSetDataSeriesClr -> TRUE\n");
+    EXPECT_EQ(r.out, "SetDataSeriesClr -> FALSE\nSetDataVal -> TRUE\nSetDataVal -> "
+                     "FALSE\nSetLegendItem -> FALSE\nSetDataSeriesClr -> TRUE\n");
     EXPECT_EQ(r.scene["model"].toObject()["values"].toArray()[1].toArray()[2].toDouble(), 4.5);
     EXPECT_EQ(r.scene["seriesColors"].toArray()[0].toString(), "#FF0000");
 }
@@ -105,8 +106,7 @@ TEST(Runner, SizeDirectiveRebuildsForTheNewClientArea)
 
 TEST(Runner, ValidationRejectsBadStatementsBeforeRunning)
 {
-    struct Case
-    {
+    struct Case {
         const char* text;
         int line;
         const char* reasonPart;
@@ -123,12 +123,12 @@ TEST(Runner, ValidationRejectsBadStatementsBeforeRunning)
         {"@picture \"out.gif\"\n", 1, ".png or .bmp"},
         {"@wobble 1 2\n", 1, "unknown directive"},
     };
-    for (const auto& c : cases)
-    {
+    for (const auto& c : cases) {
         RunResult r = RunText(c.text);
         EXPECT_FALSE(r.ok) << c.text;
         EXPECT_EQ(r.err.line, c.line) << c.text;
-        EXPECT_NE(r.err.reason.find(c.reasonPart), std::string::npos) << c.text << " -> " << r.err.reason;
+        EXPECT_NE(r.err.reason.find(c.reasonPart), std::string::npos)
+            << c.text << " -> " << r.err.reason;
     }
 }
 
@@ -150,8 +150,9 @@ TEST(Runner, RightClickOnAColumnOpensTheSeriesMenu)
 
 TEST(Runner, TitleEditedInPlace)
 {
-    RunResult r = RunText("ReadDataFile \"sales.txt\" TRUE\nCreateChart\n@click 400 30\n@click 400 30\n"
-                          "@type \"新标题\"\n@click 400 300\n");
+    RunResult r =
+        RunText("ReadDataFile \"sales.txt\" TRUE\nCreateChart\n@click 400 30\n@click 400 30\n"
+                "@type \"新标题\"\n@click 400 300\n");
     ASSERT_TRUE(r.ok) << r.err.reason;
     EXPECT_EQ(r.scene["titles"].toObject()["chart"].toString(), QString::fromUtf8("新标题"));
     EXPECT_TRUE(r.scene["editing"].isNull());

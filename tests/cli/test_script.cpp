@@ -26,8 +26,7 @@ TEST(Script, SplitsStatementsWithStringsCommentsAndBlankLines)
 
 TEST(Script, ReportsTheLineOfASyntaxError)
 {
-    struct Case
-    {
+    struct Case {
         const char* text;
         int line;
     } cases[] = {
@@ -35,8 +34,7 @@ TEST(Script, ReportsTheLineOfASyntaxError)
         {"\n\n\"quoted\" 1\n", 3},
         {"SetChartTitle \"bad \\q escape\"\n", 1},
     };
-    for (const auto& c : cases)
-    {
+    for (const auto& c : cases) {
         std::vector<CScriptStatement> st;
         CScriptError err;
         EXPECT_FALSE(ParseScript(c.text, st, err)) << c.text;

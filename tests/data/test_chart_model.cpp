@@ -22,8 +22,7 @@ TEST(ChartModel, CreateTableAndSetCell)
     CChartModel model;
     ASSERT_TRUE(model.CreateTable(2, 3, true));
     for (int i = 0; i < 2; ++i)
-        for (int j = 0; j < 3; ++j)
-            EXPECT_EQ(0.0, model.GetCell(i, j));
+        for (int j = 0; j < 3; ++j) EXPECT_EQ(0.0, model.GetCell(i, j));
     EXPECT_TRUE(model.SetCell(2, 3, 4.5));
     EXPECT_EQ(4.5, model.GetCell(1, 2));
     model.PutCell(0, 1, -1.25);
@@ -35,13 +34,12 @@ TEST(ChartModel, SetCellOutsideTheTableChangesNothing)
     CChartModel model;
     ASSERT_TRUE(model.CreateTable(2, 3, true));
     ASSERT_TRUE(model.SetCell(1, 1, 9.0));
-    const int cases[][2] = {{0, 1}, {1, 0}, {3, 1}, {1, 4}, {-1, 1}, {1, -1}, {0x10000, 1},
-                            {-32768, 1}};
+    const int cases[][2] = {{0, 1},  {1, 0},  {3, 1},       {1, 4},
+                            {-1, 1}, {1, -1}, {0x10000, 1}, {-32768, 1}};
     for (const auto& c : cases)
         EXPECT_FALSE(model.SetCell(c[0], c[1], 7.0)) << c[0] << ", " << c[1];
     for (int i = 0; i < 2; ++i)
-        for (int j = 0; j < 3; ++j)
-            EXPECT_EQ(i == 0 && j == 0 ? 9.0 : 0.0, model.GetCell(i, j));
+        for (int j = 0; j < 3; ++j) EXPECT_EQ(i == 0 && j == 0 ? 9.0 : 0.0, model.GetCell(i, j));
 }
 
 TEST(ChartModel, CreateTableRefusesAndKeepsTheOldTable)
@@ -151,8 +149,7 @@ TEST(ChartModel, DefaultPaletteWrapsAfterSixteen)
         0x00FF8000, 0x00FFBEBE, 0x00400000, 0x00FF00FF, 0x0000FFFF, 0x00FFFF00,
         0x00800040, 0x00000040, 0x00404000, 0x00800000,
     };
-    for (int n = 0; n < 48; ++n)
-        EXPECT_EQ(table[n % 16], DefaultPaletteColor(n)) << n;
+    for (int n = 0; n < 48; ++n) EXPECT_EQ(table[n % 16], DefaultPaletteColor(n)) << n;
     EXPECT_EQ(RGB(128, 128, 255), DefaultPaletteColor(0));
     EXPECT_EQ(DefaultPaletteColor(4), DefaultPaletteColor(13));
 }

@@ -33,8 +33,7 @@ protected:
     {
         ParseResult r;
         CDataFileReader reader;
-        if (!reader.Open(path, CDataFileReader::modeRead))
-            return r;
+        if (!reader.Open(path, CDataFileReader::modeRead)) return r;
         double** table = reinterpret_cast<double**>(0x1);  // must be overwritten
         r.ok = reader.Parse(r.series, r.categories, table);
         reader.Close();
@@ -55,7 +54,7 @@ protected:
 
 using Rows = std::vector<std::vector<double>>;
 
-} // namespace
+}  // namespace
 
 TEST_F(DataFileTest, EightLineExample)
 {
@@ -101,17 +100,17 @@ TEST_F(DataFileTest, LineRules)
 TEST_F(DataFileTest, InvalidCounts)
 {
     const char* const cases[] = {
-        "",                  // empty file
-        "0\n3\n1\n",         // no series
-        "3\n0\n",            // no categories
-        "-2\n3\n",           // negative
-        "abc\n2\n",          // not a number
-        "\n2\n1\n",          // blank count line
-        "2\n",               // category count missing
-        "32768\n1\n",        // more series than the bound
-        "1\n32768\n",        // more categories than the bound
-        "4097\n4097\n",      // 16,785,409 values
-        "4294967298\n1\n",   // would wrap to 2 through a 32-bit conversion
+        "",                 // empty file
+        "0\n3\n1\n",        // no series
+        "3\n0\n",           // no categories
+        "-2\n3\n",          // negative
+        "abc\n2\n",         // not a number
+        "\n2\n1\n",         // blank count line
+        "2\n",              // category count missing
+        "32768\n1\n",       // more series than the bound
+        "1\n32768\n",       // more categories than the bound
+        "4097\n4097\n",     // 16,785,409 values
+        "4294967298\n1\n",  // would wrap to 2 through a 32-bit conversion
     };
     for (const char* content : cases) {
         const ParseResult r = ParseText(content);
@@ -165,11 +164,9 @@ TEST_F(DataFileTest, ReadOnlyFileLoads)
     ::chmod(path.c_str(), 0444);
     ::chmod(dir.Path().c_str(), 0755);
     auto parseAsUnprivileged = [&] {
-        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
-            std::_Exit(3);
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) std::_Exit(3);
         CDataFileReader reader;
-        if (!reader.Open(path, CDataFileReader::modeRead))
-            std::_Exit(1);
+        if (!reader.Open(path, CDataFileReader::modeRead)) std::_Exit(1);
         int s = 0, c = 0;
         double** table = nullptr;
         const bool ok = reader.Parse(s, c, table);
@@ -196,8 +193,8 @@ TEST_F(DataFileTest, LongLinesKeepTheirNumber)
 {
     // A value line longer than the read buffer, and a first line with no line end for a
     // while: the numbers at their starts still count.
-    std::string content = "1\n2\n" + std::string("2.5") + std::string(300000, ' ') + "x\n" +
-                          "4" + std::string(3 * 1024 * 1024, '0').insert(0, ".") + "\n";
+    std::string content = "1\n2\n" + std::string("2.5") + std::string(300000, ' ') + "x\n" + "4" +
+                          std::string(3 * 1024 * 1024, '0').insert(0, ".") + "\n";
     const ParseResult r = ParseText(content);
     ASSERT_TRUE(r.ok);
     EXPECT_EQ((Rows{{2.5, 4.0}}), r.rows);

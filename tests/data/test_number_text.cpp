@@ -31,18 +31,54 @@ private:
 };
 
 const char* const kAtofCases[] = {
-    "1.5", "-4", "+7.25", "  3.75", "\t-2", "1e2", "1E-3", ".5", "-.5", "5.", "1.e1", ",5",
-    "", " ", "abc", "7.25xyz", "3 apples", "--5", "+-5", "-+5", "1e", "1e+", "2e-x", "0x10",
-    "0x1p3", "0x", "0xg", "-0x.8", "1e400", "-1e400", "1e-400", "4.9e-324", "inf", "-Infinity",
-    "infinite", "0.1", "123456789012345678901234567890", "1,5", "٣", "\v\f\r\n8",
+    "1.5",
+    "-4",
+    "+7.25",
+    "  3.75",
+    "\t-2",
+    "1e2",
+    "1E-3",
+    ".5",
+    "-.5",
+    "5.",
+    "1.e1",
+    ",5",
+    "",
+    " ",
+    "abc",
+    "7.25xyz",
+    "3 apples",
+    "--5",
+    "+-5",
+    "-+5",
+    "1e",
+    "1e+",
+    "2e-x",
+    "0x10",
+    "0x1p3",
+    "0x",
+    "0xg",
+    "-0x.8",
+    "1e400",
+    "-1e400",
+    "1e-400",
+    "4.9e-324",
+    "inf",
+    "-Infinity",
+    "infinite",
+    "0.1",
+    "123456789012345678901234567890",
+    "1,5",
+    "٣",
+    "\v\f\r\n8",
 };
 
 const char* const kAtoiCases[] = {
-    "3", "-12", "+7", "  42", "3 apples", "abc", "", "-", "+", "--1", "12.9", "0x1F", "1e3",
-    "2147483647", "-2147483648", "007",
+    "3",   "-12",  "+7",   "  42", "3 apples",   "abc",         "",    "-", "+",
+    "--1", "12.9", "0x1F", "1e3",  "2147483647", "-2147483648", "007",
 };
 
-} // namespace
+}  // namespace
 
 TEST(NumberText, AtofMatchesTheCLibraryInTheCLocale)
 {
@@ -67,8 +103,7 @@ TEST(NumberText, AtofStopsAtTheEndOfTheView)
 TEST(NumberText, AtoiMatchesTheCLibraryWithinIntRange)
 {
     CLocale c;
-    for (const char* s : kAtoiCases)
-        EXPECT_EQ(std::atoi(s), numtext::Atoi(s)) << '"' << s << '"';
+    for (const char* s : kAtoiCases) EXPECT_EQ(std::atoi(s), numtext::Atoi(s)) << '"' << s << '"';
 }
 
 TEST(NumberText, AtoiSaturatesInsteadOfWrapping)
@@ -100,8 +135,7 @@ TEST(NumberText, TrimRemovesCLocaleWhiteSpaceAtBothEnds)
 TEST(NumberText, IndependentOfTheProcessLocale)
 {
     ScopedLocale de("de_DE.UTF-8");
-    if (!de.ok())
-        GTEST_SKIP() << "locale de_DE.UTF-8 is not installed";
+    if (!de.ok()) GTEST_SKIP() << "locale de_DE.UTF-8 is not installed";
     // The German locale reads "1,5" as one and a half; the data file does not.
     ASSERT_EQ(1.5, std::strtod("1,5", nullptr));
     EXPECT_EQ(1.5, numtext::Atof("1.5"));

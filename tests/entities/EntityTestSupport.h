@@ -10,7 +10,10 @@
 #include "tests/support/TestMapping.h"
 
 // World point of client pixel (x, y) under TestMapping() (upp 1).
-inline CGePoint2d W(double px, double py) { return CGePoint2d(px, 200.0 - py); }
+inline CGePoint2d W(double px, double py)
+{
+    return CGePoint2d(px, 200.0 - py);
+}
 
 struct ProbeLog {
     std::vector<int> drawn;       // ids, in Draw order
@@ -23,8 +26,7 @@ public:
     CProbeEntity(ProbeLog* log, int nKind) : m_log(log) { SetElementKind(nKind); }
     ~CProbeEntity() override
     {
-        if (m_log)
-            m_log->deleted.push_back(GetId());
+        if (m_log) m_log->deleted.push_back(GetId());
     }
     CChartEntity* Clone() const override { return new CProbeEntity(*this); }
     void Draw(CDeviceContext&, const CPaintContext&, int) override

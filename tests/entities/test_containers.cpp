@@ -193,8 +193,7 @@ TEST_F(ContainerTest, RemovingTheCurrentMemberDuringIterationIsSafe)
     int visited = 0;
     for (CChartEntity* p : g) {
         ++visited;
-        if (p->GetElementKind() == kKindDataPoint)
-            g.Remove(p);
+        if (p->GetElementKind() == kKindDataPoint) g.Remove(p);
     }
     EXPECT_EQ(visited, 4);
     EXPECT_EQ(g.GetCount(), 2);
@@ -212,8 +211,8 @@ TEST_F(ContainerTest, LayeredGroupPaintsByKindInTheFixedOrderAndSkipsKindZero)
 {
     CLayeredEntityGroup layers(true);
     // Added in reverse layer order, with two of kind 16 and one of kind 0.
-    std::vector<int> kinds = {20, 19, 18, 14, 13, 15, 7, 8, 17, 5, 6, 16, 9, 10, 11, 12,
-                              4, 3, 2, 1, 0, 16, 99, -1};
+    std::vector<int> kinds = {20, 19, 18, 14, 13, 15, 7, 8, 17, 5,  6,  16,
+                              9,  10, 11, 12, 4,  3,  2, 1, 0,  16, 99, -1};
     std::vector<int> ids;
     for (int k : kinds) {
         CProbeEntity* p = Probe(k);
@@ -224,10 +223,9 @@ TEST_F(ContainerTest, LayeredGroupPaintsByKindInTheFixedOrderAndSkipsKindZero)
     std::vector<int> drawnKinds;
     for (int id : log.drawn)
         for (size_t i = 0; i < ids.size(); ++i)
-            if (ids[i] == id)
-                drawnKinds.push_back(kinds[i]);
-    EXPECT_EQ(drawnKinds, (std::vector<int>{1, 2, 3, 4, 12, 11, 10, 9, 16, 16, 6, 5, 17, 8, 7,
-                                            15, 13, 14, 18, 19, 20}));
+            if (ids[i] == id) drawnKinds.push_back(kinds[i]);
+    EXPECT_EQ(drawnKinds, (std::vector<int>{1, 2,  3, 4, 12, 11, 10, 9,  16, 16, 6,
+                                            5, 17, 8, 7, 15, 13, 14, 18, 19, 20}));
     // The two data points in insertion order.
     EXPECT_EQ(log.drawn[8], ids[11]);
     EXPECT_EQ(log.drawn[9], ids[21]);

@@ -159,8 +159,7 @@ TEST_F(EntityTest, AnInvisibleEntityDrawsNothingInAnyModeButIsStillHit)
 {
     CRectEntity r(W(10, 10), W(30, 20));
     r.SetVisible(false);
-    for (int mode = 0; mode <= 5; ++mode)
-        r.Draw(dc, ctx, mode);
+    for (int mode = 0; mode <= 5; ++mode) r.Draw(dc, ctx, mode);
     EXPECT_EQ(dc.Count(), 0u);
     EXPECT_TRUE(r.HitTest(15, 15, ctx));
     r.SetSelectionState(kSelSingle);
@@ -187,7 +186,7 @@ TEST_F(EntityTest, TheBoxHitTestIncludesTheEdgePixels)
     struct {
         int x, y;
         bool hit;
-    } cases[] = {{10, 10, true}, {30, 50, true}, {20, 30, true}, {9, 30, false},
+    } cases[] = {{10, 10, true},  {30, 50, true}, {20, 30, true}, {9, 30, false},
                  {31, 30, false}, {20, 9, false}, {20, 51, false}};
     for (const auto& c : cases)
         EXPECT_EQ(CChartEntity::BoxHitTest(box, c.x, c.y, ctx), c.hit) << c.x << "," << c.y;

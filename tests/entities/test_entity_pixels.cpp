@@ -103,8 +103,7 @@ QString PictureDir()
 }
 
 // Left half: the entity in mode 0; right half: the same entity moved right, with its marks.
-void WritePicture(const CPaintContext& ctx, const char* name, CChartEntity& e, int state,
-                  int width)
+void WritePicture(const CPaintContext& ctx, const char* name, CChartEntity& e, int state, int width)
 {
     QImage img = NewImage(2 * width, 140, QColor(0xC0, 0xC0, 0xC0));
     Paint(img, [&](CDeviceContext& dc) {
@@ -258,8 +257,7 @@ TEST_F(EntityPixels, PictureOfALayeredGroupWithASelectedSeries)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

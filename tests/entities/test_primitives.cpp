@@ -12,7 +12,10 @@
 
 namespace {
 
-RECT R(int l, int t, int r, int b) { return RECT{l, t, r, b}; }
+RECT R(int l, int t, int r, int b)
+{
+    return RECT{l, t, r, b};
+}
 
 ::testing::AssertionResult SameRect(const RECT& a, const RECT& b)
 {
@@ -34,8 +37,7 @@ std::vector<POINT> HandleCentres(const CRecordingDC& dc)
 bool HasPoint(const std::vector<POINT>& v, int x, int y)
 {
     for (const POINT& p : v)
-        if (p.x == x && p.y == y)
-            return true;
+        if (p.x == x && p.y == y) return true;
     return false;
 }
 
@@ -50,8 +52,11 @@ TEST_F(EntityTest, RectangleCoversBothCornerPixelsWhicheverWayTheCornersAreGiven
     ASSERT_EQ(dc.Count(DcOp::Rectangle), 2u);
     EXPECT_TRUE(SameRect(dc.Records()[0].rect, R(10, 20, 41, 61)));
     EXPECT_TRUE(SameRect(dc.Records()[1].rect, R(10, 20, 41, 61)));
-    for (auto [x, y, hit] : {std::tuple{10, 20, true}, {40, 60, true}, {9, 20, false},
-                             {41, 60, false}, {25, 61, false}}) {
+    for (auto [x, y, hit] : {std::tuple{10, 20, true},
+                             {40, 60, true},
+                             {9, 20, false},
+                             {41, 60, false},
+                             {25, 61, false}}) {
         EXPECT_EQ(upright.HitTest(x, y, ctx), hit) << x << "," << y;
         EXPECT_EQ(swapped.HitTest(x, y, ctx), hit) << x << "," << y;
     }
@@ -128,8 +133,8 @@ TEST_F(EntityTest, RectangleHandlesFollowTheSelectionState)
     r.DrawSelection(dc, ctx);
     std::vector<POINT> h = HandleCentres(dc);
     ASSERT_EQ(h.size(), 8u);
-    for (auto [x, y] : {std::pair{10, 20}, {10, 61}, {41, 20}, {41, 61}, {10, 40}, {41, 40},
-                        {25, 20}, {25, 61}})
+    for (auto [x, y] :
+         {std::pair{10, 20}, {10, 61}, {41, 20}, {41, 61}, {10, 40}, {41, 40}, {25, 20}, {25, 61}})
         EXPECT_TRUE(HasPoint(h, x, y)) << x << "," << y;
 
     dc.Clear();
@@ -314,17 +319,16 @@ TEST_P(LineHitTest, SegmentTest)
     EXPECT_EQ(line.HitTest(c.x, c.y, ctx), c.hit);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, LineHitTest,
-    ::testing::Values(LineHit{{0, 0}, {100, 0}, 50, 0, true},
-                      LineHit{{0, 0}, {100, 0}, 50, 1, false},
-                      LineHit{{0, 0}, {100, 0}, 101, 0, false},
-                      LineHit{{0, 0}, {100, 100}, 60, 63, true},
-                      LineHit{{0, 0}, {100, 100}, 60, 70, false},
-                      LineHit{{0, 0}, {100, 100}, 0, 0, true},
-                      LineHit{{100, 100}, {0, 0}, 50, 50, true},
-                      LineHit{{20, 10}, {20, 90}, 20, 50, true},
-                      LineHit{{20, 10}, {20, 90}, 21, 50, false}));
+INSTANTIATE_TEST_SUITE_P(Cases, LineHitTest,
+                         ::testing::Values(LineHit{{0, 0}, {100, 0}, 50, 0, true},
+                                           LineHit{{0, 0}, {100, 0}, 50, 1, false},
+                                           LineHit{{0, 0}, {100, 0}, 101, 0, false},
+                                           LineHit{{0, 0}, {100, 100}, 60, 63, true},
+                                           LineHit{{0, 0}, {100, 100}, 60, 70, false},
+                                           LineHit{{0, 0}, {100, 100}, 0, 0, true},
+                                           LineHit{{100, 100}, {0, 0}, 50, 50, true},
+                                           LineHit{{20, 10}, {20, 90}, 20, 50, true},
+                                           LineHit{{20, 10}, {20, 90}, 21, 50, false}));
 
 TEST_F(EntityTest, LineDrawsOneSegmentAndHandlesAtBothEnds)
 {

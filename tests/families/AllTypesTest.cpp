@@ -34,8 +34,7 @@ TEST_P(AllTypes, BuildAndPaint)
         for (CTextEntity* l : c.Labels()) {
             ASSERT_GE(l->GetSeriesIndex(), 0);
             ASSERT_LT(l->GetSeriesIndex(), static_cast<int>(GetParam().table.size()));
-            EXPECT_EQ(l->GetValue(),
-                      GetParam().table[l->GetSeriesIndex()][l->GetCategoryIndex()]);
+            EXPECT_EQ(l->GetValue(), GetParam().table[l->GetSeriesIndex()][l->GetCategoryIndex()]);
         }
     }
 }
@@ -45,7 +44,7 @@ TEST_P(AllTypes, BuildAndPaint)
 // box could be) and not beyond.
 TEST_P(AllTypes, ScenePixelsAndHitBoxesAreTheDrawnGeometry)
 {
-    const std::set<std::string> boxHit = {"CRectEntity", "CTextEntity", "CLegendTextEntity",
+    const std::set<std::string> boxHit = {"CRectEntity",        "CTextEntity",  "CLegendTextEntity",
                                           "CScaleLabelsEntity", "CBox3DEntity", "CWalls3DEntity"};
     for (int type = 1; type <= 35; ++type) {
         SCOPED_TRACE(type);
@@ -84,10 +83,13 @@ TEST_P(AllTypes, TinyWindows)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Tables, AllTypes,
-    testing::Values(TableCase{"Mixed", {{3, -1, 4}, {1, 5, -9}}}, TableCase{"OneValue", {{7}}},
-                    TableCase{"Zeros", {{0, 0}, {0, 0}}}, TableCase{"AllNegative", {{-2, -8}, {-5, -1}}}),
-    [](const testing::TestParamInfo<TableCase>& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Tables, AllTypes,
+                         testing::Values(TableCase{"Mixed", {{3, -1, 4}, {1, 5, -9}}},
+                                         TableCase{"OneValue", {{7}}},
+                                         TableCase{"Zeros", {{0, 0}, {0, 0}}},
+                                         TableCase{"AllNegative", {{-2, -8}, {-5, -1}}}),
+                         [](const testing::TestParamInfo<TableCase>& param) {
+                             return std::string(param.param.name);
+                         });
 
-} // namespace
+}  // namespace

@@ -119,10 +119,11 @@ TEST_P(PercentColumns, StackTheSharesOfTheAbsoluteTotal)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PercentColumns,
-    testing::Values(PercentCase{"OneOneTwo", {{1}, {1}, {2}}, {{25, 0}, {50, 25}, {100, 50}}},
-                    PercentCase{"NegativeGoesDown", {{1}, {-1}, {2}}, {{25, 0}, {-25, 0}, {75, 25}}},
-                    // A category of zeros has no shares: flat segments at 0%.
-                    PercentCase{"ZeroTotal", {{0, 1}, {0, 3}}, {{0, 0}, {0, 0}, {25, 0}, {100, 25}}}),
+    testing::Values(
+        PercentCase{"OneOneTwo", {{1}, {1}, {2}}, {{25, 0}, {50, 25}, {100, 50}}},
+        PercentCase{"NegativeGoesDown", {{1}, {-1}, {2}}, {{25, 0}, {-25, 0}, {75, 25}}},
+        // A category of zeros has no shares: flat segments at 0%.
+        PercentCase{"ZeroTotal", {{0, 1}, {0, 3}}, {{0, 0}, {0, 0}, {25, 0}, {100, 25}}}),
     [](const testing::TestParamInfo<PercentCase>& param) { return std::string(param.param.name); });
 
 TEST(Bars, StackedAndPercentSwapTheAxes)
@@ -162,7 +163,8 @@ TEST(ColumnLabels, ClusteredSitAboveOrBelowTheValueEnd)
     EXPECT_EQ(labels[0]->GetSeriesIndex(), 0);
     EXPECT_EQ(labels[0]->GetCategoryIndex(), 0);
     // The font is as high as the box.
-    EXPECT_EQ(labels[0]->GetFont().lfHeight, static_cast<LONG>(c.wnd.WorldToPixelsY(b.top - b.bottom)));
+    EXPECT_EQ(labels[0]->GetFont().lfHeight,
+              static_cast<LONG>(c.wnd.WorldToPixelsY(b.top - b.bottom)));
 
     // Series 0, category 1 (order: category by category): -40 hangs 5 px below its end.
     b = BoxOf(*labels[2]);
@@ -276,7 +278,8 @@ TEST(Columns3D, CategoryLabelsArePlacedByTheValueExtent)
 {
     Chart c(4, {{10, -20}});
     c.Build();
-    auto* l = dynamic_cast<CScaleLabelsEntity*>(c.wnd.GetLayers().FindByKind(kKindCategoryAxisLabels));
+    auto* l =
+        dynamic_cast<CScaleLabelsEntity*>(c.wnd.GetLayers().FindByKind(kKindCategoryAxisLabels));
     ASSERT_NE(l, nullptr);
     const double extent = c.Model().m_dAxisTop - c.Model().m_dAxisBottom;
     EXPECT_DOUBLE_EQ(l->GetCorner1().y, -0.03 * extent);
@@ -307,13 +310,12 @@ TEST_P(Faces3D, FollowTheSignAndTheSeries)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Faces3D,
-    testing::Values(
-        FaceCase{4, {{5}, {-3}}, {{true, true}, {true, true}}},
-        FaceCase{5, {{5}, {-3}, {-2}}, {{true, true}, {false, true}, {false, true}}},
-        FaceCase{6, {{-5}, {3}, {-1}}, {{true, true}, {true, true}, {false, true}}},
-        FaceCase{10, {{5}, {-3}}, {{true, true}, {true, true}}},
-        FaceCase{11, {{5}, {-3}, {-2}}, {{true, true}, {true, false}, {true, false}}},
-        FaceCase{12, {{-5}, {3}, {-1}}, {{true, true}, {true, true}, {true, false}}}));
+    testing::Values(FaceCase{4, {{5}, {-3}}, {{true, true}, {true, true}}},
+                    FaceCase{5, {{5}, {-3}, {-2}}, {{true, true}, {false, true}, {false, true}}},
+                    FaceCase{6, {{-5}, {3}, {-1}}, {{true, true}, {true, true}, {false, true}}},
+                    FaceCase{10, {{5}, {-3}}, {{true, true}, {true, true}}},
+                    FaceCase{11, {{5}, {-3}, {-2}}, {{true, true}, {true, false}, {true, false}}},
+                    FaceCase{12, {{-5}, {3}, {-1}}, {{true, true}, {true, true}, {true, false}}}));
 
 TEST(Bars3D, StackedBoxesAreHalfOfAThirdDeepAlongTheCategoryAxis)
 {
@@ -346,4 +348,4 @@ TEST(Columns3D, LabelsAreThoseOfTheFlatChart)
     }
 }
 
-} // namespace
+}  // namespace

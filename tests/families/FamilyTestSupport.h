@@ -85,4 +85,4 @@ inline Box BoxOf(const CRectEntity& r)
     return Box{std::min(a.x, b.x), std::max(a.y, b.y), std::max(a.x, b.x), std::min(a.y, b.y)};
 }
 
-} // namespace famtest
+}  // namespace famtest

@@ -230,4 +230,4 @@ TEST(AreaLabels, CentredOnThePointAboveOrBelowThePlottedY)
     EXPECT_NEAR(b.bottom, -5 - d, 1e-9);
 }
 
-} // namespace
+}  // namespace

@@ -206,7 +206,7 @@ TEST(Scatter, SmoothCurvesOnePerSeriesWithAMarkerAtEveryPoint)
         CRecordingDC dc;
         curves[0]->Draw(dc, c.wnd.GetPaintContext(), kDrawNormal);
         EXPECT_EQ(dc.Count(DcOp::Polygon), type == 25 ? 3u : 0u);  // diamonds
-        EXPECT_GE(dc.Count(DcOp::PolyBezier), 1u);                  // the curve
+        EXPECT_GE(dc.Count(DcOp::PolyBezier), 1u);                 // the curve
     }
 }
 
@@ -233,4 +233,4 @@ TEST(ScatterLabels, AboveOrBelowEveryPoint)
     }
 }
 
-} // namespace
+}  // namespace

@@ -71,8 +71,7 @@ TEST(GeBox2d, ContainsInclusive)
     EXPECT_FALSE(b.Contains(V{4.001f, 1}));
     EXPECT_FALSE(b.Contains(V{kNaN, 1}));
     CGeBox2d inv(4, 0, 0, 2);
-    for (float x = -5; x <= 5; x += 0.5f)
-        EXPECT_FALSE(inv.Contains(V{x, 1}));
+    for (float x = -5; x <= 5; x += 0.5f) EXPECT_FALSE(inv.Contains(V{x, 1}));
     // y inverted but x valid: the box is valid yet contains nothing
     EXPECT_FALSE(CGeBox2d(0, 2, 4, 0).Contains(V{1, 1}));
 }

@@ -14,10 +14,10 @@ constexpr double kPi = std::numbers::pi;
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
-#define EXPECT_PT(p, ex, ey)              \
-    do {                                  \
-        EXPECT_NEAR((p).x, (ex), 1e-12);  \
-        EXPECT_NEAR((p).y, (ey), 1e-12);  \
+#define EXPECT_PT(p, ex, ey)                                                                       \
+    do {                                                                                           \
+        EXPECT_NEAR((p).x, (ex), 1e-12);                                                           \
+        EXPECT_NEAR((p).y, (ey), 1e-12);                                                           \
     } while (0)
 }  // namespace
 
@@ -187,9 +187,9 @@ TEST(GePoint2d, MoveBy)
     EXPECT_EQ(z.x, 1);
     EXPECT_EQ(z.y, 1);
     EXPECT_PT(p.MoveBy(t, 5), 4, 5);
-    EXPECT_PT(p.MoveBy(t, 10), 7, 9);   // beyond t
+    EXPECT_PT(p.MoveBy(t, 10), 7, 9);    // beyond t
     EXPECT_PT(p.MoveBy(t, -5), -2, -3);  // away from t
-    CGePoint2d s = p.MoveBy(p, 3);      // no direction: stays
+    CGePoint2d s = p.MoveBy(p, 3);       // no direction: stays
     EXPECT_EQ(s.x, 1);
     EXPECT_EQ(s.y, 1);
     s = p.MoveBy(t, kNaN);

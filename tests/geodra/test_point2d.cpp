@@ -24,9 +24,15 @@ TEST(Point2D, SameLayoutAsGePoint)
 
 namespace {
 template <class P>
-concept AddsVector = requires(P p, CGeVector2d v) { p + v; };
+concept AddsVector = requires(P p, CGeVector2d v)
+{
+    p + v;
+};
 template <class P>
-concept HasAsVector = requires(P p) { p.AsVector(); };
+concept HasAsVector = requires(P p)
+{
+    p.AsVector();
+};
 }  // namespace
 
 TEST(Point2D, NoVectorOperations)
@@ -96,7 +102,7 @@ TEST(Point2D, IsInBoxIsOpenDoublePrecision)
 {
     _box2d b{0, 0, 10, 5};
     EXPECT_EQ(CPoint2D(5, 2).IsInBox(b), 1);
-    EXPECT_EQ(CPoint2D(0, 2).IsInBox(b), 0);   // on the edge: outside
+    EXPECT_EQ(CPoint2D(0, 2).IsInBox(b), 0);  // on the edge: outside
     EXPECT_EQ(CPoint2D(10, 5).IsInBox(b), 0);
     EXPECT_EQ(CGePoint2d(10, 5).IsInBox(CGeBox2d(0, 0, 10, 5)), 1);  // the float box: inside
     EXPECT_EQ(CPoint2D(9.9999999999, 4.9999999999).IsInBox(b), 1);   // double precision

@@ -79,8 +79,7 @@ TEST(Ve, CopyAddSub)
     ve::MatrixCopy(d, a, 2, 3);
     EXPECT_EQ(0, std::memcmp(d, a, sizeof a));
     ve::MatrixAdd(d, a, b, 3, 2);
-    for (float x : d)
-        EXPECT_EQ(x, 7);
+    for (float x : d) EXPECT_EQ(x, 7);
     ve::MatrixSub(d, a, b, 1, 6);
     EXPECT_EQ(d[0], -5);
     EXPECT_EQ(d[5], 5);
@@ -92,13 +91,12 @@ TEST(Ve, CopyAddSub)
     ve::MatrixSub(keep, a, b, 0, 0);
     ve::MatrixCopy(keep, nullptr, 2, 3);
     ve::MatrixAdd(nullptr, a, b, 2, 3);
-    for (float x : keep)
-        EXPECT_EQ(x, 9);
+    for (float x : keep) EXPECT_EQ(x, 9);
 }
 
 TEST(Ve, Multiply)
 {
-    const float a[6] = {1, 2, 3, 4, 5, 6};  // 2x3
+    const float a[6] = {1, 2, 3, 4, 5, 6};     // 2x3
     const float b[6] = {7, 8, 9, 10, 11, 12};  // 3x2
     float d[4] = {};
     ve::MatrixMultiply(d, a, b, 2, 3, 3, 2);
@@ -111,8 +109,7 @@ TEST(Ve, Multiply)
     ve::MatrixMultiply(keep, a, b, -2, 3, 3, 2);
     ve::MatrixMultiply(keep, a, b, 2, -3, -3, 2);
     ve::MatrixMultiply(keep, nullptr, b, 2, 3, 3, 2);
-    for (float x : keep)
-        EXPECT_EQ(x, -1);
+    for (float x : keep) EXPECT_EQ(x, -1);
     // dst aliasing a source still gives the product
     float m[4] = {1, 2, 3, 4};
     const float n[4] = {0, 1, 1, 0};
@@ -154,8 +151,7 @@ TEST(Ve, IdentityAndInverse)
     ASSERT_TRUE(ve::MatrixInverse(inv, a, 3));
     float prod[9];
     ve::MatrixMultiply(prod, a, inv, 3, 3, 3, 3);
-    for (int i = 0; i < 9; ++i)
-        EXPECT_NEAR(prod[i], id[i], 1e-5f) << i;
+    for (int i = 0; i < 9; ++i) EXPECT_NEAR(prod[i], id[i], 1e-5f) << i;
 
     float inPlace[9];
     std::memcpy(inPlace, a, sizeof a);
@@ -177,16 +173,14 @@ TEST(Ve, InverseFailures)
     const float zeroRow[9] = {1, 2, 3, 0, 0, 0, 4, 5, 6};
     float dst[9] = {7, 7, 7, 7, 7, 7, 7, 7, 7};
     EXPECT_FALSE(ve::MatrixInverse(dst, zeroRow, 3));
-    for (float x : dst)
-        EXPECT_EQ(x, 7);
+    for (float x : dst) EXPECT_EQ(x, 7);
     EXPECT_FALSE(ve::MatrixInverse(dst, zeroRow, 0));
     EXPECT_FALSE(ve::MatrixInverse(dst, zeroRow, -3));
     EXPECT_FALSE(ve::MatrixInverse(nullptr, zeroRow, 3));
     EXPECT_FALSE(ve::MatrixInverse(dst, nullptr, 3));
     const float nanRow[4] = {1, 2, NAN, NAN};
     EXPECT_FALSE(ve::MatrixInverse(dst, nanRow, 2));
-    for (float x : dst)
-        EXPECT_EQ(x, 7);
+    for (float x : dst) EXPECT_EQ(x, 7);
 }
 
 TEST(Ve, SingularWithoutZeroRowGivesLargeValues)
@@ -195,8 +189,7 @@ TEST(Ve, SingularWithoutZeroRowGivesLargeValues)
     float d[4];
     ASSERT_TRUE(ve::MatrixInverse(d, s, 2));  // the zero pivot becomes 1e-20
     float big = 0;
-    for (float x : d)
-        big = std::fmax(big, std::fabs(x));
+    for (float x : d) big = std::fmax(big, std::fabs(x));
     EXPECT_GT(big, 1e15f);
     const float mixed[4] = {1, NAN, 2, 3};  // NaN entries: no crash, no loop
     ve::MatrixInverse(d, mixed, 2);

@@ -26,7 +26,11 @@ struct ChartFixture {
     CRecordingDC clientDC{440, 300};
     CChartWnd wnd{&services};
 
-    ChartFixture() { services.clientSize = SIZE{440, 300}; services.clientDC = &clientDC; }
+    ChartFixture()
+    {
+        services.clientSize = SIZE{440, 300};
+        services.clientDC = &clientDC;
+    }
 
     // 3 series over 4 categories (values 1..12) and the chart of that type.
     void Build(int nType = 1, int nSeries = 3, int nCategories = 4)
@@ -88,4 +92,4 @@ inline bool SameRect(const RECT& a, const RECT& b)
     return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
 }
 
-} // namespace handlertest
+}  // namespace handlertest

@@ -62,8 +62,8 @@ TEST_F(Drags, TitleMovesByTheDragVector)
     const POINT from = Centre(title);
     Drag(from, POINT{from.x + 40, from.y + 25});
     ExpectMovedBy(before, PixelBox(title), 40, 25, "chart title");
-    for (const auto& [id, rc] : Boxes({kKindChartArea, kKindPlotArea, kKindLegend,
-                                       kKindValueAxisTitle}))
+    for (const auto& [id, rc] :
+         Boxes({kKindChartArea, kKindPlotArea, kKindLegend, kKindValueAxisTitle}))
         EXPECT_TRUE(SameRect(rc, others.at(id))) << id;
     EXPECT_EQ(Head(), title);
     EXPECT_FALSE(services.invalidations.empty());
@@ -150,21 +150,21 @@ TEST_F(Drags, LegendMovesWithItsEntriesAndKeys)
 TEST_F(Drags, MovingThePlotAreaKeepsTitleLegendAndChartAreaInPlace)
 {
     SelectPlot();
-    const auto held = Boxes({kKindChartArea, kKindChartTitle, kKindLegend, kKindLegendText,
-                             kKindLegendKey});
+    const auto held =
+        Boxes({kKindChartArea, kKindChartTitle, kKindLegend, kKindLegendText, kKindLegendKey});
     const auto moved = Boxes({kKindPlotArea, kKindValueAxis, kKindDataPoint, kKindValueAxisTitle});
     Drag(POINT{145, 65}, POINT{165, 90});
     EXPECT_FALSE(H().IsFeedbackShown());
 
-    for (const auto& [id, rc] : Boxes({kKindChartArea, kKindChartTitle, kKindLegend,
-                                       kKindLegendText, kKindLegendKey})) {
+    for (const auto& [id, rc] :
+         Boxes({kKindChartArea, kKindChartTitle, kKindLegend, kKindLegendText, kKindLegendKey})) {
         SCOPED_TRACE(id);
         const RECT& b = held.at(id);
-        EXPECT_TRUE(SameRect(rc, b)) << rc.left << "," << rc.top << " was " << b.left << ","
-                                     << b.top;
+        EXPECT_TRUE(SameRect(rc, b))
+            << rc.left << "," << rc.top << " was " << b.left << "," << b.top;
     }
-    for (const auto& [id, rc] : Boxes({kKindPlotArea, kKindValueAxis, kKindDataPoint,
-                                       kKindValueAxisTitle}))
+    for (const auto& [id, rc] :
+         Boxes({kKindPlotArea, kKindValueAxis, kKindDataPoint, kKindValueAxisTitle}))
         ExpectMovedBy(moved.at(id), rc, 20, 25, "plot element");
     // The plot area stays selected for the next drag.
     EXPECT_EQ(H().GetSelectedElement(), First(kKindPlotArea));
@@ -174,8 +174,8 @@ TEST_F(Drags, MovingThePlotAreaKeepsTitleLegendAndChartAreaInPlace)
 TEST_F(Drags, RepeatedPlotDragsDoNotCreep)
 {
     SelectPlot();
-    const auto held = Boxes({kKindChartArea, kKindChartTitle, kKindLegend, kKindLegendText,
-                             kKindLegendKey});
+    const auto held =
+        Boxes({kKindChartArea, kKindChartTitle, kKindLegend, kKindLegendText, kKindLegendKey});
     POINT at{145, 65};
     const POINT steps[] = {{7, 3}, {-13, 11}, {5, -9}, {-1, 17}, {23, -2}, {-3, -5}};
     for (const POINT& d : steps) {
@@ -191,8 +191,8 @@ TEST_F(Drags, RepeatedPlotDragsDoNotCreep)
         Drag(edge, POINT{edge.x - d.y, edge.y});
         Hover(at);
     }
-    for (const auto& [id, rc] : Boxes({kKindChartArea, kKindChartTitle, kKindLegend,
-                                       kKindLegendText, kKindLegendKey}))
+    for (const auto& [id, rc] :
+         Boxes({kKindChartArea, kKindChartTitle, kKindLegend, kKindLegendText, kKindLegendKey}))
         EXPECT_TRUE(SameRect(rc, held.at(id))) << id;
 }
 
@@ -467,4 +467,4 @@ TEST_F(Drags, RescaleStretchesTheValueElementsInTheSamePlot)
     EXPECT_EQ(All(kKindValueAxisLabels).size(), 1u);
 }
 
-} // namespace
+}  // namespace

@@ -87,4 +87,4 @@ TEST(HandlerFactory, ThreeDeeColumnsOfferNoValueHandle)
     EXPECT_EQ(f.H().GetHandleCode(), kHandleNone);
 }
 
-} // namespace
+}  // namespace

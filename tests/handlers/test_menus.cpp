@@ -309,12 +309,14 @@ TEST_F(ContextMenus, ElementCommandsAreNotBuiltYet)
     // The chart's own handler routes them, but the dialogs behind them do not exist yet.
     Build(1);
     const int elementCommands[] = {
-        cmd::kFormatChartArea, cmd::kFormatAxis,        cmd::kFormatDataSeries,  cmd::kClear,
-        cmd::kFormatPlotArea,  cmd::kFormatGridlines,   cmd::kFormatDataPoint,   cmd::kFormatAxisTitle,
-        cmd::kFormatLegend,    cmd::kFormatLegendEntry, cmd::kFormatLegendKey,   cmd::kFormatChartTitle,
+        cmd::kFormatChartArea,  cmd::kFormatAxis,
+        cmd::kFormatDataSeries, cmd::kClear,
+        cmd::kFormatPlotArea,   cmd::kFormatGridlines,
+        cmd::kFormatDataPoint,  cmd::kFormatAxisTitle,
+        cmd::kFormatLegend,     cmd::kFormatLegendEntry,
+        cmd::kFormatLegendKey,  cmd::kFormatChartTitle,
     };
-    for (int id : elementCommands)
-        EXPECT_FALSE(wnd.OnCommand(id)) << id;
+    for (int id : elementCommands) EXPECT_FALSE(wnd.OnCommand(id)) << id;
 }
 
 TEST_F(Commands, PreviewTakesNoCommands)
@@ -324,4 +326,4 @@ TEST_F(Commands, PreviewTakesNoCommands)
     EXPECT_FALSE(wnd.OnCommand(cmd::kFormatChartArea));
 }
 
-} // namespace
+}  // namespace

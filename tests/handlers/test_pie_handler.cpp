@@ -298,4 +298,4 @@ TEST_F(PieHandler, ThreeDPieAndScatterPointsDragNothing)
     EXPECT_EQ(marker->GetPoint2().y, where.y);
 }
 
-} // namespace
+}  // namespace

@@ -78,8 +78,7 @@ TEST_F(Selection, SecondClickOnATitleStartsItsInPlaceEdit)
         EXPECT_EQ(wnd.GetEditEntity(), title);
         EXPECT_EQ(wnd.GetEditTarget(), nKind);
         ASSERT_EQ(services.editorShows.size(), shows + 1);
-        EXPECT_EQ(services.editorShows.back().text,
-                  static_cast<CTextEntity*>(title)->GetText());
+        EXPECT_EQ(services.editorShows.back().text, static_cast<CTextEntity*>(title)->GetText());
     }
 }
 
@@ -209,4 +208,4 @@ TEST_F(Selection, PreviewHandlerIgnoresTheMouse)
     EXPECT_EQ(services.cursors, std::vector<CursorKind>{CursorKind::Arrow});
 }
 
-} // namespace
+}  // namespace

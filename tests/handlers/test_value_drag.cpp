@@ -78,7 +78,10 @@ protected:
         H().OnMouseMove(kLeft, POINT{from.x + dx / 2, from.y + dy / 2});
         H().OnMouseMove(kLeft, POINT{from.x + dx, from.y + dy});
     }
-    void Release(POINT from, int dx, int dy) { H().OnLButtonUp(0, POINT{from.x + dx, from.y + dy}); }
+    void Release(POINT from, int dx, int dy)
+    {
+        H().OnLButtonUp(0, POINT{from.x + dx, from.y + dy});
+    }
 };
 
 // ---- Columns and bars -----------------------------------------------------------------------
@@ -429,10 +432,10 @@ TEST_F(LineDrag, PercentLineTakesItsShareOfTheOldTotal)
     PressAndMove(end, 0, -50);  // 25% + 25%
     EXPECT_EQ(Tooltip()->GetText(), "50.00");
     Release(end, 0, -50);
-    EXPECT_NEAR(M().GetCell(0, 0), 2.0, kEps);  // 50% of 4
+    EXPECT_NEAR(M().GetCell(0, 0), 2.0, kEps);            // 50% of 4
     EXPECT_NEAR(Piece(0, 0)->GetPoint2().y, 40.0, kEps);  // 2 of the new total 5
     EXPECT_NEAR(Piece(1, 0)->GetPoint2().y, 100.0, kEps);
     EXPECT_NEAR(Piece(0, 1)->GetPoint1().y, 40.0, kEps);
 }
 
-} // namespace
+}  // namespace

@@ -28,8 +28,7 @@ protected:
     CTextEntity* Title(int nKind)
     {
         for (CChartEntity* e : wnd.GetLayers())
-            if (e->GetElementKind() == nKind)
-                return dynamic_cast<CTextEntity*>(e);
+            if (e->GetElementKind() == nKind) return dynamic_cast<CTextEntity*>(e);
         return nullptr;
     }
     RECT PixelBox(CChartEntity* e)
@@ -236,8 +235,7 @@ TEST(InplaceEditNoServices, CommitTakesTheShownText)
     wnd.CreateChart();
     CTextEntity* title = nullptr;
     for (CChartEntity* e : wnd.GetLayers())
-        if (e->GetElementKind() == kKindChartTitle)
-            title = dynamic_cast<CTextEntity*>(e);
+        if (e->GetElementKind() == kKindChartTitle) title = dynamic_cast<CTextEntity*>(e);
     ASSERT_NE(title, nullptr);
     const std::string before = title->GetText();
     wnd.BeginInplaceEdit(title, kKindChartTitle);
@@ -247,4 +245,4 @@ TEST(InplaceEditNoServices, CommitTakesTheShownText)
     EXPECT_EQ(title->GetText(), "Typed");
 }
 
-} // namespace
+}  // namespace

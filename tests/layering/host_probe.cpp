@@ -16,8 +16,7 @@ int main(int argc, char** argv)
     CChartWnd& chart = widget.Chart();
     chart.SetRowsAndCols(2, 3);
     for (short row = 1; row <= 2; ++row)
-        for (short col = 1; col <= 3; ++col)
-            chart.SetDataVal(row, col, row * 10.0 + col);
+        for (short col = 1; col <= 3; ++col) chart.SetDataVal(row, col, row * 10.0 + col);
     chart.SetChartType(1);
     chart.CreateChart();
     const QImage picture = widget.grab().toImage();

@@ -51,7 +51,8 @@ void BuildChart(CChartWnd& wnd, int type)
     wnd.SetChartType(static_cast<short>(type));
     wnd.InitLegendNames(type);
     if (charttype::IsScatter(type))
-        for (int i = 0; i < 4; ++i) wnd.SetSortAxisSign(static_cast<short>(i + 1), kScatterNames[i]);
+        for (int i = 0; i < 4; ++i)
+            wnd.SetSortAxisSign(static_cast<short>(i + 1), kScatterNames[i]);
     wnd.SetShow(kShowDataLabels, TRUE);
     wnd.CreateChart();
 }
@@ -108,8 +109,8 @@ TEST_P(Pictures, MatchTheBaseline)
     }
 
     QImage expected(base);
-    ASSERT_FALSE(expected.isNull()) << "no baseline " << base.toStdString()
-                                    << " (run tests/pictures/regenerate.sh)";
+    ASSERT_FALSE(expected.isNull())
+        << "no baseline " << base.toStdString() << " (run tests/pictures/regenerate.sh)";
     expected = expected.convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(expected.size(), img.size());
 
@@ -160,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(AllSubtypes, Pictures, ::testing::Range(1, 27),
                              return "Type" + std::to_string(param.param);
                          });
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {

@@ -11,20 +11,20 @@
 #include "platform/recording_dc.h"
 #include "tests/support/TestMapping.h"
 
-inline bool SamePoint(const POINT& a, const POINT& b) { return a.x == b.x && a.y == b.y; }
+inline bool SamePoint(const POINT& a, const POINT& b)
+{
+    return a.x == b.x && a.y == b.y;
+}
 
 inline ::testing::AssertionResult PointsAre(const std::vector<POINT>& got,
                                             const std::vector<POINT>& want)
 {
     bool same = got.size() == want.size();
-    for (size_t i = 0; same && i < got.size(); ++i)
-        same = SamePoint(got[i], want[i]);
-    if (same)
-        return ::testing::AssertionSuccess();
+    for (size_t i = 0; same && i < got.size(); ++i) same = SamePoint(got[i], want[i]);
+    if (same) return ::testing::AssertionSuccess();
     auto text = [](const std::vector<POINT>& v) {
         std::string s;
-        for (const POINT& p : v)
-            s += "(" + std::to_string(p.x) + "," + std::to_string(p.y) + ")";
+        for (const POINT& p : v) s += "(" + std::to_string(p.x) + "," + std::to_string(p.y) + ")";
         return s;
     };
     return ::testing::AssertionFailure() << text(got) << " vs " << text(want);
@@ -34,9 +34,9 @@ inline ::testing::AssertionResult RectIs(const RECT& a, int l, int t, int r, int
 {
     if (a.left == l && a.top == t && a.right == r && a.bottom == b)
         return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "(" << a.left << "," << a.top << "," << a.right << ","
-                                         << a.bottom << ") vs (" << l << "," << t << "," << r
-                                         << "," << b << ")";
+    return ::testing::AssertionFailure()
+           << "(" << a.left << "," << a.top << "," << a.right << "," << a.bottom << ") vs (" << l
+           << "," << t << "," << r << "," << b << ")";
 }
 
 // Centres of the 6 x 6 selection handles drawn (FillRect records).
@@ -49,7 +49,10 @@ inline std::vector<POINT> HandleCentres(const CRecordingDC& dc)
 }
 
 // Records of one operation.
-inline std::vector<DcRecord> Ops(const CRecordingDC& dc, DcOp op) { return dc.RecordsOf(op); }
+inline std::vector<DcRecord> Ops(const CRecordingDC& dc, DcOp op)
+{
+    return dc.RecordsOf(op);
+}
 
 // World (x, y) maps to pixel (x / upp, 200 - y / upp), one pixel a world unit unless a test says
 // otherwise; text height 16.

@@ -41,9 +41,14 @@ TEST_F(AreaTest, SegmentCrossingZeroDrawsTwoTrianglesMeetingOnTheZeroLine)
 TEST_F(AreaTest, SegmentCrossingZeroIsHitOnTheAreaOnEachSide)
 {
     CAreaSegmentEntity seg(CGePoint2d(0, 2), CGePoint2d(1, -2));
-    for (auto [x, y, hit] : {std::tuple{0.25, 0.5, true}, {0.75, 0.5, false},
-                             {0.75, -0.5, true}, {0.25, -0.5, false}, {0.5, 0.0, true},
-                             {0.25, 1.0, true}, {0.25, 1.01, false}, {1.01, -0.5, false},
+    for (auto [x, y, hit] : {std::tuple{0.25, 0.5, true},
+                             {0.75, 0.5, false},
+                             {0.75, -0.5, true},
+                             {0.25, -0.5, false},
+                             {0.5, 0.0, true},
+                             {0.25, 1.0, true},
+                             {0.25, 1.01, false},
+                             {1.01, -0.5, false},
                              {0.0, 2.0, true}}) {
         EXPECT_EQ(Hit(seg, x, y), hit) << x << "," << y;
     }
@@ -122,8 +127,12 @@ TEST_F(AreaTest, BandBetweenTwoLinesIsOneQuadrilateralHitStrictlyBetweenThem)
     EXPECT_TRUE(PointsAre(lines[0].points, {{0, 200}, {100, 100}}));
     EXPECT_TRUE(PointsAre(lines[1].points, {{0, 0}, {100, -100}}));
 
-    for (auto [x, y, hit] : {std::tuple{0.5, 1.5, true}, {0.5, 0.51, true}, {0.5, 0.5, false},
-                             {0.5, 2.5, false}, {0.5, 2.49, true}, {0.5, 3.0, false},
+    for (auto [x, y, hit] : {std::tuple{0.5, 1.5, true},
+                             {0.5, 0.51, true},
+                             {0.5, 0.5, false},
+                             {0.5, 2.5, false},
+                             {0.5, 2.49, true},
+                             {0.5, 3.0, false},
                              {1.01, 2.0, false}}) {
         EXPECT_EQ(Hit(band, x, y), hit) << x << "," << y;
     }
@@ -142,8 +151,11 @@ TEST_F(AreaTest, CrossingBandIsTwoTrianglesAndIsHitOnBothSidesOfTheCrossing)
     EXPECT_TRUE(PointsAre(polys[0].points, {{0, 200}, {50, 0}, {0, 0}}));
     EXPECT_TRUE(PointsAre(polys[1].points, {{100, -200}, {50, 0}, {100, 0}}));
 
-    for (auto [x, y, hit] : {std::tuple{0.25, 1.5, true}, {0.75, 2.5, true},
-                             {0.25, 2.5, false}, {0.75, 1.5, false}, {0.25, 0.5, false},
+    for (auto [x, y, hit] : {std::tuple{0.25, 1.5, true},
+                             {0.75, 2.5, true},
+                             {0.25, 2.5, false},
+                             {0.75, 1.5, false},
+                             {0.25, 0.5, false},
                              {0.75, 3.5, false}}) {
         EXPECT_EQ(Hit(band, x, y), hit) << x << "," << y;
     }
@@ -185,4 +197,4 @@ TEST_F(AreaTest, BandWithCoincidingCategoriesIsNeverHit)
     EXPECT_EQ(dc.Count(DcOp::Polygon), 1u);
 }
 
-} // namespace
+}  // namespace

@@ -23,8 +23,7 @@ protected:
     std::vector<DcRecord> Ticks() const
     {
         auto lines = Ops(dc, DcOp::Line);
-        if (!lines.empty())
-            lines.erase(lines.begin());
+        if (!lines.empty()) lines.erase(lines.begin());
         return lines;
     }
 };
@@ -63,8 +62,8 @@ TEST_F(AxisTest, TickTypesPlaceTicksOnEitherSideOfEitherAxis)
         CGePoint2d from, to;  // the tick at value 1
     };
     const Case cases[] = {
-        {true, kTickPositive, {0, 1}, {0.5, 1}},  {true, kTickNegative, {-0.5, 1}, {0, 1}},
-        {true, kTickCross, {-0.5, 1}, {0.5, 1}},  {false, kTickPositive, {1, 0}, {1, 0.5}},
+        {true, kTickPositive, {0, 1}, {0.5, 1}},   {true, kTickNegative, {-0.5, 1}, {0, 1}},
+        {true, kTickCross, {-0.5, 1}, {0.5, 1}},   {false, kTickPositive, {1, 0}, {1, 0.5}},
         {false, kTickNegative, {1, 0}, {1, -0.5}}, {false, kTickCross, {1, 0.5}, {1, -0.5}},
     };
     for (const Case& c : cases) {
@@ -100,7 +99,7 @@ TEST_F(AxisTest, UnusableStepsOrRangesDrawNoTicksAndEnd)
     struct Case {
         double start, end, step;
     };
-    const Case cases[] = {{0, 10, 0},   {0, 10, -2},  {0, 10, kNaN},  {0, 10, kInf},
+    const Case cases[] = {{0, 10, 0},    {0, 10, -2},  {0, 10, kNaN},  {0, 10, kInf},
                           {kNaN, 10, 2}, {0, kInf, 2}, {-kInf, 10, 2}, {10, 0, 2}};
     for (const Case& c : cases) {
         dc.Clear();
@@ -127,8 +126,8 @@ TEST_F(AxisTest, BoundingBoxWidensAcrossTheAxisByTheMajorLength)
     EXPECT_FLOAT_EQ(box.yMin(), 0.0f);
     EXPECT_FLOAT_EQ(box.yMax(), 10.0f);
 
-    CAxisEntity horizontal(CGePoint2d(0, 1), CGePoint2d(10, 1), 10, 0, 2, 0, 0.5, 0,
-                           kTickPositive, kTickNone);
+    CAxisEntity horizontal(CGePoint2d(0, 1), CGePoint2d(10, 1), 10, 0, 2, 0, 0.5, 0, kTickPositive,
+                           kTickNone);
     horizontal.GetBoundingBox(box);
     EXPECT_FLOAT_EQ(box.xMin(), 0.0f);
     EXPECT_FLOAT_EQ(box.yMin(), 0.5f);
@@ -175,9 +174,15 @@ TEST_F(ShapeTest, GridlinesAtEveryStepIncludingTheEnd)
 TEST_F(ShapeTest, GridlineIsHitOnePixelBesideItButNotTwo)
 {
     CGridLinesEntity grid(CGePoint2d(0, 150), CGePoint2d(100, 50), 100, 0, 50, kGridVertical);
-    for (auto [x, y, hit] : {std::tuple{50, 100, true}, {51, 100, true}, {49, 100, true},
-                             {52, 100, false}, {48, 100, false}, {50, 50, true},
-                             {50, 49, false}, {101, 120, true}, {102, 120, false},
+    for (auto [x, y, hit] : {std::tuple{50, 100, true},
+                             {51, 100, true},
+                             {49, 100, true},
+                             {52, 100, false},
+                             {48, 100, false},
+                             {50, 50, true},
+                             {50, 49, false},
+                             {101, 120, true},
+                             {102, 120, false},
                              {25, 100, false}}) {
         EXPECT_EQ(grid.HitTest(x, y, ctx), hit) << x << "," << y;
     }
@@ -192,14 +197,14 @@ TEST_F(ShapeTest, GridlineHandlesAtBothEndsOfEveryLine)
     CGridLinesEntity grid(CGePoint2d(0, 150), CGePoint2d(100, 50), 100, 0, 50, kGridVertical);
     grid.SetSelectionState(kSelSingle);
     grid.DrawSelection(dc, ctx);
-    EXPECT_TRUE(PointsAre(HandleCentres(dc), {{0, 150}, {0, 50}, {50, 150}, {50, 50},
-                                              {100, 150}, {100, 50}}));
+    EXPECT_TRUE(PointsAre(HandleCentres(dc),
+                          {{0, 150}, {0, 50}, {50, 150}, {50, 50}, {100, 150}, {100, 50}}));
 }
 
 TEST_F(ShapeTest, GridlinesWithUnusableStepOrOrientationDrawNothingAndAreNotHit)
 {
-    for (auto [step, orientation] : {std::pair{0.0, 1}, {-50.0, 2}, {kNaN, 1}, {50.0, 0},
-                                     {50.0, 3}}) {
+    for (auto [step, orientation] :
+         {std::pair{0.0, 1}, {-50.0, 2}, {kNaN, 1}, {50.0, 0}, {50.0, 3}}) {
         dc.Clear();
         CGridLinesEntity grid(CGePoint2d(0, 150), CGePoint2d(100, 50), 100, 0, step, orientation);
         grid.Draw(dc, ctx, kDrawNormal);
@@ -214,8 +219,7 @@ TEST_F(ShapeTest, GridlinesWithUnusableStepOrOrientationDrawNothingAndAreNotHit)
 TEST_F(ShapeTest, Gridlines3DRunBackAlongTheDepthThenAcrossTheBackWall)
 {
     const CGeVector2d d(10, 10);
-    CGridLines3DEntity grid(CGePoint2d(0, 150), CGePoint2d(100, 50), d, 100, 0, 50,
-                            kGridVertical);
+    CGridLines3DEntity grid(CGePoint2d(0, 150), CGePoint2d(100, 50), d, 100, 0, 50, kGridVertical);
     grid.Draw(dc, ctx, kDrawNormal);
     const auto lines = Ops(dc, DcOp::Line);
     ASSERT_EQ(lines.size(), 6u);
@@ -238,7 +242,7 @@ TEST_F(ShapeTest, Gridlines3DAreHitOnTheBackWallPartOnly)
 {
     CGridLines3DEntity grid(CGePoint2d(0, 150), CGePoint2d(100, 50), CGeVector2d(10, 10), 100, 0,
                             50, kGridVertical);
-    EXPECT_TRUE(grid.HitTest(61, 100, ctx));   // beside the back-wall part at x = 60
+    EXPECT_TRUE(grid.HitTest(61, 100, ctx));  // beside the back-wall part at x = 60
     EXPECT_TRUE(grid.HitTest(59, 100, ctx));
     EXPECT_FALSE(grid.HitTest(62, 100, ctx));
     EXPECT_FALSE(grid.HitTest(55, 145, ctx));  // on the floor part
@@ -264,8 +268,8 @@ TEST_F(ShapeTest, WallSetsChooseTheFacesAndTheirOrder)
         int set;
         std::vector<std::vector<POINT>> faces;
     };
-    const Case cases[] = {{1, {back, side}}, {2, {back, floor}}, {3, {floor}}, {4, {side}},
-                          {0, {}},           {5, {}}};
+    const Case cases[] = {
+        {1, {back, side}}, {2, {back, floor}}, {3, {floor}}, {4, {side}}, {0, {}}, {5, {}}};
     for (const Case& c : cases) {
         dc.Clear();
         CWalls3DEntity walls(CGePoint2d(0, 150), CGePoint2d(100, 50), d, c.set);
@@ -288,8 +292,7 @@ TEST_F(ShapeTest, WallsAreHitOnTheirFrontRectangle)
     EXPECT_FALSE(walls.HitTest(105, 45, ctx));  // on the back wall, behind the front plane
     walls.SetBorderShown(false);
     walls.Draw(dc, ctx, kDrawNormal);
-    for (const DcRecord& r : dc.Records())
-        EXPECT_FALSE(r.HasOutline());
+    for (const DcRecord& r : dc.Records()) EXPECT_FALSE(r.HasOutline());
 }
 
-} // namespace
+}  // namespace

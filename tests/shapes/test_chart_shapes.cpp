@@ -59,8 +59,8 @@ TEST_F(ShapeTest, BoxIsHitOnItsFrontFaceOnlyEvenWithTheTopDrawn)
     CBox3DEntity box(CGePoint2d(10, 100), CGePoint2d(40, 50), CGeVector2d(8, 6), true, true);
     EXPECT_TRUE(box.HitTest(10, 100, ctx));
     EXPECT_TRUE(box.HitTest(40, 150, ctx));
-    EXPECT_FALSE(box.HitTest(30, 97, ctx));  // inside the top face
-    EXPECT_FALSE(box.HitTest(44, 120, ctx)); // inside the side face
+    EXPECT_FALSE(box.HitTest(30, 97, ctx));   // inside the top face
+    EXPECT_FALSE(box.HitTest(44, 120, ctx));  // inside the side face
 }
 
 TEST_F(ShapeTest, BoxWithHiddenBorderAndNoFillUsesTheNullPenAndNoBrush)
@@ -184,9 +184,14 @@ TEST_F(ShapeTest, CurveIsHitWithinThreePixelsOfThePolylineThroughItsPoints)
 {
     // Pixels (10, 100) -> (110, 100) -> (110, 40).
     CCurveEntity curve(NewPoints({{10, 100}, {110, 100}, {110, 160}}), 3, false);
-    for (auto [x, y, hit] : {std::tuple{60, 100, true}, {60, 103, true}, {60, 104, false},
-                             {113, 70, true}, {114, 70, false}, {7, 100, true},
-                             {6, 100, false}, {10, 200, false}}) {
+    for (auto [x, y, hit] : {std::tuple{60, 100, true},
+                             {60, 103, true},
+                             {60, 104, false},
+                             {113, 70, true},
+                             {114, 70, false},
+                             {7, 100, true},
+                             {6, 100, false},
+                             {10, 200, false}}) {
         EXPECT_EQ(curve.HitTest(x, y, ctx), hit) << x << "," << y;
     }
     // Not at the world origin, where the inherited line ends lie.
@@ -238,15 +243,31 @@ std::vector<Maker> AllShapes()
     const CGeVector2d d(6, 6);
     return {
         {"CBox3DEntity", [=] { return new CBox3DEntity(a, b, d, true, true); }},
-        {"CPieEntity", [] { return new CPieEntity({50, 100}, {90, 100}, {50, 140}); }},
+        {"CPieEntity",
+         [] {
+             return new CPieEntity({50, 100}, {90, 100}, {50, 140});
+         }},
         {"CPie3DEntity",
-         [] { return new CPie3DEntity({10, 120}, {90, 80}, {90, 100}, {10, 100}, {0, -20}); }},
+         [] {
+             return new CPie3DEntity({10, 120}, {90, 80}, {90, 100}, {10, 100}, {0, -20});
+         }},
         {"CAreaBandEntity",
-         [] { return new CAreaBandEntity({10, 60}, {90, 70}, {10, 120}, {90, 100}); }},
-        {"CAreaSegmentEntity", [] { return new CAreaSegmentEntity({10, 60}, {90, 90}); }},
+         [] {
+             return new CAreaBandEntity({10, 60}, {90, 70}, {10, 120}, {90, 100});
+         }},
+        {"CAreaSegmentEntity",
+         [] {
+             return new CAreaSegmentEntity({10, 60}, {90, 90});
+         }},
         {"CSeriesLineEntity", [=] { return new CSeriesLineEntity(a, b, true); }},
-        {"CCurveEntity", [] { return new CCurveEntity(NewPoints({{10, 60}, {50, 90}}), 2, true); }},
-        {"CAxisEntity", [] { return new CAxisEntity({10, 10}, {10, 110}, 110, 10, 20, 5, 3, 2, 3, 1); }},
+        {"CCurveEntity",
+         [] {
+             return new CCurveEntity(NewPoints({{10, 60}, {50, 90}}), 2, true);
+         }},
+        {"CAxisEntity",
+         [] {
+             return new CAxisEntity({10, 10}, {10, 110}, 110, 10, 20, 5, 3, 2, 3, 1);
+         }},
         {"CGridLinesEntity", [=] { return new CGridLinesEntity(a, b, 90, 10, 20, 1); }},
         {"CGridLines3DEntity", [=] { return new CGridLines3DEntity(a, b, d, 150, 60, 30, 2); }},
         {"CWalls3DEntity", [=] { return new CWalls3DEntity(a, b, d, 1); }},
@@ -287,8 +308,7 @@ TEST_F(ShapeTest, EveryClassDrawsNothingWhenHiddenInAnyMode)
     for (const Maker& m : AllShapes()) {
         std::unique_ptr<CChartEntity> e(m.make());
         e->SetVisible(false);
-        for (int mode : {0, 1, 2, 3, 4, 9})
-            e->Draw(dc, ctx, mode);
+        for (int mode : {0, 1, 2, 3, 4, 9}) e->Draw(dc, ctx, mode);
         EXPECT_EQ(dc.Count(), 0u) << m.name;
     }
 }
@@ -323,8 +343,8 @@ TEST_F(ShapeTest, XorOutlineModeDrawsDottedBlackUnderXorWithAHollowFill)
             EXPECT_EQ(r.rop2, R2_XORPEN) << m.name;
             // An area piece has no outline pen of its own in these modes: its fill keeps the
             // device context's pen.
-            const bool bAreaFill = r.op == DcOp::Polygon &&
-                                   std::string(m.name).rfind("CArea", 0) == 0;
+            const bool bAreaFill =
+                r.op == DcOp::Polygon && std::string(m.name).rfind("CArea", 0) == 0;
             if (r.HasOutline() && !bAreaFill) {
                 EXPECT_EQ(r.pen.nStyle, PS_DOT) << m.name;
                 EXPECT_EQ(r.pen.crColor, 0u) << m.name;
@@ -336,4 +356,4 @@ TEST_F(ShapeTest, XorOutlineModeDrawsDottedBlackUnderXorWithAHollowFill)
     }
 }
 
-} // namespace
+}  // namespace

@@ -11,7 +11,10 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 
-double Rad(double deg) { return deg * kPi / 180.0; }
+double Rad(double deg)
+{
+    return deg * kPi / 180.0;
+}
 
 // A point at distance r from c in direction deg.
 CGePoint2d Polar(const CGePoint2d& c, double r, double deg)
@@ -37,8 +40,12 @@ TEST_F(ShapeTest, SliceThroughZeroDegreesIsHitAtZeroInsideTheRadiusOnly)
     const CGePoint2d c(100, 100);
     CPieEntity pie = Slice(c, 50, 350, 10);
     // Pixel (x, y) is world (x, 200 - y): pixel (130, 100) lies at 0 degrees from the centre.
-    for (auto [x, y, hit] : {std::tuple{130, 100, true}, {149, 102, true}, {70, 100, false},
-                             {151, 100, false}, {130, 80, false}, {130, 96, true}}) {
+    for (auto [x, y, hit] : {std::tuple{130, 100, true},
+                             {149, 102, true},
+                             {70, 100, false},
+                             {151, 100, false},
+                             {130, 80, false},
+                             {130, 96, true}}) {
         EXPECT_EQ(pie.HitTest(x, y, ctx), hit) << x << "," << y;
     }
     EXPECT_NEAR(pie.GetSweepAngle(), Rad(20), 1e-12);
@@ -64,8 +71,8 @@ TEST_F(ShapeTest, SliceDrawsAPieOverTheCircleBoxFromStartToEnd)
     const DcRecord& r = dc.Records()[0];
     EXPECT_EQ(r.op, DcOp::Pie);
     EXPECT_TRUE(RectIs(r.rect, 50, 50, 150, 150));
-    EXPECT_TRUE(PointsAre(r.points, {P(pie.GetStart().x, pie.GetStart().y),
-                                     P(pie.GetEnd().x, pie.GetEnd().y)}));
+    EXPECT_TRUE(PointsAre(
+        r.points, {P(pie.GetStart().x, pie.GetStart().y), P(pie.GetEnd().x, pie.GetEnd().y)}));
     EXPECT_TRUE(r.HasOutline());
     EXPECT_EQ(r.brush.crColor, pie.GetFillColorRef());
 }
@@ -176,8 +183,8 @@ TEST_F(ShapeTest, SliceWithoutSweepDrawsNothingButAFullCircleDrawsTheDisc)
     // A tiny value whose two radials fall on the same pixel.
     const CGePoint2d near(100.5, 149.5);
     CPieEntity tiny(c, near, near.Rotate(c, 1e-4));
-    ASSERT_TRUE(SamePoint(P(tiny.GetStart().x, tiny.GetStart().y),
-                          P(tiny.GetEnd().x, tiny.GetEnd().y)));
+    ASSERT_TRUE(
+        SamePoint(P(tiny.GetStart().x, tiny.GetStart().y), P(tiny.GetEnd().x, tiny.GetEnd().y)));
     tiny.Draw(dc, ctx, kDrawNormal);
     EXPECT_EQ(dc.Count(), 0u);
 
@@ -365,4 +372,4 @@ TEST_F(Pie3DTest, SliceWithoutSweepDrawsNothing)
     EXPECT_EQ(dc.Count(), 0u);
 }
 
-} // namespace
+}  // namespace

@@ -150,14 +150,21 @@ TEST(NumberFormat, TrailingZerosAndPointAreRemoved)
         const char* text;
     };
     const Case cases[] = {
-        {3, false, "3"},          {0, false, "0"},          {50, true, "50%"},
-        {12.5, false, "12.5"},    {-0.25, false, "-0.25"},  {0.1, false, "0.1"},
-        {1234567, false, "1234567"}, {100, true, "100%"},   {2.000001, false, "2.000001"},
-        {1e-7, false, "0"},       {10, false, "10"},        {-30, false, "-30"},
+        {3, false, "3"},
+        {0, false, "0"},
+        {50, true, "50%"},
+        {12.5, false, "12.5"},
+        {-0.25, false, "-0.25"},
+        {0.1, false, "0.1"},
+        {1234567, false, "1234567"},
+        {100, true, "100%"},
+        {2.000001, false, "2.000001"},
+        {1e-7, false, "0"},
+        {10, false, "10"},
+        {-30, false, "-30"},
         {0.5, true, "0.5%"},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(FormatLabelNumber(c.value, c.percent), c.text) << c.value;
+    for (const Case& c : cases) EXPECT_EQ(FormatLabelNumber(c.value, c.percent), c.text) << c.value;
 }
 
 TEST(NumberFormat, DoesNotFollowTheProcessLocale)
@@ -170,4 +177,4 @@ TEST(NumberFormat, DoesNotFollowTheProcessLocale)
     EXPECT_EQ(text, "12.5");
 }
 
-} // namespace
+}  // namespace

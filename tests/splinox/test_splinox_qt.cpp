@@ -43,8 +43,7 @@ Curve DrawCurve(const std::vector<POINT>& pts, COLORREF colour, int w = 320, int
     }
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
-            if (c.image.pixel(x, y) != kWhite)
-                c.pixels.emplace_back(x, y);
+            if (c.image.pixel(x, y) != kWhite) c.pixels.emplace_back(x, y);
     return c;
 }
 
@@ -73,12 +72,10 @@ int ConnectedComponents(const Curve& c)
 {
     const int w = c.image.width(), h = c.image.height();
     std::vector<char> on(size_t(w) * h, 0), seen(size_t(w) * h, 0);
-    for (const QPoint& p : c.pixels)
-        on[size_t(p.y()) * w + p.x()] = 1;
+    for (const QPoint& p : c.pixels) on[size_t(p.y()) * w + p.x()] = 1;
     int components = 0;
     for (const QPoint& start : c.pixels) {
-        if (seen[size_t(start.y()) * w + start.x()])
-            continue;
+        if (seen[size_t(start.y()) * w + start.x()]) continue;
         ++components;
         std::queue<QPoint> q;
         q.push(start);
@@ -89,8 +86,7 @@ int ConnectedComponents(const Curve& c)
             for (int dy = -1; dy <= 1; ++dy)
                 for (int dx = -1; dx <= 1; ++dx) {
                     const int x = p.x() + dx, y = p.y() + dy;
-                    if (x < 0 || y < 0 || x >= w || y >= h)
-                        continue;
+                    if (x < 0 || y < 0 || x >= w || y >= h) continue;
                     const size_t i = size_t(y) * w + x;
                     if (on[i] && !seen[i]) {
                         seen[i] = 1;
@@ -117,11 +113,9 @@ double ArmAngleDegrees(const Curve& c, QPoint centre, double r)
     std::vector<QPointF> ring;
     for (const QPoint& p : c.pixels) {
         const double d = std::hypot(p.x() - centre.x(), p.y() - centre.y());
-        if (std::fabs(d - r) <= 0.75)
-            ring.emplace_back(p.x() - centre.x(), p.y() - centre.y());
+        if (std::fabs(d - r) <= 0.75) ring.emplace_back(p.x() - centre.x(), p.y() - centre.y());
     }
-    if (ring.size() < 2)
-        return -1;
+    if (ring.size() < 2) return -1;
     // The two arms: the pair of ring pixels farthest apart, averaged with their neighbours.
     QPointF a = ring[0], b = ring[1];
     double far = -1;
@@ -162,10 +156,8 @@ double SplineArmAngleDegrees(const std::vector<QPointF>& spline, QPoint centre, 
         return std::hypot(spline[i].x() - centre.x(), spline[i].y() - centre.y());
     };
     size_t back = at, fwd = at;
-    while (back > 0 && dist(back) < r)
-        --back;
-    while (fwd + 1 < spline.size() && dist(fwd) < r)
-        ++fwd;
+    while (back > 0 && dist(back) < r) --back;
+    while (fwd + 1 < spline.size() && dist(fwd) < r) ++fwd;
     const QPointF a = spline[back] - QPointF(centre), b = spline[fwd] - QPointF(centre);
     const double dot = a.x() * b.x() + a.y() * b.y();
     const double len = std::hypot(a.x(), a.y()) * std::hypot(b.x(), b.y());
@@ -184,8 +176,8 @@ double PolylineAngleDegrees(POINT prev, POINT p, POINT next)
 TEST(SplinoxQt, SmoothCurveThroughEveryPoint)
 {
     // A zigzag: the polyline through these points turns by 60 to 100 degrees at each corner.
-    const std::vector<POINT> pts = {{20, 170}, {70, 30}, {130, 150}, {190, 40}, {250, 160},
-                                    {300, 60}};
+    const std::vector<POINT> pts = {{20, 170}, {70, 30},   {130, 150},
+                                    {190, 40}, {250, 160}, {300, 60}};
     const COLORREF blue = RGB(0, 0, 255);
     const Curve c = DrawCurve(pts, blue);
     ASSERT_TRUE(c.image.save(SPLINOX_TEST_OUTPUT_DIR "/splinox_curve.png"));
@@ -233,9 +225,10 @@ TEST(SplinoxQt, SmoothCurveThroughEveryPoint)
     // apart on the exact spline the direction never jumps.
     for (size_t i = 12; i + 12 < spline.size(); i += 12) {
         const QPointF d1 = spline[i] - spline[i - 12], d2 = spline[i + 12] - spline[i];
-        const double turn = std::acos(std::clamp(
-            (d1.x() * d2.x() + d1.y() * d2.y()) / (std::hypot(d1.x(), d1.y()) * std::hypot(d2.x(), d2.y())),
-            -1.0, 1.0));
+        const double turn =
+            std::acos(std::clamp((d1.x() * d2.x() + d1.y() * d2.y()) /
+                                     (std::hypot(d1.x(), d1.y()) * std::hypot(d2.x(), d2.y())),
+                                 -1.0, 1.0));
         ASSERT_LT(turn * 180.0 / std::numbers::pi, 45.0) << i;
     }
 }
@@ -247,7 +240,8 @@ TEST(SplinoxQt, TwoPointsDrawAStraightLine)
     EXPECT_EQ(ConnectedComponents(c), 1);
     for (const QPoint& p : c.pixels) {
         // distance from the line through the two points
-        const double d = std::fabs(50.0 * (p.x() - 10) - 100.0 * (p.y() - 10)) / std::hypot(100, 50);
+        const double d =
+            std::fabs(50.0 * (p.x() - 10) - 100.0 * (p.y() - 10)) / std::hypot(100, 50);
         EXPECT_LE(d, 1.0) << p.x() << "," << p.y();
         EXPECT_EQ(c.image.pixel(p), qRgb(255, 0, 0));
     }

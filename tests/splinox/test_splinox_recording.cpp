@@ -29,8 +29,7 @@ void ExpectPoints(const std::vector<POINT>& got, const std::vector<POINT>& want)
 
 TEST(Splinox, StartupAndShutdown)
 {
-    for (int i = 0; i < 1000; ++i)
-        EXPECT_EQ(GDIplusStartup(), 0);
+    for (int i = 0; i < 1000; ++i) EXPECT_EQ(GDIplusStartup(), 0);
     GDIplusShutdown(0);
     GDIplusShutdown(static_cast<uintptr_t>(-1));
 }
@@ -187,8 +186,7 @@ TEST(Splinox, ManyPoints)
 {
     CRecordingDC dc;
     std::vector<POINT> pts;
-    for (int i = 0; i < 100000; ++i)
-        pts.push_back(POINT{i, (i * 37) % 500});
+    for (int i = 0; i < 100000; ++i) pts.push_back(POINT{i, (i * 37) % 500});
     EXPECT_EQ(Splinox(dc.GetSafeHdc(), 0, pts.data(), static_cast<int>(pts.size())), 0);
     const auto b = BezierOf(dc);
     ASSERT_EQ(b.size(), 3 * pts.size() - 2);

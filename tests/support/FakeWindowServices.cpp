@@ -4,8 +4,7 @@ int FakeWindowServices::MessageBox(const std::string& text, const std::string& c
                                    unsigned type, bool bOwned)
 {
     messageBoxes.push_back({text, caption, type, bOwned});
-    if (messageBoxAnswers.empty())
-        return kIdOk;
+    if (messageBoxAnswers.empty()) return kIdOk;
     const int answer = messageBoxAnswers.front();
     messageBoxAnswers.pop_front();
     return answer;
@@ -41,8 +40,7 @@ void FakeWindowServices::SetCursor(CursorKind kind)
 int FakeWindowServices::TrackPopupMenu(int nMenuId, POINT ptClient, unsigned flags)
 {
     menus.push_back({nMenuId, ptClient, flags, {}});
-    if (menuAnswers.empty())
-        return 0;
+    if (menuAnswers.empty()) return 0;
     const int answer = menuAnswers.front();
     menuAnswers.pop_front();
     return answer;
@@ -58,8 +56,7 @@ int FakeWindowServices::ShowContextMenu(const CPopupMenu& menu, POINT ptClient)
 bool FakeWindowServices::DownloadDataFile(const std::string& url, std::string& localPath)
 {
     downloads.push_back(url);
-    if (downloadResult)
-        localPath = downloadPath;
+    if (downloadResult) localPath = downloadPath;
     return downloadResult;
 }
 
@@ -99,8 +96,7 @@ CDeviceContext* FakeWindowServices::GetClientDC()
 
 void FakeWindowServices::ReleaseClientDC(CDeviceContext* pDC)
 {
-    if (pDC)
-        ++clientDCReleases;
+    if (pDC) ++clientDCReleases;
 }
 
 const FakeWindowServices::MessageBoxCall* FakeWindowServices::LastMessageBox() const

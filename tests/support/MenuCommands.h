@@ -24,4 +24,4 @@ inline constexpr int kFormatChartTitle = 32788;
 inline constexpr int kLoadData = 32789;
 inline constexpr int kPrint = 57607;  // the standard print command
 
-} // namespace menucmd
+}  // namespace menucmd

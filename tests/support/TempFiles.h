@@ -10,9 +10,9 @@ class TempDir {
 public:
     TempDir()
     {
-        std::string tmpl = (std::filesystem::temp_directory_path() / "plotwell-test-XXXXXX").string();
-        if (char* p = ::mkdtemp(tmpl.data()))
-            m_path = p;
+        std::string tmpl =
+            (std::filesystem::temp_directory_path() / "plotwell-test-XXXXXX").string();
+        if (char* p = ::mkdtemp(tmpl.data())) m_path = p;
     }
     ~TempDir()
     {

@@ -18,9 +18,8 @@ ValueTable CountingTable(int nSeries, int nCategories)
     ValueTable rows(static_cast<std::size_t>(nSeries > 0 ? nSeries : 0));
     double value = 1.0;
     for (auto& row : rows)
-        for (int i = 0; i < nCategories; ++i)
-            row.push_back(value++);
+        for (int i = 0; i < nCategories; ++i) row.push_back(value++);
     return rows;
 }
 
-} // namespace testsupport
+}  // namespace testsupport

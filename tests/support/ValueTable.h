@@ -15,4 +15,4 @@ void FillTable(CChartWnd& wnd, const ValueTable& rows);
 // nSeries x nCategories values 1, 2, 3, ... series by series.
 ValueTable CountingTable(int nSeries, int nCategories);
 
-} // namespace testsupport
+}  // namespace testsupport

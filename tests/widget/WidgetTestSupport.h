@@ -77,7 +77,10 @@ struct HandlerCall {
 class RecordingHandler : public CChartHandler {
 public:
     RecordingHandler(CChartWnd* pWnd, std::vector<HandlerCall>* log)
-        : CChartHandler(pWnd), m_log(log) {}
+        : CChartHandler(pWnd),
+          m_log(log)
+    {
+    }
     void OnLButtonDown(UINT f, POINT p) override { Add("down", f, p); }
     void OnLButtonUp(UINT f, POINT p) override { Add("up", f, p); }
     void OnLButtonDblClk(UINT f, POINT p) override { Add("dbl", f, p); }
@@ -127,12 +130,9 @@ public:
         CChartWnd& c = Chart();
         c.SetHandler(std::make_unique<RecordingHandler>(&c, log));
     }
-    void SaveShot(const char* name)
-    {
-        window.grab().save(QString(WIDGET_SHOT_DIR) + "/" + name);
-    }
+    void SaveShot(const char* name) { window.grab().save(QString(WIDGET_SHOT_DIR) + "/" + name); }
 
     CChartWindowWidget window;
 };
 
-} // namespace widgettest
+}  // namespace widgettest

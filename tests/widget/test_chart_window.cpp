@@ -149,8 +149,8 @@ TEST(ChartWindowPaint, XorDrawnTwiceThroughTheClientDCRestoresTheScreen)
     f.window.ReleaseClientDC(dc);
     QApplication::processEvents();
     EXPECT_NE(f.window.ScreenImage(), chart);
-    EXPECT_EQ(f.window.grab().toImage(), f.window.ScreenImage().convertToFormat(
-                                             f.window.grab().toImage().format()));
+    EXPECT_EQ(f.window.grab().toImage(),
+              f.window.ScreenImage().convertToFormat(f.window.grab().toImage().format()));
 
     dc = f.window.GetClientDC();
     outline->Draw(*dc, f.Chart().GetPaintContext(), kDrawXorOutline);
@@ -223,10 +223,14 @@ TEST(ChartWindowHandlers, PlotAreaHandlesSetTheirCursors)
         CursorKind kind;
     };
     const Case cases[] = {
-        {QPoint(mx, a.y), CursorKind::SizeVertical},       {QPoint(mx, b.y), CursorKind::SizeVertical},
-        {QPoint(a.x, my), CursorKind::SizeHorizontal},     {QPoint(b.x, my), CursorKind::SizeHorizontal},
-        {QPoint(a.x, a.y), CursorKind::SizeDiagonalDown},  {QPoint(b.x, b.y), CursorKind::SizeDiagonalDown},
-        {QPoint(b.x, a.y), CursorKind::SizeDiagonalUp},    {QPoint(a.x, b.y), CursorKind::SizeDiagonalUp},
+        {QPoint(mx, a.y), CursorKind::SizeVertical},
+        {QPoint(mx, b.y), CursorKind::SizeVertical},
+        {QPoint(a.x, my), CursorKind::SizeHorizontal},
+        {QPoint(b.x, my), CursorKind::SizeHorizontal},
+        {QPoint(a.x, a.y), CursorKind::SizeDiagonalDown},
+        {QPoint(b.x, b.y), CursorKind::SizeDiagonalDown},
+        {QPoint(b.x, a.y), CursorKind::SizeDiagonalUp},
+        {QPoint(a.x, b.y), CursorKind::SizeDiagonalUp},
         {QPoint(a.x + 1, a.y + 2), CursorKind::SizeDiagonalDown},  // within 3 pixels
         {inside, CursorKind::Arrow},
     };
@@ -235,8 +239,8 @@ TEST(ChartWindowHandlers, PlotAreaHandlesSetTheirCursors)
         Move(&f.window, c.at);
         Move(&f.window, c.at);
         EXPECT_EQ(f.window.CurrentCursorKind(), c.kind) << c.at.x() << "," << c.at.y();
-        const Qt::CursorShape shape = c.kind == CursorKind::Arrow ? Qt::ArrowCursor
-                                                                  : Qt::BitmapCursor;
+        const Qt::CursorShape shape =
+            c.kind == CursorKind::Arrow ? Qt::ArrowCursor : Qt::BitmapCursor;
         EXPECT_EQ(f.window.cursor().shape(), shape);
     }
 }
@@ -274,4 +278,4 @@ TEST(ChartWindowHandlers, PlotAreaDragShowsAnOutlineWithoutRedrawingTheChart)
     EXPECT_EQ(f.window.ScreenImage(), f.window.ChartImage());
 }
 
-} // namespace
+}  // namespace

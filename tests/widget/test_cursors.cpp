@@ -100,13 +100,14 @@ TEST(CursorShapes, SheetForReview)
     QImage sheet(5 * 140, 140, QImage::Format_ARGB32);
     sheet.fill(QColor(0, 128, 128));
     int i = 0;
-    for (CursorKind k : {CursorKind::SizeVertical, CursorKind::SizeHorizontal,
-                         CursorKind::SizeDiagonalDown, CursorKind::SizeDiagonalUp,
-                         CursorKind::Move}) {
+    for (CursorKind k :
+         {CursorKind::SizeVertical, CursorKind::SizeHorizontal, CursorKind::SizeDiagonalDown,
+          CursorKind::SizeDiagonalUp, CursorKind::Move}) {
         const QImage img = ChartCursorImage(k).scaled(128, 128);
         for (int y = 0; y < 128; ++y)
             for (int x = 0; x < 128; ++x)
-                if (qAlpha(img.pixel(x, y))) sheet.setPixel(i * 140 + 6 + x, 6 + y, img.pixel(x, y));
+                if (qAlpha(img.pixel(x, y)))
+                    sheet.setPixel(i * 140 + 6 + x, 6 + y, img.pixel(x, y));
         const QPoint hot = ChartCursorHotSpot(k) * 4 + QPoint(i * 140 + 6 + 2, 6 + 2);
         sheet.setPixel(hot, qRgb(255, 0, 0));
         ++i;
@@ -114,4 +115,4 @@ TEST(CursorShapes, SheetForReview)
     EXPECT_TRUE(sheet.save(QString(WIDGET_SHOT_DIR) + "/widget_cursors.png"));
 }
 
-} // namespace
+}  // namespace

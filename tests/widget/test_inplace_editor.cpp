@@ -69,8 +69,9 @@ TEST_F(InplaceEditorTest, OpensOverTheTitleWithItsTextFontAndTheFocus)
     f.SaveShot("widget_inplace_editor.png");
     // The editor's neighbourhood at 4x, for a closer look.
     const QRect around = ed->geometry().adjusted(-12, -8, 12 - 200, 8);
-    f.window.grab(around).scaled(around.size() * 4).save(QString(WIDGET_SHOT_DIR) +
-                                                          "/widget_inplace_editor_zoom.png");
+    f.window.grab(around)
+        .scaled(around.size() * 4)
+        .save(QString(WIDGET_SHOT_DIR) + "/widget_inplace_editor_zoom.png");
 }
 
 TEST_F(InplaceEditorTest, TypedTextIsCommittedByAClickOnTheChart)
@@ -85,9 +86,9 @@ TEST_F(InplaceEditorTest, TypedTextIsCommittedByAClickOnTheChart)
     EXPECT_FALSE(f.window.Editor()->isVisible());
     EXPECT_EQ(f.Chart().GetChartTitle(), oldText + " 2026");
     EXPECT_EQ(title->GetText(), oldText + " 2026");
-    EXPECT_NEAR(BoxWidthPixels(), TextByteCount(oldText + " 2026") *
-                                          f.Chart().GetInplaceEdit().GetFont().lfWidth + 10,
-                1e-6);
+    EXPECT_NEAR(
+        BoxWidthPixels(),
+        TextByteCount(oldText + " 2026") * f.Chart().GetInplaceEdit().GetFont().lfWidth + 10, 1e-6);
     // The handler saw the press only after the commit.
     ASSERT_FALSE(log.empty());
     EXPECT_EQ(log[0].what, "down");
@@ -169,4 +170,4 @@ TEST_F(InplaceEditorTest, ASecondClickOnASelectedTitleOpensTheEditor)
     EXPECT_EQ(f.Chart().GetChartTitle(), oldText + "+");
 }
 
-} // namespace
+}  // namespace

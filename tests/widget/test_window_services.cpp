@@ -16,8 +16,14 @@ using namespace widgettest;
 
 namespace {
 
-QWidget* ActiveModal() { return QApplication::activeModalWidget(); }
-QWidget* ActivePopup() { return QApplication::activePopupWidget(); }
+QWidget* ActiveModal()
+{
+    return QApplication::activeModalWidget();
+}
+QWidget* ActivePopup()
+{
+    return QApplication::activePopupWidget();
+}
 
 struct BoxSeen {
     QString title, text;
@@ -212,9 +218,9 @@ TEST(Cursors, EachKindSetsItsCursorOnTheWindow)
 {
     CChartWindowWidget w;
     w.resize(100, 100);
-    for (CursorKind k : {CursorKind::SizeVertical, CursorKind::SizeHorizontal,
-                         CursorKind::SizeDiagonalDown, CursorKind::SizeDiagonalUp, CursorKind::Move,
-                         CursorKind::Arrow}) {
+    for (CursorKind k :
+         {CursorKind::SizeVertical, CursorKind::SizeHorizontal, CursorKind::SizeDiagonalDown,
+          CursorKind::SizeDiagonalUp, CursorKind::Move, CursorKind::Arrow}) {
         w.SetCursor(k);
         EXPECT_EQ(w.CurrentCursorKind(), k);
         if (k == CursorKind::Arrow) {
@@ -242,4 +248,4 @@ TEST(Capture, SetAndReleaseGrabTheMouse)
     EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
 }
 
-} // namespace
+}  // namespace

@@ -16,8 +16,7 @@ const char kExample[] = "2\n3\n1.5\n2\n-4\n10\n0\n7.25\n";
 std::string TableText(int series, int categories)
 {
     std::string s = std::to_string(series) + "\n" + std::to_string(categories) + "\n";
-    for (int k = 1; k <= series * categories; ++k)
-        s += std::to_string(k) + "\n";
+    for (int k = 1; k <= series * categories; ++k) s += std::to_string(k) + "\n";
     return s;
 }
 
@@ -25,7 +24,10 @@ class ChartWndData : public ::testing::Test {
 protected:
     ChartWndData() : wnd(&services) {}
 
-    BOOL Load(const std::string& content) { return wnd.ReadDataFile(dir.Write("d.txt", content), TRUE); }
+    BOOL Load(const std::string& content)
+    {
+        return wnd.ReadDataFile(dir.Write("d.txt", content), TRUE);
+    }
 
     std::vector<std::string> SeriesNames() const { return *wnd.GetNames().GetSeriesNames(); }
     std::vector<std::string> CategoryLabels() const { return *wnd.GetNames().GetSortAxisSigns(); }
@@ -35,7 +37,7 @@ protected:
     CChartWnd wnd;
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(ChartWndData, LoadsTheExampleAndCreatesDefaultNames)
 {
@@ -216,8 +218,7 @@ TEST_F(ChartWndData, SeriesColoursRepeatAfterSixteen)
     wnd.SetRowsAndCols(17, 2);
     wnd.InitLegendColors(1);
     ASSERT_EQ(17u, wnd.GetNames().GetSeriesColors()->size());
-    for (int i = 0; i < 17; ++i)
-        EXPECT_EQ(DefaultPaletteColor(i), wnd.GetSeriesColor(i));
+    for (int i = 0; i < 17; ++i) EXPECT_EQ(DefaultPaletteColor(i), wnd.GetSeriesColor(i));
     EXPECT_EQ(wnd.GetSeriesColor(0), wnd.GetSeriesColor(16));
     EXPECT_EQ(wnd.GetNames().GetSeriesColors(), wnd.GetNames().GetLegendColors());
 }

@@ -87,8 +87,7 @@ struct TitleSetter {
 const TitleSetter kTitles[] = {
     {"chart title", &CChartWnd::SetChartTitle, &CChartWnd::GetChartTitle, 15, 0x4000},
     {"value-axis title", &CChartWnd::SetDataAxisLabel, &CChartWnd::GetDataAxisLabel, 13, 0x1000},
-    {"category-axis title", &CChartWnd::SetSortAxisLabel, &CChartWnd::GetSortAxisLabel, 14,
-     0x2000},
+    {"category-axis title", &CChartWnd::SetSortAxisLabel, &CChartWnd::GetSortAxisLabel, 14, 0x2000},
 };
 
 void AddTitleEntity(CChartWnd& wnd, int kind)
@@ -98,7 +97,7 @@ void AddTitleEntity(CChartWnd& wnd, int kind)
     wnd.GetLayers().Add(p);
 }
 
-} // namespace
+}  // namespace
 
 TEST(ChartWndState, TitleRuleWhileTheTitleIsShown)
 {

@@ -24,9 +24,15 @@ void CAreaFrame::BuildCategoryAxis()
             kKindCategoryAxis);
 }
 
-void CAreaFrame::BuildValueGridlines() { AddColumnValueGridlines(Span()); }
+void CAreaFrame::BuildValueGridlines()
+{
+    AddColumnValueGridlines(Span());
+}
 
-void CAreaFrame::BuildCategoryGridlines() { AddColumnCategoryGridlines(Span()); }
+void CAreaFrame::BuildCategoryGridlines()
+{
+    AddColumnCategoryGridlines(Span());
+}
 
 void CAreaFrame::BuildValueAxisLabels(bool percent)
 {
@@ -34,7 +40,10 @@ void CAreaFrame::BuildValueAxisLabels(bool percent)
 }
 
 // The name cells keep the column width of C categories.
-void CAreaFrame::BuildCategoryAxisLabels(bool) { AddCategoryLabelsBelow(Categories()); }
+void CAreaFrame::BuildCategoryAxisLabels(bool)
+{
+    AddCategoryLabelsBelow(Categories());
+}
 
 bool CAreaFrame::Build()
 {
@@ -47,8 +56,10 @@ bool CAreaFrame::Build()
 
 void CAreaFrame::BuildSeries()
 {
-    if (m_stack == Stack::kNone) BuildAreaSegments();
-    else BuildAreaBands();
+    if (m_stack == Stack::kNone)
+        BuildAreaSegments();
+    else
+        BuildAreaBands();
 }
 
 void CAreaFrame::BuildAreaSegments()
@@ -94,7 +105,10 @@ void CAreaFrame::BuildAreaBands()
     }
 }
 
-void CAreaFrame::BuildDataLabels() { BuildRunningSumLabels(m_stack, -0.25); }
+void CAreaFrame::BuildDataLabels()
+{
+    BuildRunningSumLabels(m_stack, -0.25);
+}
 
 // ---- Leaves -----------------------------------------------------------------------------------------
 

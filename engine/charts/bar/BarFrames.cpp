@@ -6,15 +6,30 @@ using chartseries::Stack;
 
 CBarFrame::CBarFrame(CChartWnd* pWnd, Stack stack) : CChartFrame(pWnd), m_stack(stack) {}
 
-void CBarFrame::BuildPlotArea() { AddBarPlotArea(); }
+void CBarFrame::BuildPlotArea()
+{
+    AddBarPlotArea();
+}
 
-void CBarFrame::BuildSeries() { BuildRectSeries(m_stack, true, false); }
+void CBarFrame::BuildSeries()
+{
+    BuildRectSeries(m_stack, true, false);
+}
 
-void CBarFrame::BuildDataLabels() { BuildRectLabels(m_stack, true); }
+void CBarFrame::BuildDataLabels()
+{
+    BuildRectLabels(m_stack, true);
+}
 
-void CBarFrame::BuildValueAxis() { AddBarValueAxis(); }
+void CBarFrame::BuildValueAxis()
+{
+    AddBarValueAxis();
+}
 
-void CBarFrame::BuildCategoryAxis() { AddBarCategoryAxis(); }
+void CBarFrame::BuildCategoryAxis()
+{
+    AddBarCategoryAxis();
+}
 
 void CBarFrame::BuildValueGridlines()
 {
@@ -24,8 +39,8 @@ void CBarFrame::BuildValueGridlines()
 
 void CBarFrame::BuildCategoryGridlines()
 {
-    AddGridlines(CGePoint2d(ValueMin(), Categories()), CGePoint2d(ValueMax(), 0), 0,
-                 Categories(), 1, 2, kKindCategoryGridlines);
+    AddGridlines(CGePoint2d(ValueMin(), Categories()), CGePoint2d(ValueMax(), 0), 0, Categories(),
+                 1, 2, kKindCategoryGridlines);
 }
 
 void CBarFrame::BuildValueAxisLabels(bool percent)
@@ -33,11 +48,20 @@ void CBarFrame::BuildValueAxisLabels(bool percent)
     AddBarValueLabels(percent || m_stack == Stack::kPercent);
 }
 
-void CBarFrame::BuildCategoryAxisLabels(bool) { AddBarCategoryLabels(); }
+void CBarFrame::BuildCategoryAxisLabels(bool)
+{
+    AddBarCategoryLabels();
+}
 
-void CBarFrame::BuildValueAxisTitle() { AddBottomValueTitle(); }
+void CBarFrame::BuildValueAxisTitle()
+{
+    AddBottomValueTitle();
+}
 
-void CBarFrame::BuildCategoryAxisTitle() { AddLeftCategoryTitle(); }
+void CBarFrame::BuildCategoryAxisTitle()
+{
+    AddLeftCategoryTitle();
+}
 
 bool CBarFrame::Build()
 {

@@ -8,19 +8,34 @@ using chartseries::Stack;
 
 namespace {
 constexpr COLORREF kWallColor = 0x00C0C0C0u;
-} // namespace
+}  // namespace
 
 CBar3DFrame::CBar3DFrame(CChartWnd* pWnd, Stack stack) : CChartFrame(pWnd), m_stack(stack) {}
 
-void CBar3DFrame::BuildPlotArea() { AddBarPlotArea(); }
+void CBar3DFrame::BuildPlotArea()
+{
+    AddBarPlotArea();
+}
 
-void CBar3DFrame::BuildSeries() { BuildRectSeries(m_stack, true, true); }
+void CBar3DFrame::BuildSeries()
+{
+    BuildRectSeries(m_stack, true, true);
+}
 
-void CBar3DFrame::BuildDataLabels() { BuildRectLabels(m_stack, true); }
+void CBar3DFrame::BuildDataLabels()
+{
+    BuildRectLabels(m_stack, true);
+}
 
-void CBar3DFrame::BuildValueAxis() { AddBarValueAxis(); }
+void CBar3DFrame::BuildValueAxis()
+{
+    AddBarValueAxis();
+}
 
-void CBar3DFrame::BuildCategoryAxis() { AddBarCategoryAxis(); }
+void CBar3DFrame::BuildCategoryAxis()
+{
+    AddBarCategoryAxis();
+}
 
 void CBar3DFrame::BuildValueGridlines()
 {
@@ -41,11 +56,20 @@ void CBar3DFrame::BuildValueAxisLabels(bool percent)
     AddBarValueLabels(percent || m_stack == Stack::kPercent);
 }
 
-void CBar3DFrame::BuildCategoryAxisLabels(bool) { AddBarCategoryLabels(); }
+void CBar3DFrame::BuildCategoryAxisLabels(bool)
+{
+    AddBarCategoryLabels();
+}
 
-void CBar3DFrame::BuildValueAxisTitle() { AddBottomValueTitle(); }
+void CBar3DFrame::BuildValueAxisTitle()
+{
+    AddBottomValueTitle();
+}
 
-void CBar3DFrame::BuildCategoryAxisTitle() { AddLeftCategoryTitle(); }
+void CBar3DFrame::BuildCategoryAxisTitle()
+{
+    AddLeftCategoryTitle();
+}
 
 void CBar3DFrame::BuildBackWall()
 {

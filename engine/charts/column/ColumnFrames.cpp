@@ -6,20 +6,35 @@ using chartseries::Stack;
 
 CColumnFrame::CColumnFrame(CChartWnd* pWnd, Stack stack) : CChartFrame(pWnd), m_stack(stack) {}
 
-void CColumnFrame::BuildSeries() { BuildRectSeries(m_stack, false, false); }
+void CColumnFrame::BuildSeries()
+{
+    BuildRectSeries(m_stack, false, false);
+}
 
-void CColumnFrame::BuildDataLabels() { BuildRectLabels(m_stack, false); }
+void CColumnFrame::BuildDataLabels()
+{
+    BuildRectLabels(m_stack, false);
+}
 
-void CColumnFrame::BuildValueGridlines() { AddColumnValueGridlines(Categories()); }
+void CColumnFrame::BuildValueGridlines()
+{
+    AddColumnValueGridlines(Categories());
+}
 
-void CColumnFrame::BuildCategoryGridlines() { AddColumnCategoryGridlines(Categories()); }
+void CColumnFrame::BuildCategoryGridlines()
+{
+    AddColumnCategoryGridlines(Categories());
+}
 
 void CColumnFrame::BuildValueAxisLabels(bool percent)
 {
     AddValueLabelsLeft(percent || m_stack == Stack::kPercent);
 }
 
-void CColumnFrame::BuildCategoryAxisLabels(bool) { AddCategoryLabelsBelow(Categories()); }
+void CColumnFrame::BuildCategoryAxisLabels(bool)
+{
+    AddCategoryLabelsBelow(Categories());
+}
 
 bool CColumnFrame::Build()
 {

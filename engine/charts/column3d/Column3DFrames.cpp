@@ -9,13 +9,19 @@ using chartseries::Stack;
 namespace {
 // Walls are grey whatever the plot-area colour.
 constexpr COLORREF kWallColor = 0x00C0C0C0u;
-} // namespace
+}  // namespace
 
 CColumn3DFrame::CColumn3DFrame(CChartWnd* pWnd, Stack stack) : CChartFrame(pWnd), m_stack(stack) {}
 
-void CColumn3DFrame::BuildSeries() { BuildRectSeries(m_stack, false, true); }
+void CColumn3DFrame::BuildSeries()
+{
+    BuildRectSeries(m_stack, false, true);
+}
 
-void CColumn3DFrame::BuildDataLabels() { BuildRectLabels(m_stack, false); }
+void CColumn3DFrame::BuildDataLabels()
+{
+    BuildRectLabels(m_stack, false);
+}
 
 void CColumn3DFrame::BuildValueGridlines()
 {
@@ -69,8 +75,14 @@ bool CColumn3DFrame::Build()
 
 // ---- Leaves -----------------------------------------------------------------------------------------
 
-CClusteredColumn3DFrame::CClusteredColumn3DFrame(CChartWnd* pWnd) : CColumn3DFrame(pWnd, Stack::kNone) {}
+CClusteredColumn3DFrame::CClusteredColumn3DFrame(CChartWnd* pWnd)
+    : CColumn3DFrame(pWnd, Stack::kNone)
+{
+}
 
 CStackedColumn3DFrame::CStackedColumn3DFrame(CChartWnd* pWnd) : CColumn3DFrame(pWnd, Stack::kSum) {}
 
-CPercentColumn3DFrame::CPercentColumn3DFrame(CChartWnd* pWnd) : CColumn3DFrame(pWnd, Stack::kPercent) {}
+CPercentColumn3DFrame::CPercentColumn3DFrame(CChartWnd* pWnd)
+    : CColumn3DFrame(pWnd, Stack::kPercent)
+{
+}

@@ -2,14 +2,20 @@
 
 CBar3DHandler::CBar3DHandler(CChartWnd* pWnd) : CChartHandler(pWnd) {}
 
-void CBar3DHandler::HoverSelected(POINT point) { HoverPlotOrValue(point, false); }
+void CBar3DHandler::HoverSelected(POINT point)
+{
+    HoverPlotOrValue(point, false);
+}
 
 void CBar3DHandler::TrackSelected(int nKind, const CGePoint2d& point)
 {
     TrackPlotOrValue(nKind, point, false);
 }
 
-void CBar3DHandler::ApplySelected(int nKind) { ApplyPlotOrValue(nKind, false); }
+void CBar3DHandler::ApplySelected(int nKind)
+{
+    ApplyPlotOrValue(nKind, false);
+}
 
 CClusteredBar3DHandler::CClusteredBar3DHandler(CChartWnd* pWnd) : CBar3DHandler(pWnd) {}
 

@@ -42,8 +42,8 @@ struct Look {
 
 Look LookOf(const CChartEntity& e)
 {
-    Look k{e.GetPenStyle(), e.GetPenWidth(), e.GetLineColorRef(), e.GetFillColorRef(),
-           e.IsBorderShown(), e.IsNoFill(), e.IsCustomBorder(), e.IsVisible()};
+    Look k{e.GetPenStyle(),   e.GetPenWidth(), e.GetLineColorRef(), e.GetFillColorRef(),
+           e.IsBorderShown(), e.IsNoFill(),    e.IsCustomBorder(),  e.IsVisible()};
     if (const auto* t = dynamic_cast<const CTextEntity*>(&e)) {
         k.text = true;
         k.font = t->GetFont();
@@ -68,7 +68,7 @@ void ApplyLook(const Look& k, CChartEntity& e)
     }
 }
 
-} // namespace
+}  // namespace
 
 // ---- Handles ------------------------------------------------------------------------------------
 
@@ -83,9 +83,15 @@ bool CChartHandler::TryHandle(POINT point, int x, int y, int nCode)
     return true;
 }
 
-bool CChartHandler::HitPlotAreaHandle(POINT point) { return HitHandles(point, true); }
+bool CChartHandler::HitPlotAreaHandle(POINT point)
+{
+    return HitHandles(point, true);
+}
 
-bool CChartHandler::HitCornerHandles(POINT point) { return HitHandles(point, false); }
+bool CChartHandler::HitCornerHandles(POINT point)
+{
+    return HitHandles(point, false);
+}
 
 bool CChartHandler::HitHandles(POINT point, bool bEdges)
 {
@@ -110,7 +116,10 @@ bool CChartHandler::HitHandles(POINT point, bool bEdges)
     return false;
 }
 
-bool CChartHandler::HitValueHandle(POINT) { return false; }
+bool CChartHandler::HitValueHandle(POINT)
+{
+    return false;
+}
 
 // ---- Feedback -----------------------------------------------------------------------------------
 
@@ -129,7 +138,10 @@ void CChartHandler::TrackTitleDrag(const CGePoint2d& point)
     ShowFeedback();
 }
 
-void CChartHandler::TrackLegendDrag(const CGePoint2d& point) { TrackTitleDrag(point); }
+void CChartHandler::TrackLegendDrag(const CGePoint2d& point)
+{
+    TrackTitleDrag(point);
+}
 
 bool CChartHandler::DraggedPlotCorners(CGePoint2d& c1, CGePoint2d& c2) const
 {
@@ -139,15 +151,34 @@ bool CChartHandler::DraggedPlotCorners(CGePoint2d& c1, CGePoint2d& c2) const
     c2 = pPlot->GetCorner2();
     const CGePoint2d& p = m_ptCurrent;
     switch (m_nHandle) {
-    case kHandleCorner1: c1 = p; break;
-    case kHandleTop: c1.y = p.y; break;
-    case kHandleTopRight: c1.y = p.y; c2.x = p.x; break;
-    case kHandleRight: c2.x = p.x; break;
-    case kHandleCorner2: c2 = p; break;
-    case kHandleBottom: c2.y = p.y; break;
-    case kHandleBottomLeft: c1.x = p.x; c2.y = p.y; break;
-    case kHandleLeft: c1.x = p.x; break;
-    default: break;
+    case kHandleCorner1:
+        c1 = p;
+        break;
+    case kHandleTop:
+        c1.y = p.y;
+        break;
+    case kHandleTopRight:
+        c1.y = p.y;
+        c2.x = p.x;
+        break;
+    case kHandleRight:
+        c2.x = p.x;
+        break;
+    case kHandleCorner2:
+        c2 = p;
+        break;
+    case kHandleBottom:
+        c2.y = p.y;
+        break;
+    case kHandleBottomLeft:
+        c1.x = p.x;
+        c2.y = p.y;
+        break;
+    case kHandleLeft:
+        c1.x = p.x;
+        break;
+    default:
+        break;
     }
     return true;
 }
@@ -169,11 +200,22 @@ bool CChartHandler::DiagonalPlotCorners(CGePoint2d& c1, CGePoint2d& c2, double d
     const double py = bMainDiagonal ? s * n : -s * n;
     const CGeVector2d v(m_pWnd->PixelsToWorldX(px), -m_pWnd->PixelsToWorldY(py));
     switch (m_nHandle) {
-    case kHandleCorner1: c1 += v; break;
-    case kHandleCorner2: c2 += v; break;
-    case kHandleTopRight: c1.y += v.y; c2.x += v.x; break;
-    case kHandleBottomLeft: c1.x += v.x; c2.y += v.y; break;
-    default: break;
+    case kHandleCorner1:
+        c1 += v;
+        break;
+    case kHandleCorner2:
+        c2 += v;
+        break;
+    case kHandleTopRight:
+        c1.y += v.y;
+        c2.x += v.x;
+        break;
+    case kHandleBottomLeft:
+        c1.x += v.x;
+        c2.y += v.y;
+        break;
+    default:
+        break;
     }
     return true;
 }
@@ -238,7 +280,7 @@ bool IsUsablePlotRect(int nType, const POINT& p1, const POINT& p2)
     return dx > 0 && dy > 0;
 }
 
-} // namespace
+}  // namespace
 
 void CChartHandler::ApplyPlotAreaDrag()
 {
@@ -273,8 +315,8 @@ void CChartHandler::ApplyPlotAreaDrag()
     m_holding.ThawFromPixels(m_pWnd->GetPaintContext());
     // A thawed point lies exactly on its pixel's corner, where the truncating conversion back
     // to pixels may lose a pixel to rounding; a thousandth of a pixel inwards keeps it there.
-    m_holding.MoveBy(CGeVector2d(m_pWnd->PixelsToWorldX(kPixelNudge),
-                                 -m_pWnd->PixelsToWorldY(kPixelNudge)));
+    m_holding.MoveBy(
+        CGeVector2d(m_pWnd->PixelsToWorldX(kPixelNudge), -m_pWnd->PixelsToWorldY(kPixelNudge)));
     // Unlink without deselecting: RemoveAll on a group that owns nothing resets the states.
     while (CChartEntity* p = m_holding.GetFirst()) m_holding.Remove(p);
     m_pWnd->Invalidate(false);

@@ -12,18 +12,27 @@ int CChartHandler::ContextMenuForSelection() const
     // A click that hit nothing gets the chart-area menu.
     if (!pHead) return kMenuChartArea;
     switch (pHead->GetElementKind()) {
-    case kKindChartArea: return kMenuChartArea;
-    case kKindPlotArea: return kMenuPlotArea;
+    case kKindChartArea:
+        return kMenuChartArea;
+    case kKindPlotArea:
+        return kMenuPlotArea;
     case kKindValueAxis:
-    case kKindCategoryAxis: return kMenuAxis;
+    case kKindCategoryAxis:
+        return kMenuAxis;
     case kKindValueGridlines:
-    case kKindCategoryGridlines: return kMenuGridlines;
+    case kKindCategoryGridlines:
+        return kMenuGridlines;
     case kKindValueAxisTitle:
-    case kKindCategoryAxisTitle: return kMenuAxisTitle;
-    case kKindChartTitle: return kMenuChartTitle;
-    case kKindLegend: return kMenuLegend;
-    case kKindLegendText: return kMenuLegendEntry;
-    case kKindLegendKey: return kMenuLegendKey;
+    case kKindCategoryAxisTitle:
+        return kMenuAxisTitle;
+    case kKindChartTitle:
+        return kMenuChartTitle;
+    case kKindLegend:
+        return kMenuLegend;
+    case kKindLegendText:
+        return kMenuLegendEntry;
+    case kKindLegendKey:
+        return kMenuLegendKey;
     case kKindDataPoint:
         if (pHead->GetSelectionState() == kSelSingle) return kMenuDataPoint;
         if (pHead->GetSelectionState() == kSelSeries)

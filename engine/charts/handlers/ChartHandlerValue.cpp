@@ -70,7 +70,7 @@ constexpr int kHeldKinds[] = {kKindChartArea, kKindChartTitle, kKindLegend, kKin
                               kKindLegendKey};
 constexpr int kHeldTitleKinds[] = {kKindValueAxisTitle, kKindCategoryAxisTitle};
 
-} // namespace
+}  // namespace
 
 // ---- Shared pieces ------------------------------------------------------------------------------
 
@@ -89,8 +89,7 @@ double CChartHandler::CandidateValue(double dDrag) const
 
 double CChartHandler::DraggedValue(double dDrag) const
 {
-    if (ValueStack() != chartseries::Stack::kPercent || !m_pSelected)
-        return CandidateValue(dDrag);
+    if (ValueStack() != chartseries::Stack::kPercent || !m_pSelected) return CandidateValue(dDrag);
     const CChartModel& m = Model();
     const int i = m_pSelected->GetCategoryIndex();
     const double total = i >= 0 && i < m.m_nCategories ? chartseries::AbsTotal(m, i) : 0.0;
@@ -132,8 +131,8 @@ void CChartHandler::ReleaseHeldElements()
 {
     m_holding.ThawFromPixels(m_pWnd->GetPaintContext());
     // A thawed point lies on its pixel's corner, where truncation back to pixels may lose one.
-    m_holding.MoveBy(CGeVector2d(m_pWnd->PixelsToWorldX(kPixelNudge),
-                                 -m_pWnd->PixelsToWorldY(kPixelNudge)));
+    m_holding.MoveBy(
+        CGeVector2d(m_pWnd->PixelsToWorldX(kPixelNudge), -m_pWnd->PixelsToWorldY(kPixelNudge)));
     // Unlink without deselecting: RemoveAll on a group that owns nothing resets the states.
     while (CChartEntity* p = m_holding.GetFirst()) m_holding.Remove(p);
 }

@@ -2,14 +2,20 @@
 
 CColumn3DHandler::CColumn3DHandler(CChartWnd* pWnd) : CChartHandler(pWnd) {}
 
-void CColumn3DHandler::HoverSelected(POINT point) { HoverPlotOrValue(point, false); }
+void CColumn3DHandler::HoverSelected(POINT point)
+{
+    HoverPlotOrValue(point, false);
+}
 
 void CColumn3DHandler::TrackSelected(int nKind, const CGePoint2d& point)
 {
     TrackPlotOrValue(nKind, point, false);
 }
 
-void CColumn3DHandler::ApplySelected(int nKind) { ApplyPlotOrValue(nKind, false); }
+void CColumn3DHandler::ApplySelected(int nKind)
+{
+    ApplyPlotOrValue(nKind, false);
+}
 
 CClusteredColumn3DHandler::CClusteredColumn3DHandler(CChartWnd* pWnd) : CColumn3DHandler(pWnd) {}
 

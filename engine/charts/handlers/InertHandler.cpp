@@ -12,7 +12,10 @@ void CInertHandler::OnLButtonDown(UINT, POINT) {}
 void CInertHandler::OnMouseMove(UINT, POINT) {}
 void CInertHandler::OnLButtonDblClk(UINT, POINT) {}
 
-void CInertHandler::ResetCursor() { SetArrowCursor(); }
+void CInertHandler::ResetCursor()
+{
+    SetArrowCursor();
+}
 
 void CInertHandler::HideFeedback() {}
 
@@ -22,7 +25,10 @@ void CInertHandler::SetArrowCursor()
     OnSetCursor();
 }
 
-void CInertHandler::SetArrowCursorAlt() { SetArrowCursor(); }
+void CInertHandler::SetArrowCursorAlt()
+{
+    SetArrowCursor();
+}
 
 void CInertHandler::OnSetCursor()
 {

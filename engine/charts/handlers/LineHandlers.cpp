@@ -15,18 +15,24 @@ constexpr int kHandleRadius = 3;
 constexpr int kTooltipWidth = 40;
 constexpr int kTooltipHeight = 13;
 
-} // namespace
+}  // namespace
 
 CLineHandler::CLineHandler(CChartWnd* pWnd) : CChartHandler(pWnd) {}
 
-void CLineHandler::HoverSelected(POINT point) { HoverPlotOrValue(point, true); }
+void CLineHandler::HoverSelected(POINT point)
+{
+    HoverPlotOrValue(point, true);
+}
 
 void CLineHandler::TrackSelected(int nKind, const CGePoint2d& point)
 {
     TrackPlotOrValue(nKind, point, true);
 }
 
-void CLineHandler::ApplySelected(int nKind) { ApplyPlotOrValue(nKind, true); }
+void CLineHandler::ApplySelected(int nKind)
+{
+    ApplyPlotOrValue(nKind, true);
+}
 
 CChartEntity* CLineHandler::FindPiece(int j, int i) const
 {

@@ -2,20 +2,29 @@
 
 CPie3DHandler::CPie3DHandler(CChartWnd* pWnd) : CChartHandler(pWnd) {}
 
-bool CPie3DHandler::HitPlotAreaHandle(POINT point) { return HitCornerHandles(point); }
+bool CPie3DHandler::HitPlotAreaHandle(POINT point)
+{
+    return HitCornerHandles(point);
+}
 
 void CPie3DHandler::SelectSliceOnRelease(const CGePoint2d&) {}
 void CPie3DHandler::TrackSlicePull(const CGePoint2d&) {}
 void CPie3DHandler::TrackPiePull(const CGePoint2d&) {}
 
-void CPie3DHandler::HoverSelected(POINT point) { HoverPlotOrValue(point, false); }
+void CPie3DHandler::HoverSelected(POINT point)
+{
+    HoverPlotOrValue(point, false);
+}
 
 void CPie3DHandler::TrackSelected(int nKind, const CGePoint2d& point)
 {
     TrackPlotOrValue(nKind, point, false);
 }
 
-void CPie3DHandler::ApplySelected(int nKind) { ApplyPlotOrValue(nKind, false); }
+void CPie3DHandler::ApplySelected(int nKind)
+{
+    ApplyPlotOrValue(nKind, false);
+}
 
 bool CPie3DHandler::DraggedPlotCorners(CGePoint2d& c1, CGePoint2d& c2) const
 {

@@ -28,7 +28,7 @@ constexpr int kCursorCross = 5;
 
 const CGePoint2d kPieCentre(0.0, 0.0);
 
-} // namespace
+}  // namespace
 
 CPieHandler::CPieHandler(CChartWnd* pWnd) : CChartHandler(pWnd) {}
 
@@ -57,7 +57,10 @@ void CPieHandler::OnMouseMove(UINT flags, POINT point)
         TrackPiePull(world);
 }
 
-bool CPieHandler::HitPlotAreaHandle(POINT point) { return HitCornerHandles(point); }
+bool CPieHandler::HitPlotAreaHandle(POINT point)
+{
+    return HitCornerHandles(point);
+}
 
 bool CPieHandler::HitDataPointLeft(POINT point)
 {
@@ -78,7 +81,10 @@ bool CPieHandler::HitDataPointLeft(POINT point)
     return true;
 }
 
-void CPieHandler::HoverSelected(POINT point) { HoverPlotOrValue(point, true); }
+void CPieHandler::HoverSelected(POINT point)
+{
+    HoverPlotOrValue(point, true);
+}
 
 void CPieHandler::TrackSelected(int nKind, const CGePoint2d& point)
 {

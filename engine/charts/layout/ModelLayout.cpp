@@ -79,8 +79,10 @@ void LayoutMargins(CChartModel& m, CChartWnd& w, int type, int width, int height
         } else {
             w.GetMargins().m_nDataAxisLabelWidth = 0;
         }
-        if (w.IsShown(kShowValueAxisLabels)) w.GetMargins().m_nMarginBottom += H + 10;
-        else if (valueTitle) w.GetMargins().m_nMarginBottom += 20;
+        if (w.IsShown(kShowValueAxisLabels))
+            w.GetMargins().m_nMarginBottom += H + 10;
+        else if (valueTitle)
+            w.GetMargins().m_nMarginBottom += 20;
         return;
     }
 
@@ -109,14 +111,17 @@ void LayoutMargins(CChartModel& m, CChartWnd& w, int type, int width, int height
         w.GetMargins().m_nDataAxisSignWidth = 0;
     }
     w.GetMargins().m_nMarginLeft += 10;
-    if (w.GetMargins().m_nDataAxisSignWidth == 0 && w.GetMargins().m_nDataAxisLabelWidth == 0) w.GetMargins().m_nMarginLeft = 10;
+    if (w.GetMargins().m_nDataAxisSignWidth == 0 && w.GetMargins().m_nDataAxisLabelWidth == 0)
+        w.GetMargins().m_nMarginLeft = 10;
 
     if (categoryTitle) {
         w.GetMargins().m_nSortAxisLabelWidth = TextWidth(w.GetSortAxisLabel(), H);
         w.GetMargins().m_nMarginBottom += H;
     }
-    if (w.IsShown(kShowCategoryAxisLabels) && m.m_dMin > 0.0) w.GetMargins().m_nMarginBottom += H + 10;
-    else if (categoryTitle) w.GetMargins().m_nMarginBottom += 20;
+    if (w.IsShown(kShowCategoryAxisLabels) && m.m_dMin > 0.0)
+        w.GetMargins().m_nMarginBottom += H + 10;
+    else if (categoryTitle)
+        w.GetMargins().m_nMarginBottom += 20;
 }
 
 // Per-type plot rectangle and mapping (step 9). False for a type without geometry.
@@ -133,8 +138,9 @@ bool LayoutGeometry(CChartModel& m, CChartWnd& w, int type, int width, int heigh
     m.m_nScaleHeight = PH;
 
     using chartlayout::PlotRect;
-    PlotRect rc = PlotRect::Layout(POINT{w.GetMargins().m_nMarginLeft, w.GetMargins().m_nMarginTop},
-                                   POINT{width - w.GetMargins().m_nMarginRight, height - w.GetMargins().m_nMarginBottom});
+    PlotRect rc = PlotRect::Layout(
+        POINT{w.GetMargins().m_nMarginLeft, w.GetMargins().m_nMarginTop},
+        POINT{width - w.GetMargins().m_nMarginRight, height - w.GetMargins().m_nMarginBottom});
     const charttype::TypeInfo& info = charttype::Info(type);
     if (!info.threeD && info.scale != charttype::ScaleKind::kNone) {
         // The scales fill the plot rectangle.
@@ -199,11 +205,12 @@ chartlayout::LayoutStatus LayoutArea(CChartWnd& w, int width, int height)
     ComputeScale(m, w, type);
     LayoutMargins(m, w, type, width, height);
     // No geometry: the mapping stays as reset.
-    if (!LayoutGeometry(m, w, type, width, height)) return chartlayout::LayoutStatus::kUnknownChartType;
+    if (!LayoutGeometry(m, w, type, width, height))
+        return chartlayout::LayoutStatus::kUnknownChartType;
     return chartlayout::LayoutStatus::kDone;
 }
 
-} // namespace
+}  // namespace
 
 namespace chartlayout {
 
@@ -263,4 +270,4 @@ void LayoutForRect(CChartWnd& wnd, const POINT& p1, const POINT& p2)
     m.SetMapping(ComputePlotMapping(m, type, PlotRect::Placed(p1, p2), m.GetMapping()));
 }
 
-} // namespace chartlayout
+}  // namespace chartlayout

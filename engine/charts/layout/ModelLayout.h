@@ -29,4 +29,4 @@ LayoutStatus LayoutForSize(CChartWnd& wnd, int nWidth, int nHeight);
 // rectangle keeps the mapping.
 void LayoutForRect(CChartWnd& wnd, const POINT& p1, const POINT& p2);
 
-} // namespace chartlayout
+}  // namespace chartlayout

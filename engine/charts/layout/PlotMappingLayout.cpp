@@ -158,7 +158,7 @@ void RescaledMapping(const CChartModel& m, int type, const PlotRect& rc, CPlotMa
     }
 }
 
-} // namespace
+}  // namespace
 
 PlotRect PlotRect::Layout(const POINT& p1, const POINT& p2, int nDepth)
 {
@@ -206,4 +206,4 @@ CPlotMapping ComputePlotMapping(const CChartModel& m, int nType, const PlotRect&
     return mp;
 }
 
-} // namespace chartlayout
+}  // namespace chartlayout

@@ -47,4 +47,4 @@ struct PlotRect {
 CPlotMapping ComputePlotMapping(const CChartModel& m, int nType, const PlotRect& rc,
                                 const CPlotMapping& current);
 
-} // namespace chartlayout
+}  // namespace chartlayout

@@ -23,4 +23,4 @@ int TextWidth(const std::string& utf8, int height)
     return CRecordingDC::FixedTextExtent(utf8, MeasuringFont(height)).cx;
 }
 
-} // namespace chartlayout
+}  // namespace chartlayout

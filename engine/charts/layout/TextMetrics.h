@@ -16,4 +16,4 @@ LOGFONT MeasuringFont(int height);
 // Width in pixels of text in the measuring font of the given height.
 int TextWidth(const std::string& utf8, int height);
 
-} // namespace chartlayout
+}  // namespace chartlayout

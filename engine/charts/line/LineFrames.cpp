@@ -9,20 +9,31 @@
 using chartseries::Stack;
 
 CLineFrame::CLineFrame(CChartWnd* pWnd, Stack stack, bool bMarkers)
-    : CChartFrame(pWnd), m_stack(stack), m_bMarkers(bMarkers)
+    : CChartFrame(pWnd),
+      m_stack(stack),
+      m_bMarkers(bMarkers)
 {
 }
 
-void CLineFrame::BuildValueGridlines() { AddColumnValueGridlines(Categories()); }
+void CLineFrame::BuildValueGridlines()
+{
+    AddColumnValueGridlines(Categories());
+}
 
-void CLineFrame::BuildCategoryGridlines() { AddColumnCategoryGridlines(Categories()); }
+void CLineFrame::BuildCategoryGridlines()
+{
+    AddColumnCategoryGridlines(Categories());
+}
 
 void CLineFrame::BuildValueAxisLabels(bool percent)
 {
     AddValueLabelsLeft(percent || m_stack == Stack::kPercent);
 }
 
-void CLineFrame::BuildCategoryAxisLabels(bool) { AddCategoryLabelsBelow(Categories()); }
+void CLineFrame::BuildCategoryAxisLabels(bool)
+{
+    AddCategoryLabelsBelow(Categories());
+}
 
 bool CLineFrame::Build()
 {
@@ -55,7 +66,10 @@ void CLineFrame::BuildSeries()
     }
 }
 
-void CLineFrame::BuildDataLabels() { BuildRunningSumLabels(m_stack, 0.25); }
+void CLineFrame::BuildDataLabels()
+{
+    BuildRunningSumLabels(m_stack, 0.25);
+}
 
 // ---- Leaves -----------------------------------------------------------------------------------------
 
@@ -67,7 +81,10 @@ CPercentLineFrame::CPercentLineFrame(CChartWnd* pWnd) : CLineFrame(pWnd, Stack::
 
 CMarkedLineFrame::CMarkedLineFrame(CChartWnd* pWnd) : CLineFrame(pWnd, Stack::kNone, true) {}
 
-CStackedMarkedLineFrame::CStackedMarkedLineFrame(CChartWnd* pWnd) : CLineFrame(pWnd, Stack::kSum, true) {}
+CStackedMarkedLineFrame::CStackedMarkedLineFrame(CChartWnd* pWnd)
+    : CLineFrame(pWnd, Stack::kSum, true)
+{
+}
 
 CPercentMarkedLineFrame::CPercentMarkedLineFrame(CChartWnd* pWnd)
     : CLineFrame(pWnd, Stack::kPercent, true)

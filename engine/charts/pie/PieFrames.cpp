@@ -11,7 +11,7 @@
 namespace {
 // Label width as a share of the plot width.
 constexpr double kLabelWidthShare = 0.15;
-} // namespace
+}  // namespace
 
 CPieFrame::CPieFrame(CChartWnd* pWnd) : CChartFrame(pWnd) {}
 

@@ -58,4 +58,4 @@ Box OutwardBox(const CGePoint2d& anchor, double w, double h)
     return b;
 }
 
-} // namespace chartpie
+}  // namespace chartpie

@@ -30,4 +30,4 @@ struct Box {
 };
 Box OutwardBox(const CGePoint2d& anchor, double w, double h);
 
-} // namespace chartpie
+}  // namespace chartpie

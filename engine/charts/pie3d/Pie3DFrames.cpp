@@ -15,8 +15,11 @@ constexpr double kTilt = 1.0 / 3.0;
 constexpr double kLabelWidthShare = 0.1;
 constexpr double kLabelHeightShare = 0.11;
 
-CGePoint2d Tilted(const CGePoint2d& p) { return CGePoint2d(p.x, p.y * kTilt); }
-} // namespace
+CGePoint2d Tilted(const CGePoint2d& p)
+{
+    return CGePoint2d(p.x, p.y * kTilt);
+}
+}  // namespace
 
 CPie3DFrame::CPie3DFrame(CChartWnd* pWnd) : CChartFrame(pWnd) {}
 
@@ -54,8 +57,8 @@ void CPie3DChartFrame::BuildSeries()
     const CGePoint2d corner2(W / 2.0, -Hp / 2.0);
     const CGeVector2d depth(0.0, -Hp / 2.0);
     for (int i = 0; i < static_cast<int>(sweeps.size()); ++i) {
-        auto* p = new CPie3DEntity(corner1, corner2, Tilted(bounds[i]), Tilted(bounds[i + 1]),
-                                   depth);
+        auto* p =
+            new CPie3DEntity(corner1, corner2, Tilted(bounds[i]), Tilted(bounds[i + 1]), depth);
         p->SetValue(m.GetCell(m_nPieRow, i));
         p->SetIndices(m_nPieRow, i);
         p->SetFillColor(LegendColor(i));

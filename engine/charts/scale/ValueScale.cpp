@@ -68,7 +68,7 @@ double Extreme(const double* const* v, int S, int C, int type, bool wantMax)
     return best;
 }
 
-} // namespace
+}  // namespace
 
 double maximum(const double* const* values, int series, int categories, int type)
 {
@@ -93,9 +93,12 @@ double niceUnit(double x, int type, int& count)
             ++n;
         }
         double m = b;
-        if (m >= 0.1 && m < 0.2) m = 0.2;
-        else if (m >= 0.2 && m < 0.5) m = 0.5;
-        else if (m >= 0.5 && m <= 1.0) m = 1.0;
+        if (m >= 0.1 && m < 0.2)
+            m = 0.2;
+        else if (m >= 0.2 && m < 0.5)
+            m = 0.5;
+        else if (m >= 0.5 && m <= 1.0)
+            m = 1.0;
         for (int k = 0; k < n; ++k) m *= 0.1;
         unit = m;
     } else {
@@ -174,4 +177,4 @@ std::string format(double value, bool percent)
     return FormatLabelNumber(value, percent);
 }
 
-} // namespace chartscale
+}  // namespace chartscale

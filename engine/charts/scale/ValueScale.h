@@ -26,4 +26,4 @@ int sideCount(double a, double unit, int type);
 // "%f" with trailing zeros and then a trailing point removed, "%" appended when asked.
 std::string format(double value, bool percent);
 
-} // namespace chartscale
+}  // namespace chartscale

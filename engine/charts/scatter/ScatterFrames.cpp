@@ -8,14 +8,28 @@
 #include "engine/window/ChartWnd.h"
 
 CScatterFrame::CScatterFrame(CChartWnd* pWnd, bool bSmooth, bool bMarkers)
-    : CChartFrame(pWnd), m_bSmooth(bSmooth), m_bMarkers(bMarkers)
+    : CChartFrame(pWnd),
+      m_bSmooth(bSmooth),
+      m_bMarkers(bMarkers)
 {
 }
 
-double CScatterFrame::XMin() const { return -(Model().m_nXNegUnits * Model().m_dXUnit) + 0.0; }
-double CScatterFrame::XMax() const { return Model().m_nXPosUnits * Model().m_dXUnit; }
-double CScatterFrame::XUnit() const { return Model().m_dXUnit; }
-double CScatterFrame::XValue(int i) const { return Model().GetXValue(i); }
+double CScatterFrame::XMin() const
+{
+    return -(Model().m_nXNegUnits * Model().m_dXUnit) + 0.0;
+}
+double CScatterFrame::XMax() const
+{
+    return Model().m_nXPosUnits * Model().m_dXUnit;
+}
+double CScatterFrame::XUnit() const
+{
+    return Model().m_dXUnit;
+}
+double CScatterFrame::XValue(int i) const
+{
+    return Model().GetXValue(i);
+}
 
 void CScatterFrame::BuildPlotArea()
 {
@@ -34,7 +48,10 @@ void CScatterFrame::BuildValueGridlines()
                  ValueMax(), Unit(), 2, kKindValueGridlines);
 }
 
-void CScatterFrame::BuildValueAxisLabels(bool percent) { AddValueLabelsLeft(percent); }
+void CScatterFrame::BuildValueAxisLabels(bool percent)
+{
+    AddValueLabelsLeft(percent);
+}
 
 void CScatterFrame::BuildCategoryAxisLabels(bool)
 {
@@ -65,8 +82,10 @@ bool CScatterFrame::Build()
 
 void CScatterFrame::BuildSeries()
 {
-    if (m_bSmooth) BuildScatterCurves(m_bMarkers);
-    else BuildScatterMarkers();
+    if (m_bSmooth)
+        BuildScatterCurves(m_bMarkers);
+    else
+        BuildScatterMarkers();
 }
 
 void CScatterFrame::BuildScatterMarkers()

@@ -10,9 +10,8 @@
 using shapedraw::Px;
 
 CAxisEntity::CAxisEntity(const CGePoint2d& point1, const CGePoint2d& point2, double dEnd,
-                         double dStart, double dMajorStep, double dMinorStep,
-                         double dMajorLength, double dMinorLength, int nMajorType,
-                         int nMinorType)
+                         double dStart, double dMajorStep, double dMinorStep, double dMajorLength,
+                         double dMinorLength, int nMajorType, int nMinorType)
     : CLineEntity(point1, point2),
       m_dEnd(dEnd),
       m_dStart(dStart),
@@ -27,19 +26,26 @@ CAxisEntity::CAxisEntity(const CGePoint2d& point1, const CGePoint2d& point2, dou
 
 CAxisEntity::CAxisEntity(const CAxisEntity& other) = default;
 
-CChartEntity* CAxisEntity::Clone() const { return new CAxisEntity(*this); }
+CChartEntity* CAxisEntity::Clone() const
+{
+    return new CAxisEntity(*this);
+}
 
-const char* CAxisEntity::GetClassName() const { return "CAxisEntity"; }
+const char* CAxisEntity::GetClassName() const
+{
+    return "CAxisEntity";
+}
 
-bool CAxisEntity::IsVertical() const { return std::fabs(m_pt1.x - m_pt2.x) < 1e-20; }
+bool CAxisEntity::IsVertical() const
+{
+    return std::fabs(m_pt1.x - m_pt2.x) < 1e-20;
+}
 
 // ---- Geometry -----------------------------------------------------------------------------------
 
-void CAxisEntity::AddTicks(std::vector<Tick>& ticks, double dStep, double dLength,
-                           int nType) const
+void CAxisEntity::AddTicks(std::vector<Tick>& ticks, double dStep, double dLength, int nType) const
 {
-    if (nType < kTickPositive || nType > kTickCross)
-        return;
+    if (nType < kTickPositive || nType > kTickCross) return;
     const double x1 = m_pt1.x;
     const double y1 = m_pt1.y;
     const bool bVertical = IsVertical();
@@ -104,13 +110,11 @@ bool CAxisEntity::HitTest(int x, int y, const CPaintContext& ctx) const
 
 void CAxisEntity::Draw(CDeviceContext& dc, const CPaintContext& ctx, int nMode)
 {
-    if (!IsVisible())
-        return;
+    if (!IsVisible()) return;
     const PixelAxis px = GetPixelAxis(ctx);
     DrawSegment(dc, px.line, nMode);
     // With the border hidden the ticks are drawn with the null pen: nothing shows.
-    if (!IsBorderShown())
-        return;
+    if (!IsBorderShown()) return;
 
     CEntityDrawFrame frame(dc, *this, nMode);
     frame.SelectPen();

@@ -41,10 +41,26 @@ public:
     double GetMinorLength() const { return m_dMinorLength; }
     int GetMajorType() const { return m_nMajorType; }
     int GetMinorType() const { return m_nMinorType; }
-    void SetRange(double dStart, double dEnd) { m_dStart = dStart; m_dEnd = dEnd; }
-    void SetSteps(double dMajor, double dMinor) { m_dMajorStep = dMajor; m_dMinorStep = dMinor; }
-    void SetTickLengths(double dMajor, double dMinor) { m_dMajorLength = dMajor; m_dMinorLength = dMinor; }
-    void SetTickTypes(int nMajor, int nMinor) { m_nMajorType = nMajor; m_nMinorType = nMinor; }
+    void SetRange(double dStart, double dEnd)
+    {
+        m_dStart = dStart;
+        m_dEnd = dEnd;
+    }
+    void SetSteps(double dMajor, double dMinor)
+    {
+        m_dMajorStep = dMajor;
+        m_dMinorStep = dMinor;
+    }
+    void SetTickLengths(double dMajor, double dMinor)
+    {
+        m_dMajorLength = dMajor;
+        m_dMinorLength = dMinor;
+    }
+    void SetTickTypes(int nMajor, int nMinor)
+    {
+        m_nMajorType = nMajor;
+        m_nMinorType = nMinor;
+    }
 
     // ---- Geometry (world) ----------------------------------------------------------------------
     struct Tick {

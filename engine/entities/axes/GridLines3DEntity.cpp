@@ -17,15 +17,20 @@ CGridLines3DEntity::CGridLines3DEntity(const CGePoint2d& corner1, const CGePoint
 
 CGridLines3DEntity::CGridLines3DEntity(const CGridLines3DEntity& other) = default;
 
-CChartEntity* CGridLines3DEntity::Clone() const { return new CGridLines3DEntity(*this); }
+CChartEntity* CGridLines3DEntity::Clone() const
+{
+    return new CGridLines3DEntity(*this);
+}
 
-const char* CGridLines3DEntity::GetClassName() const { return "CGridLines3DEntity"; }
+const char* CGridLines3DEntity::GetClassName() const
+{
+    return "CGridLines3DEntity";
+}
 
 std::vector<CGridLines3DEntity::Line> CGridLines3DEntity::GetLines(const CPaintContext& ctx) const
 {
     std::vector<Line> lines;
-    if (m_nOrientation != kGridVertical && m_nOrientation != kGridHorizontal)
-        return lines;
+    if (m_nOrientation != kGridVertical && m_nOrientation != kGridHorizontal) return lines;
     for (double v : shapedraw::StepValues(m_dStart, m_dEnd, m_dStep)) {
         if (m_nOrientation == kGridVertical) {
             const CGePoint2d a(v, m_pt2.y);
@@ -53,8 +58,7 @@ bool CGridLines3DEntity::HitTest(int x, int y, const CPaintContext& ctx) const
 
 void CGridLines3DEntity::Draw(CDeviceContext& dc, const CPaintContext& ctx, int nMode)
 {
-    if (!IsVisible())
-        return;
+    if (!IsVisible()) return;
     const std::vector<Line> lines = GetLines(ctx);
     CEntityDrawFrame frame(dc, *this, nMode);
     frame.SelectPen();

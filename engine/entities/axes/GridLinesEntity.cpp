@@ -15,15 +15,20 @@ CGridLinesEntity::CGridLinesEntity(const CGePoint2d& corner1, const CGePoint2d& 
 
 CGridLinesEntity::CGridLinesEntity(const CGridLinesEntity& other) = default;
 
-CChartEntity* CGridLinesEntity::Clone() const { return new CGridLinesEntity(*this); }
+CChartEntity* CGridLinesEntity::Clone() const
+{
+    return new CGridLinesEntity(*this);
+}
 
-const char* CGridLinesEntity::GetClassName() const { return "CGridLinesEntity"; }
+const char* CGridLinesEntity::GetClassName() const
+{
+    return "CGridLinesEntity";
+}
 
 std::vector<shapedraw::PixelSegment> CGridLinesEntity::GetLines(const CPaintContext& ctx) const
 {
     std::vector<shapedraw::PixelSegment> lines;
-    if (m_nOrientation != kGridVertical && m_nOrientation != kGridHorizontal)
-        return lines;
+    if (m_nOrientation != kGridVertical && m_nOrientation != kGridHorizontal) return lines;
     for (double v : shapedraw::StepValues(m_dStart, m_dEnd, m_dStep)) {
         if (m_nOrientation == kGridVertical)
             lines.push_back({Px(ctx, v, m_pt2.y), Px(ctx, v, m_pt1.y)});
@@ -36,16 +41,14 @@ std::vector<shapedraw::PixelSegment> CGridLinesEntity::GetLines(const CPaintCont
 bool CGridLinesEntity::HitTest(int x, int y, const CPaintContext& ctx) const
 {
     for (const shapedraw::PixelSegment& s : GetLines(ctx)) {
-        if (shapedraw::SegmentBoxContains(s, m_nOrientation == kGridVertical, 1, x, y))
-            return true;
+        if (shapedraw::SegmentBoxContains(s, m_nOrientation == kGridVertical, 1, x, y)) return true;
     }
     return false;
 }
 
 void CGridLinesEntity::Draw(CDeviceContext& dc, const CPaintContext& ctx, int nMode)
 {
-    if (!IsVisible())
-        return;
+    if (!IsVisible()) return;
     const std::vector<shapedraw::PixelSegment> lines = GetLines(ctx);
     CEntityDrawFrame frame(dc, *this, nMode);
     frame.SelectPen();

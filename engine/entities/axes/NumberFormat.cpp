@@ -11,12 +11,9 @@ std::string FormatLabelNumber(double value, bool bPercent)
     const auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, 6);
     std::string s(buf, res.ec == std::errc() ? res.ptr : buf);
     if (s.find('.') != std::string::npos) {
-        while (!s.empty() && s.back() == '0')
-            s.pop_back();
-        if (!s.empty() && s.back() == '.')
-            s.pop_back();
+        while (!s.empty() && s.back() == '0') s.pop_back();
+        if (!s.empty() && s.back() == '.') s.pop_back();
     }
-    if (bPercent)
-        s += '%';
+    if (bPercent) s += '%';
     return s;
 }

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "engine/entities/axes/NumberFormat.h"
 #include "engine/entities/EntityDrawFrame.h"
+#include "engine/entities/axes/NumberFormat.h"
 #include "engine/entities/shapes/ShapeDraw.h"
 
 using shapedraw::Px;
@@ -21,13 +21,12 @@ RECT CellRect(const CPaintContext& ctx, double x1, double y1, double x2, double 
 bool CategoryLabel(const CPaintContext& ctx, double v, std::string& text)
 {
     const double i = std::trunc(v);
-    if (!(i >= 0.0) || i >= static_cast<double>(ctx.GetCategoryLabelCount()))
-        return false;
+    if (!(i >= 0.0) || i >= static_cast<double>(ctx.GetCategoryLabelCount())) return false;
     text = ctx.GetCategoryLabel(static_cast<int>(i));
     return true;
 }
 
-} // namespace
+}  // namespace
 
 CScaleLabelsEntity::CScaleLabelsEntity(const CGePoint2d& corner1, const CGePoint2d& corner2,
                                        double dStep, int nLayout, bool bPercent)
@@ -41,9 +40,15 @@ CScaleLabelsEntity::CScaleLabelsEntity(const CGePoint2d& corner1, const CGePoint
 
 CScaleLabelsEntity::CScaleLabelsEntity(const CScaleLabelsEntity& other) = default;
 
-CChartEntity* CScaleLabelsEntity::Clone() const { return new CScaleLabelsEntity(*this); }
+CChartEntity* CScaleLabelsEntity::Clone() const
+{
+    return new CScaleLabelsEntity(*this);
+}
 
-const char* CScaleLabelsEntity::GetClassName() const { return "CScaleLabelsEntity"; }
+const char* CScaleLabelsEntity::GetClassName() const
+{
+    return "CScaleLabelsEntity";
+}
 
 // ---- Geometry -----------------------------------------------------------------------------------
 
@@ -77,8 +82,9 @@ std::vector<CScaleLabelsEntity::Cell> CScaleLabelsEntity::GetCells(const CPaintC
     case kLabelsCategoriesY:
         for (double v : shapedraw::StepValues(y2, y1, step, true)) {
             if (CategoryLabel(ctx, v, text))
-                cells.push_back(Cell{CellRect(ctx, x1, v + (h + step) / 2, x2, v + step / 2 - h / 2),
-                                     text, DT_RIGHT | DT_VCENTER});
+                cells.push_back(
+                    Cell{CellRect(ctx, x1, v + (h + step) / 2, x2, v + step / 2 - h / 2), text,
+                         DT_RIGHT | DT_VCENTER});
         }
         break;
     default:
@@ -91,8 +97,7 @@ std::vector<CScaleLabelsEntity::Cell> CScaleLabelsEntity::GetCells(const CPaintC
 
 void CScaleLabelsEntity::Draw(CDeviceContext& dc, const CPaintContext& ctx, int nMode)
 {
-    if (!IsVisible())
-        return;
+    if (!IsVisible()) return;
     const std::vector<Cell> cells = GetCells(ctx);
 
     m_font.lfHeight = ctx.GetTextHeight();
@@ -109,8 +114,6 @@ void CScaleLabelsEntity::Draw(CDeviceContext& dc, const CPaintContext& ctx, int 
     else
         frame.SelectBrush();
 
-    for (Cell c : cells)
-        dc.DrawText(c.text, &c.rc, c.format);
-    if (pOldBrush)
-        dc.SelectObject(pOldBrush);
+    for (Cell c : cells) dc.DrawText(c.text, &c.rc, c.format);
+    if (pOldBrush) dc.SelectObject(pOldBrush);
 }

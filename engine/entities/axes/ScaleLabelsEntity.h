@@ -34,9 +34,9 @@ public:
 
     // ---- Geometry (pixels) ---------------------------------------------------------------------
     struct Cell {
-        RECT rc;           // drawing rectangle (pixel corners as converted, not normalised)
+        RECT rc;  // drawing rectangle (pixel corners as converted, not normalised)
         std::string text;
-        UINT format;       // DrawText flags
+        UINT format;  // DrawText flags
     };
     // The labels in drawing order; a category cell whose index has no label is left out.
     std::vector<Cell> GetCells(const CPaintContext& ctx) const;

@@ -7,15 +7,23 @@ using shapedraw::Px;
 
 CWalls3DEntity::CWalls3DEntity(const CGePoint2d& corner1, const CGePoint2d& corner2,
                                const CGeVector2d& depth, int nWallSet)
-    : CRectEntity(corner1, corner2), m_vDepth(depth), m_nWallSet(nWallSet)
+    : CRectEntity(corner1, corner2),
+      m_vDepth(depth),
+      m_nWallSet(nWallSet)
 {
 }
 
 CWalls3DEntity::CWalls3DEntity(const CWalls3DEntity& other) = default;
 
-CChartEntity* CWalls3DEntity::Clone() const { return new CWalls3DEntity(*this); }
+CChartEntity* CWalls3DEntity::Clone() const
+{
+    return new CWalls3DEntity(*this);
+}
 
-const char* CWalls3DEntity::GetClassName() const { return "CWalls3DEntity"; }
+const char* CWalls3DEntity::GetClassName() const
+{
+    return "CWalls3DEntity";
+}
 
 std::vector<CWalls3DEntity::Face> CWalls3DEntity::GetFaces(const CPaintContext& ctx) const
 {
@@ -43,11 +51,9 @@ std::vector<CWalls3DEntity::Face> CWalls3DEntity::GetFaces(const CPaintContext& 
 
 void CWalls3DEntity::Draw(CDeviceContext& dc, const CPaintContext& ctx, int nMode)
 {
-    if (!IsVisible())
-        return;
+    if (!IsVisible()) return;
     const std::vector<Face> faces = GetFaces(ctx);
     CEntityDrawFrame frame(dc, *this, nMode, CEntityDrawFrame::kFilled);
     frame.SelectForFilledShape();
-    for (const Face& f : faces)
-        dc.Polygon(f.pts, 4);
+    for (const Face& f : faces) dc.Polygon(f.pts, 4);
 }

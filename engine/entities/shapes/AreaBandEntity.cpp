@@ -26,19 +26,25 @@ bool StrictlyBetween(const CGePoint2d& w, const CGePoint2d& a, const CGePoint2d&
     return bFirstAbove ? (w.y < y1 && w.y > y2) : (w.y > y1 && w.y < y2);
 }
 
-} // namespace
+}  // namespace
 
-CAreaBandEntity::CAreaBandEntity(const CGePoint2d& p1, const CGePoint2d& p2,
-                                 const CGePoint2d& p3, const CGePoint2d& p4)
+CAreaBandEntity::CAreaBandEntity(const CGePoint2d& p1, const CGePoint2d& p2, const CGePoint2d& p3,
+                                 const CGePoint2d& p4)
     : m_pt{p1, p2, p3, p4}
 {
 }
 
 CAreaBandEntity::CAreaBandEntity(const CAreaBandEntity& other) = default;
 
-CChartEntity* CAreaBandEntity::Clone() const { return new CAreaBandEntity(*this); }
+CChartEntity* CAreaBandEntity::Clone() const
+{
+    return new CAreaBandEntity(*this);
+}
 
-const char* CAreaBandEntity::GetClassName() const { return "CAreaBandEntity"; }
+const char* CAreaBandEntity::GetClassName() const
+{
+    return "CAreaBandEntity";
+}
 
 // ---- Geometry -----------------------------------------------------------------------------------
 
@@ -49,8 +55,7 @@ bool CAreaBandEntity::Crosses() const
 
 CGePoint2d CAreaBandEntity::GetCrossing() const
 {
-    if (!Crosses())
-        return CGePoint2d(0.0, 0.0);
+    if (!Crosses()) return CGePoint2d(0.0, 0.0);
     const CGePoint2d& p1 = m_pt[0];
     const CGePoint2d& p2 = m_pt[1];
     const CGePoint2d& p3 = m_pt[2];
@@ -64,13 +69,11 @@ CGePoint2d CAreaBandEntity::GetCrossing() const
 CAreaBandEntity::PixelBand CAreaBandEntity::GetPixelBand(const CPaintContext& ctx) const
 {
     PixelBand px{};
-    for (int k = 0; k < 4; ++k)
-        px.q[k] = Px(ctx, m_pt[k]);
+    for (int k = 0; k < 4; ++k) px.q[k] = Px(ctx, m_pt[k]);
     // A band of no width has no finite crossing; it is drawn as its (flat) quadrilateral.
     const CGePoint2d cross = GetCrossing();
     px.bTriangles = Crosses() && std::isfinite(cross.x) && std::isfinite(cross.y);
-    if (px.bTriangles)
-        px.crossing = Px(ctx, cross);
+    if (px.bTriangles) px.crossing = Px(ctx, cross);
     return px;
 }
 
@@ -84,15 +87,12 @@ bool CAreaBandEntity::HitTest(int x, int y, const CPaintContext& ctx) const
     const CGePoint2d& p3 = m_pt[2];
     const CGePoint2d& p4 = m_pt[3];
     // Coinciding category positions give no finite slope: never hit.
-    if (p1.x == p2.x || p3.x == p4.x)
-        return false;
-    if (!(p1.x <= w.x && w.x <= p2.x))
-        return false;
+    if (p1.x == p2.x || p3.x == p4.x) return false;
+    if (!(p1.x <= w.x && w.x <= p2.x)) return false;
     // The order of the two lines is P1 against P3 left of the crossing, P2 against P4 right of
     // it (the lines swap there).
     bool bLowerAbove = p1.y >= p3.y;
-    if (Crosses() && w.x > GetCrossing().x)
-        bLowerAbove = p2.y >= p4.y;
+    if (Crosses() && w.x > GetCrossing().x) bLowerAbove = p2.y >= p4.y;
     return StrictlyBetween(w, p1, p2, p3, p4, bLowerAbove);
 }
 
@@ -100,8 +100,7 @@ bool CAreaBandEntity::HitTest(int x, int y, const CPaintContext& ctx) const
 
 void CAreaBandEntity::Draw(CDeviceContext& dc, const CPaintContext& ctx, int nMode)
 {
-    if (!IsVisible())
-        return;
+    if (!IsVisible()) return;
     const PixelBand px = GetPixelBand(ctx);
     const POINT q1 = px.q[0];
     const POINT q2 = px.q[1];
@@ -138,21 +137,18 @@ void CAreaBandEntity::Draw(CDeviceContext& dc, const CPaintContext& ctx, int nMo
 
 void CAreaBandEntity::DrawSelection(CDeviceContext& dc, const CPaintContext& ctx)
 {
-    for (const POINT& q : GetPixelBand(ctx).q)
-        DrawHandle(dc, q.x, q.y);
+    for (const POINT& q : GetPixelBand(ctx).q) DrawHandle(dc, q.x, q.y);
 }
 
 // ---- Moving -------------------------------------------------------------------------------------
 
 void CAreaBandEntity::MoveBy(const CGeVector2d& v)
 {
-    for (CGePoint2d& p : m_pt)
-        p += v;
+    for (CGePoint2d& p : m_pt) p += v;
 }
 
 void CAreaBandEntity::MoveFromTo(const CGePoint2d& p, const CGePoint2d& q)
 {
     const CGePoint2d d = q - p;
-    for (CGePoint2d& pt : m_pt)
-        pt = pt.Offset(d);
+    for (CGePoint2d& pt : m_pt) pt = pt.Offset(d);
 }

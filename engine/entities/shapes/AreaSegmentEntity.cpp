@@ -7,15 +7,22 @@
 using shapedraw::Px;
 
 CAreaSegmentEntity::CAreaSegmentEntity(const CGePoint2d& p1, const CGePoint2d& p2)
-    : m_pt1(p1), m_pt2(p2)
+    : m_pt1(p1),
+      m_pt2(p2)
 {
 }
 
 CAreaSegmentEntity::CAreaSegmentEntity(const CAreaSegmentEntity& other) = default;
 
-CChartEntity* CAreaSegmentEntity::Clone() const { return new CAreaSegmentEntity(*this); }
+CChartEntity* CAreaSegmentEntity::Clone() const
+{
+    return new CAreaSegmentEntity(*this);
+}
 
-const char* CAreaSegmentEntity::GetClassName() const { return "CAreaSegmentEntity"; }
+const char* CAreaSegmentEntity::GetClassName() const
+{
+    return "CAreaSegmentEntity";
+}
 
 // ---- Geometry -----------------------------------------------------------------------------------
 
@@ -37,8 +44,7 @@ CAreaSegmentEntity::PixelPiece CAreaSegmentEntity::GetPixelPiece(const CPaintCon
     px.z1 = Px(ctx, m_pt1.x, 0.0);
     px.z2 = Px(ctx, m_pt2.x, 0.0);
     px.bCrossesZero = CrossesZero();
-    if (px.bCrossesZero)
-        px.z0 = Px(ctx, GetZeroCrossingX(), 0.0);
+    if (px.bCrossesZero) px.z0 = Px(ctx, GetZeroCrossingX(), 0.0);
     return px;
 }
 
@@ -47,11 +53,9 @@ CAreaSegmentEntity::PixelPiece CAreaSegmentEntity::GetPixelPiece(const CPaintCon
 bool CAreaSegmentEntity::HitTest(int x, int y, const CPaintContext& ctx) const
 {
     // Coinciding category positions give no finite slope: never hit.
-    if (m_pt1.x == m_pt2.x)
-        return false;
+    if (m_pt1.x == m_pt2.x) return false;
     const CGePoint2d w = ctx.PixelToWorld(POINT{x, y});
-    if (!(m_pt1.x <= w.x && w.x <= m_pt2.x))
-        return false;
+    if (!(m_pt1.x <= w.x && w.x <= m_pt2.x)) return false;
     bool bPositive;
     if (CrossesZero())  // the part towards the positive end is above zero
         bPositive = m_pt1.y > 0.0 ? w.x <= GetZeroCrossingX() : w.x >= GetZeroCrossingX();
@@ -65,8 +69,7 @@ bool CAreaSegmentEntity::HitTest(int x, int y, const CPaintContext& ctx) const
 
 void CAreaSegmentEntity::Draw(CDeviceContext& dc, const CPaintContext& ctx, int nMode)
 {
-    if (!IsVisible())
-        return;
+    if (!IsVisible()) return;
     const PixelPiece px = GetPixelPiece(ctx);
     const POINT q1 = px.q1;
     const POINT q2 = px.q2;

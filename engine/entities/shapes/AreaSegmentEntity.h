@@ -36,9 +36,9 @@ public:
 
     // ---- Geometry (pixels) ---------------------------------------------------------------------
     struct PixelPiece {
-        POINT q1;     // P1 and P2
+        POINT q1;  // P1 and P2
         POINT q2;
-        POINT z1;     // the zero line under P1 and under P2
+        POINT z1;  // the zero line under P1 and under P2
         POINT z2;
         bool bCrossesZero;  // two triangles meeting on the zero line at z0
         POINT z0;

@@ -9,15 +9,24 @@ using shapedraw::Px;
 
 CBox3DEntity::CBox3DEntity(const CGePoint2d& corner1, const CGePoint2d& corner2,
                            const CGeVector2d& depth, bool bDrawTop, bool bDrawSide)
-    : CRectEntity(corner1, corner2), m_bDrawTop(bDrawTop), m_bDrawSide(bDrawSide), m_vDepth(depth)
+    : CRectEntity(corner1, corner2),
+      m_bDrawTop(bDrawTop),
+      m_bDrawSide(bDrawSide),
+      m_vDepth(depth)
 {
 }
 
 CBox3DEntity::CBox3DEntity(const CBox3DEntity& other) = default;
 
-CChartEntity* CBox3DEntity::Clone() const { return new CBox3DEntity(*this); }
+CChartEntity* CBox3DEntity::Clone() const
+{
+    return new CBox3DEntity(*this);
+}
 
-const char* CBox3DEntity::GetClassName() const { return "CBox3DEntity"; }
+const char* CBox3DEntity::GetClassName() const
+{
+    return "CBox3DEntity";
+}
 
 CBox3DEntity::Faces CBox3DEntity::GetFaces(const CPaintContext& ctx) const
 {
@@ -48,8 +57,7 @@ CBox3DEntity::Faces CBox3DEntity::GetFaces(const CPaintContext& ctx) const
 
 void CBox3DEntity::Draw(CDeviceContext& dc, const CPaintContext& ctx, int nMode)
 {
-    if (!IsVisible())
-        return;
+    if (!IsVisible()) return;
     const Faces f = GetFaces(ctx);
 
     CEntityDrawFrame frame(dc, *this, nMode, CEntityDrawFrame::kFilled);
@@ -57,8 +65,6 @@ void CBox3DEntity::Draw(CDeviceContext& dc, const CPaintContext& ctx, int nMode)
 
     // The front face covers exactly its two corner pixels' span (no one-pixel enlargement).
     dc.Rectangle(f.tl.x, f.tl.y, f.br.x, f.br.y);
-    if (f.bTop)
-        dc.Polygon(f.top, 4);
-    if (f.bSide)
-        dc.Polygon(f.side, 4);
+    if (f.bTop) dc.Polygon(f.top, 4);
+    if (f.bSide) dc.Polygon(f.side, 4);
 }

@@ -26,10 +26,10 @@ public:
     // The front face is the pixel box of the rectangle (GetPixelBox, which the hit test and the
     // handles use): tl and br are its corners at world (xMin, yMax) and (xMax, yMin).
     struct Faces {
-        POINT tl;         // front face, upper-left
-        POINT br;         // front face, lower-right
-        POINT top[4];     // TL, TL + depth, TR + depth, TR
-        POINT side[4];    // TR, TR + depth, BR + depth, BR
+        POINT tl;       // front face, upper-left
+        POINT br;       // front face, lower-right
+        POINT top[4];   // TL, TL + depth, TR + depth, TR
+        POINT side[4];  // TR, TR + depth, BR + depth, BR
         bool bTop;
         bool bSide;
     };

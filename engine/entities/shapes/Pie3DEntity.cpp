@@ -9,21 +9,32 @@
 using shapedraw::Px;
 
 CPie3DEntity::CPie3DEntity(const CGePoint2d& corner1, const CGePoint2d& corner2,
-                           const CGePoint2d& start, const CGePoint2d& end,
-                           const CGeVector2d& depth)
-    : CRectEntity(corner1, corner2), m_ptStart(start), m_ptEnd(end), m_vDepth(depth)
+                           const CGePoint2d& start, const CGePoint2d& end, const CGeVector2d& depth)
+    : CRectEntity(corner1, corner2),
+      m_ptStart(start),
+      m_ptEnd(end),
+      m_vDepth(depth)
 {
 }
 
 CPie3DEntity::CPie3DEntity(const CPie3DEntity& other) = default;
 
-CChartEntity* CPie3DEntity::Clone() const { return new CPie3DEntity(*this); }
+CChartEntity* CPie3DEntity::Clone() const
+{
+    return new CPie3DEntity(*this);
+}
 
-const char* CPie3DEntity::GetClassName() const { return "CPie3DEntity"; }
+const char* CPie3DEntity::GetClassName() const
+{
+    return "CPie3DEntity";
+}
 
 void CPie3DEntity::GetBoundingBox(CGeBox2d&) const {}
 
-bool CPie3DEntity::HitTest(int, int, const CPaintContext&) const { return false; }
+bool CPie3DEntity::HitTest(int, int, const CPaintContext&) const
+{
+    return false;
+}
 
 void CPie3DEntity::DrawSelection(CDeviceContext&, const CPaintContext&) {}
 
@@ -50,8 +61,7 @@ COLORREF CPie3DEntity::RimColor(COLORREF rgbFill)
     const double cb = 0.5 * b - (0.1687 * r + 0.3313 * g) + 128.0;
     const double cr = 0.5 * r - 0.4187 * g - 0.0813 * b + 128.0;
     double y = (0.299 * r + 0.587 * g + 0.114 * b) * 0.5;
-    if (y < 0.0)
-        y = 0.0;
+    if (y < 0.0) y = 0.0;
     auto channel = [](double v) -> DWORD {
         const long n = static_cast<long>(v);  // truncation toward zero
         return n < 0 ? 0u : static_cast<DWORD>(n) & 0xFFu;
@@ -93,8 +103,7 @@ CPie3DEntity::Shape CPie3DEntity::GetShape(const CPaintContext& ctx) const
         sh.bEmpty = s.IsSame(e) || (a2 > a1 && sweep < std::numbers::pi);
     }
     // A full turn must not fall apart into a sliver when truncation splits its two radials.
-    if (a1 != a2 && sweep > 2.0 * std::numbers::pi - 1e-9)
-        sh.drawnEnd = sh.start;
+    if (a1 != a2 && sweep > 2.0 * std::numbers::pi - 1e-9) sh.drawnEnd = sh.start;
 
     // The part of the side that faces the viewer: the front half of the ellipse (y below C).
     const CGePoint2d* a = nullptr;
@@ -124,11 +133,9 @@ CPie3DEntity::Shape CPie3DEntity::GetShape(const CPaintContext& ctx) const
 
 void CPie3DEntity::Draw(CDeviceContext& dc, const CPaintContext& ctx, int nMode)
 {
-    if (!IsVisible())
-        return;
+    if (!IsVisible()) return;
     const Shape sh = GetShape(ctx);
-    if (sh.bEmpty)
-        return;
+    if (sh.bEmpty) return;
 
     const CBrush rim(RimColor(GetFillColorRef()));
     CEntityDrawFrame frame(dc, *this, nMode, CEntityDrawFrame::kFilled);
@@ -136,8 +143,7 @@ void CPie3DEntity::Draw(CDeviceContext& dc, const CPaintContext& ctx, int nMode)
 
     if (sh.bRim) {
         // The outline modes have no rim brush: the rim takes the mode's brush.
-        if (nMode == kDrawNormal)
-            dc.SelectObject(&rim);
+        if (nMode == kDrawNormal) dc.SelectObject(&rim);
         dc.Chord(sh.bottom.left, sh.bottom.top, sh.bottom.right, sh.bottom.bottom, sh.rimA2.x,
                  sh.rimA2.y, sh.rimB2.x, sh.rimB2.y);
         const POINT quad[4] = {sh.rimA, sh.rimA2, sh.rimB2, sh.rimB};

@@ -34,18 +34,18 @@ public:
 
     // ---- Geometry (pixels) ---------------------------------------------------------------------
     struct Shape {
-        bool bEmpty;       // no sweep to show (see Draw)
-        RECT top;          // box of the top ellipse: the pixel box's corners as they are
-        RECT bottom;       // box of the bottom ellipse
-        POINT start;       // the start and end points
+        bool bEmpty;  // no sweep to show (see Draw)
+        RECT top;     // box of the top ellipse: the pixel box's corners as they are
+        RECT bottom;  // box of the bottom ellipse
+        POINT start;  // the start and end points
         POINT end;
-        POINT drawnEnd;    // where the top face's second radial ends: end, or start for a full turn
-        bool bRim;         // a part of the side shows
-        POINT rimA;        // rim from A to B (counter-clockwise) on the top ellipse
+        POINT drawnEnd;  // where the top face's second radial ends: end, or start for a full turn
+        bool bRim;       // a part of the side shows
+        POINT rimA;      // rim from A to B (counter-clockwise) on the top ellipse
         POINT rimB;
-        POINT rimA2;       // and on the bottom ellipse
+        POINT rimA2;  // and on the bottom ellipse
         POINT rimB2;
-        POINT baseLeft;    // radials of the base's lower outline
+        POINT baseLeft;  // radials of the base's lower outline
         POINT baseRight;
     };
     Shape GetShape(const CPaintContext& ctx) const;

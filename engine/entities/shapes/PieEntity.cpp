@@ -26,18 +26,26 @@ CGePoint2d Midpoint(const CGePoint2d& a, const CGePoint2d& b)
     return CGePoint2d((a.x + b.x) * 0.5, (a.y + b.y) * 0.5);
 }
 
-} // namespace
+}  // namespace
 
 CPieEntity::CPieEntity(const CGePoint2d& centre, const CGePoint2d& start, const CGePoint2d& end)
-    : m_ptCentre(centre), m_ptStart(start), m_ptEnd(end)
+    : m_ptCentre(centre),
+      m_ptStart(start),
+      m_ptEnd(end)
 {
 }
 
 CPieEntity::CPieEntity(const CPieEntity& other) = default;
 
-CChartEntity* CPieEntity::Clone() const { return new CPieEntity(*this); }
+CChartEntity* CPieEntity::Clone() const
+{
+    return new CPieEntity(*this);
+}
 
-const char* CPieEntity::GetClassName() const { return "CPieEntity"; }
+const char* CPieEntity::GetClassName() const
+{
+    return "CPieEntity";
+}
 
 // ---- Geometry -----------------------------------------------------------------------------------
 
@@ -56,8 +64,7 @@ CPieEntity::Slice CPieEntity::GetSlice() const
 
 double CPieEntity::Slice::Sweep() const
 {
-    if (bFull)
-        return kTwoPi;
+    if (bFull) return kTwoPi;
     return a2 >= a1 ? a2 - a1 : kTwoPi - (a1 - a2);
 }
 
@@ -68,10 +75,8 @@ bool CPieEntity::Slice::IsWhole() const
 
 bool CPieEntity::Slice::Contains(double a) const
 {
-    if (IsWhole())
-        return true;
-    if (a1 > a2)
-        return a >= a1 || a <= a2;
+    if (IsWhole()) return true;
+    if (a1 > a2) return a >= a1 || a <= a2;
     return a1 < a && a < a2;
 }
 
@@ -100,19 +105,16 @@ void CPieEntity::GetBoundingBox(CGeBox2d& box) const
             static_cast<float>(std::max(m_ptStart.x, m_ptEnd.x)),
             static_cast<float>(std::max(m_ptStart.y, m_ptEnd.y)));
     // A slice of no sweep is only its edge.
-    if (s.bEmpty)
-        return;
+    if (s.bEmpty) return;
     const double cx = m_ptCentre.x;
     const double cy = m_ptCentre.y;
     auto include = [&box](double x, double y) {
         box.ExpandBy(Vec2<float>{static_cast<float>(x), static_cast<float>(y)});
     };
-    if (s.a1 >= s.a2 || s.IsWhole())
-        include(cx + s.r, cy);
+    if (s.a1 >= s.a2 || s.IsWhole()) include(cx + s.r, cy);
     const double extremes[3][2] = {{cx, cy + s.r}, {cx - s.r, cy}, {cx, cy - s.r}};
     for (int k = 1; k <= 3; ++k) {
-        if (s.Contains(k * std::numbers::pi / 2.0))
-            include(extremes[k - 1][0], extremes[k - 1][1]);
+        if (s.Contains(k * std::numbers::pi / 2.0)) include(extremes[k - 1][0], extremes[k - 1][1]);
     }
 }
 
@@ -128,8 +130,7 @@ CPieEntity::PixelSlice CPieEntity::GetPixelSlice(const CPaintContext& ctx) const
     px.box = RECT{c1.x, c1.y, c2.x, c2.y};
     px.drawnEnd = px.end;
     // A full turn must not fall apart into a sliver when truncation splits its two radials.
-    if (s.IsWhole())
-        px.drawnEnd = px.start;
+    if (s.IsWhole()) px.drawnEnd = px.start;
     // Identical radials make a whole disc; for a slice of (nearly) no sweep that would cover
     // the pie, so such a slice draws nothing.
     px.bDrawn = !(s.bEmpty || (px.start.x == px.drawnEnd.x && px.start.y == px.drawnEnd.y &&
@@ -146,19 +147,16 @@ bool CPieEntity::HitTest(int x, int y, const CPaintContext& ctx) const
 {
     const CGePoint2d w = ctx.PixelToWorld(POINT{x, y});
     const Slice s = GetSlice();
-    return !s.bEmpty && m_ptCentre.Distance(w) <= s.r &&
-           s.Contains(GetAngleToXAxis(m_ptCentre, w));
+    return !s.bEmpty && m_ptCentre.Distance(w) <= s.r && s.Contains(GetAngleToXAxis(m_ptCentre, w));
 }
 
 // ---- Drawing ------------------------------------------------------------------------------------
 
 void CPieEntity::Draw(CDeviceContext& dc, const CPaintContext& ctx, int nMode)
 {
-    if (!IsVisible())
-        return;
+    if (!IsVisible()) return;
     const PixelSlice px = GetPixelSlice(ctx);
-    if (!px.bDrawn)
-        return;
+    if (!px.bDrawn) return;
 
     CEntityDrawFrame frame(dc, *this, nMode, CEntityDrawFrame::kFilled);
     frame.SelectPenAndBrush();
@@ -169,12 +167,10 @@ void CPieEntity::Draw(CDeviceContext& dc, const CPaintContext& ctx, int nMode)
 void CPieEntity::DrawSelection(CDeviceContext& dc, const CPaintContext& ctx)
 {
     const int nState = GetSelectionState();
-    if (nState != kSelSingle && nState != kSelSeries)
-        return;
+    if (nState != kSelSingle && nState != kSelSeries) return;
     const PixelSlice px = GetPixelSlice(ctx);
     DrawHandle(dc, px.arcMid.x, px.arcMid.y);
-    if (nState != kSelSingle)
-        return;
+    if (nState != kSelSingle) return;
     for (const POINT& p : {px.midStart, px.midEnd, px.centre, px.start, px.end})
         DrawHandle(dc, p.x, p.y);
 }
@@ -188,7 +184,10 @@ void CPieEntity::Translate(double dx, double dy)
     m_ptEnd = m_ptEnd.Offset(dx, dy);
 }
 
-void CPieEntity::MoveBy(const CGeVector2d& v) { Translate(v.x, v.y); }
+void CPieEntity::MoveBy(const CGeVector2d& v)
+{
+    Translate(v.x, v.y);
+}
 
 void CPieEntity::MoveFromTo(const CGePoint2d& p, const CGePoint2d& q)
 {
@@ -200,8 +199,7 @@ void CPieEntity::MoveFromTo(const CGePoint2d& p, const CGePoint2d& q)
 
 void CPieEntity::PullOut(double dDistance)
 {
-    if (std::fabs(dDistance) < 1e-20)
-        return;
+    if (std::fabs(dDistance) < 1e-20) return;
     const CGePoint2d mid = GetArcMidpoint();
     const CGePoint2d n = m_ptCentre.MoveBy(mid, dDistance);
     const double ux = mid.x - m_ptCentre.x;

@@ -46,11 +46,11 @@ public:
 
     // ---- Geometry (world) ----------------------------------------------------------------------
     struct Slice {
-        double r;    // radius
-        double a1;   // direction of the start
-        double a2;   // direction of the end
-        bool bEmpty; // start and end coincide: no sweep (a zero value)
-        bool bFull;  // distinct start and end in the same direction: a full turn
+        double r;     // radius
+        double a1;    // direction of the start
+        double a2;    // direction of the end
+        bool bEmpty;  // start and end coincide: no sweep (a zero value)
+        bool bFull;   // distinct start and end in the same direction: a full turn
         // True when direction a lies in the slice: strictly between a1 and a2, or, for a slice
         // through angle 0 (a1 > a2), at or beyond a1 or at or before a2; always for a whole one.
         bool Contains(double a) const;
@@ -64,14 +64,14 @@ public:
 
     // ---- Geometry (pixels) ---------------------------------------------------------------------
     struct PixelSlice {
-        POINT centre;     // the centre, start and end points
+        POINT centre;  // the centre, start and end points
         POINT start;
         POINT end;
-        RECT box;         // the circle's box: the pixels of centre + (-r, r) and + (r, -r)
-        POINT drawnEnd;   // where the second radial ends: end, or start for a whole disc
-        bool bDrawn;      // false for a slice that draws nothing (see Draw)
-        POINT arcMid;     // handles: the arc's middle, and halfway from the centre to start
-        POINT midStart;   // and to end
+        RECT box;        // the circle's box: the pixels of centre + (-r, r) and + (r, -r)
+        POINT drawnEnd;  // where the second radial ends: end, or start for a whole disc
+        bool bDrawn;     // false for a slice that draws nothing (see Draw)
+        POINT arcMid;    // handles: the arc's middle, and halfway from the centre to start
+        POINT midStart;  // and to end
         POINT midEnd;
     };
     PixelSlice GetPixelSlice(const CPaintContext& ctx) const;

@@ -5,20 +5,26 @@
 
 CSeriesLineEntity::CSeriesLineEntity(const CGePoint2d& point1, const CGePoint2d& point2,
                                      bool bShowMarkers)
-    : CLineEntity(point1, point2), m_bShowMarkers(bShowMarkers)
+    : CLineEntity(point1, point2),
+      m_bShowMarkers(bShowMarkers)
 {
 }
 
 CSeriesLineEntity::CSeriesLineEntity(const CSeriesLineEntity& other) = default;
 
-CChartEntity* CSeriesLineEntity::Clone() const { return new CSeriesLineEntity(*this); }
+CChartEntity* CSeriesLineEntity::Clone() const
+{
+    return new CSeriesLineEntity(*this);
+}
 
-const char* CSeriesLineEntity::GetClassName() const { return "CSeriesLineEntity"; }
+const char* CSeriesLineEntity::GetClassName() const
+{
+    return "CSeriesLineEntity";
+}
 
 void CSeriesLineEntity::Draw(CDeviceContext& dc, const CPaintContext& ctx, int nMode)
 {
-    if (!IsVisible())
-        return;
+    if (!IsVisible()) return;
     const PixelEnds px = GetPixelEnds(ctx);
     const POINT ends[2] = {px.a, px.b};
 

@@ -55,4 +55,4 @@ RECT PixelBoxOf(const CGeBox2d& box, const CPaintContext& ctx)
     return RECT{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
 }
 
-} // namespace shapedraw
+}  // namespace shapedraw

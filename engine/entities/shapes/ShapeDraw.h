@@ -12,7 +12,10 @@
 namespace shapedraw {
 
 // Client pixel of a world point (truncating, as the mapping does).
-inline POINT Px(const CPaintContext& ctx, const CGePoint2d& pt) { return ctx.WorldToPixel(pt); }
+inline POINT Px(const CPaintContext& ctx, const CGePoint2d& pt)
+{
+    return ctx.WorldToPixel(pt);
+}
 inline POINT Px(const CPaintContext& ctx, double x, double y)
 {
     return ctx.WorldToPixel(CGePoint2d(x, y));
@@ -44,4 +47,4 @@ inline bool RectContains(const RECT& rc, int x, int y)
     return rc.left <= x && x <= rc.right && rc.top <= y && y <= rc.bottom;
 }
 
-} // namespace shapedraw
+}  // namespace shapedraw

@@ -31,7 +31,10 @@ QImage Render(Chart& c, const std::string& name)
     return img;
 }
 
-QRgb At(const QImage& img, POINT p) { return img.pixel(p.x, p.y) & 0xFFFFFFu; }
+QRgb At(const QImage& img, POINT p)
+{
+    return img.pixel(p.x, p.y) & 0xFFFFFFu;
+}
 
 TEST(Render, ColumnFrame)
 {
@@ -69,7 +72,7 @@ TEST(Render, OtherFamilies)
     }
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {

@@ -6,9 +6,9 @@
 #include <QImage>
 
 #include "control/ChartWindow.h"
+#include "engine/data/ChartModel.h"
 #include "engine/entities/RectEntity.h"
 #include "engine/entities/shapes/PieEntity.h"
-#include "engine/data/ChartModel.h"
 #include "engine/window/ChartWnd.h"
 #include "platform/qt_fonts.h"
 #include "tests/widget/WidgetTestSupport.h"
@@ -33,9 +33,12 @@ void Fill(CChartWnd& c, const testsupport::ValueTable& rows, int nType)
     c.CreateChart();
 }
 
-QPoint Q(POINT p) { return QPoint(p.x, p.y); }
+QPoint Q(POINT p)
+{
+    return QPoint(p.x, p.y);
+}
 
-} // namespace
+}  // namespace
 
 TEST(DragShots, ColumnValueDragInProgress)
 {
