@@ -129,6 +129,13 @@ void LayoutMargins(CChartModel& m, CChartWnd& w, int type, int width, int height
     else if (categoryTitle) w.m_nMarginBottom += 20;
 }
 
+// A plot of no pixels (a window exactly as wide or high as its margins) is mapped as one pixel:
+// dividing by its zero size would give infinite units per pixel and non-finite shapes.
+int Divisor(int nPixels)
+{
+    return nPixels == 0 ? 1 : nPixels;
+}
+
 // Per-type plot rectangle and mapping (step 9). False for a type without geometry.
 bool LayoutGeometry(CChartModel& m, CChartWnd& w, int type, int width, int height)
 {
@@ -151,29 +158,29 @@ bool LayoutGeometry(CChartModel& m, CChartWnd& w, int type, int width, int heigh
         const int cells = CategoryCells(type, C);
         m.m_nPixelOriginX = w.m_nMarginLeft;
         m.m_nPixelOriginY = static_cast<int>(w.m_nMarginTop + up * PH);
-        m.m_dUnitsPerPixelX = static_cast<double>(cells) / PW;
-        m.m_dUnitsPerPixelY = extent / PH;
+        m.m_dUnitsPerPixelX = static_cast<double>(cells) / Divisor(PW);
+        m.m_dUnitsPerPixelY = extent / Divisor(PH);
     } else if (charttype::IsColumn3D(type)) {
         const int D = static_cast<int>(PW * 1.5 / (C * S + 3.5));
         m.m_nScaleWidth = PW - D;
         m.m_nScaleHeight = PH - D;
         m.m_nPixelOriginX = w.m_nMarginLeft;
         m.m_nPixelOriginY = static_cast<int>(up * (PH - D) + w.m_nMarginTop + D);
-        m.m_dUnitsPerPixelX = static_cast<double>(C) / (PW - D);
-        m.m_dUnitsPerPixelY = extent / (PH - D);
+        m.m_dUnitsPerPixelX = static_cast<double>(C) / Divisor(PW - D);
+        m.m_dUnitsPerPixelY = extent / Divisor(PH - D);
     } else if (info.swapAxes && !info.threeD) {
         m.m_nPixelOriginX = static_cast<int>(width - w.m_nMarginRight - up * PW);
         m.m_nPixelOriginY = height - w.m_nMarginBottom;
-        m.m_dUnitsPerPixelX = extent / PW;
-        m.m_dUnitsPerPixelY = static_cast<double>(C) / PH;
+        m.m_dUnitsPerPixelX = extent / Divisor(PW);
+        m.m_dUnitsPerPixelY = static_cast<double>(C) / Divisor(PH);
     } else if (charttype::IsBar3D(type)) {
         const int D = static_cast<int>(PH * 1.5 / (C * S + 3.5));
         m.m_nScaleWidth = PW - D;
         m.m_nScaleHeight = PH - D;
         m.m_nPixelOriginX = static_cast<int>(width - w.m_nMarginRight - up * (PW - D) - D);
         m.m_nPixelOriginY = height - w.m_nMarginBottom;
-        m.m_dUnitsPerPixelX = extent / (PW - D);
-        m.m_dUnitsPerPixelY = static_cast<double>(C) / (PH - D);
+        m.m_dUnitsPerPixelX = extent / Divisor(PW - D);
+        m.m_dUnitsPerPixelY = static_cast<double>(C) / Divisor(PH - D);
     } else if (charttype::IsPie2D(type)) {
         int side;
         if (PW < PH) {
@@ -217,8 +224,8 @@ bool LayoutGeometry(CChartModel& m, CChartWnd& w, int type, int width, int heigh
         m.m_nPixelOriginX = static_cast<int>(width - w.m_nMarginRight -
                                              static_cast<double>(Px) / (Px + Qx) * PW);
         m.m_nPixelOriginY = static_cast<int>(up * PH + w.m_nMarginTop);
-        m.m_dUnitsPerPixelX = xExtent / PW;
-        m.m_dUnitsPerPixelY = extent / PH;
+        m.m_dUnitsPerPixelX = xExtent / Divisor(PW);
+        m.m_dUnitsPerPixelY = extent / Divisor(PH);
     } else {
         return false;
     }
