@@ -16,9 +16,9 @@ namespace {
 
 // Larger tables are read but not built: one chart of thousands of shapes per input would take
 // the run's time from the reader and the layout.
-constexpr long long kMaxBuiltValues = 1024;
+constexpr long long kMaxBuiltValues = 256;
 // Tables the reader would accept but that cost seconds to allocate and fill.
-constexpr long long kMaxReadValues = 1 << 16;
+constexpr long long kMaxReadValues = 1 << 12;
 
 const std::string& InputPath()
 {
