@@ -185,6 +185,7 @@ public:
 
     const CModalAnswerer& Modal() const { return m_modal; }
     int Renders() const { return m_window.ChartRenderCount(); }
+    int Typed() const { return m_nTyped; }
 
 private:
     CChartWnd& Chart() { return m_window.Chart(); }
@@ -297,6 +298,7 @@ private:
             static const char* const texts[] = {"x", "Sales 2024", "季度销售", "", "  ", "a\tb", "0123456789012345678901234567890123456789"};
             const QString text = QString::fromUtf8(texts[Rand(std::size(texts))]);
             Log("type \"" + text.toStdString() + "\"");
+            ++m_nTyped;
             // As an input method delivers it: one key event carrying the text (QTest only
             // types ASCII).
             QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, text);
@@ -425,6 +427,7 @@ private:
     QPoint m_last{0, 0};
     bool m_bLeftDown = false;
     int m_nEvent = 0;
+    int m_nTyped = 0;
 };
 
 class StormTest : public ::testing::TestWithParam<int> {
@@ -452,6 +455,7 @@ TEST_P(StormTest, EveryEventKeepsTheChartWhole)
     RecordProperty("commands", storm.Modal().commands);
     RecordProperty("boxes", storm.Modal().boxes);
     RecordProperty("renders", storm.Renders());
+    RecordProperty("typed", storm.Typed());
 }
 
 INSTANTIATE_TEST_SUITE_P(GalleryTypes, StormTest, ::testing::Range(kFirstType, kLastType + 1),
