@@ -5,7 +5,10 @@ JOBS  ?= $(shell nproc)
 # Warnings are errors in CI (CI=true), warnings elsewhere.
 WERROR ?= $(if $(filter true 1,$(CI)),ON,OFF)
 
-.PHONY: run test setup configure build bench asan clean
+FUZZ_SECONDS ?= 60
+STORM_EVENTS ?= 100000
+
+.PHONY: run test setup configure build bench asan fuzz storm clean
 
 setup:
 	@bash scripts/setup
@@ -32,5 +35,18 @@ asan: setup
 	@cmake --build build-asan -j $(JOBS)
 	@cd build-asan && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
+# libFuzzer programs under clang with ASan and UBSan, each for FUZZ_SECONDS from its seed corpus.
+fuzz: setup
+	@cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+		-DPLOTWELL_FUZZ=ON -DPLOTWELL_TESTS=OFF -DPLOTWELL_BENCH=OFF >/dev/null
+	@cmake --build build-fuzz -j $(JOBS) --target fuzz_data_file fuzz_script fuzz_number_text
+	@FUZZ_SECONDS=$(FUZZ_SECONDS) bash scripts/fuzz build-fuzz
+
+# The event storm in the sanitizer build, STORM_EVENTS events for every chart type.
+storm: setup
+	@cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPLOTWELL_SANITIZE=ON -DPLOTWELL_BENCH=OFF >/dev/null
+	@cmake --build build-asan -j $(JOBS) --target test_storm
+	@QT_QPA_PLATFORM=offscreen PLOTWELL_STORM_EVENTS=$(STORM_EVENTS) build-asan/bin/test_storm
+
 clean:
-	rm -rf $(BUILD) build-bench build-asan
+	rm -rf $(BUILD) build-bench build-asan build-fuzz

@@ -11,6 +11,8 @@
 #include <QPainterPath>
 #include <QPolygonF>
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 
 namespace {
@@ -623,12 +625,15 @@ int CQtPainterDC::DoDrawText(std::string_view text, RECT& rc, UINT nFormat)
             // Clipped to nothing (a label cell narrower than a pixel): nothing shows, and the
             // height the layout would give needs no measuring.
             if (nFormat & DT_SINGLELINE) {
-                int top = rc.top;
+                // In 64 bits: a degenerate chart's rectangle may reach the ends of the 32-bit
+                // range.
+                const long long height = static_cast<long long>(rc.bottom) - rc.top;
+                long long top = 0;
                 if (nFormat & DT_VCENTER)
-                    top = rc.top + ((rc.bottom - rc.top) - lineHeight) / 2;
+                    top = (height - lineHeight) / 2;
                 else if (nFormat & DT_BOTTOM)
-                    top = rc.bottom - lineHeight;
-                return top - rc.top + lineHeight;
+                    top = height - lineHeight;
+                return static_cast<int>(std::clamp<long long>(top + lineHeight, INT_MIN, INT_MAX));
             }
             int lines = 1;
             for (size_t i = 0; i < text.size(); ++i) {

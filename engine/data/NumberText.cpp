@@ -15,13 +15,8 @@ bool IsDigit(char c)
     return c >= '0' && c <= '9';
 }
 
-bool IsHexDigit(char c)
-{
-    return IsDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-}
-
 // strtod in the C locale, for the rare texts from_chars cannot give a value for (overflow and
-// underflow, where strtod answers +-HUGE_VAL or the nearest small value).
+// underflow, where strtod answers +-HUGE_VAL or the nearest small value, and hexadecimal).
 double StrtodC(const char* first, const char* last)
 {
     static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
@@ -29,24 +24,28 @@ double StrtodC(const char* first, const char* last)
     return strtod_l(text.c_str(), nullptr, cLocale);
 }
 
-double ParseUnsigned(const char* p, const char* e)
+// The number at p (no sign); read tells whether any text formed one, so that a sign before
+// nothing reads 0.0 as atof does, not -0.0.
+double ParseUnsigned(const char* p, const char* e, bool& read)
 {
+    read = false;
     double v = 0.0;
     if (*p == '0' && p + 1 < e && (p[1] == 'x' || p[1] == 'X')) {
-        const char* q = p + 2;
-        const bool hasHex =
-            q < e && (IsHexDigit(*q) || (*q == '.' && q + 1 < e && IsHexDigit(q[1])));
-        if (!hasHex) return 0.0;  // the "0" before an x that starts no number
-        const auto r = std::from_chars(q, e, v, std::chars_format::hex);
-        if (r.ec == std::errc::result_out_of_range) return StrtodC(p, e);
-        return r.ec == std::errc() ? v : 0.0;
+        // Hexadecimal numbers are rare; strtod reads them, since from_chars takes a malformed
+        // exponent such as "p+-3" as one.
+        read = true;
+        return StrtodC(p, e);
     }
     // from_chars takes no sign of its own here (it was consumed), so only these may start.
     const char c = *p;
     if (!(IsDigit(c) || c == '.' || c == 'i' || c == 'I' || c == 'n' || c == 'N')) return 0.0;
     const auto r = std::from_chars(p, e, v, std::chars_format::general);
-    if (r.ec == std::errc::result_out_of_range) return StrtodC(p, e);
-    return r.ec == std::errc() ? v : 0.0;
+    if (r.ec == std::errc::result_out_of_range) {
+        read = true;
+        return StrtodC(p, e);
+    }
+    read = r.ec == std::errc();
+    return read ? v : 0.0;
 }
 
 }  // namespace
@@ -102,7 +101,9 @@ double Atof(std::string_view s)
         ++p;
     }
     if (p == e) return 0.0;
-    const double v = ParseUnsigned(p, e);
+    bool read = false;
+    const double v = ParseUnsigned(p, e, read);
+    if (!read) return 0.0;
     return neg ? -v : v;
 }
 

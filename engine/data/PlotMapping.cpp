@@ -6,14 +6,17 @@
 
 namespace {
 
-// trunc toward zero into a pixel coordinate. Values beyond the 32-bit range (a degenerate
-// mapping) are clamped rather than converted with undefined behaviour.
+// trunc toward zero into a pixel coordinate. Values beyond +-2^27 (a degenerate mapping, or
+// values near the ends of the double range) are clamped: shapes add a few pixels around their
+// points in 32-bit arithmetic, which must not overflow.
+constexpr double kPixelLimit = 134217727.0;
+
 LONG ToPixel(double v)
 {
     const double t = std::trunc(v);
     if (!(t == t)) return 0;
-    if (t >= 2147483647.0) return 2147483647;
-    if (t <= -2147483648.0) return -2147483647 - 1;
+    if (t >= kPixelLimit) return static_cast<LONG>(kPixelLimit);
+    if (t <= -kPixelLimit) return -static_cast<LONG>(kPixelLimit);
     return static_cast<LONG>(t);
 }
 

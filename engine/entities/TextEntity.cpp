@@ -11,6 +11,14 @@ namespace {
 constexpr char kDefaultFace[] = "宋体";
 // The face name field never takes more than this many bytes.
 constexpr std::size_t kMaxFaceBytes = 31;
+
+// A font size from the mapping; a degenerate one (zero or non-finite scale) gives NaN or huge
+// sizes, which read 0 or saturate instead of converting with undefined behaviour.
+LONG FontSize(double v)
+{
+    if (!(v == v)) return 0;
+    return static_cast<LONG>(std::clamp(v, -2147483648.0, 2147483647.0));
+}
 }  // namespace
 
 LOGFONT DefaultEntityFont()
@@ -63,7 +71,7 @@ const char* CTextEntity::GetClassName() const
 
 void CTextEntity::SetFontSize(double dHeight, const CPaintContext& ctx)
 {
-    m_font.lfHeight = static_cast<LONG>(dHeight);
+    m_font.lfHeight = FontSize(dHeight);
     const double cx = (m_pt1.x + m_pt2.x) / 2.0;
     const double cy = (m_pt1.y + m_pt2.y) / 2.0;
     const double w = ctx.PixelsToWorldX(dHeight * TextByteCount(m_strText) * 0.5);
@@ -80,8 +88,8 @@ void CTextEntity::FitFontToBox(const CPaintContext& ctx)
 void CTextEntity::MatchFontToBox(const CPaintContext& ctx)
 {
     const double h = ctx.WorldToPixelsY(m_pt1.y - m_pt2.y);
-    m_font.lfHeight = static_cast<LONG>(h);
-    m_font.lfWidth = static_cast<LONG>(h * 0.5);
+    m_font.lfHeight = FontSize(h);
+    m_font.lfWidth = FontSize(h * 0.5);
 }
 
 // ---- CTextEntity: drawing -------------------------------------------------------------------

@@ -124,17 +124,19 @@ TEST(PlotMapping, DefaultAndDegenerateMappings)
     const POINT p = CPlotMapping().WorldToPixel(7.9, -3.5);
     EXPECT_EQ(7, p.x);
     EXPECT_EQ(3, p.y);
-    // Beyond the 32-bit range the pixel is clamped; NaN gives 0.
+    // Beyond +-2^27 the pixel is clamped, so shapes can add their few pixels without overflow;
+    // NaN gives 0.
     struct Case {
         double upp;
         double x;
         LONG px;
     };
     const Case cases[] = {
-        {1e-300, 1.0, 2147483647},
-        {1e-300, -1.0, -2147483647 - 1},
+        {1e-300, 1.0, 134217727},
+        {1e-300, -1.0, -134217727},
         {0.0, 0.0, 0},  // 0 / 0
-        {1.0, 3e9, 2147483647},
+        {1.0, 3e9, 134217727},
+        {1.0, 134217726.0, 134217726},
     };
     for (const Case& c : cases) {
         const POINT q = CPlotMapping(c.upp, 1.0, 0, 0).WorldToPixel(c.x, 0.0);

@@ -24,6 +24,13 @@ int CategoryCells(int type, int C)
     return cells > 0 ? cells : 1;
 }
 
+// A plot of no pixels (a window exactly as wide or high as its margins) is mapped as one pixel:
+// dividing by its zero size would give infinite units per pixel and non-finite shapes.
+int Divisor(int nPixels)
+{
+    return nPixels == 0 ? 1 : nPixels;
+}
+
 // The full layout's rectangle. False (mp unchanged) for a type without geometry.
 bool LayoutMapping(const CChartModel& m, int type, const PlotRect& rc, CPlotMapping& mp)
 {
@@ -45,23 +52,23 @@ bool LayoutMapping(const CChartModel& m, int type, const PlotRect& rc, CPlotMapp
         const int cells = CategoryCells(type, C);
         mp.m_nPixelOriginX = left;
         mp.m_nPixelOriginY = static_cast<int>(top + up * PH);
-        mp.m_dUnitsPerPixelX = static_cast<double>(cells) / PW;
-        mp.m_dUnitsPerPixelY = extent / PH;
+        mp.m_dUnitsPerPixelX = static_cast<double>(cells) / Divisor(PW);
+        mp.m_dUnitsPerPixelY = extent / Divisor(PH);
     } else if (charttype::IsColumn3D(type)) {
         mp.m_nPixelOriginX = left;
         mp.m_nPixelOriginY = static_cast<int>(up * (PH - D) + top + D);
-        mp.m_dUnitsPerPixelX = static_cast<double>(C) / (PW - D);
-        mp.m_dUnitsPerPixelY = extent / (PH - D);
+        mp.m_dUnitsPerPixelX = static_cast<double>(C) / Divisor(PW - D);
+        mp.m_dUnitsPerPixelY = extent / Divisor(PH - D);
     } else if (info.swapAxes && !info.threeD) {
         mp.m_nPixelOriginX = static_cast<int>(right - up * PW);
         mp.m_nPixelOriginY = bottom;
-        mp.m_dUnitsPerPixelX = extent / PW;
-        mp.m_dUnitsPerPixelY = static_cast<double>(C) / PH;
+        mp.m_dUnitsPerPixelX = extent / Divisor(PW);
+        mp.m_dUnitsPerPixelY = static_cast<double>(C) / Divisor(PH);
     } else if (charttype::IsBar3D(type)) {
         mp.m_nPixelOriginX = static_cast<int>(right - up * (PW - D) - D);
         mp.m_nPixelOriginY = bottom;
-        mp.m_dUnitsPerPixelX = extent / (PW - D);
-        mp.m_dUnitsPerPixelY = static_cast<double>(C) / (PH - D);
+        mp.m_dUnitsPerPixelX = extent / Divisor(PW - D);
+        mp.m_dUnitsPerPixelY = static_cast<double>(C) / Divisor(PH - D);
     } else if (charttype::IsPie2D(type)) {
         // The square the pie fills: the centre at its middle, one unit a pixel.
         mp.m_nPixelOriginX = left + PW / 2;
@@ -80,8 +87,8 @@ bool LayoutMapping(const CChartModel& m, int type, const PlotRect& rc, CPlotMapp
         const double xExtent = Extent(m.m_dXMax, m.m_dXMin, m.m_dXUnit, Px, Qx);
         mp.m_nPixelOriginX = static_cast<int>(right - static_cast<double>(Px) / (Px + Qx) * PW);
         mp.m_nPixelOriginY = static_cast<int>(up * PH + top);
-        mp.m_dUnitsPerPixelX = xExtent / PW;
-        mp.m_dUnitsPerPixelY = extent / PH;
+        mp.m_dUnitsPerPixelX = xExtent / Divisor(PW);
+        mp.m_dUnitsPerPixelY = extent / Divisor(PH);
     } else {
         return false;
     }
