@@ -132,11 +132,8 @@ TEST(PlotMapping, DefaultAndDegenerateMappings)
         LONG px;
     };
     const Case cases[] = {
-        {1e-300, 1.0, 134217727},
-        {1e-300, -1.0, -134217727},
-        {0.0, 0.0, 0},  // 0 / 0
-        {1.0, 3e9, 134217727},
-        {1.0, 134217726.0, 134217726},
+        {1e-300, 1.0, 134217727}, {1e-300, -1.0, -134217727},    {0.0, 0.0, 0},  // 0 / 0
+        {1.0, 3e9, 134217727},    {1.0, 134217726.0, 134217726},
     };
     for (const Case& c : cases) {
         const POINT q = CPlotMapping(c.upp, 1.0, 0, 0).WorldToPixel(c.x, 0.0);
