@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/window/FormatDialogs.h"
 #include "platform/export.h"
 #include "platform/wintypes.h"
 
@@ -104,6 +105,25 @@ public:
     virtual void SetInplaceEditorText(const std::string& text) { (void)text; }
     // Hides the editor (the chart window takes the focus back when the editor had it).
     virtual void HideInplaceEditor() {}
+
+    // ---- Dialogs: hosts without dialogs keep these defaults and answer Cancel -----------------
+
+    // Runs the format dialog of in.nResource modally, seeded from in. On OK fills out with the
+    // page values and returns kIdOk; otherwise kIdCancel and out is untouched.
+    virtual int RunFormatDialog(const CFormatTransfer& in, CFormatResult& out)
+    {
+        (void)in;
+        (void)out;
+        return kIdCancel;
+    }
+    // A file-open dialog offering filters in order ("Data Files (*.txt)", "All Files (*)"); the
+    // chosen path, or false on Cancel. The dialog never creates the file.
+    virtual bool GetOpenFilePath(const std::vector<std::string>& filters, std::string& path)
+    {
+        (void)filters;
+        (void)path;
+        return false;
+    }
 
     // Resolves a web address against the host document and downloads it into a local file;
     // false (with the downloader's own messages shown) when that fails. Hosts that cannot
