@@ -143,57 +143,6 @@ void CChartHandler::OnRButtonDown(UINT, POINT point)
     if (nCommand != 0) m_pWnd->OnCommand(nCommand);
 }
 
-// ---- Format and clear commands ------------------------------------------------------------------
-
-bool CChartHandler::FormatChartTitle()
-{
-    return false;
-}
-bool CChartHandler::FormatAxisTitle()
-{
-    return false;
-}
-bool CChartHandler::FormatAxis()
-{
-    return false;
-}
-bool CChartHandler::FormatChartArea()
-{
-    return false;
-}
-bool CChartHandler::FormatPlotArea()
-{
-    return false;
-}
-bool CChartHandler::FormatGridlines()
-{
-    return false;
-}
-bool CChartHandler::FormatDataPoint()
-{
-    return false;
-}
-bool CChartHandler::FormatDataSeries()
-{
-    return false;
-}
-bool CChartHandler::FormatLegend()
-{
-    return false;
-}
-bool CChartHandler::FormatLegendEntry()
-{
-    return false;
-}
-bool CChartHandler::FormatLegendKey()
-{
-    return false;
-}
-bool CChartHandler::ClearSelected()
-{
-    return false;
-}
-
 // ---- Selection pieces ---------------------------------------------------------------------------
 
 CLayeredEntityGroup& CChartHandler::Layers() const

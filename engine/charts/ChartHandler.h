@@ -18,6 +18,7 @@
 class CChartEntity;
 class CChartModel;
 class CLayeredEntityGroup;
+struct CFormatResult;
 struct CPopupMenu;
 
 // Handle codes: 0 none, 1 the value end of a data point, 2..9 the box handles clockwise from
@@ -52,8 +53,10 @@ public:
     // Title and legend feedback while dragging.
     void OnMouseMove(UINT flags, POINT point) override;
 
-    // ---- Format and clear commands (the dialogs come with the format commands) ---------------
-    // True when the command was carried out; false while its work is not built.
+    // ---- Format and clear commands (handlers/ChartHandlerFormat.cpp) ---------------------------
+    // Each opens its element's format dialog through the window and, on OK, writes the choices
+    // back; ClearSelected removes the selected element (or the series of a data point) and
+    // rebuilds. Without a selection they do nothing. True: the command was taken.
 
     virtual bool FormatChartTitle();
     virtual bool FormatAxisTitle();
@@ -193,6 +196,15 @@ protected:
     // Elements outside the plot keep their pixels over a change of the mapping.
     void HoldOuterElements(bool bAxisTitles);
     void ReleaseHeldElements();
+
+    // ---- Format pieces ----------------------------------------------------------------------------
+
+    // Fills the transfer fields of dialog nResource from e (bPen: with its pen; the title
+    // dialogs with its font) and runs it; true on OK with the page values in r.
+    bool RunFormatDialogFor(const CChartEntity& e, int nResource, bool bPen,
+                            CFormatResult& r) const;
+    // The two title commands: pattern and font.
+    bool FormatTitle(int nResource);
 
     // ---- Selection pieces -----------------------------------------------------------------------
 

@@ -88,6 +88,18 @@ void CChartModel::FreeTables()
     FreeXValues();
 }
 
+void CChartModel::DeleteSeriesRow(int i)
+{
+    if (!m_ppValues || m_nSeries < 2 || i < 0 || i >= m_nSeries) return;
+    auto** rows = new double*[static_cast<size_t>(m_nSeries - 1)];
+    for (int k = 0, n = 0; k < m_nSeries; ++k)
+        if (k != i) rows[n++] = m_ppValues[k];
+    delete[] m_ppValues[i];
+    delete[] m_ppValues;
+    m_ppValues = rows;
+    --m_nSeries;
+}
+
 void CChartModel::FreeXValues()
 {
     FreeRows(m_ppXValues, m_nXRows);

@@ -46,6 +46,8 @@ public:
     double** GetTable() const { return m_ppValues; }
     // Frees the value table and the x values; the counts stay as they are.
     void FreeTables();
+    // Removes row i (0-based) of a table of two or more rows; the other rows keep their order.
+    void DeleteSeriesRow(int i);
 
     int GetSeriesCount() const { return m_nSeries; }
     int GetCategoryCount() const { return m_nCategories; }

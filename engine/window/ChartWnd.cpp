@@ -72,7 +72,7 @@ BOOL CChartWnd::ReadDataFile(const std::string& szFilePath, BOOL bReadFromFile)
     return LoadDataFile(localPath) ? TRUE : FALSE;
 }
 
-bool CChartWnd::LoadDataFile(const std::string& path)
+bool CChartWnd::LoadDataFile(const std::string& path, bool bInitNames)
 {
     int nSeries = 0;
     int nCategories = 0;
@@ -93,7 +93,7 @@ bool CChartWnd::LoadDataFile(const std::string& path)
         }
     }
     m_pModel->SetData(nSeries, nCategories, ppTable, true);
-    InitLegendNames(m_nChartType);
+    if (bInitNames) InitLegendNames(m_nChartType);
     return true;
 }
 

@@ -13,6 +13,7 @@
 #include "engine/entities/EntityGroup.h"
 #include "engine/entities/PaintContext.h"
 #include "engine/window/ChartNames.h"
+#include "engine/window/FormatStore.h"
 #include "engine/window/InplaceEdit.h"
 #include "engine/window/WindowServices.h"
 #include "geodra/gepoint2d.h"
@@ -86,8 +87,9 @@ public:
     // control first; not supported by the engine itself, answers FALSE).
     BOOL ReadDataFile(const std::string& szFilePath, BOOL bReadFromFile);
     // Reads a local data file into the model; a file that cannot be opened or holds no valid
-    // table shows its message and leaves the model as it was.
-    bool LoadDataFile(const std::string& path);
+    // table shows its message and leaves the model as it was. bInitNames: the legend names
+    // follow the new counts at once.
+    bool LoadDataFile(const std::string& path, bool bInitNames = true);
     BOOL SetDataVal(short row, short col, double value);
     void SetRowsAndCols(short series, short amount);
 
@@ -160,7 +162,32 @@ public:
     // built yet (the host tells the user), and for every command of a preview's inert handler.
     bool OnCommand(int nId);
 
+    // The load-data command: a file-open dialog, then the chosen file read into the model. The
+    // file is only read (a name that does not exist gives the open error); the new values show
+    // at the next rebuild.
+    void LoadDataCommand();
+    // Runs a format dialog through the host; kIdCancel without services.
+    int RunFormatDialog(const CFormatTransfer& in, CFormatResult& out) const;
+
     // ---- End of commands section ---------------------------------------------------------------
+
+    // ---- Formats and series (engine/window/ChartWndFormats.cpp) --------------------------------
+
+    // Writes fmt into the entities that targets name and keeps it, so the next rebuilds give it
+    // back to the new entities.
+    void ApplyFormat(const std::vector<CElementKey>& targets, const CAppliedFormat& fmt);
+    // Gives the kept formats back after entities of that kind (-1: all) were built anew.
+    void ReplayFormats(int nKind = -1);
+    const CFormatStore& GetFormats() const { return m_formats; }
+    CFormatStore& GetFormats() { return m_formats; }
+    // Deletes series nSeries (0-based) from the table with its name and colour; the last series
+    // releases the table and both counts become 0. Its formats go.
+    void DeleteSeries(int nSeries);
+    // Writes the legend name or colour of entry i (0-based) into the array the legend shows.
+    void SetLegendName(int i, const std::string& name);
+    void SetLegendColor(int i, COLORREF rgb);
+
+    // ---- End of formats section ----------------------------------------------------------------
 
     // ---- Coordinate conversions (forwarded to the model's mapping) -----------------------------
 
@@ -246,6 +273,7 @@ private:
     int m_nEditTarget = 0;  // 0 none, 13 value-axis title, 14 category-axis title, 15 chart title
     CChartEntity* m_pEditEntity = nullptr;
     CInplaceEdit m_edit{*this};  // the editor's position, font and text width
+    CFormatStore m_formats;      // formats applied through the dialogs
 
     IWindowServices* m_pServices = nullptr;
     int m_nClientWidth = 0;  // used when there are no services

@@ -50,13 +50,30 @@ bool CChartWnd::OnCommand(int nId)
     case kCmdFormatChartTitle:
         pCommand = &CChartHandler::FormatChartTitle;
         break;
+    case kCmdLoadData:
+        LoadDataCommand();
+        return true;
     default:
-        // Chart type, chart options, print preview, save as picture, load data and print are
-        // window operations that this window does not carry out yet.
+        // Chart type, chart options, print preview, save as picture and print are window
+        // operations that this window does not carry out yet.
         return false;
     }
     // A preview's inert handler takes no commands.
     if (!h) return false;
     // The command may rebuild the chart and replace the handler: nothing runs after it.
     return (h->*pCommand)();
+}
+
+void CChartWnd::LoadDataCommand()
+{
+    if (!m_pServices) return;
+    std::string path;
+    if (!m_pServices->GetOpenFilePath({"Data Files (*.txt)", "All Files (*)"}, path)) return;
+    // The command leaves names and picture alone: the values show at the next rebuild.
+    LoadDataFile(path, false);
+}
+
+int CChartWnd::RunFormatDialog(const CFormatTransfer& in, CFormatResult& out) const
+{
+    return m_pServices ? m_pServices->RunFormatDialog(in, out) : kIdCancel;
 }

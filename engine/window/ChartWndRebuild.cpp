@@ -30,6 +30,7 @@ void CChartWnd::CreateChart()
     if (chartlayout::Layout(*this) == chartlayout::LayoutStatus::kUnknownChartType)
         ShowMessage(chartstr::kUnknownChartType, chartstr::kCaption, kMbOk, false);
     m_pFrame->Build();
+    ReplayFormats();
     Invalidate(false);
 }
 
@@ -69,6 +70,7 @@ void CChartWnd::ShareArraysFrom(const CChartWnd& other)
     m_strDataAxisLabel = other.m_strDataAxisLabel;
     m_strSortAxisLabel = other.m_strSortAxisLabel;
     m_strChartTitle = other.m_strChartTitle;
+    m_formats = other.m_formats;
 }
 
 void CChartWnd::CreateBaseBuilders()

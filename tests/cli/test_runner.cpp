@@ -117,7 +117,7 @@ TEST(Runner, ValidationRejectsBadStatementsBeforeRunning)
         {"SetChartTitle title\n", 1, "double quotes"},
         {"SetShow 0x10000 maybe\n", 1, "boolean"},
         {"ChartType\n", 1, "not built"},
-        {"@command 32774\n", 1, "not built"},
+        {"@command 32769\n", 1, "not built"},
         {"@command 100\n", 1, "32768 to 32789"},
         {"@size 0 10\n", 1, "positive"},
         {"@picture \"out.gif\"\n", 1, ".png or .bmp"},

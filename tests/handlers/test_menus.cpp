@@ -280,8 +280,8 @@ TEST_F(Commands, ElementCommandsGoToTheHandler)
 TEST_F(Commands, WindowCommandsAreNotCarriedOutYet)
 {
     const int notCommands[] = {32773, 0, -1};  // 32773 is unassigned
-    const int windowCommands[] = {cmd::kChartType,     cmd::kPrintPreview, cmd::kChartOptions,
-                                  cmd::kSaveAsPicture, cmd::kLoadData,     cmd::kPrint};
+    const int windowCommands[] = {cmd::kChartType, cmd::kPrintPreview, cmd::kChartOptions,
+                                  cmd::kSaveAsPicture, cmd::kPrint};
     for (int id : windowCommands) {
         EXPECT_FALSE(wnd.OnCommand(id)) << id;
     }
@@ -302,21 +302,6 @@ TEST_F(Commands, ChosenMenuItemIsDelivered)
     spy->calls.clear();
     RightClick(POINT{145, 65});
     EXPECT_TRUE(spy->calls.empty());
-}
-
-TEST_F(ContextMenus, ElementCommandsAreNotBuiltYet)
-{
-    // The chart's own handler routes them, but the dialogs behind them do not exist yet.
-    Build(1);
-    const int elementCommands[] = {
-        cmd::kFormatChartArea,  cmd::kFormatAxis,
-        cmd::kFormatDataSeries, cmd::kClear,
-        cmd::kFormatPlotArea,   cmd::kFormatGridlines,
-        cmd::kFormatDataPoint,  cmd::kFormatAxisTitle,
-        cmd::kFormatLegend,     cmd::kFormatLegendEntry,
-        cmd::kFormatLegendKey,  cmd::kFormatChartTitle,
-    };
-    for (int id : elementCommands) EXPECT_FALSE(wnd.OnCommand(id)) << id;
 }
 
 TEST_F(Commands, PreviewTakesNoCommands)

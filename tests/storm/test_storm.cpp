@@ -407,10 +407,36 @@ private:
             for (int j = 0; j < m->GetCategoryCount(); ++j) m_loaded[i][j] = m->GetCell(i, j);
     }
 
+    // Finds the row the table lost, by exact values first (a value drag may have changed
+    // others since), and forgets it.
+    void DropClearedSeries(const CChartModel& m)
+    {
+        for (bool bExact : {true, false})
+            for (size_t k = 0; k < m_loaded.size(); ++k) {
+                bool bSame = true;
+                for (size_t r = 0, i = 0; bSame && r < m_loaded.size(); ++r) {
+                    if (r == k) continue;
+                    for (int j = 0; bSame && j < m.GetCategoryCount(); ++j) {
+                        const double v = m.GetCell(static_cast<int>(i), j);
+                        bSame = j < static_cast<int>(m_loaded[r].size()) &&
+                                (Same(v, m_loaded[r][j]) || (!bExact && std::isfinite(v)));
+                    }
+                    ++i;
+                }
+                if (bSame) {
+                    m_loaded.erase(m_loaded.begin() + static_cast<long>(k));
+                    return;
+                }
+            }
+    }
+
     std::string CheckInvariants()
     {
         CChartWnd& c = Chart();
         const CChartModel* m = c.GetModel();
+        // Clearing a data point deletes its series: one row fewer, the others in order.
+        if (m->GetTable() && static_cast<int>(m_loaded.size()) == m->GetSeriesCount() + 1)
+            DropClearedSeries(*m);
         if (m->GetTable()) {
             if (static_cast<int>(m_loaded.size()) != m->GetSeriesCount() ||
                 (!m_loaded.empty() &&

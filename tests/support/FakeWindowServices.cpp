@@ -111,7 +111,30 @@ void FakeWindowServices::Clear()
     cursors.clear();
     menus.clear();
     downloads.clear();
+    formatDialogs.clear();
+    fileDialogs.clear();
     captureCount = releaseCount = 0;
     editorShows.clear();
     editorHides = updateWindowCount = clientDCReleases = 0;
+}
+
+int FakeWindowServices::RunFormatDialog(const CFormatTransfer& in, CFormatResult& out)
+{
+    formatDialogs.push_back(in);
+    if (formatAnswers.empty()) return kIdCancel;
+    const FormatAnswer a = formatAnswers.front();
+    formatAnswers.pop_front();
+    if (a.result == kIdOk) out = a.values;
+    return a.result;
+}
+
+bool FakeWindowServices::GetOpenFilePath(const std::vector<std::string>& filters, std::string& path)
+{
+    fileDialogs.push_back(filters);
+    if (fileAnswers.empty()) return false;
+    const std::optional<std::string> a = fileAnswers.front();
+    fileAnswers.pop_front();
+    if (!a) return false;
+    path = *a;
+    return true;
 }

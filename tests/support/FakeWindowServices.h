@@ -32,7 +32,18 @@ public:
     bool downloadResult = false;
     std::string downloadPath;
 
+    // Format dialogs: the next answers (Cancel when empty); kIdOk answers give their values.
+    struct FormatAnswer {
+        int result = kIdOk;
+        CFormatResult values;
+    };
+    std::deque<FormatAnswer> formatAnswers;
+    // File dialogs: the next chosen paths (nullopt: Cancel; Cancel when empty).
+    std::deque<std::optional<std::string>> fileAnswers;
+
     // ---- Record -------------------------------------------------------------------------------
+    std::vector<CFormatTransfer> formatDialogs;         // what every format dialog was seeded with
+    std::vector<std::vector<std::string>> fileDialogs;  // the filters of every file dialog
     std::vector<MessageBoxCall> messageBoxes;
     std::vector<bool> invalidations;  // bErase of every Invalidate
     int captureCount = 0;
@@ -67,6 +78,8 @@ public:
     int TrackPopupMenu(int nMenuId, POINT ptClient, unsigned flags) override;
     int ShowContextMenu(const CPopupMenu& menu, POINT ptClient) override;
     bool DownloadDataFile(const std::string& url, std::string& localPath) override;
+    int RunFormatDialog(const CFormatTransfer& in, CFormatResult& out) override;
+    bool GetOpenFilePath(const std::vector<std::string>& filters, std::string& path) override;
     void UpdateWindow() override;
     void ShowInplaceEditor(const RECT& rcEditor, const LOGFONT& font,
                            const std::string& text) override;

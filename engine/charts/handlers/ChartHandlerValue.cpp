@@ -222,6 +222,7 @@ void CChartHandler::ApplyRectValueDrag(bool bBars)
             m_pSelected = nullptr;
             Layers().DeleteAllOfKind(kKindDataPoint);
             pFrame->BuildSeries();
+            m_pWnd->ReplayFormats(kKindDataPoint);
             for (CChartEntity* p : Layers())
                 if (p->GetElementKind() == kKindDataPoint && p->GetSeriesIndex() == nSeries &&
                     p->GetCategoryIndex() == i) {
