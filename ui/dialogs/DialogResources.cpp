@@ -1,0 +1,146 @@
+// Dialog resources of the format dialogs: every size and position in dialog units.
+#include "ui/dialogs/DialogResources.h"
+
+#include <array>
+
+#include "engine/window/FormatDialogs.h"
+
+namespace {
+
+using K = EControlKind;
+
+constexpr const char* kFace = "宋体";
+constexpr int kPoints = 10;
+
+// ---- Format dialogs ----------------------------------------------------------------------------
+
+// Most format dialogs share one body: the sheet's placeholder and the two closing buttons.
+constexpr std::array<CControlTemplate, 3> FormatDialogBody(int nPlaceholder)
+{
+    return {{
+        {K::kPlaceholder, nPlaceholder, "", 5, 3, 272, 207, false},
+        {K::kDefPushButton, kIdcOk, "确定", 186, 213, 42, 14},
+        {K::kPushButton, kIdcCancel, "取消", 235, 213, 42, 14},
+    }};
+}
+
+constexpr auto kChartTitleControls = FormatDialogBody(250);
+constexpr auto kAxisTitleControls = FormatDialogBody(237);
+constexpr auto kAxisControls = FormatDialogBody(248);
+constexpr auto kChartAreaControls = FormatDialogBody(253);
+constexpr auto kGridlineControls = FormatDialogBody(251);
+constexpr auto kDataPointControls = FormatDialogBody(252);
+constexpr auto kSeriesControls = FormatDialogBody(249);
+constexpr auto kLegendControls = FormatDialogBody(254);
+constexpr auto kLegendKeyControls = FormatDialogBody(256);
+
+const CControlTemplate kPlotAreaControls[] = {
+    {K::kPlaceholder, 228, "", 5, 3, 272, 206, false},
+    {K::kDefPushButton, kIdcOk, "确定", 191, 210, 42, 14},
+    {K::kPushButton, kIdcCancel, "取消", 235, 210, 42, 14},
+};
+
+const CControlTemplate kLegendItemControls[] = {
+    {K::kPlaceholder, 255, "", 5, 3, 273, 215, false},
+    {K::kDefPushButton, kIdcOk, "确定", 189, 227, 42, 14},
+    {K::kPushButton, kIdcCancel, "取消", 236, 227, 42, 14},
+};
+
+// ---- Pattern page and its panes ----------------------------------------------------------------
+
+// The page is wider than the sheet that shows it: the right placeholder sits where the area pane
+// fits inside the sheet, as far from the right edge as the border pane is from the left, and the
+// "示例" group keeps to the border pane's width below it.
+
+const CControlTemplate kPatternPageControls[] = {
+    {K::kPlaceholder, kIdcLeftPlaceholder, "", 7, 2, 137, 142, false},
+    {K::kPlaceholder, kIdcRightPlaceholder, "", 136, 2, 133, 185, false},
+    {K::kGroupBox, kIdcStatic, "示例", 9, 147, 116, 41},
+};
+
+const CControlTemplate kBorderPaneControls[] = {
+    {K::kGroupBox, kIdcStatic, "边框", 2, 2, 116, 130},
+    {K::kRadioFirst, kIdcBorderAuto, "自动", 12, 16, 60, 10},
+    {K::kRadio, kIdcBorderNone, "无", 12, 30, 60, 10},
+    {K::kRadio, kIdcBorderCustom, "自定义", 12, 44, 60, 10},
+    {K::kStatic, kIdcStatic, "样式：", 12, 67, 26, 8},
+    {K::kLineSampleCombo, kIdcLineStyleList, "", 40, 64, 70, 80},
+    {K::kStatic, kIdcStatic, "颜色：", 12, 89, 26, 8},
+    {K::kColorButton, kIdcBorderColor, "Color", 40, 86, 70, 14},
+    {K::kStatic, kIdcStatic, "粗细：", 12, 111, 26, 8},
+    {K::kLineSampleCombo, kIdcLineWidthList, "", 40, 108, 70, 90},
+    {K::kPushButton, kIdcFocusSink, "", 0, 0, 4, 4, false},
+};
+
+const CControlTemplate kAreaPaneControls[] = {
+    {K::kGroupBox, kIdcStatic, "区域", 2, 2, 123, 168},
+    {K::kRadioFirst, kIdcAreaAuto, "自动", 29, 22, 40, 10},
+    {K::kRadio, kIdcAreaNone, "无", 74, 22, 40, 10},
+    {K::kStatic, kIdcStatic, "颜色：", 9, 43, 40, 8},
+    {K::kFramedStatic, kIdcPaletteFrame, "", 8, 58, 111, 102},
+};
+
+// ---- Font page ---------------------------------------------------------------------------------
+
+const CControlTemplate kFontPageControls[] = {
+    {K::kStatic, kIdcStatic, "字体：", 24, 7, 60, 8},
+    {K::kSimpleCombo, kIdcFaceList, "", 24, 17, 110, 60},
+    {K::kStatic, kIdcStatic, "字形：", 140, 7, 60, 8},
+    {K::kSimpleCombo, kIdcStyleList, "", 140, 17, 70, 60},
+    {K::kStatic, kIdcStatic, "字号：", 216, 7, 49, 8},
+    {K::kSimpleCombo, kIdcSizeList, "", 216, 17, 49, 60},
+    {K::kGroupBox, kIdcStatic, "预览", 24, 81, 241, 47},
+    {K::kColorLabel, kIdcSample, "Vantrel", 62, 91, 163, 34},
+    {K::kGroupBox, kIdcStatic, "效果", 24, 134, 241, 51},
+    {K::kCheckBox, kIdcStrikeOut, "删除线", 36, 149, 60, 10},
+    {K::kCheckBox, kIdcUnderline, "下划线", 36, 166, 60, 10},
+    {K::kStatic, kIdcStatic, "颜色", 130, 152, 24, 8},
+    {K::kColorButton, kIdcTextColor, "颜色", 156, 149, 70, 14},
+};
+
+// ---- Legend item name page ---------------------------------------------------------------------
+
+const CControlTemplate kLegendItemTitleControls[] = {
+    {K::kStatic, kIdcStatic, "图例项名称：", 14, 14, 100, 8},
+    {K::kEdit, kIdcLegendItemName, "", 14, 26, 241, 14},
+};
+
+// ---- Resource table ----------------------------------------------------------------------------
+
+const CDialogTemplate kTemplates[] = {
+    {kDlgChartTitleFormat, "图标标题格式", 282, 233, kFace, kPoints, kChartTitleControls},
+    {kDlgAxisTitleFormat, "坐标轴标题格式", 282, 233, kFace, kPoints, kAxisTitleControls},
+    {kDlgAxisFormat, "坐标轴格式", 282, 233, kFace, kPoints, kAxisControls},
+    {kDlgChartAreaFormat, "图表区格式", 282, 233, kFace, kPoints, kChartAreaControls},
+    {kDlgPlotAreaFormat, "绘图区格式", 283, 231, kFace, kPoints, kPlotAreaControls},
+    {kDlgGridlineFormat, "网格线格式", 282, 233, kFace, kPoints, kGridlineControls},
+    {kDlgDataPointFormat, "数据点格式", 282, 233, kFace, kPoints, kDataPointControls},
+    {kDlgSeriesFormat, "数据系列格式", 282, 233, kFace, kPoints, kSeriesControls},
+    {kDlgLegendFormat, "图例格式", 282, 233, kFace, kPoints, kLegendControls},
+    {kDlgLegendItemFormat, "图例项格式", 283, 247, kFace, kPoints, kLegendItemControls},
+    {kDlgLegendKeyFormat, "图例项标志格式", 282, 233, kFace, kPoints, kLegendKeyControls},
+
+    {kDlgPatternPage, "图案", 303, 196, kFace, kPoints, kPatternPageControls},
+    {kDlgBorderPane, "", 120, 134, kFace, kPoints, kBorderPaneControls},
+    {kDlgAreaPane, "", 129, 171, kFace, kPoints, kAreaPaneControls},
+    {kDlgFontPage, "字体", 286, 191, kFace, kPoints, kFontPageControls},
+    {kDlgLegendItemTitlePage, "图例项名称", 285, 210, kFace, kPoints, kLegendItemTitleControls},
+};
+
+}  // namespace
+
+const CDialogTemplate* FindDialogTemplate(int nResource)
+{
+    for (const CDialogTemplate& t : kTemplates)
+        if (t.nResource == nResource) return &t;
+    return nullptr;
+}
+
+int FormatDialogPlaceholderId(int nResource)
+{
+    const CDialogTemplate* tmpl = FindDialogTemplate(nResource);
+    if (!tmpl) return 0;
+    for (const CControlTemplate& c : tmpl->controls)
+        if (c.kind == EControlKind::kPlaceholder) return c.nId;
+    return 0;
+}

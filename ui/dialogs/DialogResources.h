@@ -1,0 +1,56 @@
+// The dialog resources of the format dialogs, their pages and panes: ids and templates. The
+// templates themselves are data in DialogResources.cpp.
+#pragma once
+
+#include "ui/dialogs/DialogTemplate.h"
+
+// Page and pane resources (the dialogs' own are in engine/window/FormatDialogs.h).
+enum : int {
+    kDlgBorderPane = 257,
+    kDlgPatternPage = 258,
+    kDlgAreaPane = 260,
+    kDlgFontPage = 261,
+    kDlgLegendItemTitlePage = 265,
+};
+
+// Control ids.
+enum : int {
+    kIdcOk = 1,
+    kIdcCancel = 2,
+
+    // border pane
+    kIdcBorderAuto = 223,
+    kIdcBorderNone = 224,
+    kIdcBorderCustom = 225,
+    kIdcLineStyleList = 226,
+    kIdcBorderColor = 227,
+    kIdcLineWidthList = 228,
+    kIdcFocusSink = 229,
+
+    // area pane (its radios reuse 223 and 224)
+    kIdcAreaAuto = 223,
+    kIdcAreaNone = 224,
+    kIdcPaletteFrame = 233,
+
+    // pattern page
+    kIdcLeftPlaceholder = 227,
+    kIdcRightPlaceholder = 234,
+
+    // font page
+    kIdcTextColor = 232,
+    kIdcFaceList = 241,
+    kIdcStyleList = 242,
+    kIdcSizeList = 243,
+    kIdcStrikeOut = 244,
+    kIdcUnderline = 245,
+    kIdcSample = 247,
+
+    // legend item name page
+    kIdcLegendItemName = 258,
+};
+
+// The template of a resource; null for an unknown one.
+const CDialogTemplate* FindDialogTemplate(int nResource);
+
+// Placeholder control of a format dialog's resource (where its sheet goes); 0 for none.
+int FormatDialogPlaceholderId(int nResource);

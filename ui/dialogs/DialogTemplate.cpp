@@ -1,0 +1,172 @@
+#include "ui/dialogs/DialogTemplate.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "platform/qt_fonts.h"
+#include "ui/dialogs/ColorLabel.h"
+#include "ui/dialogs/ColorPicker.h"
+#include "ui/dialogs/DialogMetrics.h"
+#include "ui/dialogs/LineSampleCombo.h"
+#include "ui/dialogs/SimpleCombo.h"
+
+// ---- Dialog units ------------------------------------------------------------------------------
+
+CDialogUnits CDialogUnits::FromFont(const QFont& font)
+{
+    static const QString kAlphabet =
+        QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ");
+    QFontMetrics fm(font);
+    CDialogUnits u;
+    u.nBaseX = (fm.horizontalAdvance(kAlphabet) / 26 + 1) / 2;
+    u.nBaseY = fm.height();
+    if (u.nBaseX < 1) u.nBaseX = 1;
+    if (u.nBaseY < 1) u.nBaseY = 1;
+    return u;
+}
+
+int CDialogUnits::MapX(int x) const
+{
+    return MulDiv(x, nBaseX, 4);
+}
+
+int CDialogUnits::MapY(int y) const
+{
+    return MulDiv(y, nBaseY, 8);
+}
+
+QRect CDialogUnits::MapRect(int x, int y, int cx, int cy) const
+{
+    // Both edges are mapped, so controls that meet in dialog units meet in pixels.
+    const int left = MapX(x);
+    const int top = MapY(y);
+    return QRect(left, top, MapX(x + cx) - left, MapY(y + cy) - top);
+}
+
+QFont DialogFont(const CDialogTemplate& tmpl)
+{
+    InstallFontSubstitutions();
+    QFont font(QString::fromUtf8(tmpl.pszFace));
+    font.setPixelSize(MulDiv(tmpl.nPointSize, LogicalDpiY(), 72));
+    return font;
+}
+
+// ---- Builder -----------------------------------------------------------------------------------
+
+QWidget* CDialogControls::Find(int nId) const
+{
+    auto it = m_byId.find(nId);
+    return it == m_byId.end() ? nullptr : it->second;
+}
+
+QButtonGroup* CDialogControls::RadioGroup(int nGroup) const
+{
+    if (nGroup < 0 || nGroup >= static_cast<int>(m_groups.size())) return nullptr;
+    return m_groups[static_cast<size_t>(nGroup)];
+}
+
+QRect CDialogControls::TemplateRect(int nId) const
+{
+    auto it = m_rects.find(nId);
+    return it == m_rects.end() ? QRect() : it->second;
+}
+
+namespace {
+
+QWidget* CreateControl(const CControlTemplate& c, QWidget* host)
+{
+    const QString text = QString::fromUtf8(c.pszText ? c.pszText : "");
+    switch (c.kind) {
+    case EControlKind::kStatic: {
+        auto* label = new QLabel(text, host);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        return label;
+    }
+    case EControlKind::kColorLabel: {
+        auto* label = new CColorLabel(host);
+        label->setText(text);
+        label->setAlignment(Qt::AlignCenter);
+        return label;
+    }
+    case EControlKind::kGroupBox:
+        return new QGroupBox(text, host);
+    case EControlKind::kRadioFirst:
+    case EControlKind::kRadio:
+        return new QRadioButton(text, host);
+    case EControlKind::kCheckBox:
+        return new QCheckBox(text, host);
+    case EControlKind::kPushButton:
+    case EControlKind::kDefPushButton: {
+        auto* button = new QPushButton(text, host);
+        button->setAutoDefault(false);
+        button->setDefault(c.kind == EControlKind::kDefPushButton);
+        return button;
+    }
+    case EControlKind::kDropListCombo:
+        return new QComboBox(host);
+    case EControlKind::kLineSampleCombo:
+        return new CLineSampleCombo(host);
+    case EControlKind::kSimpleCombo:
+        return new CSimpleCombo(host);
+    case EControlKind::kEdit:
+        return new QLineEdit(text, host);
+    case EControlKind::kColorButton:
+        return new CDropColorButton(host);
+    case EControlKind::kFramedStatic: {
+        auto* frame = new QFrame(host);
+        frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        return frame;
+    }
+    case EControlKind::kPlaceholder:
+        return new QWidget(host);
+    }
+    return new QWidget(host);
+}
+
+bool IsDropDown(EControlKind kind)
+{
+    return kind == EControlKind::kDropListCombo || kind == EControlKind::kLineSampleCombo;
+}
+
+}  // namespace
+
+CDialogControls BuildDialogControls(const CDialogTemplate& tmpl, QWidget* host)
+{
+    CDialogControls out;
+    const QFont font = DialogFont(tmpl);
+    host->setFont(font);
+    out.m_units = CDialogUnits::FromFont(font);
+    const QRect client = out.m_units.MapRect(0, 0, tmpl.cx, tmpl.cy);
+    host->resize(client.size());
+    if (tmpl.pszCaption && tmpl.pszCaption[0])
+        host->setWindowTitle(QString::fromUtf8(tmpl.pszCaption));
+
+    QButtonGroup* group = nullptr;
+    for (const CControlTemplate& c : tmpl.controls) {
+        QWidget* w = CreateControl(c, host);
+        QRect rc = out.m_units.MapRect(c.x, c.y, c.cx, c.cy);
+        if (c.nId != kIdcStatic) out.m_rects[c.nId] = rc;
+        // A drop-down list is as high as its closed field; cy only says how far the list drops.
+        if (IsDropDown(c.kind)) rc.setHeight(w->sizeHint().height());
+        w->setGeometry(rc);
+        if (c.kind == EControlKind::kRadioFirst || (c.kind == EControlKind::kRadio && !group)) {
+            group = new QButtonGroup(host);
+            out.m_groups.push_back(group);
+        }
+        if (c.kind == EControlKind::kRadioFirst || c.kind == EControlKind::kRadio)
+            group->addButton(static_cast<QRadioButton*>(w),
+                             static_cast<int>(group->buttons().size()));
+        w->setVisible(c.bVisible && c.kind != EControlKind::kPlaceholder);
+        if (c.nId != kIdcStatic) out.m_byId[c.nId] = w;
+        out.m_all.push_back(w);
+    }
+    return out;
+}
