@@ -1,6 +1,7 @@
 #include "control/ChartWindow.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMenu>
@@ -17,6 +18,8 @@
 #include "engine/window/ChartWnd.h"
 #include "platform/qt_fonts.h"
 #include "platform/qt_painter_dc.h"
+#include "ui/dialogs/AnswerableDialog.h"
+#include "ui/dialogs/FileDialogs.h"
 
 namespace {
 
@@ -389,4 +392,19 @@ void CChartWindowWidget::HideInplaceEditor()
     m_bHidingEditor = false;
     // The chart under the editor shows again, with the committed title.
     if (wasShown) Invalidate(false);
+}
+
+// ---- Dialogs ------------------------------------------------------------------------------------
+
+int CChartWindowWidget::RunFormatDialog(const CFormatTransfer& in, CFormatResult& out)
+{
+    std::unique_ptr<IFormatDialog> pDialog = CreateFormatDialog(in, this);
+    if (!pDialog || pDialog->Dialog().exec() != QDialog::Accepted) return kIdCancel;
+    pDialog->ReadResult(out);
+    return kIdOk;
+}
+
+bool CChartWindowWidget::GetOpenFilePath(const std::vector<std::string>& filters, std::string& path)
+{
+    return GetOpenDataFilePath(this, filters, path);
 }

@@ -83,6 +83,9 @@ public:
     std::optional<std::string> GetInplaceEditorText() const override;
     void SetInplaceEditorText(const std::string& text) override;
     void HideInplaceEditor() override;
+    // The Qt format dialogs and file dialog, modal over this window.
+    int RunFormatDialog(const CFormatTransfer& in, CFormatResult& out) override;
+    bool GetOpenFilePath(const std::vector<std::string>& filters, std::string& path) override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -1,6 +1,7 @@
 // Random-event storm on the Qt chart window. For every gallery type a seeded stream of mouse
 // presses, moves, releases, double clicks and right clicks (context menus answered with a random
-// command, message boxes with OK), typing into the title editor, resizes down to 1 x 1, type
+// command, message boxes with OK, format dialogs with a few random values and OK or Cancel,
+// file dialogs refused), typing into the title editor, resizes down to 1 x 1, type
 // changes and data reloads goes to a real window; after every event the table, the selection and
 // the geometry of every shape are checked.
 //
@@ -11,6 +12,8 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
+#include <QFileDialog>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMessageBox>
@@ -20,6 +23,7 @@
 #include <QTimer>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <deque>
 #include <filesystem>
@@ -36,6 +40,7 @@
 #include "engine/entities/EntityDescription.h"
 #include "engine/window/ChartWnd.h"
 #include "platform/qt_fonts.h"
+#include "ui/dialogs/AnswerableDialog.h"
 
 namespace {
 
@@ -104,6 +109,7 @@ public:
     int menus = 0;
     int commands = 0;
     int boxes = 0;
+    int dialogs = 0;
     std::vector<std::string>* log = nullptr;
 
 protected:
@@ -116,6 +122,9 @@ protected:
         } else if (auto* box = qobject_cast<QMessageBox*>(obj)) {
             ++boxes;
             QTimer::singleShot(0, box, [this, box] { AnswerBox(box); });
+        } else if (auto* dialog = qobject_cast<QDialog*>(obj); dialog && dialog->isModal()) {
+            ++dialogs;
+            QTimer::singleShot(0, dialog, [this, dialog] { AnswerDialog(dialog); });
         }
         return false;
     }
@@ -144,6 +153,47 @@ private:
         if (!ok) ok = box->defaultButton();
         if (!ok && !box->buttons().isEmpty()) ok = box->buttons().front();
         if (ok) ok->click();
+    }
+    // Files are refused; other dialogs get a few random values, then OK or Cancel.
+    void AnswerDialog(QDialog* dialog)
+    {
+        auto* answerable = dynamic_cast<IAnswerableDialog*>(dialog);
+        if (qobject_cast<QFileDialog*>(dialog) || !answerable) {
+            Note("dialog: refused");
+            dialog->reject();
+            return;
+        }
+        Note("dialog: " + answerable->Caption());
+        const auto values = answerable->Values();
+        for (int n = static_cast<int>(m_rng() % 4); n > 0 && !values.empty(); --n) {
+            const std::string& key = values[m_rng() % values.size()].first;
+            const std::string value = RandomValue(key);
+            std::string error;
+            Note("  " + key + "=" + value);
+            (void)answerable->Answer(key, value, error);
+        }
+        if (m_rng() % 3 == 0)
+            answerable->PressCancel();
+        else
+            answerable->PressOk();
+    }
+    std::string RandomValue(const std::string& key)
+    {
+        const auto pick = [this](std::initializer_list<const char*> v) {
+            return std::string(*(v.begin() + m_rng() % v.size()));
+        };
+        if (key == "border") return pick({"auto", "none", "custom"});
+        if (key == "area") return pick({"auto", "none"});
+        if (key == "lineStyle") return std::to_string(m_rng() % 5);
+        if (key == "lineWidth") return std::to_string(1 + m_rng() % 6);
+        if (key == "size") return pick({"6", "12", "72", "0", "abc", "", "99999999999"});
+        if (key == "style") return pick({"Regular", "Bold", "Italic", "Bold Italic"});
+        if (key == "strikeout" || key == "underline") return pick({"0", "1"});
+        if (key == "face") return pick({"宋体", "DejaVu Sans", "No Such Face", ""});
+        if (key == "name") return pick({"", "North", "一二三", "a\tb"});
+        char rgb[8];
+        std::snprintf(rgb, sizeof(rgb), "#%06X", static_cast<unsigned>(m_rng() % 0x1000000u));
+        return rgb;
     }
     void Note(const std::string& s)
     {
@@ -521,6 +571,7 @@ TEST_P(StormTest, EveryEventKeepsTheChartWhole)
     RecordProperty("menus", storm.Modal().menus);
     RecordProperty("commands", storm.Modal().commands);
     RecordProperty("boxes", storm.Modal().boxes);
+    RecordProperty("dialogs", storm.Modal().dialogs);
     RecordProperty("renders", storm.Renders());
     RecordProperty("typed", storm.Typed());
 }
