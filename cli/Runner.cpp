@@ -345,11 +345,11 @@ void CScriptRunner::MouseUp(int x, int y)
     if (CInertHandler* h = m_wnd->GetHandler()) h->OnLButtonUp(0, POINT{x, y});
 }
 
-void CScriptRunner::MouseMove(int x, int y)
+void CScriptRunner::MouseMove(int x, int y, bool bButtons)
 {
     if (CInertHandler* h = m_wnd->GetHandler()) {
         h->OnSetCursor();
-        h->OnMouseMove(m_bLeftDown ? kMkLButton : 0, POINT{x, y});
+        h->OnMouseMove(bButtons && m_bLeftDown ? kMkLButton : 0, POINT{x, y});
     }
 }
 
@@ -382,6 +382,9 @@ bool CScriptRunner::RunDirective(const CScriptStatement& st, CScriptError& err)
     } else if (n == "@drag") {
         int x1 = Int(a[0]), y1 = Int(a[1]), x2 = Int(a[2]), y2 = Int(a[3]);
         int steps = a.size() > 4 ? Int(a[4]) : 8;
+        // The hand reaches the start point before pressing: the handlers decide what a press
+        // does (resize, move, select) from where the mouse last moved.
+        MouseMove(x1, y1, false);
         MouseDown(x1, y1);
         for (int i = 1; i <= steps; ++i)
             MouseMove(x1 + static_cast<int>(std::lround(double(x2 - x1) * i / steps)),

@@ -44,7 +44,8 @@ private:
     bool RunDirective(const CScriptStatement& st, CScriptError& err);
     void MouseDown(int x, int y);
     void MouseUp(int x, int y);
-    void MouseMove(int x, int y);
+    // bButtons: with the button state held (false: a bare move).
+    void MouseMove(int x, int y, bool bButtons = true);
 
     COffscreenServices m_svc;
     std::unique_ptr<CChartWnd> m_wnd;

@@ -169,3 +169,18 @@ TEST(Runner, TypingNeedsAnOpenEditor)
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.err.line, 3);
 }
+
+// A drag starts with the mouse over its start point, so a press on a handle of the selected plot
+// area resizes it without a @move there first.
+TEST(Runner, DragFromAPlotAreaHandleResizes)
+{
+    RunResult r = RunText(
+        "ReadDataFile \"sales.txt\" TRUE\nCreateChart\n@click 140 90\n@drag 673 516 640 480\n");
+    ASSERT_TRUE(r.ok) << r.err.reason;
+    QJsonObject plotArea;
+    for (const auto& v : r.scene["entities"].toArray())
+        if (v.toObject()["kind"].toInt() == 2) plotArea = v.toObject();
+    EXPECT_EQ(plotArea["pixels"].toArray(),
+              QJsonArray({QJsonArray{128, 67}, QJsonArray{640, 480}}));
+    EXPECT_EQ(r.scene["selection"].toArray(), QJsonArray({plotArea["id"].toInt()}));
+}
