@@ -1,6 +1,7 @@
 // plotwell: the chart control from the command line.
 //   plotwell render DATAFILE [--type N] [--size WxH] [--show FLAGS] --out FILE
 //   plotwell run SCRIPT [--size WxH] [--scene FILE] [--picture FILE]
+//   plotwell --help
 #include <QGuiApplication>
 #include <cerrno>
 #include <cstdio>
@@ -14,6 +15,7 @@
 
 #include "cli/Runner.h"
 #include "cli/Scene.h"
+#include "cli/Usage.h"
 #include "engine/window/ChartPaint.h"
 #include "engine/window/ChartWnd.h"
 
@@ -24,10 +26,7 @@ constexpr int kExitUsage = 2;
 int Usage(const char* why)
 {
     if (why) std::fprintf(stderr, "plotwell: %s\n", why);
-    std::fprintf(
-        stderr,
-        "usage: plotwell render DATAFILE [--type N] [--size WxH] [--show FLAGS] --out FILE\n"
-        "       plotwell run SCRIPT [--size WxH] [--scene FILE] [--picture FILE]\n");
+    std::fputs(UsageSynopsis().c_str(), stderr);
     return kExitUsage;
 }
 
@@ -65,7 +64,11 @@ int Render(int argc, char** argv)
             const char* v = next();
             CScriptToken t{false, v ? v : ""};
             auto n = ScriptInteger(t);
-            if (!n || *n < -32768 || *n > 32767) return Usage("--type takes a chart type number");
+            if (!n) return Usage("--type takes a chart type number");
+            if (!IsChartTypeNumber(*n))
+                return Usage(("--type " + t.text +
+                              " is not a chart type (1 to 35, listed by plotwell --help)")
+                                 .c_str());
             type = int(*n);
         } else if (a == "--size") {
             const char* v = next();
@@ -181,14 +184,14 @@ int main(int argc, char** argv)
         if (ok) qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(dir));
     }
     if (argc < 2) return Usage(nullptr);
-    int qargc = 1;
-    QGuiApplication app(qargc, argv);
     std::string cmd = argv[1];
-    if (cmd == "render") return Render(argc - 2, argv + 2);
-    if (cmd == "run") return Run(argc - 2, argv + 2);
     if (cmd == "--help" || cmd == "-h" || cmd == "help") {
-        Usage(nullptr);
+        std::fputs(HelpText().c_str(), stdout);
         return 0;
     }
+    int qargc = 1;
+    QGuiApplication app(qargc, argv);
+    if (cmd == "render") return Render(argc - 2, argv + 2);
+    if (cmd == "run") return Run(argc - 2, argv + 2);
     return Usage(("unknown command " + cmd).c_str());
 }
