@@ -2,7 +2,7 @@
 //   plotwell render DATAFILE [--type N] [--size WxH] [--show FLAGS] --out FILE
 //   plotwell run SCRIPT [--size WxH] [--scene FILE] [--picture FILE]
 //   plotwell --help
-#include <QGuiApplication>
+#include <QApplication>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -189,8 +189,9 @@ int main(int argc, char** argv)
         std::fputs(HelpText().c_str(), stdout);
         return 0;
     }
+    // A widget application: dialogs may open while a script runs.
     int qargc = 1;
-    QGuiApplication app(qargc, argv);
+    QApplication app(qargc, argv);
     if (cmd == "render") return Render(argc - 2, argv + 2);
     if (cmd == "run") return Run(argc - 2, argv + 2);
     return Usage(("unknown command " + cmd).c_str());
