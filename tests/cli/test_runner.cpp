@@ -53,11 +53,21 @@ TEST(Runner, ColumnChartFromTheSampleFile)
     EXPECT_EQ(entities[0].toObject()["class"].toString(), "CRectEntity");
     EXPECT_EQ(entities[0].toObject()["pixels"].toArray(),
               QJsonArray({QJsonArray{0, 0}, QJsonArray{800, 600}}));
-    // Every title carries its text, every axis its scale.
+    // Every title carries its text and font, every axis its scale; only texts have a font.
     bool sawTitle = false, sawAxis = false;
+    const QJsonObject titleFont{{"face", QString::fromUtf8("宋体")},
+                                {"height", 27},
+                                {"weight", 400},
+                                {"italic", false},
+                                {"underline", false},
+                                {"strikeout", false}};
     for (const auto& v : entities) {
         const QJsonObject e = v.toObject();
-        if (e["kind"].toInt() == 13) sawTitle = e["text"].toString() == QString::fromUtf8("数值轴");
+        EXPECT_EQ(e.contains("font"), e.contains("text")) << e["class"].toString().toStdString();
+        EXPECT_EQ(e.contains("textColor"), e.contains("text"));
+        if (e["kind"].toInt() == 13)
+            sawTitle = e["text"].toString() == QString::fromUtf8("数值轴") &&
+                       e["font"].toObject() == titleFont && e["textColor"].toString() == "#000000";
         if (e["kind"].toInt() == 5)
             sawAxis = e["majorStep"].toDouble() == model["unit"].toDouble() &&
                       e["end"].toDouble() == 35.0;
