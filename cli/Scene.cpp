@@ -89,6 +89,32 @@ void WriteFont(CJsonWriter& w, const LOGFONT& lf)
     w.EndObject();
 }
 
+void WriteStrings(CJsonWriter& w, const std::vector<std::string>& strings)
+{
+    w.BeginArray();
+    for (const auto& str : strings) w.String(str);
+    w.EndArray();
+}
+
+void WriteDialog(CJsonWriter& w, const CRecordedDialog& d)
+{
+    w.BeginObject();
+    w.Key("caption").String(d.caption);
+    if (d.file) {
+        w.Key("filters");
+        WriteStrings(w, d.filters);
+    } else {
+        w.Key("tabs");
+        WriteStrings(w, d.tabs);
+        w.Key("shown").BeginObject();
+        for (const auto& [key, value] : d.shown) w.Key(key).String(value);
+        w.EndObject();
+    }
+    w.Key("result").String(d.ok ? "ok" : "cancel");
+    if (d.file && d.ok) w.Key("path").String(d.path);
+    w.EndObject();
+}
+
 void WriteEntity(CJsonWriter& w, const CPaintContext& ctx, const CChartEntity& e)
 {
     w.BeginObject();
@@ -187,6 +213,10 @@ std::string WriteScene(CChartWnd& wnd, const COffscreenServices& svc)
     w.Key("messages").BeginArray();
     for (const auto& m : svc.m_messages)
         w.BeginObject().Key("caption").String(m.caption).Key("text").String(m.text).EndObject();
+    w.EndArray();
+
+    w.Key("dialogs").BeginArray();
+    for (const auto& d : svc.m_dialogs) WriteDialog(w, d);
     w.EndArray();
 
     w.Key("menu");

@@ -132,6 +132,12 @@ TEST(Runner, ValidationRejectsBadStatementsBeforeRunning)
         {"@size 0 10\n", 1, "positive"},
         {"@picture \"out.gif\"\n", 1, ".png or .bmp"},
         {"@wobble 1 2\n", 1, "unknown directive"},
+        {"@answer\n", 1, "caption"},
+        {"@answer file\n", 1, "path or cancel"},
+        {"@answer file a.txt ok\n", 1, "path or cancel"},
+        {"@answer 图例项格式 ok name=x\n", 1, "comes last"},
+        {"@answer 图例项格式 name\n", 1, "KEY=VALUE"},
+        {"@answer 图例项格式 \"=x\"\n", 1, "KEY=VALUE"},
     };
     for (const auto& c : cases) {
         RunResult r = RunText(c.text);
