@@ -50,7 +50,8 @@ std::string Hex(DWORD v)
 std::string UsageSynopsis()
 {
     return "usage: plotwell render DATAFILE [--type N] [--size WxH] [--show FLAGS] --out FILE\n"
-           "       plotwell run SCRIPT [--size WxH] [--scene FILE] [--picture FILE]\n"
+           "       plotwell run SCRIPT [--size WxH] [--scene FILE] [--picture FILE] "
+           "[--dialogs DIR]\n"
            "       plotwell --help\n";
 }
 

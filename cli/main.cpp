@@ -1,6 +1,6 @@
 // plotwell: the chart control from the command line.
 //   plotwell render DATAFILE [--type N] [--size WxH] [--show FLAGS] --out FILE
-//   plotwell run SCRIPT [--size WxH] [--scene FILE] [--picture FILE]
+//   plotwell run SCRIPT [--size WxH] [--scene FILE] [--picture FILE] [--dialogs DIR]
 //   plotwell --help
 #include <QApplication>
 #include <cerrno>
@@ -22,6 +22,19 @@
 namespace {
 constexpr int kExitFailure = 1;
 constexpr int kExitUsage = 2;
+
+QtMessageHandler g_qtMessages = nullptr;
+
+// The offscreen platform warns whenever a dialog with a size constraint is shown; it says
+// nothing about the run and would mix with the control's messages on standard error.
+void FilterQtMessages(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (text == QLatin1String("This plugin does not support propagateSizeHints()")) return;
+    if (g_qtMessages)
+        g_qtMessages(type, context, text);
+    else
+        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, text)));
+}
 
 int Usage(const char* why)
 {
@@ -113,7 +126,7 @@ int Render(int argc, char** argv)
 
 int Run(int argc, char** argv)
 {
-    std::string script, scene, picture;
+    std::string script, scene, picture, dialogs;
     int w = 800, h = 600;
     for (int i = 0; i < argc; ++i) {
         std::string a = argv[i];
@@ -131,6 +144,10 @@ int Run(int argc, char** argv)
             picture = v;
             if (PictureFormatOf(picture).empty())
                 return Usage("--picture writes .png or .bmp files");
+        } else if (a == "--dialogs") {
+            const char* v = next();
+            if (!v || !*v) return Usage("--dialogs takes a folder");
+            dialogs = v;
         } else if (!a.empty() && a[0] == '-')
             return Usage(("unknown option " + a).c_str());
         else if (script.empty())
@@ -152,6 +169,7 @@ int Run(int argc, char** argv)
     CScriptError err;
     std::string dir = std::filesystem::path(script).parent_path().string();
     CScriptRunner runner(w, h, dir);
+    runner.SetDialogsFolder(dialogs);
     if (!ParseScript(text.str(), statements, err) || !runner.Validate(statements, err) ||
         !runner.Execute(statements, err, std::cout)) {
         std::fprintf(stderr, "%s:%d: %s\n", script.c_str(), err.line, err.reason.c_str());
@@ -192,6 +210,7 @@ int main(int argc, char** argv)
     // A widget application: dialogs may open while a script runs.
     int qargc = 1;
     QApplication app(qargc, argv);
+    g_qtMessages = qInstallMessageHandler(FilterQtMessages);
     if (cmd == "render") return Render(argc - 2, argv + 2);
     if (cmd == "run") return Run(argc - 2, argv + 2);
     return Usage(("unknown command " + cmd).c_str());

@@ -100,6 +100,7 @@ TEST(Program, UsageErrors)
     EXPECT_EQ(RunPlotwell("render data.txt --out a.gif").status, 2);
     EXPECT_EQ(RunPlotwell("run").status, 2);
     EXPECT_EQ(RunPlotwell("run x.pws --size 10by10").status, 2);
+    EXPECT_EQ(RunPlotwell("run x.pws --dialogs").status, 2);
 }
 
 TEST(Program, SampleScriptRunsAndWritesSceneAndPicture)
@@ -149,4 +150,26 @@ TEST(Program, HelpGoesToStandardOutputWithTypesAndFlags)
     Program p = RunPlotwell("draw x");
     EXPECT_TRUE(p.out.empty()) << p.out;
     EXPECT_NE(p.err.find("usage: plotwell"), std::string::npos) << p.err;
+}
+
+TEST(Program, AnswersNoDialogTookAreNoError)
+{
+    const fs::path script = Temp("plotwell-cli-answers.pws");
+    const fs::path scene = Temp("plotwell-cli-answers.json");
+    const fs::path shots = fs::temp_directory_path() / "plotwell-cli-answers-dialogs";
+    fs::remove_all(shots);
+    std::ofstream(script) << "SetRowsAndCols 2 2\n@answer 图例项格式 name= \"a b\" underline=1\n"
+                             "@answer file cancel\nCreateChart\n";
+    Program p = RunPlotwell("run \"" + script.string() + "\" --scene \"" + scene.string() +
+                            "\" --dialogs \"" + shots.string() + "\"");
+    EXPECT_EQ(p.status, 0) << p.err;
+    EXPECT_TRUE(p.err.empty()) << p.err;
+    std::stringstream json;
+    json << std::ifstream(scene).rdbuf();
+    EXPECT_NE(json.str().find("\"dialogs\": []"), std::string::npos);
+    EXPECT_TRUE(fs::is_directory(shots));
+    EXPECT_TRUE(fs::is_empty(shots));
+    fs::remove(script);
+    fs::remove(scene);
+    fs::remove_all(shots);
 }
