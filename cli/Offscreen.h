@@ -1,12 +1,23 @@
 // The command line's window: a fixed-size offscreen client area whose message boxes are answered
-// OK, printed on standard error and recorded, and whose context menus are recorded and closed.
+// OK, printed on standard error and recorded, whose context menus are recorded and closed, and
+// whose dialogs are answered from the script's queue (@answer) and recorded.
 #pragma once
 
+#include <deque>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "cli/Answers.h"
 #include "engine/window/WindowServices.h"
+#include "ui/dialogs/AnswerableDialog.h"
+
+// Makes the format dialog of in.nResource, not shown yet; null when there is none.
+using FormatDialogFactory = std::function<std::unique_ptr<IFormatDialog>(const CFormatTransfer&)>;
+// The real dialogs (CreateFormatDialog without a parent).
+std::unique_ptr<IFormatDialog> CreateDefaultFormatDialog(const CFormatTransfer& in);
 
 struct CRecordedMessage {
     std::string caption;
@@ -45,6 +56,17 @@ public:
     void SetInplaceEditorText(const std::string& text) override { m_editorText = text; }
     void HideInplaceEditor() override { m_bEditorShown = false; }
 
+    // Shows the dialog offscreen, answers it with the first queued answer (Cancel when none is
+    // queued) and records it. A wrong caption or a value the dialog refuses sets the dialog
+    // error and cancels.
+    int RunFormatDialog(const CFormatTransfer& in, CFormatResult& out) override;
+    // Takes the first queued answer, which must be a file answer.
+    bool GetOpenFilePath(const std::vector<std::string>& filters, std::string& path) override;
+
+    void QueueAnswer(CDialogAnswer answer) { m_answers.push_back(std::move(answer)); }
+    // The first error a dialog met since the last call, if any.
+    std::optional<CScriptError> TakeDialogError();
+
     void Resize(int width, int height) { m_size = {width, height}; }
     bool IsEditorShown() const { return m_bEditorShown; }
 
@@ -56,4 +78,16 @@ public:
     bool m_bEditorShown = false;
     std::string m_editorText;
     RECT m_rcEditor{0, 0, 0, 0};
+
+    FormatDialogFactory m_dialogFactory = CreateDefaultFormatDialog;
+    bool m_bGrabDialogs = false;  // keep a picture of each dialog as it opened
+    std::deque<CDialogAnswer> m_answers;
+    std::vector<CRecordedDialog> m_dialogs;
+    std::optional<CScriptError> m_dialogError;
+
+private:
+    // Takes the first queued answer for a dialog of that caption ("file" for file dialogs);
+    // false when none is queued or (with the error set) when it answers another dialog.
+    bool TakeAnswer(const std::string& caption, CDialogAnswer& answer);
+    void SetDialogError(int line, const std::string& reason);
 };

@@ -141,6 +141,7 @@ const CDirective kDirectives[] = {
     {"@move", 2, 2, false, true},   {"@click", 2, 2, false, true}, {"@dblclick", 2, 2, false, true},
     {"@rclick", 2, 2, false, true}, {"@drag", 4, 5, false, true},  {"@command", 1, 1, false, true},
     {"@type", 0, 0, true, true},    {"@scene", 0, 0, true, true},  {"@picture", 0, 0, true, true},
+    {"@answer", 0, 0, false, true},
 };
 
 const CDirective* FindDirective(const std::string& name)
@@ -229,6 +230,15 @@ bool CScriptRunner::Validate(const std::vector<CScriptStatement>& script, CScrip
                        st.name + " is not available: the feature behind it is not built yet"};
                 return false;
             }
+            if (st.name == "@answer") {
+                CDialogAnswer answer;
+                std::string why;
+                if (!ParseAnswer(st, answer, why)) {
+                    err = {st.line, "@answer " + why};
+                    return false;
+                }
+                continue;
+            }
             if (d->stringArg) {
                 if (st.args.size() != 1 || !st.args[0].quoted) {
                     err = {st.line, st.name + " takes one string in double quotes"};
@@ -305,9 +315,23 @@ bool CScriptRunner::Validate(const std::vector<CScriptStatement>& script, CScrip
 bool CScriptRunner::Execute(const std::vector<CScriptStatement>& script, CScriptError& err,
                             std::ostream& out)
 {
-    for (const auto& st : script)
+    for (const auto& st : script) {
         if (!RunStatement(st, err, out)) return false;
+        // A dialog answer that failed inside the statement stops the run, reported at its
+        // @answer.
+        if (auto dialogErr = m_svc.TakeDialogError()) {
+            err = *dialogErr;
+            return false;
+        }
+    }
     return true;
+}
+
+std::string CScriptRunner::ScriptRelative(const std::string& path) const
+{
+    std::filesystem::path p(path);
+    if (m_scriptDir.empty() || !p.is_relative()) return path;
+    return (std::filesystem::path(m_scriptDir) / p).string();
 }
 
 bool CScriptRunner::RunStatement(const CScriptStatement& st, CScriptError& err, std::ostream& out)
@@ -315,11 +339,9 @@ bool CScriptRunner::RunStatement(const CScriptStatement& st, CScriptError& err, 
     if (st.name[0] == '@') return RunDirective(st, err);
     const CMethod* m = FindMethod(st.name);
     std::vector<CScriptToken> args = st.args;
-    if (st.name == "ReadDataFile" && *ScriptBool(args[1]) && !m_scriptDir.empty()) {
-        // Data files named by a script are found beside the script.
-        std::filesystem::path p(args[0].text);
-        if (p.is_relative()) args[0].text = (std::filesystem::path(m_scriptDir) / p).string();
-    }
+    // Data files named by a script are found beside the script.
+    if (st.name == "ReadDataFile" && *ScriptBool(args[1]))
+        args[0].text = ScriptRelative(args[0].text);
     BOOL r = m->call(*m_wnd, args);
     if (m->hasResult) out << st.name << " -> " << (r ? "TRUE" : "FALSE") << "\n";
     return true;
@@ -345,11 +367,11 @@ void CScriptRunner::MouseUp(int x, int y)
     if (CInertHandler* h = m_wnd->GetHandler()) h->OnLButtonUp(0, POINT{x, y});
 }
 
-void CScriptRunner::MouseMove(int x, int y)
+void CScriptRunner::MouseMove(int x, int y, bool bButtons)
 {
     if (CInertHandler* h = m_wnd->GetHandler()) {
         h->OnSetCursor();
-        h->OnMouseMove(m_bLeftDown ? kMkLButton : 0, POINT{x, y});
+        h->OnMouseMove(bButtons && m_bLeftDown ? kMkLButton : 0, POINT{x, y});
     }
 }
 
@@ -382,6 +404,9 @@ bool CScriptRunner::RunDirective(const CScriptStatement& st, CScriptError& err)
     } else if (n == "@drag") {
         int x1 = Int(a[0]), y1 = Int(a[1]), x2 = Int(a[2]), y2 = Int(a[3]);
         int steps = a.size() > 4 ? Int(a[4]) : 8;
+        // The hand reaches the start point before pressing: the handlers decide what a press
+        // does (resize, move, select) from where the mouse last moved.
+        MouseMove(x1, y1, false);
         MouseDown(x1, y1);
         for (int i = 1; i <= steps; ++i)
             MouseMove(x1 + static_cast<int>(std::lround(double(x2 - x1) * i / steps)),
@@ -395,6 +420,12 @@ bool CScriptRunner::RunDirective(const CScriptStatement& st, CScriptError& err)
             return false;
         }
         m_svc.SetInplaceEditorText(a[0].text);
+    } else if (n == "@answer") {
+        CDialogAnswer answer;
+        std::string why;
+        ParseAnswer(st, answer, why);
+        if (answer.file && answer.ok) answer.path = ScriptRelative(answer.path);
+        m_svc.QueueAnswer(std::move(answer));
     } else if (n == "@scene")
         QueueScene(a[0].text);
     else if (n == "@picture") {
@@ -422,8 +453,30 @@ bool CScriptRunner::QueuePicture(const std::string& path)
     return true;
 }
 
+void CScriptRunner::SetDialogsFolder(const std::string& dir)
+{
+    m_dialogsDir = dir;
+    m_svc.m_bGrabDialogs = !dir.empty();
+}
+
 bool CScriptRunner::Commit(std::string& failedPath)
 {
+    if (!m_dialogsDir.empty()) {
+        // Pictures are numbered as the scene lists the dialogs; file dialogs have none.
+        std::error_code ec;
+        std::filesystem::create_directories(m_dialogsDir, ec);
+        if (ec) {
+            failedPath = m_dialogsDir;
+            return false;
+        }
+        for (size_t i = 0; i < m_svc.m_dialogs.size(); ++i) {
+            const auto& png = m_svc.m_dialogs[i].png;
+            if (png.empty()) continue;
+            char name[32];
+            std::snprintf(name, sizeof name, "%02zu.png", i + 1);
+            m_pending.emplace_back((std::filesystem::path(m_dialogsDir) / name).string(), png);
+        }
+    }
     for (const auto& [path, bytes] : m_pending) {
         FILE* f = std::fopen(path.c_str(), "wb");
         bool ok = f && std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();

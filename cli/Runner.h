@@ -33,7 +33,10 @@ public:
 
     void QueueScene(const std::string& path);
     bool QueuePicture(const std::string& path);
-    // Writes the queued files; false (with the failing path) when one cannot be written.
+    // Keeps a picture of every dialog as it opened, written by Commit as DIR/01.png, ...
+    void SetDialogsFolder(const std::string& dir);
+    // Writes the queued files (and dialog pictures); false (with the failing path) when one
+    // cannot be written.
     bool Commit(std::string& failedPath);
 
     CChartWnd& Window() { return *m_wnd; }
@@ -42,13 +45,17 @@ public:
 private:
     bool RunStatement(const CScriptStatement& st, CScriptError& err, std::ostream& out);
     bool RunDirective(const CScriptStatement& st, CScriptError& err);
+    // A file named by the script, relative to the script's folder.
+    std::string ScriptRelative(const std::string& path) const;
     void MouseDown(int x, int y);
     void MouseUp(int x, int y);
-    void MouseMove(int x, int y);
+    // bButtons: with the button state held (false: a bare move).
+    void MouseMove(int x, int y, bool bButtons = true);
 
     COffscreenServices m_svc;
     std::unique_ptr<CChartWnd> m_wnd;
     std::string m_scriptDir;
+    std::string m_dialogsDir;
     bool m_bLeftDown = false;
     std::vector<std::pair<std::string, std::vector<std::uint8_t>>> m_pending;
 };

@@ -1,9 +1,12 @@
 #include "cli/Scene.h"
 
+#include <algorithm>
+
 #include "cli/JsonWriter.h"
 #include "cli/Offscreen.h"
 #include "engine/entities/ChartEntity.h"
 #include "engine/entities/EntityDescription.h"
+#include "engine/entities/TextEntity.h"
 #include "engine/window/ChartWnd.h"
 
 namespace {
@@ -73,6 +76,45 @@ void WriteModel(CJsonWriter& w, const CChartModel& m)
     w.EndObject();
 }
 
+void WriteFont(CJsonWriter& w, const LOGFONT& lf)
+{
+    w.BeginObject();
+    const char* end = std::find(lf.lfFaceName, lf.lfFaceName + LF_FACESIZE, '\0');
+    w.Key("face").String(std::string(lf.lfFaceName, end));
+    w.Key("height").Int(lf.lfHeight);
+    w.Key("weight").Int(lf.lfWeight);
+    w.Key("italic").Bool(lf.lfItalic != 0);
+    w.Key("underline").Bool(lf.lfUnderline != 0);
+    w.Key("strikeout").Bool(lf.lfStrikeOut != 0);
+    w.EndObject();
+}
+
+void WriteStrings(CJsonWriter& w, const std::vector<std::string>& strings)
+{
+    w.BeginArray();
+    for (const auto& str : strings) w.String(str);
+    w.EndArray();
+}
+
+void WriteDialog(CJsonWriter& w, const CRecordedDialog& d)
+{
+    w.BeginObject();
+    w.Key("caption").String(d.caption);
+    if (d.file) {
+        w.Key("filters");
+        WriteStrings(w, d.filters);
+    } else {
+        w.Key("tabs");
+        WriteStrings(w, d.tabs);
+        w.Key("shown").BeginObject();
+        for (const auto& [key, value] : d.shown) w.Key(key).String(value);
+        w.EndObject();
+    }
+    w.Key("result").String(d.ok ? "ok" : "cancel");
+    if (d.file && d.ok) w.Key("path").String(d.path);
+    w.EndObject();
+}
+
 void WriteEntity(CJsonWriter& w, const CPaintContext& ctx, const CChartEntity& e)
 {
     w.BeginObject();
@@ -100,6 +142,11 @@ void WriteEntity(CJsonWriter& w, const CPaintContext& ctx, const CChartEntity& e
     for (const POINT& px : d.pixels) w.BeginArray().Int(px.x).Int(px.y).EndArray();
     w.EndArray();
     if (d.hasText) w.Key("text").String(d.text);
+    if (auto* t = dynamic_cast<const CTextEntity*>(&e)) {
+        w.Key("font");
+        WriteFont(w, t->GetFont());
+        w.Key("textColor").Color(t->GetTextColor());
+    }
     for (const auto& [key, value] : d.numbers) w.Key(key).Number(value);
     for (const auto& [key, value] : d.strings) w.Key(key).String(value);
     w.EndObject();
@@ -166,6 +213,10 @@ std::string WriteScene(CChartWnd& wnd, const COffscreenServices& svc)
     w.Key("messages").BeginArray();
     for (const auto& m : svc.m_messages)
         w.BeginObject().Key("caption").String(m.caption).Key("text").String(m.text).EndObject();
+    w.EndArray();
+
+    w.Key("dialogs").BeginArray();
+    for (const auto& d : svc.m_dialogs) WriteDialog(w, d);
     w.EndArray();
 
     w.Key("menu");

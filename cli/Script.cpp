@@ -47,8 +47,9 @@ bool ParseLine(std::string_view line, int lineNo, CScriptStatement& st, bool& em
                 return false;
             }
         } else {
+            // A '#' inside a word belongs to it (colours: borderColor=#FF0000).
             while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r' &&
-                   line[i] != '"' && line[i] != '#')
+                   line[i] != '"')
                 tok.text += line[i++];
         }
         toks.push_back(std::move(tok));

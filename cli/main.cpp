@@ -1,7 +1,8 @@
 // plotwell: the chart control from the command line.
 //   plotwell render DATAFILE [--type N] [--size WxH] [--show FLAGS] --out FILE
-//   plotwell run SCRIPT [--size WxH] [--scene FILE] [--picture FILE]
-#include <QGuiApplication>
+//   plotwell run SCRIPT [--size WxH] [--scene FILE] [--picture FILE] [--dialogs DIR]
+//   plotwell --help
+#include <QApplication>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -14,6 +15,7 @@
 
 #include "cli/Runner.h"
 #include "cli/Scene.h"
+#include "cli/Usage.h"
 #include "engine/window/ChartPaint.h"
 #include "engine/window/ChartWnd.h"
 
@@ -21,13 +23,23 @@ namespace {
 constexpr int kExitFailure = 1;
 constexpr int kExitUsage = 2;
 
+QtMessageHandler g_qtMessages = nullptr;
+
+// The offscreen platform warns whenever a dialog with a size constraint is shown; it says
+// nothing about the run and would mix with the control's messages on standard error.
+void FilterQtMessages(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (text == QLatin1String("This plugin does not support propagateSizeHints()")) return;
+    if (g_qtMessages)
+        g_qtMessages(type, context, text);
+    else
+        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, text)));
+}
+
 int Usage(const char* why)
 {
     if (why) std::fprintf(stderr, "plotwell: %s\n", why);
-    std::fprintf(
-        stderr,
-        "usage: plotwell render DATAFILE [--type N] [--size WxH] [--show FLAGS] --out FILE\n"
-        "       plotwell run SCRIPT [--size WxH] [--scene FILE] [--picture FILE]\n");
+    std::fputs(UsageSynopsis().c_str(), stderr);
     return kExitUsage;
 }
 
@@ -65,7 +77,11 @@ int Render(int argc, char** argv)
             const char* v = next();
             CScriptToken t{false, v ? v : ""};
             auto n = ScriptInteger(t);
-            if (!n || *n < -32768 || *n > 32767) return Usage("--type takes a chart type number");
+            if (!n) return Usage("--type takes a chart type number");
+            if (!IsChartTypeNumber(*n))
+                return Usage(("--type " + t.text +
+                              " is not a chart type (1 to 35, listed by plotwell --help)")
+                                 .c_str());
             type = int(*n);
         } else if (a == "--size") {
             const char* v = next();
@@ -110,7 +126,7 @@ int Render(int argc, char** argv)
 
 int Run(int argc, char** argv)
 {
-    std::string script, scene, picture;
+    std::string script, scene, picture, dialogs;
     int w = 800, h = 600;
     for (int i = 0; i < argc; ++i) {
         std::string a = argv[i];
@@ -128,6 +144,10 @@ int Run(int argc, char** argv)
             picture = v;
             if (PictureFormatOf(picture).empty())
                 return Usage("--picture writes .png or .bmp files");
+        } else if (a == "--dialogs") {
+            const char* v = next();
+            if (!v || !*v) return Usage("--dialogs takes a folder");
+            dialogs = v;
         } else if (!a.empty() && a[0] == '-')
             return Usage(("unknown option " + a).c_str());
         else if (script.empty())
@@ -149,6 +169,7 @@ int Run(int argc, char** argv)
     CScriptError err;
     std::string dir = std::filesystem::path(script).parent_path().string();
     CScriptRunner runner(w, h, dir);
+    runner.SetDialogsFolder(dialogs);
     if (!ParseScript(text.str(), statements, err) || !runner.Validate(statements, err) ||
         !runner.Execute(statements, err, std::cout)) {
         std::fprintf(stderr, "%s:%d: %s\n", script.c_str(), err.line, err.reason.c_str());
@@ -181,14 +202,16 @@ int main(int argc, char** argv)
         if (ok) qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(dir));
     }
     if (argc < 2) return Usage(nullptr);
-    int qargc = 1;
-    QGuiApplication app(qargc, argv);
     std::string cmd = argv[1];
-    if (cmd == "render") return Render(argc - 2, argv + 2);
-    if (cmd == "run") return Run(argc - 2, argv + 2);
     if (cmd == "--help" || cmd == "-h" || cmd == "help") {
-        Usage(nullptr);
+        std::fputs(HelpText().c_str(), stdout);
         return 0;
     }
+    // A widget application: dialogs may open while a script runs.
+    int qargc = 1;
+    QApplication app(qargc, argv);
+    g_qtMessages = qInstallMessageHandler(FilterQtMessages);
+    if (cmd == "render") return Render(argc - 2, argv + 2);
+    if (cmd == "run") return Run(argc - 2, argv + 2);
     return Usage(("unknown command " + cmd).c_str());
 }

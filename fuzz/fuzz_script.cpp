@@ -2,7 +2,7 @@
 // chart window (mouse, sizes, commands, scenes and pictures kept in memory, never written).
 // Scripts are bounded so that one input stays short: few statements, small sizes and tables,
 // and data files only from a folder of the harness's own.
-#include <QGuiApplication>
+#include <QApplication>
 
 #include <cstddef>
 #include <cstdint>
@@ -79,7 +79,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     static int qargc = 1;
-    static QGuiApplication app(qargc, *argv);
+    static QApplication app(qargc, *argv);
     (void)argc;
     WriteDataFiles();
     return 0;

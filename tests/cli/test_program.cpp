@@ -13,25 +13,33 @@ namespace fs = std::filesystem;
 namespace {
 struct Program {
     int status = -1;
+    std::string out;
     std::string err;
 };
 
+std::string TakeFile(const fs::path& path)
+{
+    std::stringstream ss;
+    ss << std::ifstream(path).rdbuf();
+    fs::remove(path);
+    return ss.str();
+}
+
 Program RunPlotwell(const std::string& args)
 {
-    // CTest runs these tests as parallel processes: one stderr file per process and call.
+    // CTest runs these tests as parallel processes: output files per process and call.
     static int calls = 0;
-    const fs::path errFile =
-        fs::temp_directory_path() / ("plotwell-cli-stderr-" + std::to_string(getpid()) + "-" +
-                                     std::to_string(++calls) + ".txt");
-    std::string cmd = std::string("\"") + PLOTWELL_EXE + "\" " + args + " >/dev/null 2>\"" +
-                      errFile.string() + "\"";
+    const std::string stem =
+        "plotwell-cli-" + std::to_string(getpid()) + "-" + std::to_string(++calls);
+    const fs::path outFile = fs::temp_directory_path() / (stem + "-stdout.txt");
+    const fs::path errFile = fs::temp_directory_path() / (stem + "-stderr.txt");
+    std::string cmd = std::string("\"") + PLOTWELL_EXE + "\" " + args + " >\"" + outFile.string() +
+                      "\" 2>\"" + errFile.string() + "\"";
     int rc = std::system(cmd.c_str());
     Program p;
     p.status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
-    std::stringstream ss;
-    ss << std::ifstream(errFile).rdbuf();
-    p.err = ss.str();
-    fs::remove(errFile);
+    p.out = TakeFile(outFile);
+    p.err = TakeFile(errFile);
     return p;
 }
 
@@ -92,6 +100,7 @@ TEST(Program, UsageErrors)
     EXPECT_EQ(RunPlotwell("render data.txt --out a.gif").status, 2);
     EXPECT_EQ(RunPlotwell("run").status, 2);
     EXPECT_EQ(RunPlotwell("run x.pws --size 10by10").status, 2);
+    EXPECT_EQ(RunPlotwell("run x.pws --dialogs").status, 2);
 }
 
 TEST(Program, SampleScriptRunsAndWritesSceneAndPicture)
@@ -105,4 +114,62 @@ TEST(Program, SampleScriptRunsAndWritesSceneAndPicture)
     EXPECT_TRUE(fs::exists(pic));
     fs::remove(scene);
     fs::remove(pic);
+}
+
+TEST(Program, RenderRejectsANumberThatIsNotAChartType)
+{
+    const fs::path png = Temp("plotwell-cli-badtype.png");
+    const std::string data = std::string(PLOTWELL_EXAMPLES) + "/sales.txt";
+    for (const char* type : {"0", "36", "-1", "0x100", "x"}) {
+        Program p = RunPlotwell("render \"" + data + "\" --type " + type + " --out \"" +
+                                png.string() + "\"");
+        EXPECT_EQ(p.status, 2) << type;
+        EXPECT_NE(p.err.find("--type"), std::string::npos) << p.err;
+        EXPECT_TRUE(p.out.empty()) << p.out;
+        EXPECT_FALSE(fs::exists(png)) << type;
+    }
+    Program p = RunPlotwell("render \"" + data + "\" --type 35 --out \"" + png.string() + "\"");
+    EXPECT_EQ(p.status, 0) << p.err;
+    EXPECT_TRUE(fs::exists(png));
+    fs::remove(png);
+}
+
+TEST(Program, HelpGoesToStandardOutputWithTypesAndFlags)
+{
+    for (const char* form : {"--help", "-h", "help"}) {
+        Program p = RunPlotwell(form);
+        EXPECT_EQ(p.status, 0) << form;
+        EXPECT_TRUE(p.err.empty()) << p.err;
+        EXPECT_NE(p.out.find("usage: plotwell render"), std::string::npos) << p.out;
+        EXPECT_NE(p.out.find("   1  clustered column\n"), std::string::npos) << p.out;
+        EXPECT_NE(p.out.find("  35  100% stacked area\n"), std::string::npos) << p.out;
+        EXPECT_NE(p.out.find("  0x00004000  chart title\n"), std::string::npos) << p.out;
+        EXPECT_NE(p.out.find("default 0xFFFEFBFF"), std::string::npos) << p.out;
+    }
+    // A usage error keeps to standard error.
+    Program p = RunPlotwell("draw x");
+    EXPECT_TRUE(p.out.empty()) << p.out;
+    EXPECT_NE(p.err.find("usage: plotwell"), std::string::npos) << p.err;
+}
+
+TEST(Program, AnswersNoDialogTookAreNoError)
+{
+    const fs::path script = Temp("plotwell-cli-answers.pws");
+    const fs::path scene = Temp("plotwell-cli-answers.json");
+    const fs::path shots = fs::temp_directory_path() / "plotwell-cli-answers-dialogs";
+    fs::remove_all(shots);
+    std::ofstream(script) << "SetRowsAndCols 2 2\n@answer 图例项格式 name= \"a b\" underline=1\n"
+                             "@answer file cancel\nCreateChart\n";
+    Program p = RunPlotwell("run \"" + script.string() + "\" --scene \"" + scene.string() +
+                            "\" --dialogs \"" + shots.string() + "\"");
+    EXPECT_EQ(p.status, 0) << p.err;
+    EXPECT_TRUE(p.err.empty()) << p.err;
+    std::stringstream json;
+    json << std::ifstream(scene).rdbuf();
+    EXPECT_NE(json.str().find("\"dialogs\": []"), std::string::npos);
+    EXPECT_TRUE(fs::is_directory(shots));
+    EXPECT_TRUE(fs::is_empty(shots));
+    fs::remove(script);
+    fs::remove(scene);
+    fs::remove_all(shots);
 }

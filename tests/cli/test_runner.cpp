@@ -53,11 +53,21 @@ TEST(Runner, ColumnChartFromTheSampleFile)
     EXPECT_EQ(entities[0].toObject()["class"].toString(), "CRectEntity");
     EXPECT_EQ(entities[0].toObject()["pixels"].toArray(),
               QJsonArray({QJsonArray{0, 0}, QJsonArray{800, 600}}));
-    // Every title carries its text, every axis its scale.
+    // Every title carries its text and font, every axis its scale; only texts have a font.
     bool sawTitle = false, sawAxis = false;
+    const QJsonObject titleFont{{"face", QString::fromUtf8("宋体")},
+                                {"height", 27},
+                                {"weight", 400},
+                                {"italic", false},
+                                {"underline", false},
+                                {"strikeout", false}};
     for (const auto& v : entities) {
         const QJsonObject e = v.toObject();
-        if (e["kind"].toInt() == 13) sawTitle = e["text"].toString() == QString::fromUtf8("数值轴");
+        EXPECT_EQ(e.contains("font"), e.contains("text")) << e["class"].toString().toStdString();
+        EXPECT_EQ(e.contains("textColor"), e.contains("text"));
+        if (e["kind"].toInt() == 13)
+            sawTitle = e["text"].toString() == QString::fromUtf8("数值轴") &&
+                       e["font"].toObject() == titleFont && e["textColor"].toString() == "#000000";
         if (e["kind"].toInt() == 5)
             sawAxis = e["majorStep"].toDouble() == model["unit"].toDouble() &&
                       e["end"].toDouble() == 35.0;
@@ -122,6 +132,12 @@ TEST(Runner, ValidationRejectsBadStatementsBeforeRunning)
         {"@size 0 10\n", 1, "positive"},
         {"@picture \"out.gif\"\n", 1, ".png or .bmp"},
         {"@wobble 1 2\n", 1, "unknown directive"},
+        {"@answer\n", 1, "caption"},
+        {"@answer file\n", 1, "path or cancel"},
+        {"@answer file a.txt ok\n", 1, "path or cancel"},
+        {"@answer 图例项格式 ok name=x\n", 1, "comes last"},
+        {"@answer 图例项格式 name\n", 1, "KEY=VALUE"},
+        {"@answer 图例项格式 \"=x\"\n", 1, "KEY=VALUE"},
     };
     for (const auto& c : cases) {
         RunResult r = RunText(c.text);
@@ -168,4 +184,19 @@ TEST(Runner, TypingNeedsAnOpenEditor)
     RunResult r = RunText("SetRowsAndCols 2 2\nCreateChart\n@type \"x\"\n");
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.err.line, 3);
+}
+
+// A drag starts with the mouse over its start point, so a press on a handle of the selected plot
+// area resizes it without a @move there first.
+TEST(Runner, DragFromAPlotAreaHandleResizes)
+{
+    RunResult r = RunText(
+        "ReadDataFile \"sales.txt\" TRUE\nCreateChart\n@click 140 90\n@drag 673 516 640 480\n");
+    ASSERT_TRUE(r.ok) << r.err.reason;
+    QJsonObject plotArea;
+    for (const auto& v : r.scene["entities"].toArray())
+        if (v.toObject()["kind"].toInt() == 2) plotArea = v.toObject();
+    EXPECT_EQ(plotArea["pixels"].toArray(),
+              QJsonArray({QJsonArray{128, 67}, QJsonArray{640, 480}}));
+    EXPECT_EQ(r.scene["selection"].toArray(), QJsonArray({plotArea["id"].toInt()}));
 }

@@ -9,11 +9,12 @@ TEST(Script, SplitsStatementsWithStringsCommentsAndBlankLines)
                        "\n"
                        "ReadDataFile \"data dir/a.txt\" TRUE  # trailing comment\r\n"
                        "SetChartTitle \"say \\\"hi\\\"\\\\ \\n#not a comment\"\n"
-                       "@drag 1 2 3 4 0x10\n";
+                       "@drag 1 2 3 4 0x10\n"
+                       "@answer \"图例项格式\" name= \"a b\" textColor=#FF0000 #comment\n";
     std::vector<CScriptStatement> st;
     CScriptError err;
     ASSERT_TRUE(ParseScript(text, st, err)) << err.reason;
-    ASSERT_EQ(st.size(), 3u);
+    ASSERT_EQ(st.size(), 4u);
     EXPECT_EQ(st[0].line, 3);
     EXPECT_EQ(st[0].name, "ReadDataFile");
     ASSERT_EQ(st[0].args.size(), 2u);
@@ -22,6 +23,11 @@ TEST(Script, SplitsStatementsWithStringsCommentsAndBlankLines)
     EXPECT_EQ(st[1].args[0].text, "say \"hi\"\\ \n#not a comment");
     EXPECT_EQ(st[2].line, 5);
     EXPECT_EQ(*ScriptInteger(st[2].args[4]), 16);
+    // A '#' starts a comment where a word would start; inside a word it is part of it.
+    ASSERT_EQ(st[3].args.size(), 4u);
+    EXPECT_EQ(st[3].args[1].text, "name=");
+    EXPECT_TRUE(st[3].args[2].quoted);
+    EXPECT_EQ(st[3].args[3].text, "textColor=#FF0000");
 }
 
 TEST(Script, ReportsTheLineOfASyntaxError)

@@ -1,0 +1,39 @@
+// Dialog answers of scripts (@answer) and the records of the dialogs that opened.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "cli/Script.h"
+
+using AnswerPairs = std::vector<std::pair<std::string, std::string>>;
+
+// The answer to the next dialog that opens.
+struct CDialogAnswer {
+    int line = 0;         // of the @answer statement
+    bool file = false;    // answers a file dialog, whatever its caption
+    std::string caption;  // the format dialog expected
+    AnswerPairs pairs;    // control values in the order written
+    bool ok = true;       // the closing button
+    std::string path;     // file answers: the path chosen
+};
+
+// A dialog as it opened and closed. File dialogs have the caption "file".
+struct CRecordedDialog {
+    bool file = false;
+    std::string caption;
+    std::vector<std::string> tabs;
+    AnswerPairs shown;                 // the controls' values when it opened
+    std::vector<std::string> filters;  // file dialogs
+    bool ok = false;
+    std::string path;               // file dialogs closed with a path
+    std::vector<std::uint8_t> png;  // its picture as it opened, when asked for
+};
+
+// Reads an @answer statement:
+//   @answer CAPTION [KEY=VALUE ...] [ok|cancel]
+//   @answer file PATH | @answer file cancel
+// A value with spaces is quoted: KEY= "VALUE" (two words) or "KEY=VALUE". False with a reason.
+bool ParseAnswer(const CScriptStatement& st, CDialogAnswer& out, std::string& why);

@@ -1,0 +1,107 @@
+// The offscreen window's dialogs: shown without a screen, answered from the script's queue,
+// recorded for the scene.
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QPixmap>
+
+#include "cli/Offscreen.h"
+#include "ui/dialogs/AnswerableDialog.h"
+
+namespace {
+std::vector<std::uint8_t> GrabPng(QWidget& w)
+{
+    QByteArray data;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::WriteOnly);
+    if (!w.grab().save(&buffer, "PNG")) return {};
+    return std::vector<std::uint8_t>(data.begin(), data.end());
+}
+}  // namespace
+
+std::optional<CScriptError> COffscreenServices::TakeDialogError()
+{
+    std::optional<CScriptError> err;
+    err.swap(m_dialogError);
+    return err;
+}
+
+void COffscreenServices::SetDialogError(int line, const std::string& reason)
+{
+    if (!m_dialogError) m_dialogError = CScriptError{line, reason};
+}
+
+bool COffscreenServices::TakeAnswer(const std::string& caption, CDialogAnswer& answer)
+{
+    if (m_answers.empty()) return false;
+    answer = std::move(m_answers.front());
+    m_answers.pop_front();
+    if (answer.caption != caption) {
+        SetDialogError(answer.line,
+                       "dialog \"" + answer.caption + "\" expected, \"" + caption + "\" opened");
+        return false;
+    }
+    return true;
+}
+
+int COffscreenServices::RunFormatDialog(const CFormatTransfer& in, CFormatResult& out)
+{
+    // After an error the run stops at the end of the statement: what else opens is cancelled.
+    if (m_dialogError) return kIdCancel;
+    std::unique_ptr<IFormatDialog> dlg = m_dialogFactory ? m_dialogFactory(in) : nullptr;
+    if (!dlg) return kIdCancel;
+    QDialog& q = dlg->Dialog();
+    q.show();
+    QCoreApplication::processEvents();
+
+    CRecordedDialog rec;
+    rec.caption = dlg->Caption();
+    rec.tabs = dlg->TabCaptions();
+    rec.shown = dlg->Values();
+    if (m_bGrabDialogs) rec.png = GrabPng(q);
+
+    CDialogAnswer answer;
+    bool ok = TakeAnswer(rec.caption, answer) && answer.ok;
+    if (ok)
+        for (const auto& [key, value] : answer.pairs) {
+            std::string why;
+            if (!dlg->Answer(key, value, why)) {
+                SetDialogError(answer.line,
+                               "dialog \"" + rec.caption + "\": " + key + "=" + value + ": " + why);
+                ok = false;
+                break;
+            }
+        }
+    if (ok) {
+        dlg->PressOk();
+        QCoreApplication::processEvents();
+        // A dialog that refuses its values stays open.
+        if (q.isVisible() || q.result() != QDialog::Accepted) {
+            SetDialogError(answer.line, "dialog \"" + rec.caption + "\" did not close on ok");
+            ok = false;
+        }
+    }
+    if (!ok) {
+        if (q.isVisible()) dlg->PressCancel();
+        QCoreApplication::processEvents();
+    } else
+        dlg->ReadResult(out);
+    rec.ok = ok;
+    m_dialogs.push_back(std::move(rec));
+    return ok ? kIdOk : kIdCancel;
+}
+
+bool COffscreenServices::GetOpenFilePath(const std::vector<std::string>& filters, std::string& path)
+{
+    if (m_dialogError) return false;
+    CRecordedDialog rec;
+    rec.file = true;
+    rec.caption = "file";
+    rec.filters = filters;
+    CDialogAnswer answer;
+    const bool ok = TakeAnswer(rec.caption, answer) && answer.ok;
+    if (ok) rec.path = path = answer.path;
+    rec.ok = ok;
+    m_dialogs.push_back(std::move(rec));
+    return ok;
+}

@@ -1,0 +1,108 @@
+#include "cli/Usage.h"
+
+#include <cstdio>
+
+#include "engine/charts/ChartTypes.h"
+#include "engine/window/ChartWnd.h"
+
+namespace {
+struct CFlagName {
+    DWORD flag;
+    const char* name;
+};
+
+const CFlagName kFlags[] = {
+    {kShowPlotArea, "plot area"},
+    {kShowValueAxis, "value axis"},
+    {kShowCategoryAxis, "category axis"},
+    {kShowValueAxisLabels, "value axis labels"},
+    {kShowCategoryAxisLabels, "category axis labels"},
+    {kShowValueGridlines, "value gridlines"},
+    {kShowCategoryGridlines, "category gridlines"},
+    {kShowValueAxisTitle, "value axis title"},
+    {kShowCategoryAxisTitle, "category axis title"},
+    {kShowChartTitle, "chart title"},
+    {kShowDataLabels, "data labels"},
+    {kShowLegend, "legend"},
+};
+
+const char* StackWord(chartseries::Stack stack)
+{
+    switch (stack) {
+    case chartseries::Stack::kSum:
+        return "stacked ";
+    case chartseries::Stack::kPercent:
+        return "100% stacked ";
+    case chartseries::Stack::kNone:
+        break;
+    }
+    return "";
+}
+
+std::string Hex(DWORD v)
+{
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "0x%08X", static_cast<unsigned>(v));
+    return buf;
+}
+}  // namespace
+
+std::string UsageSynopsis()
+{
+    return "usage: plotwell render DATAFILE [--type N] [--size WxH] [--show FLAGS] --out FILE\n"
+           "       plotwell run SCRIPT [--size WxH] [--scene FILE] [--picture FILE] "
+           "[--dialogs DIR]\n"
+           "       plotwell --help\n";
+}
+
+bool IsChartTypeNumber(long long n)
+{
+    return n >= charttype::kFirst && n <= charttype::kLast;
+}
+
+std::string ChartTypeName(int nType)
+{
+    using charttype::Family;
+    const charttype::TypeInfo& info = charttype::Info(nType);
+    const std::string stack = StackWord(info.stack);
+    switch (info.family) {
+    case Family::kColumn:
+        return stack.empty() ? "clustered column" : stack + "column";
+    case Family::kColumn3D:
+        return stack.empty() ? "3-D clustered column" : "3-D " + stack + "column";
+    case Family::kBar:
+        return stack.empty() ? "clustered bar" : stack + "bar";
+    case Family::kBar3D:
+        return stack.empty() ? "3-D clustered bar" : "3-D " + stack + "bar";
+    case Family::kLine:
+        return stack + (info.markers ? "line with markers" : "line");
+    case Family::kPie:
+        return "pie";
+    case Family::kPie3D:
+        return "3-D pie";
+    case Family::kArea:
+        return stack + "area";
+    case Family::kScatter:
+        if (!info.smooth) return "scatter";
+        return info.markers ? "scatter, smooth lines with markers" : "scatter, smooth lines";
+    case Family::kNone:
+        break;
+    }
+    // No layout geometry: 27 and 28 still build the pie frame, anything else is no type.
+    return info.frame == charttype::FrameLeaf::kPieChart ? "pie without a layout" : "not a type";
+}
+
+std::string HelpText()
+{
+    std::string s = UsageSynopsis();
+    s += "\nchart types (--type N, SetChartType N; from 27 on only through the interface):\n";
+    for (int t = charttype::kFirst; t <= charttype::kLast; ++t) {
+        char num[8];
+        std::snprintf(num, sizeof num, "  %2d  ", t);
+        s += num + ChartTypeName(t) + "\n";
+    }
+    s += "\ndisplay flags (--show FLAGS, SetShow FLAG 0|1; default " + Hex(kShowInitial) + "):\n";
+    for (const auto& f : kFlags) s += "  " + Hex(f.flag) + "  " + f.name + "\n";
+    s += "  (the legend is switched as " + Hex(kShowLegendMask) + ")\n";
+    return s;
+}
