@@ -8,6 +8,10 @@
 #include <sstream>
 #include <unistd.h>
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -114,6 +118,51 @@ TEST(Program, SampleScriptRunsAndWritesSceneAndPicture)
     EXPECT_TRUE(fs::exists(pic));
     fs::remove(scene);
     fs::remove(pic);
+}
+
+// The format example answers three real dialogs and its formats reach the scene.
+TEST(Program, FormatExampleAnswersTheDialogs)
+{
+    const fs::path scene = Temp("plotwell-cli-format.json");
+    const fs::path dir = Temp("plotwell-cli-format");
+    fs::create_directories(dir);
+    const fs::path cwd = fs::current_path();
+    fs::current_path(dir);  // the example writes its picture into the working folder
+    Program p = RunPlotwell(std::string("run \"") + PLOTWELL_EXAMPLES + "/format.pws\" --scene \"" +
+                            scene.string() + "\"");
+    fs::current_path(cwd);
+    ASSERT_EQ(p.status, 0) << p.err;
+    EXPECT_TRUE(fs::exists(dir / "format.png"));
+    std::ifstream in(scene);
+    std::stringstream text;
+    text << in.rdbuf();
+    const QJsonObject root =
+        QJsonDocument::fromJson(QByteArray::fromStdString(text.str())).object();
+    QStringList captions;
+    for (const QJsonValue& d : root["dialogs"].toArray()) {
+        captions << d["caption"].toString();
+        EXPECT_EQ(d["result"].toString(), "ok");
+    }
+    EXPECT_EQ(captions, (QStringList{"图标标题格式", "数据系列格式", "图例格式"}));
+    int checked = 0;
+    for (const QJsonValue& v : root["entities"].toArray()) {
+        const QJsonObject e = v.toObject();
+        if (e["kind"].toInt() == 15) {
+            EXPECT_EQ(e["font"]["weight"].toInt(), 700);
+            EXPECT_EQ(e["textColor"].toString(), "#1F4E79");
+            ++checked;
+        } else if (e["kind"].toInt() == 16 && e["series"].toInt() == 0) {
+            EXPECT_EQ(e["fillColor"].toString(), "#3CB371");
+            EXPECT_EQ(e["penWidth"].toInt(), 2);
+            ++checked;
+        } else if (e["kind"].toInt() == 18) {
+            EXPECT_EQ(e["fillColor"].toString(), "#FFF8DC");
+            ++checked;
+        }
+    }
+    EXPECT_EQ(checked, 6);  // the title, four columns and the legend
+    fs::remove_all(dir);
+    fs::remove(scene);
 }
 
 TEST(Program, RenderRejectsANumberThatIsNotAChartType)
