@@ -165,6 +165,59 @@ TEST(Program, FormatExampleAnswersTheDialogs)
     fs::remove(scene);
 }
 
+// Each of the twelve element commands and the load command through its real dialog, in one
+// script: every dialog takes its answer and the chart keeps every format over the rebuilds.
+TEST(Program, ScriptReachesEveryElementCommand)
+{
+    const fs::path scene = Temp("plotwell-cli-every-command.json");
+    Program p = RunPlotwell(std::string("run \"") + PLOTWELL_TEST_SCRIPTS +
+                            "/every-command.pws\" --scene \"" + scene.string() + "\"");
+    ASSERT_EQ(p.status, 0) << p.err;
+    std::ifstream in(scene);
+    std::stringstream text;
+    text << in.rdbuf();
+    const QJsonObject root =
+        QJsonDocument::fromJson(QByteArray::fromStdString(text.str())).object();
+    QStringList captions;
+    for (const QJsonValue& d : root["dialogs"].toArray()) {
+        captions << d["caption"].toString();
+        EXPECT_EQ(d["result"].toString(), "ok") << d["caption"].toString().toStdString();
+    }
+    EXPECT_EQ(captions, (QStringList{"图表区格式", "绘图区格式", "坐标轴格式", "网格线格式",
+                                     "坐标轴标题格式", "图标标题格式", "数据系列格式", "数据点格式",
+                                     "图例格式", "图例项标志格式", "图例项格式", "file"}));
+    EXPECT_TRUE(root["messages"].toArray().isEmpty());
+    // The last command cleared the third series.
+    EXPECT_EQ(root["seriesNames"].toArray(), (QJsonArray{"系列1", "华北区"}));
+    EXPECT_EQ(root["chartAreaColor"].toString(), "#F0F0F0");
+    for (const QJsonValue& v : root["entities"].toArray()) {
+        const QJsonObject e = v.toObject();
+        switch (e["kind"].toInt()) {
+        case 9:
+            EXPECT_EQ(e["penStyle"].toInt(), 2);
+            break;
+        case 13:
+            EXPECT_TRUE(e["font"]["italic"].toBool());
+            break;
+        case 15:
+            EXPECT_TRUE(e["font"]["underline"].toBool());
+            break;
+        case 18:
+            EXPECT_TRUE(e["noFill"].toBool());
+            break;
+        case 16:
+            if (e["series"].toInt() == 0) {
+                EXPECT_EQ(e["fillColor"].toString(),
+                          e["category"].toInt() == 0 ? "#00FF00" : "#FF8000");
+            }
+            break;
+        default:
+            break;
+        }
+    }
+    fs::remove(scene);
+}
+
 TEST(Program, RenderRejectsANumberThatIsNotAChartType)
 {
     const fs::path png = Temp("plotwell-cli-badtype.png");
