@@ -11,6 +11,11 @@
 #include "platform/qt_fonts.h"
 #include "ui/dialogs/ColorPicker.h"
 #include "ui/dialogs/FormatDialog.h"
+#include "ui/dialogs/FormatPanes.h"
+#include "ui/dialogs/LineSampleCombo.h"
+#include "ui/dialogs/PatternPage.h"
+
+#include <QAbstractItemView>
 
 int main(int argc, char** argv)
 {
@@ -47,6 +52,24 @@ int main(int argc, char** argv)
             if (base.grab().save(file)) ++written;
         }
         base.hide();
+    }
+
+    // The border pane's lists dropped.
+    {
+        CFormatTransfer in = FormatDialogDefaults(kDlgPlotAreaFormat);
+        in.nLineStyle = 2;
+        in.nLineWidth = 2;
+        auto dlg = CreateFormatDialog(in);
+        auto& base = static_cast<CFormatDialogBase&>(*dlg);
+        base.show();
+        const CDlg_BorderPane* pane = base.PatternPage()->BorderPane();
+        for (CLineSampleCombo* list : {pane->StyleList(), pane->WidthList()}) {
+            list->showPopup();
+            QApplication::processEvents();
+            const QString name = list == pane->StyleList() ? "style" : "width";
+            if (list->view()->window()->grab().save(dir + "/" + name + "-list.png")) ++written;
+            list->hidePopup();
+        }
     }
 
     // A dropped palette on its own.
