@@ -59,6 +59,13 @@ TEST(BorderPane, ListsSelectTheSeededStyleAndWidthWithoutChangingThem)
         // Opening selects, it does not choose: the values stay what the caller gave.
         EXPECT_EQ(pane->GetLineStyle(), c.nStyle);
         EXPECT_EQ(pane->GetLineWidth(), c.nWidth);
+        // Picking the shown item gives its value.
+        std::string error;
+        ASSERT_TRUE(dlg->Answer("lineWidth", std::to_string(c.nWidthItem + 1), error));
+        EXPECT_EQ(pane->GetLineWidth(), c.nWidthItem + 1);
+        ASSERT_TRUE(dlg->Answer("lineStyle",
+                                std::to_string(CDlg_BorderPane::kStyleOrder[c.nStyleItem]), error));
+        EXPECT_EQ(pane->GetLineStyle(), CDlg_BorderPane::kStyleOrder[c.nStyleItem]);
     }
 }
 
