@@ -182,7 +182,10 @@ bool CFormatDialogBase::Answer(const std::string& key, const std::string& value,
             return fail(bStyle ? "lineStyle must be 0..4" : "lineWidth must be 1..6");
         CDlg_BorderPane* pane = m_pPattern->BorderPane();
         CLineSampleCombo* list = bStyle ? pane->StyleList() : pane->WidthList();
-        list->setCurrentIndex(FindRecord(list, bStyle, n));
+        // As a pick from the dropped list: the selection changes, then the item is activated.
+        const int nItem = FindRecord(list, bStyle, n);
+        list->setCurrentIndex(nItem);
+        emit list->activated(nItem);
         return true;
     }
     if (key == "face") {

@@ -92,8 +92,14 @@ void CDlg_BorderPane::Create(QWidget* pParent, const QRect& rect)
     widths->setCurrentIndex(WidthItem(m_nLineWidth));
 
     // Wired after the first selection: opening the pane changes no value.
-    connect(styles, &QComboBox::currentIndexChanged, this, &CDlg_BorderPane::OnStyleSelected);
-    connect(widths, &QComboBox::currentIndexChanged, this, &CDlg_BorderPane::OnWidthSelected);
+    // A pick of the item already selected counts too: a seed the list does not hold (width 9
+    // shows item 0) becomes the item's value.
+    for (QComboBox* list : {static_cast<QComboBox*>(styles), static_cast<QComboBox*>(widths)}) {
+        auto handler =
+            list == styles ? &CDlg_BorderPane::OnStyleSelected : &CDlg_BorderPane::OnWidthSelected;
+        connect(list, &QComboBox::currentIndexChanged, this, handler);
+        connect(list, &QComboBox::activated, this, handler);
+    }
     connect(m_controls.RadioGroup(0), &QButtonGroup::idClicked, this,
             [this] { m_nMode = CheckedMode(); });
     CDropColorButton* button = ColorButton();

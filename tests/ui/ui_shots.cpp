@@ -1,0 +1,86 @@
+// Renders every format dialog with each of its pages to PNG files, for looking at them:
+//   ui_shots DIR
+// Not a test: the pictures are for the eye.
+#include <QApplication>
+#include <QDir>
+#include <QPixmap>
+
+#include <cstdio>
+
+#include "engine/window/FormatDialogs.h"
+#include "platform/qt_fonts.h"
+#include "ui/dialogs/ColorPicker.h"
+#include "ui/dialogs/FormatDialog.h"
+#include "ui/dialogs/FormatPanes.h"
+#include "ui/dialogs/LineSampleCombo.h"
+#include "ui/dialogs/PatternPage.h"
+
+#include <QAbstractItemView>
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    InstallFontSubstitutions();
+    const QString dir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("ui-shots");
+    QDir().mkpath(dir);
+
+    const int resources[] = {kDlgChartTitleFormat, kDlgAxisTitleFormat, kDlgAxisFormat,
+                             kDlgChartAreaFormat,  kDlgPlotAreaFormat,  kDlgGridlineFormat,
+                             kDlgDataPointFormat,  kDlgSeriesFormat,    kDlgLegendFormat,
+                             kDlgLegendItemFormat, kDlgLegendKeyFormat};
+    int written = 0;
+    for (int resource : resources) {
+        CFormatTransfer in = FormatDialogDefaults(resource);
+        in.dFontSize = 12.0;
+        in.nLineStyle = 1;
+        in.nLineWidth = 3;
+        in.nBorderMode = kBorderCustom;
+        in.strName = "系列1";
+        auto dlg = CreateFormatDialog(in);
+        auto& base = static_cast<CFormatDialogBase&>(*dlg);
+        base.show();
+        QApplication::processEvents();
+        const QWidget* first = base.Sheet().GetPage(0);
+        std::printf("%d: dialog %dx%d px, page %dx%d px\n", resource, base.width(), base.height(),
+                    first->width(), first->height());
+        for (int page = 0; page < base.Sheet().GetPageCount(); ++page) {
+            base.Sheet().SetActivePage(page);
+            QApplication::processEvents();
+            const QString file =
+                QStringLiteral("%1/%2-page%3.png").arg(dir).arg(resource).arg(page);
+            if (base.grab().save(file)) ++written;
+        }
+        base.hide();
+    }
+
+    // The border pane's lists dropped.
+    {
+        CFormatTransfer in = FormatDialogDefaults(kDlgPlotAreaFormat);
+        in.nLineStyle = 2;
+        in.nLineWidth = 2;
+        auto dlg = CreateFormatDialog(in);
+        auto& base = static_cast<CFormatDialogBase&>(*dlg);
+        base.show();
+        const CDlg_BorderPane* pane = base.PatternPage()->BorderPane();
+        for (CLineSampleCombo* list : {pane->StyleList(), pane->WidthList()}) {
+            list->showPopup();
+            QApplication::processEvents();
+            const QString name = list == pane->StyleList() ? "style" : "width";
+            if (list->view()->window()->grab().save(dir + "/" + name + "-list.png")) ++written;
+            list->hidePopup();
+        }
+    }
+
+    // A dropped palette on its own.
+    CDropColorButton button;
+    button.resize(80, 24);
+    button.SetColor(0x00FF0000u);
+    button.show();
+    button.DropPalette();
+    QApplication::processEvents();
+    if (button.Palette()->grab().save(dir + "/drop-palette.png")) ++written;
+
+    std::printf("%d pictures in %s\n", written, qPrintable(dir));
+    return written > 0 ? 0 : 1;
+}
