@@ -45,6 +45,10 @@ struct CFormatTransfer {
     int nLineStyle = 0;      // pen style 0..4
     int nLineWidth = 1;      // pixels, 1..6
     double dFontSize = 0.0;  // points, offered on the font page (title dialogs)
+    // Face and style text of the element's font ("Regular", "Bold", "Italic", "Bold Italic");
+    // empty: the font page starts from its own defaults.
+    std::string strFace;
+    std::string strStyle;
     COLORREF rgbText = 0x00000000u;
     bool bStrikeOut = false;
     bool bUnderline = false;

@@ -86,7 +86,14 @@ void FillFontTransfer(const CChartEntity& e, CFormatTransfer& t)
 {
     const auto* pText = dynamic_cast<const CTextEntity*>(&e);
     if (!pText) return;
-    t.dFontSize = pText->GetFont().lfHeight / kFontSizeFactor;
+    const LOGFONT& lf = pText->GetFont();
+    t.dFontSize = lf.lfHeight / kFontSizeFactor;
+    // The page shows the element's own face and style, so OK without changes keeps them.
+    t.strFace.assign(lf.lfFaceName, strnlen(lf.lfFaceName, sizeof(lf.lfFaceName)));
+    if (lf.lfItalic)
+        t.strStyle = lf.lfWeight < 700 ? "Italic" : "Bold Italic";
+    else
+        t.strStyle = lf.lfWeight >= 700 ? "Bold" : "Regular";
     t.rgbText = pText->GetTextColor();
     t.bStrikeOut = pText->GetFont().lfStrikeOut != 0;
     t.bUnderline = pText->GetFont().lfUnderline != 0;

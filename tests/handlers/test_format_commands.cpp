@@ -83,6 +83,7 @@ TEST_F(FormatCommands, TitleDialogIsSeededFromTheTitleAndItsSizeComesBack)
     BuildTitled();
     Title().SetFontSize(18, wnd.GetPaintContext());
     Title().GetFont().lfStrikeOut = 1;
+    Title().GetFont().lfWeight = 700;
     Select(&Title());
     CFormatResult r = Font("宋体", "12", "Regular");
     r.bUnderline = false;
@@ -96,6 +97,9 @@ TEST_F(FormatCommands, TitleDialogIsSeededFromTheTitleAndItsSizeComesBack)
     EXPECT_EQ(t.nResource, kDlgChartTitleFormat);
     EXPECT_DOUBLE_EQ(t.dFontSize, 12.0);
     EXPECT_TRUE(t.bStrikeOut);
+    // Face and style come from the title's font.
+    EXPECT_EQ(t.strFace, "宋体");
+    EXPECT_EQ(t.strStyle, "Bold");
     // The title dialogs keep the pen defaults whatever the entity's pen.
     EXPECT_EQ(t.nLineStyle, 0);
     EXPECT_EQ(t.nLineWidth, 1);

@@ -149,6 +149,23 @@ TEST(FormatDialogs, TitleDialogsOfferTheSizeAsFormattedTextAndTheNearestListEntr
     }
 }
 
+TEST(FormatDialogs, TitleDialogsShowTheElementsFaceAndStyle)
+{
+    CFormatTransfer in = FormatDialogDefaults(kDlgChartTitleFormat);
+    in.dFontSize = 12;
+    in.strFace = "宋体";
+    in.strStyle = "Bold Italic";
+    auto dlg = Open(in);
+    EXPECT_EQ(ValueOf(*dlg, "face"), "宋体");
+    EXPECT_EQ(ValueOf(*dlg, "style"), "Bold Italic");
+    dlg->show();
+    dlg->PressOk();
+    CFormatResult out;
+    dlg->ReadResult(out);
+    EXPECT_EQ(out.strFace, "宋体");
+    EXPECT_EQ(out.strStyle, "Bold Italic");
+}
+
 TEST(FormatDialogs, PatternSeedsFollowTheDialog)
 {
     struct Case {

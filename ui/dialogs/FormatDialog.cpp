@@ -149,6 +149,8 @@ void CFormatDialogBase::SeedPages()
         char size[64];
         std::snprintf(size, sizeof size, "%f", t.dFontSize);
         m_pFont->SetSize(size);
+        if (!t.strFace.empty()) m_pFont->SetFace(t.strFace);
+        if (!t.strStyle.empty()) m_pFont->SetStyle(t.strStyle);
         m_pFont->SetTextColor(t.rgbText);
         m_pFont->SetStrikeOut(t.bStrikeOut);
         m_pFont->SetUnderline(t.bUnderline);
