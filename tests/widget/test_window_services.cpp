@@ -11,6 +11,7 @@
 #include "control/ChartCursors.h"
 #include "tests/support/MenuCommands.h"
 #include "tests/widget/WidgetTestSupport.h"
+#include "ui/dialogs/AnswerableDialog.h"
 
 using namespace widgettest;
 
@@ -246,6 +247,38 @@ TEST(Capture, SetAndReleaseGrabTheMouse)
     w.hide();
     w.SetCapture();
     EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
+}
+
+// The real path: a right click, the menu's format command, the modal dialog over the window,
+// and the choice written back to the chart.
+TEST(ContextMenus, TheFormatCommandRunsItsDialogModally)
+{
+    ChartWindowFixture f;
+    MenuSeen seen;
+    ChooseInMenu(&seen, [](QMenu* m) {
+        QTest::keyClick(m, Qt::Key_Down);
+        QTest::keyClick(m, Qt::Key_Return);
+    });
+    QString caption;
+    bool bModal = false;
+    WhenShown([] { return QApplication::activeModalWidget(); },
+              [&](QWidget* w) {
+                  auto* dialog = dynamic_cast<IAnswerableDialog*>(w);
+                  ASSERT_NE(dialog, nullptr);
+                  caption = QString::fromStdString(dialog->Caption());
+                  bModal = w->isModal() && w->parentWidget() == &f.window;
+                  std::string error;
+                  EXPECT_TRUE(dialog->Answer("area", "auto", error)) << error;
+                  EXPECT_TRUE(dialog->Answer("areaColor", "#008000", error)) << error;
+                  dialog->PressOk();
+              });
+    Press(&f.window, QPoint(3, 3), Qt::RightButton);
+    Release(&f.window, QPoint(3, 3), Qt::RightButton);
+    QApplication::processEvents();
+    EXPECT_EQ(caption, QString("图表区格式"));
+    EXPECT_TRUE(bModal);
+    EXPECT_EQ(f.Chart().GetChartRgnBck(), 0x00008000u);
+    EXPECT_EQ(f.Find<CChartEntity>(kKindChartArea)->GetFillColorRef(), 0x00008000u);
 }
 
 }  // namespace
