@@ -82,11 +82,11 @@ const std::vector<CMethod>& Methods()
          [](CChartWnd& w, A a) { return w.SetDrawRgnBck(Long(a[0])), TRUE; }},
         {"SetDataSeriesClr", "IL", true,
          [](CChartWnd& w, A a) { return w.SetDataSeriesClr(Short(a[0]), Long(a[1])); }},
-        {"ChartType", "", false, nullptr},
-        {"ChartOption", "", false, nullptr},
-        {"PrintPreview", "", false, nullptr},
-        {"PrintChart", "", false, nullptr},
-        {"SaveAsPicture", "", false, nullptr},
+        {"ChartType", "", false, [](CChartWnd& w, A) { return w.ChartType(), TRUE; }},
+        {"ChartOption", "", false, [](CChartWnd& w, A) { return w.ChartOption(), TRUE; }},
+        {"PrintPreview", "", false, [](CChartWnd& w, A) { return w.PrintPreview(), TRUE; }},
+        {"PrintChart", "", false, [](CChartWnd& w, A) { return w.PrintChart(), TRUE; }},
+        {"SaveAsPicture", "", false, [](CChartWnd& w, A) { return w.SaveAsPicture(), TRUE; }},
         {"AboutBox", "", false, nullptr},
     };
     return table;

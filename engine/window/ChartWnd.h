@@ -169,6 +169,21 @@ public:
     // Runs a format dialog through the host; kIdCancel without services.
     int RunFormatDialog(const CFormatTransfer& in, CFormatResult& out) const;
 
+    // ---- Dialog, print and export operations ----------------------------------------------------
+    // (engine/window/ChartWndWizard.cpp and engine/window/ChartWndOutputs.cpp)
+
+    // The chart wizard: "完成" with a value table sets the gallery's type and rebuilds; "下一步"
+    // goes on to the options dialog with that type; Cancel changes nothing.
+    void ChartType();
+    // The chart-options dialog seeded from the elements that exist now; OK copies the preview's
+    // titles and display flags back and rebuilds.
+    void ChartOption();
+    void PrintPreview();
+    void PrintChart();
+    // Picture size, Save As, then the chart built at that size is written and rebuilt for the
+    // window. A file that cannot be written is reported.
+    void SaveAsPicture();
+
     // ---- End of commands section ---------------------------------------------------------------
 
     // ---- Formats and series (engine/window/ChartWndFormats.cpp) --------------------------------

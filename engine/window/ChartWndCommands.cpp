@@ -53,9 +53,22 @@ bool CChartWnd::OnCommand(int nId)
     case kCmdLoadData:
         LoadDataCommand();
         return true;
+    case kCmdChartType:
+        ChartType();
+        return true;
+    case kCmdChartOptions:
+        ChartOption();
+        return true;
+    case kCmdPrintPreview:
+        PrintPreview();
+        return true;
+    case kCmdPrint:
+        PrintChart();
+        return true;
+    case kCmdSaveAsPicture:
+        SaveAsPicture();
+        return true;
     default:
-        // Chart type, chart options, print preview, save as picture and print are window
-        // operations that this window does not carry out yet.
         return false;
     }
     // A preview's inert handler takes no commands.

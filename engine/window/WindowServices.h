@@ -12,6 +12,8 @@
 #include "platform/wintypes.h"
 
 class CDeviceContext;
+class CChartWnd;
+class CChartOptions;
 
 // A context menu as the engine defines it: resource number and items in order.
 struct CPopupMenuItem {
@@ -38,6 +40,7 @@ enum : int {
     kIdCancel = 2,
     kIdYes = 6,
     kIdNo = 7,
+    kIdWizardNext = 3,  // the chart wizard closed with "下一步"
 };
 
 // Cursor kinds of the chart handlers: 0 arrow, 1 vertical double arrow, 2 horizontal double
@@ -124,6 +127,59 @@ public:
         (void)path;
         return false;
     }
+
+    // ---- Chart wizard, options, printing and export ------------------------------------------
+
+    // Runs the chart wizard modally, its gallery opened on nChartType. Returns kIdOk ("完成") or
+    // kIdWizardNext ("下一步") with nChosenType the gallery's committed choice (1..26), or
+    // kIdCancel. The engine carries out the next step itself (CChartWnd::ChartType).
+    virtual int RunChartWizard(int nChartType, int& nChosenType)
+    {
+        (void)nChartType;
+        (void)nChosenType;
+        return kIdCancel;
+    }
+    // Runs the chart-options dialog modally over opts: its pages act on opts, which holds the
+    // preview window; the host shows that preview inside the dialog. kIdOk or kIdCancel.
+    virtual int RunChartOptions(CChartOptions& opts)
+    {
+        (void)opts;
+        return kIdCancel;
+    }
+    // The picture-size dialog ("图像尺寸"): kIdOk with the chosen size, else kIdCancel.
+    virtual int RunPictureSizeDialog(int& nWidth, int& nHeight)
+    {
+        (void)nWidth;
+        (void)nHeight;
+        return kIdCancel;
+    }
+    // A Save As dialog offering filters in order, with a default extension (".bmp") and file
+    // name; asks before overwriting. The chosen path (with the chosen filter's extension when the
+    // name has none), or false on Cancel.
+    virtual bool GetSaveFilePath(const std::vector<std::string>& filters, const std::string& defExt,
+                                 const std::string& defName, std::string& path)
+    {
+        (void)filters;
+        (void)defExt;
+        (void)defName;
+        (void)path;
+        return false;
+    }
+    // Renders wnd (laid out and built at nWidth x nHeight) on white without selection marks and
+    // writes it to path in the format of its extension (.bmp, .png, .svg, .pdf; others: BMP).
+    // False when nothing was written.
+    virtual bool WritePictureFile(const std::string& path, CChartWnd& wnd, int nWidth, int nHeight)
+    {
+        (void)path;
+        (void)wnd;
+        (void)nWidth;
+        (void)nHeight;
+        return false;
+    }
+    // Print preview ("Tabrix Chart打印预览") and printing (print dialog, then the job) of wnd;
+    // neither changes wnd. Hosts without printing do nothing.
+    virtual void PrintPreview(CChartWnd& wnd) { (void)wnd; }
+    virtual void PrintChart(CChartWnd& wnd) { (void)wnd; }
 
     // Resolves a web address against the host document and downloads it into a local file;
     // false (with the downloader's own messages shown) when that fails. Hosts that cannot

@@ -277,13 +277,14 @@ TEST_F(Commands, ElementCommandsGoToTheHandler)
     }
 }
 
-TEST_F(Commands, WindowCommandsAreNotCarriedOutYet)
+TEST_F(Commands, WindowCommandsAreWindowOperationsNotHandlerCommands)
 {
     const int notCommands[] = {32773, 0, -1};  // 32773 is unassigned
     const int windowCommands[] = {cmd::kChartType, cmd::kPrintPreview, cmd::kChartOptions,
                                   cmd::kSaveAsPicture, cmd::kPrint};
+    // Hosts without dialogs or printing answer Cancel: carried out, nothing changes.
     for (int id : windowCommands) {
-        EXPECT_FALSE(wnd.OnCommand(id)) << id;
+        EXPECT_TRUE(wnd.OnCommand(id)) << id;
     }
     for (int id : notCommands) {
         EXPECT_FALSE(wnd.OnCommand(id)) << id;
