@@ -17,7 +17,10 @@ struct CDialogAnswer {
     std::string caption;  // the format dialog expected
     AnswerPairs pairs;    // control values in the order written
     bool ok = true;       // the closing button
-    std::string path;     // file answers: the path chosen
+    // The closing word as written: "ok", "cancel", "finish" or "next" (the wizard's buttons;
+    // finish and next count as ok); "ok" when none is written.
+    std::string closing = "ok";
+    std::string path;  // file, print and preview answers: the path chosen
 };
 
 // A dialog as it opened and closed. File dialogs have the caption "file".
@@ -33,7 +36,10 @@ struct CRecordedDialog {
 };
 
 // Reads an @answer statement:
-//   @answer CAPTION [KEY=VALUE ...] [ok|cancel]
+//   @answer CAPTION [KEY=VALUE ...] [ok|cancel|finish|next]
 //   @answer file PATH | @answer file cancel
+//   @answer print PATH.pdf | @answer print cancel   (the print dialog: print to that PDF file)
+//   @answer preview PATH.png                        (the print preview: write the page, close)
+// file, print and preview answers have file set and the caption "file", "print" or "preview".
 // A value with spaces is quoted: KEY= "VALUE" (two words) or "KEY=VALUE". False with a reason.
 bool ParseAnswer(const CScriptStatement& st, CDialogAnswer& out, std::string& why);
