@@ -63,6 +63,19 @@ public:
     // Takes the first queued answer, which must be a file answer.
     bool GetOpenFilePath(const std::vector<std::string>& filters, std::string& path) override;
 
+    // Picture export and printing (cli/OffscreenOutputs.cpp). The picture-size dialog is
+    // answered like a format dialog ("图像尺寸", keys size, width, height); Save As takes a file
+    // answer; printing an "@answer print PATH.pdf" (the page printed into that PDF); the preview
+    // an "@answer preview PATH.png" (the page as previewed, written as a picture). No answer:
+    // Cancel.
+    int RunPictureSizeDialog(int& nWidth, int& nHeight) override;
+    bool GetSaveFilePath(const std::vector<std::string>& filters, const std::string& defExt,
+                         const std::string& defName, std::string& path) override;
+    bool WritePictureFile(const std::string& path, CChartWnd& wnd, int nWidth,
+                          int nHeight) override;
+    void PrintChart(CChartWnd& wnd) override;
+    void PrintPreview(CChartWnd& wnd) override;
+
     void QueueAnswer(CDialogAnswer answer) { m_answers.push_back(std::move(answer)); }
     // The first error a dialog met since the last call, if any.
     std::optional<CScriptError> TakeDialogError();
@@ -90,4 +103,10 @@ private:
     // false when none is queued or (with the error set) when it answers another dialog.
     bool TakeAnswer(const std::string& caption, CDialogAnswer& answer);
     void SetDialogError(int line, const std::string& reason);
+    // Shows dlg offscreen, records it into rec and answers it from the queue: the values, then
+    // its closing button. True when it closed with OK.
+    bool AnswerDialog(IAnswerableDialog& dlg, CRecordedDialog& rec);
+    // Takes the answer of a file-like dialog ("file", "print", "preview") and records it.
+    bool TakeFileAnswer(const std::string& caption, const std::vector<std::string>& filters,
+                        std::string& path);
 };

@@ -1,8 +1,5 @@
 #include "cli/Runner.h"
 
-#include <QBuffer>
-#include <QImage>
-#include <QPainter>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -11,7 +8,7 @@
 #include <optional>
 
 #include "cli/Scene.h"
-#include "control/BitmapWriter.h"
+#include "control/PictureWriter.h"
 #include "engine/charts/ChartHandler.h"
 #include "engine/window/ChartPaint.h"
 #include "engine/window/ChartWnd.h"
@@ -171,38 +168,26 @@ bool IsCommandBuilt(int nId)
 
 std::string PictureFormatOf(const std::string& path)
 {
-    auto ext = std::filesystem::path(path).extension().string();
-    for (auto& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    if (ext == ".png") return "png";
-    if (ext == ".bmp") return "bmp";
-    return {};
+    if (!IsPictureExtension(path)) return {};
+    switch (PictureFormatOfPath(path)) {
+    case EPictureFormat::kPng:
+        return "png";
+    case EPictureFormat::kSvg:
+        return "svg";
+    case EPictureFormat::kPdf:
+        return "pdf";
+    case EPictureFormat::kBmp:
+        break;
+    }
+    return "bmp";
 }
 
 bool RenderPicture(CChartWnd& wnd, int width, int height, bool bWindow, const std::string& format,
                    std::vector<std::uint8_t>& bytes)
 {
-    if (width <= 0 || height <= 0) return false;
-    QImage image(width, height, QImage::Format_RGB32);
-    if (image.isNull()) return false;
-    image.fill(Qt::white);
-    {
-        QPainter painter(&image);
-        CQtPainterDC dc(&painter);
-        if (bWindow)
-            PaintChartWindow(dc, wnd);
-        else
-            PaintChartPicture(dc, wnd);
-    }
-    if (format == "bmp") {
-        bytes = EncodeImageBitmap(image);
-        return !bytes.empty();
-    }
-    QByteArray data;
-    QBuffer buffer(&data);
-    buffer.open(QIODevice::WriteOnly);
-    if (!image.save(&buffer, "PNG")) return false;
-    bytes.assign(data.begin(), data.end());
-    return true;
+    if (format.empty()) return false;
+    return EncodePicture(wnd, width, height, bWindow, PictureFormatOfPath("picture." + format),
+                         bytes);
 }
 
 CScriptRunner::CScriptRunner(int width, int height, std::string scriptDir)
@@ -245,7 +230,7 @@ bool CScriptRunner::Validate(const std::vector<CScriptStatement>& script, CScrip
                     return false;
                 }
                 if ((st.name == "@picture") && PictureFormatOf(st.args[0].text).empty()) {
-                    err = {st.line, "@picture writes .png or .bmp files"};
+                    err = {st.line, "@picture writes .png, .bmp, .svg or .pdf files"};
                     return false;
                 }
                 continue;

@@ -12,7 +12,7 @@
 
 class CChartWnd;
 
-// Picture output formats by file name: ".png" or ".bmp"; empty when neither.
+// Picture output formats by file name: "png", "bmp", "svg" or "pdf"; empty for other names.
 std::string PictureFormatOf(const std::string& path);
 
 // Renders a picture of the window into encoded file bytes. bWindow: the window's current look

@@ -104,5 +104,7 @@ std::string HelpText()
     s += "\ndisplay flags (--show FLAGS, SetShow FLAG 0|1; default " + Hex(kShowInitial) + "):\n";
     for (const auto& f : kFlags) s += "  " + Hex(f.flag) + "  " + f.name + "\n";
     s += "  (the legend is switched as " + Hex(kShowLegendMask) + ")\n";
+    s += "\npictures (--out, --picture, @picture) by extension: .bmp (32-bit bitmap), .png,\n"
+         ".svg and .pdf (vectors, text kept as text)\n";
     return s;
 }

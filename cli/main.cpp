@@ -106,7 +106,7 @@ int Render(int argc, char** argv)
     }
     if (data.empty() || out.empty()) return Usage("render needs a data file and --out FILE");
     std::string format = PictureFormatOf(out);
-    if (format.empty()) return Usage("--out writes .png or .bmp files");
+    if (format.empty()) return Usage("--out writes .png, .bmp, .svg or .pdf files");
 
     COffscreenServices svc(w, h);
     CChartWnd wnd(&svc);
@@ -143,7 +143,7 @@ int Run(int argc, char** argv)
             if (!v) return Usage("--picture takes a file name");
             picture = v;
             if (PictureFormatOf(picture).empty())
-                return Usage("--picture writes .png or .bmp files");
+                return Usage("--picture writes .png, .bmp, .svg or .pdf files");
         } else if (a == "--dialogs") {
             const char* v = next();
             if (!v || !*v) return Usage("--dialogs takes a folder");

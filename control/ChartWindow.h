@@ -86,6 +86,14 @@ public:
     // The Qt format dialogs and file dialog, modal over this window.
     int RunFormatDialog(const CFormatTransfer& in, CFormatResult& out) override;
     bool GetOpenFilePath(const std::vector<std::string>& filters, std::string& path) override;
+    // Picture export and printing, modal over this window (control/ChartWindowOutputs.cpp).
+    int RunPictureSizeDialog(int& nWidth, int& nHeight) override;
+    bool GetSaveFilePath(const std::vector<std::string>& filters, const std::string& defExt,
+                         const std::string& defName, std::string& path) override;
+    bool WritePictureFile(const std::string& path, CChartWnd& wnd, int nWidth,
+                          int nHeight) override;
+    void PrintPreview(CChartWnd& wnd) override;
+    void PrintChart(CChartWnd& wnd) override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -75,8 +75,10 @@ CQtPainterDC::CQtPainterDC(QPainter* painter) : m_painter(painter)
     m_painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
     QPaintEngine* engine = m_painter->paintEngine();
     m_rasterOps = engine != nullptr && engine->hasFeature(QPaintEngine::RasterOpModes);
-    // Printers and PDF writers: draw with Qt's own pens, not pixel by pixel.
-    m_paged = dynamic_cast<QPagedPaintDevice*>(m_painter->device()) != nullptr;
+    // Printers, PDF and SVG writers: draw with Qt's own pens, not pixel by pixel, so the
+    // output stays vectors.
+    m_paged = dynamic_cast<QPagedPaintDevice*>(m_painter->device()) != nullptr ||
+              (engine != nullptr && engine->type() == QPaintEngine::SVG);
     QPaintDevice* dev = m_painter->device();
     if (dev != nullptr && dev->devType() == QInternal::Image) {
         auto* img = static_cast<QImage*>(dev);

@@ -1,8 +1,57 @@
 // Print preview, printing and picture export of CChartWnd.
+#include "engine/charts/ChartFrame.h"
+#include "engine/charts/layout/ModelLayout.h"
+#include "engine/window/ChartPrint.h"
 #include "engine/window/ChartWnd.h"
+#include "engine/window/OutputStrings.h"
 
-void CChartWnd::PrintPreview() {}
+#include <cstdio>
+#include <vector>
 
-void CChartWnd::PrintChart() {}
+void CChartWnd::PrintPreview()
+{
+    if (m_pServices) m_pServices->PrintPreview(*this);
+}
 
-void CChartWnd::SaveAsPicture() {}
+void CChartWnd::PrintChart()
+{
+    if (m_pServices) m_pServices->PrintChart(*this);
+}
+
+void CChartWnd::SaveAsPicture()
+{
+    if (!m_pServices) return;
+    int nWidth = 800;
+    int nHeight = 600;
+    if (m_pServices->RunPictureSizeDialog(nWidth, nHeight) != kIdOk) return;
+    // The dialog keeps to these bounds; a host that does not gets no picture rather than an
+    // allocation of any size.
+    if (!IsPictureSizeAllowed(nWidth, nHeight)) return;
+    const std::vector<std::string> filters{outstr::kFilterBmp, outstr::kFilterPng,
+                                           outstr::kFilterSvg, outstr::kFilterPdf,
+                                           outstr::kFilterAll};
+    std::string path;
+    if (!m_pServices->GetSaveFilePath(filters, outstr::kDefaultExt, outstr::kDefaultName, path))
+        return;
+
+    // The picture is the chart itself, rebuilt at the picture's size without selection marks.
+    EndInplaceEdit();
+    m_selection.RemoveAll();
+    m_layers.RemoveAll();
+    m_pEditEntity = nullptr;
+    m_nEditTarget = 0;
+    m_pModel->ResetMapping();
+    chartlayout::LayoutForSize(*this, nWidth, nHeight);
+    m_pFrame->Build();
+    ReplayFormats();
+    const bool bWritten = m_pServices->WritePictureFile(path, *this, nWidth, nHeight);
+
+    // Back to the window's own size, whether or not the file was written.
+    CreateChart();
+    if (!bWritten) {
+        const int n = std::snprintf(nullptr, 0, outstr::kWriteFailed, path.c_str());
+        std::string text(n > 0 ? static_cast<size_t>(n) : 0, '\0');
+        if (n > 0) std::snprintf(text.data(), text.size() + 1, outstr::kWriteFailed, path.c_str());
+        ShowMessage(text, outstr::kWriteFailedCaption, kMbOk);
+    }
+}

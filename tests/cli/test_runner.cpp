@@ -129,7 +129,7 @@ TEST(Runner, ValidationRejectsBadStatementsBeforeRunning)
         {"AboutBox\n", 1, "not built"},
         {"@command 100\n", 1, "32768 to 32789"},
         {"@size 0 10\n", 1, "positive"},
-        {"@picture \"out.gif\"\n", 1, ".png or .bmp"},
+        {"@picture \"out.gif\"\n", 1, ".png, .bmp, .svg or .pdf"},
         {"@wobble 1 2\n", 1, "unknown directive"},
         {"@answer\n", 1, "caption"},
         {"@answer file\n", 1, "path or cancel"},

@@ -1,5 +1,7 @@
 #include "tests/support/FakeWindowServices.h"
 
+#include "engine/window/ChartWnd.h"
+
 int FakeWindowServices::MessageBox(const std::string& text, const std::string& caption,
                                    unsigned type, bool bOwned)
 {
@@ -116,6 +118,9 @@ void FakeWindowServices::Clear()
     captureCount = releaseCount = 0;
     editorShows.clear();
     editorHides = updateWindowCount = clientDCReleases = 0;
+    pictureSizeDialogs = prints = previews = 0;
+    saveDialogs.clear();
+    pictureWrites.clear();
 }
 
 int FakeWindowServices::RunFormatDialog(const CFormatTransfer& in, CFormatResult& out)
@@ -137,4 +142,50 @@ bool FakeWindowServices::GetOpenFilePath(const std::vector<std::string>& filters
     if (!a) return false;
     path = *a;
     return true;
+}
+
+// ---- Picture export and printing ---------------------------------------------------------------
+
+int FakeWindowServices::RunPictureSizeDialog(int& nWidth, int& nHeight)
+{
+    ++pictureSizeDialogs;
+    if (pictureSizeAnswers.empty()) return kIdCancel;
+    const auto a = pictureSizeAnswers.front();
+    pictureSizeAnswers.pop_front();
+    if (!a) return kIdCancel;
+    nWidth = a->first;
+    nHeight = a->second;
+    return kIdOk;
+}
+
+bool FakeWindowServices::GetSaveFilePath(const std::vector<std::string>& filters,
+                                         const std::string& defExt, const std::string& defName,
+                                         std::string& path)
+{
+    saveDialogs.push_back({filters, defExt, defName});
+    if (saveAnswers.empty()) return false;
+    const std::optional<std::string> a = saveAnswers.front();
+    saveAnswers.pop_front();
+    if (!a) return false;
+    path = *a;
+    return true;
+}
+
+bool FakeWindowServices::WritePictureFile(const std::string& path, CChartWnd& wnd, int nWidth,
+                                          int nHeight)
+{
+    pictureWrites.push_back({path, nWidth, nHeight, wnd.GetSelection().GetCount()});
+    return onWritePicture ? onWritePicture(path, wnd, nWidth, nHeight) : writeResult;
+}
+
+void FakeWindowServices::PrintPreview(CChartWnd& wnd)
+{
+    ++previews;
+    if (onPreview) onPreview(wnd);
+}
+
+void FakeWindowServices::PrintChart(CChartWnd& wnd)
+{
+    ++prints;
+    if (onPrint) onPrint(wnd);
 }

@@ -3,8 +3,10 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/window/WindowServices.h"
@@ -88,6 +90,44 @@ public:
     void HideInplaceEditor() override;
     CDeviceContext* GetClientDC() override;
     void ReleaseClientDC(CDeviceContext* pDC) override;
+
+    // ---- Picture export and printing ----------------------------------------------------------
+    // Picture-size dialog: the next answers (nullopt: Cancel; Cancel when empty).
+    std::deque<std::optional<std::pair<int, int>>> pictureSizeAnswers;
+    // Save As: the next chosen paths (nullopt: Cancel; Cancel when empty).
+    std::deque<std::optional<std::string>> saveAnswers;
+    // What WritePictureFile does with the window laid out for the picture; null: answers
+    // writeResult.
+    std::function<bool(const std::string&, CChartWnd&, int, int)> onWritePicture;
+    bool writeResult = true;
+    // Printing and preview: called with the window when set.
+    std::function<void(CChartWnd&)> onPrint;
+    std::function<void(CChartWnd&)> onPreview;
+
+    struct SaveDialogCall {
+        std::vector<std::string> filters;
+        std::string defExt;
+        std::string defName;
+    };
+    struct PictureWrite {
+        std::string path;
+        int nWidth;
+        int nHeight;
+        int nSelected;  // entities selected while the picture was written
+    };
+    int pictureSizeDialogs = 0;
+    std::vector<SaveDialogCall> saveDialogs;
+    std::vector<PictureWrite> pictureWrites;
+    int prints = 0;
+    int previews = 0;
+
+    int RunPictureSizeDialog(int& nWidth, int& nHeight) override;
+    bool GetSaveFilePath(const std::vector<std::string>& filters, const std::string& defExt,
+                         const std::string& defName, std::string& path) override;
+    bool WritePictureFile(const std::string& path, CChartWnd& wnd, int nWidth,
+                          int nHeight) override;
+    void PrintPreview(CChartWnd& wnd) override;
+    void PrintChart(CChartWnd& wnd) override;
 
     // ---- Helpers ------------------------------------------------------------------------------
     const MessageBoxCall* LastMessageBox() const;

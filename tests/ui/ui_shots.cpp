@@ -14,6 +14,7 @@
 #include "ui/dialogs/FormatPanes.h"
 #include "ui/dialogs/LineSampleCombo.h"
 #include "ui/dialogs/PatternPage.h"
+#include "ui/dialogs/PictureSizeDialog.h"
 
 #include <QAbstractItemView>
 
@@ -80,6 +81,19 @@ int main(int argc, char** argv)
     button.DropPalette();
     QApplication::processEvents();
     if (button.Palette()->grab().save(dir + "/drop-palette.png")) ++written;
+
+    // The picture-size dialog as it opens, and refusing a custom size.
+    {
+        CDlg_PictureSize dlg;
+        dlg.show();
+        QApplication::processEvents();
+        if (dlg.grab().save(dir + "/picture-size.png")) ++written;
+        std::string error;
+        dlg.Answer("size", "4", error);
+        dlg.Answer("width", "1.5", error);
+        QApplication::processEvents();
+        if (dlg.grab().save(dir + "/picture-size-refused.png")) ++written;
+    }
 
     std::printf("%d pictures in %s\n", written, qPrintable(dir));
     return written > 0 ? 0 : 1;

@@ -105,6 +105,25 @@ const CControlTemplate kLegendItemTitleControls[] = {
     {K::kEdit, kIdcLegendItemName, "", 14, 26, 241, 14},
 };
 
+// ---- Picture-size dialog ----------------------------------------------------------------------
+
+const CControlTemplate kPictureSizeControls[] = {
+    {K::kDefPushButton, kIdcOk, "下一步", 46, 120, 38, 14},
+    {K::kPushButton, kIdcCancel, "取消", 94, 120, 38, 14},
+    {K::kGroupBox, kIdcStatic, "尺寸(单位:象素)", 7, 7, 191, 104},
+    {K::kRadioFirst, kIdcSize1600, "1600*1200", 23, 25, 60, 10},
+    {K::kRadio, kIdcSize1024, "1024*768", 23, 44, 60, 10},
+    {K::kRadio, kIdcSize800, "800*600", 23, 63, 60, 10},
+    {K::kRadio, kIdcSize320, "320*240", 23, 82, 60, 10},
+    {K::kRadio, kIdcSizeCustom, "自定义", 102, 25, 50, 10},
+    {K::kStatic, kIdcStatic, "长：", 112, 44, 18, 8},
+    {K::kEdit, kIdcPictureWidth, "", 132, 42, 50, 14},
+    {K::kStatic, kIdcStatic, "宽：", 112, 63, 18, 8},
+    {K::kEdit, kIdcPictureHeight, "", 132, 61, 50, 14},
+    // Says why a custom size is refused; empty while the entries are whole numbers in range.
+    {K::kStatic, kIdcPictureSizeMessage, "", 102, 80, 92, 27},
+};
+
 // ---- Resource table ----------------------------------------------------------------------------
 
 const CDialogTemplate kTemplates[] = {
@@ -125,6 +144,8 @@ const CDialogTemplate kTemplates[] = {
     {kDlgAreaPane, "", 129, 171, kFace, kPoints, kAreaPaneControls},
     {kDlgFontPage, "字体", 286, 191, kFace, kPoints, kFontPageControls},
     {kDlgLegendItemTitlePage, "图例项名称", 285, 210, kFace, kPoints, kLegendItemTitleControls},
+
+    {kDlgPictureSize, "图像尺寸", 205, 141, kFace, kPoints, kPictureSizeControls},
 };
 
 }  // namespace

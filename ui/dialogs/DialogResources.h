@@ -11,6 +11,7 @@ enum : int {
     kDlgAreaPane = 260,
     kDlgFontPage = 261,
     kDlgLegendItemTitlePage = 265,
+    kDlgPictureSize = 250,
 };
 
 // Control ids.
@@ -47,6 +48,16 @@ enum : int {
 
     // legend item name page
     kIdcLegendItemName = 258,
+
+    // picture-size dialog: the five size radios in order, the two edits, the refusal message
+    kIdcSize1600 = 210,
+    kIdcSize1024 = 211,
+    kIdcSize800 = 212,
+    kIdcSize320 = 213,
+    kIdcSizeCustom = 214,
+    kIdcPictureWidth = 215,
+    kIdcPictureHeight = 216,
+    kIdcPictureSizeMessage = 217,
 };
 
 // The template of a resource; null for an unknown one.
