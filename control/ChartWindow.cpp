@@ -205,6 +205,7 @@ void CChartWindowWidget::wheelEvent(QWheelEvent* event)
 int CChartWindowWidget::MessageBox(const std::string& text, const std::string& caption,
                                    unsigned type, bool bOwned)
 {
+    if (messageHandler) return messageHandler(text, caption, type);
     QMessageBox box(bOwned ? this : nullptr);
     box.setWindowTitle(FromUtf8(caption));
     box.setText(FromUtf8(text));
@@ -264,6 +265,11 @@ int CChartWindowWidget::MessageBox(const std::string& text, const std::string& c
     for (const Button& b : buttons)
         if (clicked == box.button(b.button)) return b.answer;
     return (set & QMessageBox::Cancel) ? kIdCancel : buttons.front().answer;
+}
+
+void CChartWindowWidget::Notify(EChartChange kind)
+{
+    if (onNotify) onNotify(kind);
 }
 
 void CChartWindowWidget::Invalidate(bool /*bErase*/)

@@ -62,6 +62,14 @@ public:
     // Number of times the chart was rendered (not just shown again).
     int ChartRenderCount() const { return m_nRenders; }
 
+    // Hooks of a host (the control). onNotify hears what the end user changed. messageHandler,
+    // when set, takes the chart's messages instead of the modal box: it gets text, caption and
+    // the box type and answers with the button pressed (kIdOk, ...).
+    std::function<void(EChartChange)> onNotify;
+    std::function<int(const std::string& text, const std::string& caption, unsigned type)>
+        messageHandler;
+    void Notify(EChartChange kind) override;
+
     // ---- IWindowServices --------------------------------------------------------------------------
     int MessageBox(const std::string& text, const std::string& caption, unsigned type,
                    bool bOwned) override;

@@ -210,10 +210,18 @@ void CChartHandler::SelectSeries(int nSeries)
     }
 }
 
+CChartHandler::SelectionSnapshot CChartHandler::SnapshotSelection() const
+{
+    SelectionSnapshot snap;
+    for (CChartEntity* p : Selection()) snap.emplace_back(p, p->GetSelectionState());
+    return snap;
+}
+
 // ---- Hit tests ----------------------------------------------------------------------------------
 
 void CChartHandler::HitTestLeft(POINT point)
 {
+    const SelectionSnapshot before = SnapshotSelection();
     m_pSelected = nullptr;
     // A big chart is walked once per click, not once per element test.
     BeginHitRun(point);
@@ -225,10 +233,12 @@ void CChartHandler::HitTestLeft(POINT point)
                       HitPlotArea(point) || HitChartArea(point);
     EndHitRun();
     if (!bHit) Selection().RemoveAll();
+    if (SnapshotSelection() != before) m_pWnd->Notify(EChartChange::kSelectionChanged);
 }
 
 void CChartHandler::HitTestRight(POINT point)
 {
+    const SelectionSnapshot before = SnapshotSelection();
     m_pSelected = nullptr;
     BeginHitRun(point);
     const bool bHit = HitLegendKey(point) || HitLegendEntry(point) || HitLegend(point) ||
@@ -239,6 +249,7 @@ void CChartHandler::HitTestRight(POINT point)
                       HitPlotArea(point) || HitChartArea(point);
     EndHitRun();
     if (!bHit) Selection().RemoveAll();
+    if (SnapshotSelection() != before) m_pWnd->Notify(EChartChange::kSelectionChanged);
 }
 
 bool CChartHandler::HitSimple(int nKind, POINT point)

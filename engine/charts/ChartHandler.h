@@ -8,6 +8,8 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/charts/SeriesValues.h"
 #include "engine/charts/handlers/TrackingHandler.h"
@@ -239,6 +241,11 @@ protected:
     CEntityGroup m_holding{false};  // elements that keep their pixels across a mapping change
 
 private:
+    // The selected entities with their selection states: a click that changes neither tells
+    // the host nothing.
+    using SelectionSnapshot = std::vector<std::pair<const CChartEntity*, int>>;
+    SelectionSnapshot SnapshotSelection() const;
+
     struct HitRun {
         bool active = false;
         POINT point{0, 0};

@@ -63,6 +63,11 @@ void CChartWnd::SetClientSize(int nWidth, int nHeight)
 
 // ---- Data -------------------------------------------------------------------------------------
 
+void CChartWnd::Notify(EChartChange kind) const
+{
+    if (m_pServices) m_pServices->Notify(kind);
+}
+
 BOOL CChartWnd::ReadDataFile(const std::string& szFilePath, BOOL bReadFromFile)
 {
     if (bReadFromFile) return LoadDataFile(szFilePath) ? TRUE : FALSE;

@@ -6,6 +6,7 @@
 void CChartWnd::ApplyFormat(const std::vector<CElementKey>& targets, const CAppliedFormat& fmt)
 {
     m_formats.Apply(m_layers, targets, fmt, GetPaintContext());
+    Notify(EChartChange::kFormatChanged);
 }
 
 void CChartWnd::ReplayFormats(int nKind)

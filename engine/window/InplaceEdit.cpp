@@ -118,6 +118,7 @@ void CChartWnd::EndInplaceEdit()
     if (m_pEditEntity) {
         const std::string text = m_edit.GetWindowText();
         auto* pText = dynamic_cast<CTextEntity*>(m_pEditEntity);
+        const bool bChanged = pText && pText->GetText() != text;
         if (pText) pText->SetText(text);
         switch (m_nEditTarget) {
         case kKindValueAxisTitle:
@@ -142,6 +143,9 @@ void CChartWnd::EndInplaceEdit()
             pText->SetCorner2(CGePoint2d(c1.x + w * upp, c2.y));
         }
         m_pEditEntity = nullptr;
+        m_edit.Hide();
+        if (bChanged) Notify(EChartChange::kTitleEdited);
+        return;
     }
     m_edit.Hide();
 }

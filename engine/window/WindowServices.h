@@ -54,6 +54,14 @@ enum class CursorKind : int {
     Move = 5,
 };
 
+// What the end user changed, told to the host after the engine has done it.
+enum class EChartChange : int {
+    kValueDragged = 1,      // a value was dragged to a new size (the table changed)
+    kTitleEdited = 2,       // a title's text was edited in place
+    kSelectionChanged = 3,  // a click selected other elements (or none)
+    kFormatChanged = 4,     // a format dialog or a clear command changed the picture
+};
+
 class PLOTWELL_API IWindowServices {
 public:
     virtual ~IWindowServices() = default;
@@ -180,6 +188,11 @@ public:
     // neither changes wnd. Hosts without printing do nothing.
     virtual void PrintPreview(CChartWnd& wnd) { (void)wnd; }
     virtual void PrintChart(CChartWnd& wnd) { (void)wnd; }
+
+    // The end user changed the chart (after the change is done). Hosts that do not listen keep
+    // this default. A host must not rebuild or delete the chart from inside the call: the
+    // engine is still in the middle of the user's action.
+    virtual void Notify(EChartChange kind) { (void)kind; }
 
     // Resolves a web address against the host document and downloads it into a local file;
     // false (with the downloader's own messages shown) when that fails. Hosts that cannot

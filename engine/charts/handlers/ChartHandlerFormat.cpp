@@ -194,6 +194,7 @@ bool CChartHandler::FormatLegendEntry()
     if (m_pWnd->RunFormatDialog(t, r) != kIdOk) return true;
     pText->SetText(r.strName);
     m_pWnd->SetLegendName(pText->GetSeriesIndex(), r.strName);
+    m_pWnd->Notify(EChartChange::kFormatChanged);
     // The rebuild replaces this handler: nothing may run after it.
     m_pWnd->CreateChart();
     return true;
@@ -282,6 +283,7 @@ bool CChartHandler::ClearSelected()
         m_pWnd->GetFormats().DropKind(k);
     }
     if (nKind == kKindDataPoint) m_pWnd->DeleteSeries(nSeries);
+    m_pWnd->Notify(EChartChange::kFormatChanged);
 
     m_pWnd->Invalidate(true);
     // The rebuild replaces this handler: nothing may run after it.

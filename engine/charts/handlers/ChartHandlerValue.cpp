@@ -104,6 +104,7 @@ void CChartHandler::StoreValue(CChartEntity* pPoint, double dValue)
     const int i = pPoint->GetCategoryIndex();
     if (m.GetTable() && j >= 0 && j < m.m_nSeries && i >= 0 && i < m.m_nCategories)
         m.PutCell(j, i, dValue);
+    m_pWnd->Notify(EChartChange::kValueDragged);
 }
 
 void CChartHandler::AddTooltip(const std::string& text, int nWidth, int nHeight)

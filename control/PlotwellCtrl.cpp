@@ -1,0 +1,269 @@
+#include "control/PlotwellCtrl.h"
+
+#include <QMetaObject>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QResizeEvent>
+
+#include <cassert>
+
+#include "control/ChartWindow.h"
+#include "engine/window/ChartWnd.h"
+#include "ui/dialogs/AboutBox.h"
+
+namespace {
+
+CDispValue Str(const QString& s)
+{
+    return CDispValue::String(s.toStdString());
+}
+
+QString FromUtf8(const std::string& s)
+{
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+// The box's own "do nothing" answer: Cancel or No where it has them, OK otherwise.
+int QuietAnswer(unsigned type)
+{
+    switch (type & 0x0Fu) {
+    case kMbOkCancel:
+    case 0x3u:  // yes, no, cancel
+    case 0x5u:  // retry, cancel
+        return kIdCancel;
+    case kMbYesNo:
+        return kIdNo;
+    default:
+        return kIdOk;
+    }
+}
+
+}  // namespace
+
+// ---- Construction --------------------------------------------------------------------------------
+
+CPlotwellCtrl::CPlotwellCtrl(QWidget* parent)
+    : QWidget(parent),
+      m_pChartWnd(std::make_unique<CChartWnd>())
+{
+    m_pWindow = new CChartWindowWidget(m_pChartWnd.get(), this);
+    m_pWindow->setGeometry(rect());
+    m_pWindow->onNotify = [this](EChartChange kind) { QueueChange(static_cast<int>(kind)); };
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+CPlotwellCtrl::~CPlotwellCtrl()
+{
+    // The chart window goes first: it must not outlive the chart it shows.
+    delete m_pWindow;
+    m_pWindow = nullptr;
+}
+
+// ---- Window --------------------------------------------------------------------------------------
+
+void CPlotwellCtrl::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    // The chart window's own resize lays the chart out anew (margins 10, rebuild).
+    m_pWindow->setGeometry(rect());
+}
+
+void CPlotwellCtrl::paintEvent(QPaintEvent* event)
+{
+    // White where the chart window does not cover the control; the chart paints itself.
+    QPainter painter(this);
+    painter.fillRect(event->rect(), Qt::white);
+}
+
+// ---- Changes and messages ------------------------------------------------------------------------
+
+void CPlotwellCtrl::QueueChange(int kind)
+{
+    const bool bFirst = m_pendingChanges == 0;
+    m_pendingChanges |= 1u << kind;
+    if (bFirst)
+        QMetaObject::invokeMethod(
+            this, [this] { EmitPendingChanges(); }, Qt::QueuedConnection);
+}
+
+void CPlotwellCtrl::EmitPendingChanges()
+{
+    const unsigned pending = m_pendingChanges;
+    m_pendingChanges = 0;
+    const auto has = [pending](EChartChange k) { return (pending & (1u << int(k))) != 0; };
+    // In the order a user makes them: select, then drag or edit or format.
+    if (has(EChartChange::kSelectionChanged)) emit selectionChanged();
+    if (has(EChartChange::kValueDragged)) emit valueDragged();
+    if (has(EChartChange::kTitleEdited)) emit titleEdited();
+    if (has(EChartChange::kFormatChanged)) emit formatChanged();
+}
+
+void CPlotwellCtrl::SetMessageHandler(MessageHandler handler)
+{
+    m_messageHandler = std::move(handler);
+    if (m_messageHandler || m_bMessageSignals)
+        m_pWindow->messageHandler = [this](const std::string& text, const std::string& caption,
+                                           unsigned type) {
+            return RouteMessage(text, caption, type);
+        };
+    else
+        m_pWindow->messageHandler = nullptr;
+}
+
+void CPlotwellCtrl::SetMessagesAsSignals(bool bSignals)
+{
+    m_bMessageSignals = bSignals;
+    SetMessageHandler(std::move(m_messageHandler));
+}
+
+int CPlotwellCtrl::RouteMessage(const std::string& text, const std::string& caption, unsigned type)
+{
+    if (m_messageHandler) return m_messageHandler(FromUtf8(caption), FromUtf8(text), type);
+    const QString c = FromUtf8(caption);
+    const QString t = FromUtf8(text);
+    QMetaObject::invokeMethod(
+        this, [this, c, t] { emit messageRaised(c, t); }, Qt::QueuedConnection);
+    return QuietAnswer(type);
+}
+
+// ---- About box -----------------------------------------------------------------------------------
+
+void CPlotwellCtrl::ShowAboutBox()
+{
+    if (aboutBoxHook) {
+        aboutBoxHook();
+        return;
+    }
+    CDlg_AboutBox box(this);
+    box.exec();
+}
+
+// ---- Dispatch ------------------------------------------------------------------------------------
+
+CDispResult CPlotwellCtrl::Invoke(int dispid, std::span<const CDispValue> args)
+{
+    return InvokeDispatch(*this, dispid, args);
+}
+
+CDispResult CPlotwellCtrl::Invoke(std::string_view name, std::span<const CDispValue> args)
+{
+    return InvokeDispatch(*this, name, args);
+}
+
+CDispValue CPlotwellCtrl::Call(int dispid, std::initializer_list<CDispValue> args)
+{
+    CDispResult r = InvokeDispatch(*this, dispid, std::span<const CDispValue>(args));
+    assert(r.Ok());
+    return r.value;
+}
+
+bool CPlotwellCtrl::ReadDataFile(const QString& szFilePath, bool bReadFromFile)
+{
+    return Call(1, {Str(szFilePath), CDispValue::Bool(bReadFromFile)}).AsBool();
+}
+
+void CPlotwellCtrl::CreateChart()
+{
+    Call(2, {});
+}
+
+void CPlotwellCtrl::SetChartType(short nChartType)
+{
+    Call(3, {CDispValue::Short(nChartType)});
+}
+
+void CPlotwellCtrl::SetSelectedLegendItem(const QString& ItemName)
+{
+    Call(4, {Str(ItemName)});
+}
+
+bool CPlotwellCtrl::SetLegendItem(short nIndex, const QString& ItemName)
+{
+    return Call(5, {CDispValue::Short(nIndex), Str(ItemName)}).AsBool();
+}
+
+bool CPlotwellCtrl::SetDataVal(short row, short col, double value)
+{
+    return Call(6, {CDispValue::Short(row), CDispValue::Short(col), CDispValue::Double(value)})
+        .AsBool();
+}
+
+void CPlotwellCtrl::SetRowsAndCols(short series, short amount)
+{
+    Call(7, {CDispValue::Short(series), CDispValue::Short(amount)});
+}
+
+void CPlotwellCtrl::SetChartTitle(const QString& strChartTitle)
+{
+    Call(8, {Str(strChartTitle)});
+}
+
+void CPlotwellCtrl::SetDataAxisLabel(const QString& strDataAxisLabel)
+{
+    Call(9, {Str(strDataAxisLabel)});
+}
+
+void CPlotwellCtrl::SetSortAxisLabel(const QString& strSortAxisLabel)
+{
+    Call(10, {Str(strSortAxisLabel)});
+}
+
+void CPlotwellCtrl::SetChartShowLegend(bool bShowLegend)
+{
+    Call(11, {CDispValue::Bool(bShowLegend)});
+}
+
+void CPlotwellCtrl::SetShow(int nItems, bool bShow)
+{
+    Call(12, {CDispValue::Long(nItems), CDispValue::Bool(bShow)});
+}
+
+bool CPlotwellCtrl::SetSortAxisSign(short nIndex, const QString& ItemName)
+{
+    return Call(13, {CDispValue::Short(nIndex), Str(ItemName)}).AsBool();
+}
+
+void CPlotwellCtrl::SetChartRgnBck(int rgbColor)
+{
+    Call(14, {CDispValue::Long(rgbColor)});
+}
+
+void CPlotwellCtrl::SetDrawRgnBck(int rgbColor)
+{
+    Call(15, {CDispValue::Long(rgbColor)});
+}
+
+bool CPlotwellCtrl::SetDataSeriesClr(short nIndex, int rgbColor)
+{
+    return Call(16, {CDispValue::Short(nIndex), CDispValue::Long(rgbColor)}).AsBool();
+}
+
+void CPlotwellCtrl::ChartType()
+{
+    Call(18, {});
+}
+
+void CPlotwellCtrl::ChartOption()
+{
+    Call(19, {});
+}
+
+void CPlotwellCtrl::PrintPreview()
+{
+    Call(20, {});
+}
+
+void CPlotwellCtrl::PrintChart()
+{
+    Call(21, {});
+}
+
+void CPlotwellCtrl::SaveAsPicture()
+{
+    Call(22, {});
+}
+
+void CPlotwellCtrl::AboutBox()
+{
+    Call(kDispidAboutBox, {});
+}
