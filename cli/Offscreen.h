@@ -76,6 +76,9 @@ public:
     void PrintChart(CChartWnd& wnd) override;
     void PrintPreview(CChartWnd& wnd) override;
 
+    // The control's about box, answered and recorded like a dialog (cli/OffscreenAbout.cpp).
+    void RunAboutBox();
+
     void QueueAnswer(CDialogAnswer answer) { m_answers.push_back(std::move(answer)); }
     // The first error a dialog met since the last call, if any.
     std::optional<CScriptError> TakeDialogError();

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "cli/Scene.h"
+#include "control/Dispatch.h"
 #include "control/PictureWriter.h"
 #include "engine/charts/ChartHandler.h"
 #include "engine/window/ChartPaint.h"
@@ -18,110 +19,66 @@ namespace {
 constexpr UINT kMkLButton = 0x0001;
 constexpr UINT kMkRButton = 0x0002;
 
-// Argument types of the dispatch interface: S string, B BOOL, I short, L long, D double.
-struct CMethod {
-    const char* name;
-    const char* params;
-    bool hasResult;
-    // Null when the feature behind the method is not built yet.
-    std::function<BOOL(CChartWnd&, const std::vector<CScriptToken>&)> call;
-};
-
 short Short(const CScriptToken& t)
 {
     return static_cast<short>(*ScriptInteger(t));
 }
-DWORD Long(const CScriptToken& t)
+
+// A long argument: a signed 32-bit number, or its bits written as 0x80000000 to 0xFFFFFFFF
+// (colours and flag words).
+std::int32_t Long(const CScriptToken& t)
 {
-    return static_cast<DWORD>(*ScriptInteger(t));
-}
-BOOL Bool(const CScriptToken& t)
-{
-    return *ScriptBool(t) ? TRUE : FALSE;
-}
-double Double(const CScriptToken& t)
-{
-    return *ScriptDouble(t);
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(*ScriptInteger(t)));
 }
 
-const std::vector<CMethod>& Methods()
-{
-    using A = const std::vector<CScriptToken>&;
-    static const std::vector<CMethod> table = {
-        {"ReadDataFile", "SB", true,
-         [](CChartWnd& w, A a) { return w.ReadDataFile(a[0].text, Bool(a[1])); }},
-        {"CreateChart", "", false, [](CChartWnd& w, A) { return w.CreateChart(), TRUE; }},
-        {"SetChartType", "I", false,
-         [](CChartWnd& w, A a) { return w.SetChartType(Short(a[0])), TRUE; }},
-        {"SetSelectedLegendItem", "S", false,
-         [](CChartWnd& w, A a) { return w.SetSelectedLegendItem(a[0].text), TRUE; }},
-        {"SetLegendItem", "IS", true,
-         [](CChartWnd& w, A a) { return w.SetLegendItem(Short(a[0]), a[1].text); }},
-        {"SetDataVal", "IID", true,
-         [](CChartWnd& w, A a) { return w.SetDataVal(Short(a[0]), Short(a[1]), Double(a[2])); }},
-        {"SetRowsAndCols", "II", false,
-         [](CChartWnd& w, A a) { return w.SetRowsAndCols(Short(a[0]), Short(a[1])), TRUE; }},
-        {"SetChartTitle", "S", false,
-         [](CChartWnd& w, A a) { return w.SetChartTitle(a[0].text), TRUE; }},
-        {"SetDataAxisLabel", "S", false,
-         [](CChartWnd& w, A a) { return w.SetDataAxisLabel(a[0].text), TRUE; }},
-        {"SetSortAxisLabel", "S", false,
-         [](CChartWnd& w, A a) { return w.SetSortAxisLabel(a[0].text), TRUE; }},
-        {"SetChartShowLegend", "B", false,
-         [](CChartWnd& w, A a) { return w.SetChartShowLegend(Bool(a[0])), TRUE; }},
-        {"SetShow", "LB", false,
-         [](CChartWnd& w, A a) { return w.SetShow(Long(a[0]), Bool(a[1])), TRUE; }},
-        {"SetSortAxisSign", "IS", true,
-         [](CChartWnd& w, A a) { return w.SetSortAxisSign(Short(a[0]), a[1].text); }},
-        {"SetChartRgnBck", "L", false,
-         [](CChartWnd& w, A a) { return w.SetChartRgnBck(Long(a[0])), TRUE; }},
-        {"SetDrawRgnBck", "L", false,
-         [](CChartWnd& w, A a) { return w.SetDrawRgnBck(Long(a[0])), TRUE; }},
-        {"SetDataSeriesClr", "IL", true,
-         [](CChartWnd& w, A a) { return w.SetDataSeriesClr(Short(a[0]), Long(a[1])); }},
-        {"ChartType", "", false, [](CChartWnd& w, A) { return w.ChartType(), TRUE; }},
-        {"ChartOption", "", false, [](CChartWnd& w, A) { return w.ChartOption(), TRUE; }},
-        {"PrintPreview", "", false, [](CChartWnd& w, A) { return w.PrintPreview(), TRUE; }},
-        {"PrintChart", "", false, [](CChartWnd& w, A) { return w.PrintChart(), TRUE; }},
-        {"SaveAsPicture", "", false, [](CChartWnd& w, A) { return w.SaveAsPicture(), TRUE; }},
-        {"AboutBox", "", false, nullptr},
-    };
-    return table;
-}
-
-const CMethod* FindMethod(const std::string& name)
-{
-    for (const auto& m : Methods())
-        if (name == m.name) return &m;
-    return nullptr;
-}
-
-std::optional<std::string> CheckArg(char type, const CScriptToken& t)
+std::optional<std::string> CheckArg(EDispType type, const CScriptToken& t)
 {
     switch (type) {
-    case 'S':
+    case EDispType::kString:
         if (!t.quoted) return "expected a string in double quotes, got " + t.text;
         return std::nullopt;
-    case 'B':
+    case EDispType::kBool:
         if (!ScriptBool(t)) return "expected a boolean (0, 1, TRUE or FALSE), got " + t.text;
         return std::nullopt;
-    case 'I': {
+    case EDispType::kShort: {
         auto v = ScriptInteger(t);
         if (!v || *v < -32768 || *v > 32767)
             return "expected a short integer (-32768 to 32767), got " + t.text;
         return std::nullopt;
     }
-    case 'L': {
+    case EDispType::kLong: {
         auto v = ScriptInteger(t);
         if (!v || *v < std::numeric_limits<std::int32_t>::min() || *v > 0xFFFFFFFFll)
             return "expected a long integer, got " + t.text;
         return std::nullopt;
     }
-    case 'D':
+    case EDispType::kDouble:
         if (!ScriptDouble(t)) return "expected a number, got " + t.text;
         return std::nullopt;
+    case EDispType::kEmpty:
+        break;
     }
     return "bad parameter type";
+}
+
+// A checked token as the value of its parameter's type.
+CDispValue ArgValue(EDispType type, const CScriptToken& t)
+{
+    switch (type) {
+    case EDispType::kString:
+        return CDispValue::String(t.text);
+    case EDispType::kBool:
+        return CDispValue::Bool(*ScriptBool(t));
+    case EDispType::kShort:
+        return CDispValue::Short(Short(t));
+    case EDispType::kLong:
+        return CDispValue::Long(Long(t));
+    case EDispType::kDouble:
+        return CDispValue::Double(*ScriptDouble(t));
+    case EDispType::kEmpty:
+        break;
+    }
+    return {};
 }
 
 // Directive signatures: integer argument counts (min, max), or a single string.
@@ -272,24 +229,19 @@ bool CScriptRunner::Validate(const std::vector<CScriptStatement>& script, CScrip
             }
             continue;
         }
-        const CMethod* m = FindMethod(st.name);
+        const CDispMember* m = FindDispMember(st.name);
         if (!m) {
             err = {st.line, "unknown method " + st.name};
             return false;
         }
-        if (!m->call) {
-            err = {st.line, st.name + " is not available: the dialogs, printing and export behind "
-                                      "it are not built yet"};
-            return false;
-        }
-        size_t want = std::char_traits<char>::length(m->params);
+        const size_t want = m->params.size();
         if (st.args.size() != want) {
             err = {st.line, st.name + " takes " + std::to_string(want) + " argument" +
                                 (want == 1 ? "" : "s") + ", got " + std::to_string(st.args.size())};
             return false;
         }
         for (size_t i = 0; i < want; ++i)
-            if (auto why = CheckArg(m->params[i], st.args[i])) {
+            if (auto why = CheckArg(m->params[i].type, st.args[i])) {
                 err = {st.line, st.name + " argument " + std::to_string(i + 1) + ": " + *why};
                 return false;
             }
@@ -322,13 +274,20 @@ std::string CScriptRunner::ScriptRelative(const std::string& path) const
 bool CScriptRunner::RunStatement(const CScriptStatement& st, CScriptError& err, std::ostream& out)
 {
     if (st.name[0] == '@') return RunDirective(st, err);
-    const CMethod* m = FindMethod(st.name);
-    std::vector<CScriptToken> args = st.args;
+    const CDispMember* m = FindDispMember(st.name);
+    std::vector<CDispValue> args;
+    for (size_t i = 0; i < m->params.size(); ++i)
+        args.push_back(ArgValue(m->params[i].type, st.args[i]));
     // Data files named by a script are found beside the script.
-    if (st.name == "ReadDataFile" && *ScriptBool(args[1]))
-        args[0].text = ScriptRelative(args[0].text);
-    BOOL r = m->call(*m_wnd, args);
-    if (m->hasResult) out << st.name << " -> " << (r ? "TRUE" : "FALSE") << "\n";
+    if (m->dispid == 1 && args[1].AsBool())
+        args[0] = CDispValue::String(ScriptRelative(args[0].AsString()));
+    const CDispResult r = InvokeDispatch(*this, m->dispid, args);
+    if (!r.Ok()) {
+        err = {st.line, r.message};
+        return false;
+    }
+    if (m->result == EDispType::kBool)
+        out << st.name << " -> " << (r.value.AsBool() ? "TRUE" : "FALSE") << "\n";
     return true;
 }
 

@@ -9,6 +9,7 @@
 
 #include "cli/Offscreen.h"
 #include "cli/Script.h"
+#include "control/Dispatch.h"
 
 class CChartWnd;
 
@@ -20,10 +21,12 @@ std::string PictureFormatOf(const std::string& path);
 bool RenderPicture(CChartWnd& wnd, int width, int height, bool bWindow, const std::string& format,
                    std::vector<std::uint8_t>& bytes);
 
-class CScriptRunner {
+// Calls go through the control's dispatch table, acting on this runner's chart window; the
+// about box opens offscreen and is answered like the other dialogs.
+class CScriptRunner : public IDispatchTarget {
 public:
     CScriptRunner(int width, int height, std::string scriptDir);
-    ~CScriptRunner();
+    ~CScriptRunner() override;
 
     // Checks every statement (names, argument counts and types, features) before anything runs.
     bool Validate(const std::vector<CScriptStatement>& script, CScriptError& err) const;
@@ -40,6 +43,8 @@ public:
     bool Commit(std::string& failedPath);
 
     CChartWnd& Window() { return *m_wnd; }
+    CChartWnd& DispatchChart() override { return *m_wnd; }
+    void ShowAboutBox() override { m_svc.RunAboutBox(); }
     COffscreenServices& Services() { return m_svc; }
 
 private:

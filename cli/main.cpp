@@ -1,6 +1,7 @@
 // plotwell: the chart control from the command line.
 //   plotwell render DATAFILE [--type N] [--size WxH] [--show FLAGS] --out FILE
 //   plotwell run SCRIPT [--size WxH] [--scene FILE] [--picture FILE] [--dialogs DIR]
+//   plotwell describe
 //   plotwell --help
 #include <QApplication>
 #include <cerrno>
@@ -16,6 +17,7 @@
 #include "cli/Runner.h"
 #include "cli/Scene.h"
 #include "cli/Usage.h"
+#include "control/Dispatch.h"
 #include "engine/window/ChartPaint.h"
 #include "engine/window/ChartWnd.h"
 
@@ -205,6 +207,11 @@ int main(int argc, char** argv)
     std::string cmd = argv[1];
     if (cmd == "--help" || cmd == "-h" || cmd == "help") {
         std::fputs(HelpText().c_str(), stdout);
+        return 0;
+    }
+    if (cmd == "describe") {
+        if (argc > 2) return Usage("describe takes no arguments");
+        std::fputs(DescribeDispatchJson().c_str(), stdout);
         return 0;
     }
     // A widget application: dialogs may open while a script runs.

@@ -9,6 +9,7 @@
 
 #include "cli/Runner.h"
 #include "cli/Scene.h"
+#include "control/Dispatch.h"
 
 namespace {
 struct RunResult {
@@ -126,7 +127,8 @@ TEST(Runner, ValidationRejectsBadStatementsBeforeRunning)
         {"SetDataVal 1 70000 1\n", 1, "short"},
         {"SetChartTitle title\n", 1, "double quotes"},
         {"SetShow 0x10000 maybe\n", 1, "boolean"},
-        {"AboutBox\n", 1, "not built"},
+        {"AboutBox 1\n", 1, "takes 0 arguments, got 1"},
+        {"SetShow 0x100000000 1\n", 1, "long"},
         {"@command 100\n", 1, "32768 to 32789"},
         {"@size 0 10\n", 1, "positive"},
         {"@picture \"out.gif\"\n", 1, ".png, .bmp, .svg or .pdf"},
@@ -145,6 +147,67 @@ TEST(Runner, ValidationRejectsBadStatementsBeforeRunning)
         EXPECT_NE(r.err.reason.find(c.reasonPart), std::string::npos)
             << c.text << " -> " << r.err.reason;
     }
+}
+
+TEST(Runner, AboutBoxOpensAsADialogAndClosesOnItsAnswer)
+{
+    struct Case {
+        const char* script;
+        bool ok;  // closed with its button
+        const char* errorPart;
+    } cases[] = {
+        {"@answer \"关于Tabrix Chart控件\"\nAboutBox\n", true, nullptr},
+        {"AboutBox\n", false, nullptr},  // nothing queued: closed at once
+        {"@answer \"关于Tabrix Chart控件\" cancel\nAboutBox\n", false, nullptr},
+        {"@answer \"关于Tabrix Chart控件\" text=x\nAboutBox\n", false, "no key text"},
+        {"@answer 图例格式\nAboutBox\n", false, "\"关于Tabrix Chart控件\" opened"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        RunResult r = RunText(c.script);
+        if (c.errorPart) {
+            EXPECT_FALSE(r.ok);
+            EXPECT_NE(r.err.reason.find(c.errorPart), std::string::npos) << r.err.reason;
+        } else
+            ASSERT_TRUE(r.ok) << r.err.reason;
+        const QJsonArray dialogs = r.scene["dialogs"].toArray();
+        ASSERT_EQ(dialogs.size(), 1);
+        EXPECT_EQ(dialogs[0].toObject()["caption"].toString(),
+                  QString::fromUtf8("关于Tabrix Chart控件"));
+        EXPECT_EQ(dialogs[0].toObject()["result"].toString(), c.ok ? "ok" : "cancel");
+    }
+}
+
+TEST(Runner, CallsGoThroughTheControlsDispatchTable)
+{
+    // Every member of the table is a script statement, and nothing else is.
+    for (const CDispMember& m : DispatchTable()) {
+        std::string line = m.name;
+        for (const CDispParam& p : m.params) {
+            switch (p.type) {
+            case EDispType::kString:
+                line += " \"x\"";
+                break;
+            case EDispType::kBool:
+                line += " TRUE";
+                break;
+            case EDispType::kDouble:
+                line += " 1.5";
+                break;
+            default:
+                line += " 1";
+                break;
+            }
+        }
+        std::vector<CScriptStatement> st;
+        CScriptError err;
+        CScriptRunner runner(800, 600, PLOTWELL_EXAMPLES);
+        EXPECT_TRUE(ParseScript(line + "\n", st, err) && runner.Validate(st, err))
+            << line << ": " << err.reason;
+    }
+    RunResult r = RunText("SetShow 0xFFFFFFFF 0\nSetShow 0x10000 1\nSetChartRgnBck 0x00FF8040\n");
+    ASSERT_TRUE(r.ok) << r.err.reason;
+    EXPECT_EQ(r.scene["show"].toDouble(), double(0x10000));
 }
 
 // The sample chart at 800 x 600: its first column spans pixels (155..183, 362..516) and the chart

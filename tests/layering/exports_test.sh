@@ -3,7 +3,8 @@
 # Usage: exports_test.sh LIBRARY
 set -euo pipefail
 symbols=$(nm -D --defined-only -C "$1")
-for wanted in 'CChartWnd::CreateChart' 'CChartWindowWidget::CChartWindowWidget'; do
+for wanted in 'CChartWnd::CreateChart' 'CChartWindowWidget::CChartWindowWidget' \
+    'CPlotwellCtrl::CPlotwellCtrl' 'CPlotwellCtrl::staticMetaObject' 'InvokeDispatch' 'pw_create' 'pw_call'; do
   grep -qF "$wanted" <<<"$symbols" || { echo "not exported: $wanted"; exit 1; }
 done
 for hidden in 'CChartFrame::' 'CRectEntity::' 'CDataFileReader::' 'CRecordingDC::'; do
