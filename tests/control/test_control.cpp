@@ -108,6 +108,7 @@ TEST(ControlShell, PaintsWhiteWhereTheChartWindowIsNot)
     s.Chart().CreateChart();
     QApplication::processEvents();
     EXPECT_EQ(PixelAt(s.ctrl, 5, 5), QColor(255, 0, 0));
+    s.ctrl.grab().save(QString(CONTROL_SHOT_DIR) + "/control.png");
     // With the chart window narrowed, the control's own area shows white.
     s.ctrl.ChartWindow()->setGeometry(0, 0, 200, 300);
     QApplication::processEvents();
@@ -115,6 +116,7 @@ TEST(ControlShell, PaintsWhiteWhereTheChartWindowIsNot)
     EXPECT_EQ(shot.pixelColor(5, 5), QColor(255, 0, 0));
     EXPECT_EQ(shot.pixelColor(300, 150), QColor(Qt::white));
     EXPECT_EQ(shot.pixelColor(439, 299), QColor(Qt::white));
+    shot.save(QString(CONTROL_SHOT_DIR) + "/control_narrowed.png");
     // Hidden altogether: all white.
     s.ctrl.ChartWindow()->hide();
     EXPECT_EQ(PixelAt(s.ctrl, 5, 5), QColor(Qt::white));
