@@ -12,6 +12,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include "control/Dispatch.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -252,6 +254,27 @@ TEST(Program, HelpGoesToStandardOutputWithTypesAndFlags)
     Program p = RunPlotwell("draw x");
     EXPECT_TRUE(p.out.empty()) << p.out;
     EXPECT_NE(p.err.find("usage: plotwell"), std::string::npos) << p.err;
+}
+
+TEST(Program, DescribePrintsTheDispatchTableAsJson)
+{
+    Program p = RunPlotwell("describe");
+    ASSERT_EQ(p.status, 0) << p.err;
+    EXPECT_TRUE(p.err.empty()) << p.err;
+    QJsonParseError error{};
+    const QJsonObject root =
+        QJsonDocument::fromJson(QByteArray::fromStdString(p.out), &error).object();
+    ASSERT_EQ(error.error, QJsonParseError::NoError) << p.out;
+    const QJsonArray methods = root["dispatch"].toObject()["methods"].toArray();
+    ASSERT_EQ(methods.size(), qsizetype(DispatchTable().size()));
+    // Generated from the table the scripts use, member by member.
+    for (qsizetype i = 0; i < methods.size(); ++i) {
+        const CDispMember& m = DispatchTable()[size_t(i)];
+        EXPECT_EQ(methods[i].toObject()["dispid"].toInt(), m.dispid);
+        EXPECT_EQ(methods[i].toObject()["name"].toString(), m.name);
+        EXPECT_EQ(methods[i].toObject()["params"].toArray().size(), qsizetype(m.params.size()));
+    }
+    EXPECT_EQ(RunPlotwell("describe extra").status, 2);
 }
 
 TEST(Program, AnswersNoDialogTookAreNoError)
