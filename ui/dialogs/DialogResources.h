@@ -11,6 +11,16 @@ enum : int {
     kDlgAreaPane = 260,
     kDlgFontPage = 261,
     kDlgLegendItemTitlePage = 265,
+
+    // chart wizard, gallery, chart options and its pages
+    kDlgChartWizard = 248,
+    kDlgOptionTitle = 251,
+    kDlgOptionAxis = 252,
+    kDlgOptionGridLine = 253,
+    kDlgOptionLegend = 254,
+    kDlgOptionDataSign = 255,
+    kDlgChartOption = 256,
+    kDlgChartTypePage = 266,
 };
 
 // Control ids.
@@ -47,6 +57,32 @@ enum : int {
 
     // legend item name page
     kIdcLegendItemName = 258,
+
+    // chart wizard
+    kIdcWizardNext = 3,
+    kIdcWizardBack = 4,
+    kIdcWizardPlaceholder = 204,
+
+    // gallery page: the family list, the six places of the subtype buttons, the description
+    kIdcFamilyList = 202,
+    kIdcTypePlace1 = 203,  // .. 208
+    kIdcTypeDescription = 209,
+
+    // chart-options dialog
+    kIdcOptionPages = 224,
+    kIdcOptionPreview = 225,
+
+    // option pages
+    kIdcChartTitleEdit = 216,
+    kIdcCategoryTitleEdit = 217,
+    kIdcValueTitleEdit = 218,
+    kIdcCategoryAxisCheck = 217,
+    kIdcValueAxisCheck = 218,
+    kIdcCategoryGridCheck = 220,
+    kIdcValueGridCheck = 222,
+    kIdcLegendCheck = 221,
+    kIdcDataLabelsNone = 223,
+    kIdcDataLabelsValue = 224,
 };
 
 // The template of a resource; null for an unknown one.
