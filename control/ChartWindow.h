@@ -86,6 +86,9 @@ public:
     // The Qt format dialogs and file dialog, modal over this window.
     int RunFormatDialog(const CFormatTransfer& in, CFormatResult& out) override;
     bool GetOpenFilePath(const std::vector<std::string>& filters, std::string& path) override;
+    // The chart wizard and the chart-options dialog, modal over this window.
+    int RunChartWizard(int nChartType, int& nChosenType) override;
+    int RunChartOptions(CChartOptions& opts) override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -194,7 +194,8 @@ const CDialogTemplate kTemplates[] = {
     {kDlgLegendItemTitlePage, "图例项名称", 285, 210, kFace, kPoints, kLegendItemTitleControls},
 
     {kDlgChartWizard, "图表向导", 233, 215, kSystemFace, 10, kChartWizardControls},
-    {kDlgChartTypePage, "标准类型", 288, 218, kSystemFace, 10, kChartTypePageControls},
+    // The page's font is smaller than the wizard's, so that what it holds fits the wizard's sheet.
+    {kDlgChartTypePage, "标准类型", 288, 218, kSystemFace, 7, kChartTypePageControls},
     {kDlgChartOption, "图表选项", 387, 202, kFace, kPoints, kChartOptionControls},
     {kDlgOptionTitle, "标题", 183, 150, kFace, kPoints, kOptionTitleControls},
     {kDlgOptionAxis, "坐标轴", 183, 150, kFace, kPoints, kOptionAxisControls},
