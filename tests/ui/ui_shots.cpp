@@ -14,9 +14,9 @@
 #include "ui/dialogs/ChartTypePage.h"
 #include "ui/dialogs/ChartWizardDialog.h"
 #include "ui/dialogs/ColorPicker.h"
-#include "ui/dialogs/GalleryPictures.h"
 #include "ui/dialogs/FormatDialog.h"
 #include "ui/dialogs/FormatPanes.h"
+#include "ui/dialogs/GalleryPictures.h"
 #include "ui/dialogs/LineSampleCombo.h"
 #include "ui/dialogs/PatternPage.h"
 
@@ -134,7 +134,8 @@ int main(int argc, char** argv)
         for (int page = 0; page < dlg.Sheet().GetPageCount(); ++page) {
             dlg.Sheet().SetActivePage(page);
             QApplication::processEvents();
-            if (dlg.grab().save(QStringLiteral("%1/options-%2-page%3.png").arg(dir).arg(type).arg(page)))
+            if (dlg.grab().save(
+                    QStringLiteral("%1/options-%2-page%3.png").arg(dir).arg(type).arg(page)))
                 ++written;
         }
     }
