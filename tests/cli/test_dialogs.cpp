@@ -222,7 +222,7 @@ TEST(Dialogs, ADialogErrorStopsTheRunAfterTheStatement)
     Session s("@answer file cancel\n");
     EXPECT_EQ(s.Format(), kIdCancel);
     // Whatever opens later in the same statement is cancelled without taking an answer.
-    s.runner.Services().QueueAnswer({7, false, kFakeCaption, {{"name", "y"}}, true, ""});
+    s.runner.Services().QueueAnswer({7, false, kFakeCaption, {{"name", "y"}}, true, "ok", ""});
     EXPECT_EQ(s.Format(), kIdCancel);
     std::vector<CScriptStatement> st;
     CScriptError err;
