@@ -23,6 +23,16 @@ struct CDialogAnswer {
     std::string path;  // file, print and preview answers: the path chosen
 };
 
+// The chart-options preview as it stood when its dialog closed.
+struct CRecordedPreview {
+    int chartType = 0;
+    std::uint32_t show = 0;
+    std::string chartTitle;
+    std::string valueTitle;
+    std::string categoryTitle;
+    std::vector<int> kinds;  // element kinds present, sorted
+};
+
 // A dialog as it opened and closed. File dialogs have the caption "file".
 struct CRecordedDialog {
     bool file = false;
@@ -33,6 +43,11 @@ struct CRecordedDialog {
     bool ok = false;
     std::string path;               // file dialogs closed with a path
     std::vector<std::uint8_t> png;  // its picture as it opened, when asked for
+    // The button that closed it when it is not just ok or cancel (the wizard: "finish", "next",
+    // "cancel"); empty otherwise.
+    std::string closing;
+    bool hasPreview = false;  // the chart-options dialog
+    CRecordedPreview preview;
 };
 
 // Reads an @answer statement:

@@ -62,6 +62,10 @@ public:
     int RunFormatDialog(const CFormatTransfer& in, CFormatResult& out) override;
     // Takes the first queued answer, which must be a file answer.
     bool GetOpenFilePath(const std::vector<std::string>& filters, std::string& path) override;
+    // The chart wizard and the chart options, answered and recorded as the format dialogs are;
+    // the wizard closes with the answer's word (finish or ok, next, cancel).
+    int RunChartWizard(int nChartType, int& nChosenType) override;
+    int RunChartOptions(CChartOptions& opts) override;
 
     // Picture export and printing (cli/OffscreenOutputs.cpp). The picture-size dialog is
     // answered like a format dialog ("图像尺寸", keys size, width, height); Save As takes a file
@@ -102,6 +106,10 @@ public:
     std::optional<CScriptError> m_dialogError;
 
 private:
+    // Applies the answer's pairs through the dialog's widgets; false (error set) on the first
+    // value the dialog refuses.
+    bool ApplyAnswer(IAnswerableDialog& dlg, const CDialogAnswer& answer,
+                     const std::string& caption);
     // Takes the first queued answer for a dialog of that caption ("file" for file dialogs);
     // false when none is queued or (with the error set) when it answers another dialog.
     bool TakeAnswer(const std::string& caption, CDialogAnswer& answer);

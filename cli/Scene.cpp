@@ -110,8 +110,21 @@ void WriteDialog(CJsonWriter& w, const CRecordedDialog& d)
         for (const auto& [key, value] : d.shown) w.Key(key).String(value);
         w.EndObject();
     }
-    w.Key("result").String(d.ok ? "ok" : "cancel");
+    w.Key("result").String(!d.closing.empty() ? d.closing : d.ok ? "ok" : "cancel");
     if (d.file && d.ok) w.Key("path").String(d.path);
+    if (d.hasPreview) {
+        const CRecordedPreview& p = d.preview;
+        w.Key("preview").BeginObject();
+        w.Key("chartType").Int(p.chartType);
+        w.Key("show").Int(static_cast<long long>(p.show));
+        w.Key("chartTitle").String(p.chartTitle);
+        w.Key("valueTitle").String(p.valueTitle);
+        w.Key("categoryTitle").String(p.categoryTitle);
+        w.Key("kinds").BeginArray();
+        for (int k : p.kinds) w.Int(k);
+        w.EndArray();
+        w.EndObject();
+    }
     w.EndObject();
 }
 

@@ -19,6 +19,8 @@
 #include "platform/qt_fonts.h"
 #include "platform/qt_painter_dc.h"
 #include "ui/dialogs/AnswerableDialog.h"
+#include "ui/dialogs/ChartOptionDialog.h"
+#include "ui/dialogs/ChartWizardDialog.h"
 #include "ui/dialogs/FileDialogs.h"
 
 namespace {
@@ -408,6 +410,16 @@ int CChartWindowWidget::RunFormatDialog(const CFormatTransfer& in, CFormatResult
     if (!pDialog || pDialog->Dialog().exec() != QDialog::Accepted) return kIdCancel;
     pDialog->ReadResult(out);
     return kIdOk;
+}
+
+int CChartWindowWidget::RunChartWizard(int nChartType, int& nChosenType)
+{
+    return ExecChartWizard(nChartType, nChosenType, this);
+}
+
+int CChartWindowWidget::RunChartOptions(CChartOptions& opts)
+{
+    return ExecChartOptions(opts, this);
 }
 
 bool CChartWindowWidget::GetOpenFilePath(const std::vector<std::string>& filters, std::string& path)

@@ -102,6 +102,9 @@ public:
                           int nHeight) override;
     void PrintPreview(CChartWnd& wnd) override;
     void PrintChart(CChartWnd& wnd) override;
+    // The chart wizard and the chart-options dialog, modal over this window.
+    int RunChartWizard(int nChartType, int& nChosenType) override;
+    int RunChartOptions(CChartOptions& opts) override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

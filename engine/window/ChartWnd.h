@@ -180,6 +180,12 @@ public:
     // The chart-options dialog seeded from the elements that exist now; OK copies the preview's
     // titles and display flags back and rebuilds.
     void ChartOption();
+    // The wizard's "下一步": without a value table a message and no change; otherwise the
+    // options dialog for the chosen type, whose OK gives this window the type, the preview's
+    // titles and display flags.
+    void ChartWizardNext(int nChosenType);
+    // The three titles and the display flags of other (an options dialog's preview).
+    void TakeTitlesAndFlags(const CChartWnd& other);
     void PrintPreview();
     void PrintChart();
     // Picture size, Save As, then the chart built at that size is written and rebuilt for the

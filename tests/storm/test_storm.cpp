@@ -41,6 +41,7 @@
 #include "engine/window/ChartWnd.h"
 #include "platform/qt_fonts.h"
 #include "ui/dialogs/AnswerableDialog.h"
+#include "ui/dialogs/ChartWizardDialog.h"
 
 namespace {
 
@@ -172,9 +173,13 @@ private:
             Note("  " + key + "=" + value);
             (void)answerable->Answer(key, value, error);
         }
+        auto* wizard = dynamic_cast<CDlg_ChartWizard*>(dialog);
         if (m_rng() % 3 == 0)
             answerable->PressCancel();
-        else
+        else if (wizard && m_rng() % 2 == 0) {
+            Note("  next");
+            wizard->PressNext();
+        } else
             answerable->PressOk();
     }
     std::string RandomValue(const std::string& key)
@@ -191,6 +196,13 @@ private:
         if (key == "strikeout" || key == "underline") return pick({"0", "1"});
         if (key == "face") return pick({"宋体", "DejaVu Sans", "No Such Face", ""});
         if (key == "name") return pick({"", "North", "一二三", "a\tb"});
+        if (key == "family") return std::to_string(m_rng() % 7);
+        if (key == "subtype") return std::to_string(m_rng() % 8);
+        if (key == "chartTitle" || key == "valueTitle" || key == "categoryTitle")
+            return pick({"", "Sales", "一二三", "a\nb"});
+        if (key == "categoryAxis" || key == "valueAxis" || key == "valueGridlines" ||
+            key == "categoryGridlines" || key == "legend" || key == "dataLabels")
+            return pick({"0", "1", "2"});
         char rgb[8];
         std::snprintf(rgb, sizeof(rgb), "#%06X", static_cast<unsigned>(m_rng() % 0x1000000u));
         return rgb;

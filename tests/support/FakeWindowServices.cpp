@@ -115,6 +115,8 @@ void FakeWindowServices::Clear()
     downloads.clear();
     formatDialogs.clear();
     fileDialogs.clear();
+    wizardTypes.clear();
+    optionsDialogs.clear();
     captureCount = releaseCount = 0;
     editorShows.clear();
     editorHides = updateWindowCount = clientDCReleases = 0;
@@ -130,6 +132,34 @@ int FakeWindowServices::RunFormatDialog(const CFormatTransfer& in, CFormatResult
     const FormatAnswer a = formatAnswers.front();
     formatAnswers.pop_front();
     if (a.result == kIdOk) out = a.values;
+    return a.result;
+}
+
+int FakeWindowServices::RunChartWizard(int nChartType, int& nChosenType)
+{
+    wizardTypes.push_back(nChartType);
+    if (wizardAnswers.empty()) return kIdCancel;
+    const WizardAnswer a = wizardAnswers.front();
+    wizardAnswers.pop_front();
+    if (a.result != kIdCancel) nChosenType = a.nChosenType;
+    return a.result;
+}
+
+int FakeWindowServices::RunChartOptions(CChartOptions& opts)
+{
+    opts.InitDialog();
+    OptionsOpened rec;
+    rec.nChartType = opts.GetChartType();
+    rec.pages = opts.GetPages();
+    rec.fields = opts.Fields();
+    rec.previewShow = opts.Preview().GetShow();
+    rec.previewChartTitle = opts.Preview().GetChartTitle();
+    rec.previewType = opts.Preview().GetChartType();
+    optionsDialogs.push_back(rec);
+    if (optionsAnswers.empty()) return kIdCancel;
+    const OptionsAnswer a = optionsAnswers.front();
+    optionsAnswers.pop_front();
+    if (a.act) a.act(opts);
     return a.result;
 }
 

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/window/ChartOptions.h"
 #include "engine/window/WindowServices.h"
 
 class FakeWindowServices : public IWindowServices {
@@ -42,10 +43,35 @@ public:
     std::deque<FormatAnswer> formatAnswers;
     // File dialogs: the next chosen paths (nullopt: Cancel; Cancel when empty).
     std::deque<std::optional<std::string>> fileAnswers;
+    // Chart wizard: the next closings with the gallery's choice (Cancel when empty).
+    struct WizardAnswer {
+        int result = kIdOk;
+        int nChosenType = 1;
+    };
+    std::deque<WizardAnswer> wizardAnswers;
+    // Chart options: the next closings (Cancel when empty); act runs on the open dialog first,
+    // as the user's work on the pages.
+    struct OptionsAnswer {
+        int result = kIdOk;
+        std::function<void(CChartOptions&)> act;
+    };
+    std::deque<OptionsAnswer> optionsAnswers;
 
     // ---- Record -------------------------------------------------------------------------------
     std::vector<CFormatTransfer> formatDialogs;         // what every format dialog was seeded with
     std::vector<std::vector<std::string>> fileDialogs;  // the filters of every file dialog
+    std::vector<int> wizardTypes;                       // the chart type every wizard opened on
+    // Every options dialog as it opened: its chart type, pages and fields, and its preview's
+    // flags and titles.
+    struct OptionsOpened {
+        int nChartType = 0;
+        std::vector<EOptionPage> pages;
+        COptionFields fields;
+        DWORD previewShow = 0;
+        std::string previewChartTitle;
+        int previewType = 0;
+    };
+    std::vector<OptionsOpened> optionsDialogs;
     std::vector<MessageBoxCall> messageBoxes;
     std::vector<bool> invalidations;  // bErase of every Invalidate
     int captureCount = 0;
@@ -82,6 +108,9 @@ public:
     bool DownloadDataFile(const std::string& url, std::string& localPath) override;
     int RunFormatDialog(const CFormatTransfer& in, CFormatResult& out) override;
     bool GetOpenFilePath(const std::vector<std::string>& filters, std::string& path) override;
+    int RunChartWizard(int nChartType, int& nChosenType) override;
+    // Opens the dialog (its preview built), records it, runs the answer's act and closes.
+    int RunChartOptions(CChartOptions& opts) override;
     void UpdateWindow() override;
     void ShowInplaceEditor(const RECT& rcEditor, const LOGFONT& font,
                            const std::string& text) override;

@@ -7,16 +7,22 @@
 
 #include <cstdio>
 
+#include "engine/window/ChartOptions.h"
 #include "engine/window/FormatDialogs.h"
 #include "platform/qt_fonts.h"
+#include "ui/dialogs/ChartOptionDialog.h"
+#include "ui/dialogs/ChartTypePage.h"
+#include "ui/dialogs/ChartWizardDialog.h"
 #include "ui/dialogs/ColorPicker.h"
 #include "ui/dialogs/FormatDialog.h"
 #include "ui/dialogs/FormatPanes.h"
+#include "ui/dialogs/GalleryPictures.h"
 #include "ui/dialogs/LineSampleCombo.h"
 #include "ui/dialogs/PatternPage.h"
 #include "ui/dialogs/PictureSizeDialog.h"
 
 #include <QAbstractItemView>
+#include <QPainter>
 
 int main(int argc, char** argv)
 {
@@ -93,6 +99,59 @@ int main(int argc, char** argv)
         dlg.Answer("width", "1.5", error);
         QApplication::processEvents();
         if (dlg.grab().save(dir + "/picture-size-refused.png")) ++written;
+    }
+
+    // The wizard on a few types, and all 26 gallery pictures on one sheet (up look above the
+    // focus look).
+    for (int type : {1, 9, 19, 25}) {
+        CDlg_ChartWizard wizard(type);
+        wizard.show();
+        QApplication::processEvents();
+        std::printf("wizard: %dx%d px, page %dx%d px\n", wizard.width(), wizard.height(),
+                    wizard.Page()->width(), wizard.Page()->height());
+        if (wizard.grab().save(QStringLiteral("%1/wizard-%2.png").arg(dir).arg(type))) ++written;
+    }
+    {
+        const QSize cell(80, 82);
+        QImage sheet(cell.width() * 13 + 14, cell.height() * 4 + 5, QImage::Format_RGB32);
+        sheet.fill(Qt::darkGray);
+        QPainter p(&sheet);
+        for (int t = 1; t <= 26; ++t) {
+            const int col = (t - 1) % 13;
+            const int row = (t - 1) / 13 * 2;
+            p.drawImage(1 + col * (cell.width() + 1), 1 + row * (cell.height() + 1),
+                        GalleryPicture(t, cell, false));
+            p.drawImage(1 + col * (cell.width() + 1), 1 + (row + 1) * (cell.height() + 1),
+                        GalleryPicture(t, cell, true));
+        }
+        p.end();
+        if (sheet.save(dir + "/gallery-sheet.png")) ++written;
+    }
+
+    // The chart options over a small chart: every page of a column chart, and a pie's.
+    for (int type : {1, 19}) {
+        CChartWnd source;
+        source.SetClientSize(400, 300);
+        source.SetRowsAndCols(3, 4);
+        for (short j = 1; j <= 3; ++j)
+            for (short i = 1; i <= 4; ++i) source.SetDataVal(j, i, j * 2 + i);
+        source.SetChartType(static_cast<short>(type));
+        source.CreateChart();
+        CChartOptions opts;
+        opts.TakeOverSource(source);
+        opts.SetChartType(type);
+        opts.AddPagesForType(type);
+        opts.SeedFromSource();
+        CDlg_ChartOption dlg(opts);
+        dlg.show();
+        QApplication::processEvents();
+        for (int page = 0; page < dlg.Sheet().GetPageCount(); ++page) {
+            dlg.Sheet().SetActivePage(page);
+            QApplication::processEvents();
+            if (dlg.grab().save(
+                    QStringLiteral("%1/options-%2-page%3.png").arg(dir).arg(type).arg(page)))
+                ++written;
+        }
     }
 
     std::printf("%d pictures in %s\n", written, qPrintable(dir));

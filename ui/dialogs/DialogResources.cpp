@@ -1,4 +1,4 @@
-// Dialog resources of the format dialogs: every size and position in dialog units.
+// Dialog resources of the format dialogs, the chart wizard and the chart options: every size and position in dialog units.
 #include "ui/dialogs/DialogResources.h"
 
 #include <array>
@@ -124,6 +124,73 @@ const CControlTemplate kPictureSizeControls[] = {
     {K::kStatic, kIdcPictureSizeMessage, "", 102, 80, 92, 27},
 };
 
+// ---- Chart wizard and its gallery page ---------------------------------------------------------
+
+constexpr const char* kSystemFace = "System";
+
+const CControlTemplate kChartWizardControls[] = {
+    {K::kPlaceholder, kIdcWizardPlaceholder, "", 4, 3, 224, 182, false},
+    {K::kDefPushButton, kIdcOk, "完成", 173, 195, 42, 13},
+    {K::kPushButton, kIdcCancel, "取消", 38, 195, 42, 13},
+    {K::kPushButton, kIdcWizardNext, "下一步", 128, 195, 42, 13},
+    {K::kPushButton, kIdcWizardBack, "上一步", 83, 195, 42, 13},
+};
+
+// The six places only mark where the subtype buttons go; the page hides them.
+const CControlTemplate kChartTypePageControls[] = {
+    {K::kStatic, kIdcStatic, "图表类型(&C):", 14, 18, 61, 8},
+    {K::kListBox, kIdcFamilyList, "", 14, 30, 61, 114},
+    {K::kStatic, kIdcStatic, "子图表类型(&T):", 103, 20, 110, 8},
+    {K::kPlaceholder, kIdcTypePlace1 + 0, "Radio1", 103, 34, 53, 54},
+    {K::kPlaceholder, kIdcTypePlace1 + 1, "Radio2", 159, 34, 53, 54},
+    {K::kPlaceholder, kIdcTypePlace1 + 2, "Radio3", 215, 34, 53, 54},
+    {K::kPlaceholder, kIdcTypePlace1 + 3, "Radio4", 103, 89, 53, 54},
+    {K::kPlaceholder, kIdcTypePlace1 + 4, "Radio5", 159, 89, 53, 54},
+    {K::kPlaceholder, kIdcTypePlace1 + 5, "Radio6", 215, 89, 53, 54},
+    {K::kStatic, kIdcTypeDescription, "", 106, 153, 162, 36},
+};
+
+// ---- Chart options and its pages -----------------------------------------------------------------
+
+const CControlTemplate kChartOptionControls[] = {
+    {K::kDefPushButton, kIdcOk, "确定", 199, 181, 47, 14},
+    {K::kPushButton, kIdcCancel, "取消", 253, 181, 47, 14},
+    {K::kPlaceholder, kIdcOptionPages, "", 7, 7, 189, 167, false},
+    {K::kPlaceholder, kIdcOptionPreview, "", 202, 23, 178, 142, false},
+};
+
+const CControlTemplate kOptionTitleControls[] = {
+    {K::kStatic, kIdcStatic, "图表标题：", 12, 12, 120, 8},
+    {K::kEdit, kIdcChartTitleEdit, "", 12, 23, 158, 14},
+    {K::kStatic, kIdcStatic, "分类 (X) 轴：", 12, 46, 120, 8},
+    {K::kEdit, kIdcCategoryTitleEdit, "", 12, 57, 158, 14},
+    {K::kStatic, kIdcStatic, "数值 (Y) 轴：", 12, 80, 120, 8},
+    {K::kEdit, kIdcValueTitleEdit, "", 12, 91, 158, 14},
+};
+
+const CControlTemplate kOptionAxisControls[] = {
+    {K::kStatic, kIdcStatic, "主坐标轴", 12, 12, 120, 8},
+    {K::kCheckBox, kIdcCategoryAxisCheck, "分类 (X) 轴", 22, 28, 120, 10},
+    {K::kCheckBox, kIdcValueAxisCheck, "数值 (Y) 轴", 22, 44, 120, 10},
+};
+
+const CControlTemplate kOptionGridLineControls[] = {
+    {K::kStatic, kIdcStatic, "分类 (X) 轴", 12, 12, 120, 8},
+    {K::kCheckBox, kIdcCategoryGridCheck, "主要网格线", 22, 26, 120, 10},
+    {K::kStatic, kIdcStatic, "数值 (Y) 轴", 12, 48, 120, 8},
+    {K::kCheckBox, kIdcValueGridCheck, "主要网格线", 22, 62, 120, 10},
+};
+
+const CControlTemplate kOptionLegendControls[] = {
+    {K::kCheckBox, kIdcLegendCheck, "显示图例", 12, 12, 120, 10},
+};
+
+const CControlTemplate kOptionDataSignControls[] = {
+    {K::kStatic, kIdcStatic, "数据标志", 12, 12, 120, 8},
+    {K::kRadioFirst, kIdcDataLabelsNone, "无", 22, 28, 100, 10},
+    {K::kRadio, kIdcDataLabelsValue, "显示值", 22, 44, 100, 10},
+};
+
 // ---- Resource table ----------------------------------------------------------------------------
 
 const CDialogTemplate kTemplates[] = {
@@ -146,6 +213,15 @@ const CDialogTemplate kTemplates[] = {
     {kDlgLegendItemTitlePage, "图例项名称", 285, 210, kFace, kPoints, kLegendItemTitleControls},
 
     {kDlgPictureSize, "图像尺寸", 205, 141, kFace, kPoints, kPictureSizeControls},
+    {kDlgChartWizard, "图表向导", 233, 215, kSystemFace, 10, kChartWizardControls},
+    // The page's font is smaller than the wizard's, so that what it holds fits the wizard's sheet.
+    {kDlgChartTypePage, "标准类型", 288, 218, kSystemFace, 7, kChartTypePageControls},
+    {kDlgChartOption, "图表选项", 387, 202, kFace, kPoints, kChartOptionControls},
+    {kDlgOptionTitle, "标题", 183, 150, kFace, kPoints, kOptionTitleControls},
+    {kDlgOptionAxis, "坐标轴", 183, 150, kFace, kPoints, kOptionAxisControls},
+    {kDlgOptionGridLine, "网格线", 183, 150, kFace, kPoints, kOptionGridLineControls},
+    {kDlgOptionLegend, "图例", 183, 150, kFace, kPoints, kOptionLegendControls},
+    {kDlgOptionDataSign, "数据标志", 183, 150, kFace, kPoints, kOptionDataSignControls},
 };
 
 }  // namespace

@@ -12,6 +12,16 @@ enum : int {
     kDlgFontPage = 261,
     kDlgLegendItemTitlePage = 265,
     kDlgPictureSize = 250,
+
+    // chart wizard, gallery, chart options and its pages
+    kDlgChartWizard = 248,
+    kDlgOptionTitle = 251,
+    kDlgOptionAxis = 252,
+    kDlgOptionGridLine = 253,
+    kDlgOptionLegend = 254,
+    kDlgOptionDataSign = 255,
+    kDlgChartOption = 256,
+    kDlgChartTypePage = 266,
 };
 
 // Control ids.
@@ -58,6 +68,31 @@ enum : int {
     kIdcPictureWidth = 215,
     kIdcPictureHeight = 216,
     kIdcPictureSizeMessage = 217,
+    // chart wizard
+    kIdcWizardNext = 3,
+    kIdcWizardBack = 4,
+    kIdcWizardPlaceholder = 204,
+
+    // gallery page: the family list, the six places of the subtype buttons, the description
+    kIdcFamilyList = 202,
+    kIdcTypePlace1 = 203,  // .. 208
+    kIdcTypeDescription = 209,
+
+    // chart-options dialog
+    kIdcOptionPages = 224,
+    kIdcOptionPreview = 225,
+
+    // option pages
+    kIdcChartTitleEdit = 216,
+    kIdcCategoryTitleEdit = 217,
+    kIdcValueTitleEdit = 218,
+    kIdcCategoryAxisCheck = 217,
+    kIdcValueAxisCheck = 218,
+    kIdcCategoryGridCheck = 220,
+    kIdcValueGridCheck = 222,
+    kIdcLegendCheck = 221,
+    kIdcDataLabelsNone = 223,
+    kIdcDataLabelsValue = 224,
 };
 
 // The template of a resource; null for an unknown one.

@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -127,6 +128,12 @@ QWidget* CreateControl(const CControlTemplate& c, QWidget* host)
     }
     case EControlKind::kPlaceholder:
         return new QWidget(host);
+    case EControlKind::kListBox: {
+        auto* list = new QListWidget(host);
+        list->setSelectionMode(QAbstractItemView::SingleSelection);
+        list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        return list;
+    }
     }
     return new QWidget(host);
 }

@@ -30,6 +30,7 @@ enum class EControlKind {
     kColorButton,   // drop colour button (CDropColorButton)
     kFramedStatic,  // sunken frame, no text
     kPlaceholder,   // invisible static that only gives a rectangle
+    kListBox,       // single-selection list with a vertical scroll bar (QListWidget)
 };
 
 // Control id of statics nobody refers to.

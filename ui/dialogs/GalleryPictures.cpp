@@ -1,0 +1,86 @@
+#include "ui/dialogs/GalleryPictures.h"
+
+#include <QPainter>
+
+#include <map>
+#include <tuple>
+
+#include "engine/window/ChartPaint.h"
+#include "engine/window/ChartWnd.h"
+#include "platform/qt_painter_dc.h"
+
+namespace {
+
+// Series by category: rises and falls so every family shows its shape.
+constexpr double kSample[3][4] = {
+    {4.0, 6.0, 5.0, 8.0},
+    {3.0, 4.0, 7.0, 5.0},
+    {2.0, 5.0, 3.0, 4.0},
+};
+
+// A picture is too small for texts: only the shapes, axes and gridlines.
+constexpr DWORD kTextFlags = kShowValueAxisLabels | kShowCategoryAxisLabels | kShowValueAxisTitle |
+                             kShowCategoryAxisTitle | kShowChartTitle | kShowLegendMask |
+                             kShowDataLabels;
+
+void Bevel(QPainter& p, const QRect& r, const QColor& topLeft, const QColor& bottomRight)
+{
+    p.setPen(topLeft);
+    p.drawLine(r.topLeft(), r.topRight());
+    p.drawLine(r.topLeft(), r.bottomLeft());
+    p.setPen(bottomRight);
+    p.drawLine(r.bottomLeft(), r.bottomRight());
+    p.drawLine(r.topRight(), r.bottomRight());
+}
+
+}  // namespace
+
+QImage RenderGalleryChart(int nType, QSize size)
+{
+    QImage image(size.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    CChartWnd wnd;
+    wnd.SetClientSize(image.width(), image.height());
+    wnd.SetRowsAndCols(3, 4);
+    for (short j = 0; j < 3; ++j)
+        for (short i = 0; i < 4; ++i)
+            wnd.SetDataVal(static_cast<short>(j + 1), static_cast<short>(i + 1), kSample[j][i]);
+    wnd.SetShow(kTextFlags, FALSE);
+    wnd.SetChartType(static_cast<short>(nType));
+    wnd.CreateChart();
+    QPainter painter(&image);
+    CQtPainterDC dc(&painter);
+    PaintChartPicture(dc, wnd);
+    return image;
+}
+
+const QImage& GalleryPicture(int nType, QSize size, bool bFocus)
+{
+    static std::map<std::tuple<int, int, int, bool>, QImage> cache;
+    const auto key = std::make_tuple(nType, size.width(), size.height(), bFocus);
+    auto it = cache.find(key);
+    if (it != cache.end()) return it->second;
+
+    QImage image(size.expandedTo(QSize(8, 8)), QImage::Format_RGB32);
+    image.fill(QColor(0xF0, 0xF0, 0xF0));
+    const QRect outer = image.rect();
+    const QRect inner = outer.adjusted(4, 4, -4, -4);
+    const QImage chart = RenderGalleryChart(nType, inner.size());
+    {
+        QPainter p(&image);
+        if (bFocus) {
+            // Pressed in, with the highlight round the picture.
+            p.fillRect(outer, QColor(0x33, 0x66, 0xCC));
+            Bevel(p, outer, QColor(0x40, 0x40, 0x40), Qt::white);
+            p.drawImage(inner.topLeft(), chart);
+            p.setPen(QPen(Qt::black, 1, Qt::DotLine));
+            p.drawRect(inner.adjusted(-2, -2, 1, 1));
+        } else {
+            Bevel(p, outer, Qt::white, QColor(0x40, 0x40, 0x40));
+            Bevel(p, outer.adjusted(1, 1, -1, -1), QColor(0xE0, 0xE0, 0xE0),
+                  QColor(0x80, 0x80, 0x80));
+            p.drawImage(inner.topLeft(), chart);
+        }
+    }
+    return cache.emplace(key, std::move(image)).first->second;
+}
