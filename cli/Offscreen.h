@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "cli/Answers.h"
+#include "control/Download.h"
 #include "engine/window/WindowServices.h"
 #include "ui/dialogs/AnswerableDialog.h"
 
@@ -76,6 +77,12 @@ public:
     void PrintChart(CChartWnd& wnd) override;
     void PrintPreview(CChartWnd& wnd) override;
 
+    // Data download (cli/OffscreenDownload.cpp), its messages recorded like the others. The
+    // document address is set by @document.
+    bool DownloadDataFile(const std::string& url, std::string& localPath) override;
+    void DiscardDownloadedFile(const std::string& localPath) override;
+    CDataDownloader& Downloader();
+
     void QueueAnswer(CDialogAnswer answer) { m_answers.push_back(std::move(answer)); }
     // The first error a dialog met since the last call, if any.
     std::optional<CScriptError> TakeDialogError();
@@ -97,6 +104,7 @@ public:
     std::deque<CDialogAnswer> m_answers;
     std::vector<CRecordedDialog> m_dialogs;
     std::optional<CScriptError> m_dialogError;
+    std::unique_ptr<CDataDownloader> m_pDownloader;  // made on first use
 
 private:
     // Takes the first queued answer for a dialog of that caption ("file" for file dialogs);
