@@ -122,11 +122,13 @@ TEST_F(DownloadFixture, FailuresShowTheirMessageAndLeaveTheTable)
     m_server.Route("/to-file", Redirect("file://" + dataFile));
     m_server.Route("/to-ftp",
                    Redirect("ftp://127.0.0.1:" + std::to_string(m_server.Port()) + "/data.txt"));
-    // Headers and a first part of the body, then nothing for longer than the stall limit.
-    m_server.Route(
-        "/stall",
-        {{"HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\n" + std::string(kBait), 20'000}});
-    m_server.Route("/stall-before-headers", {{"", 20'000}});
+    // Silence for longer than the stall limit, before or within the body; the rest would make
+    // a complete answer of valid data.
+    const std::string rest(50, '\n');
+    const std::string head = "HTTP/1.1 200 OK\r\nContent-Length: " +
+                             std::to_string(std::string(kBait).size() + rest.size()) + "\r\n\r\n";
+    m_server.Route("/stall", {{head + kBait, 5'000}, {rest}});
+    m_server.Route("/stall-before-headers", {{"", 5'000}, {head + kBait + rest}});
     // Over the size limit, announced or not.
     m_server.Route("/big", Answer(200, std::string(kBait) + std::string(5000, '\n')));
     m_server.Route("/big-unannounced", {{"HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n" +
