@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/export.h"
 #include "platform/wintypes.h"
 
 // Bounds of one download. Tests lower them; each one exceeded fails the download.
@@ -28,11 +27,10 @@ using DownloadMessageSink =
 
 // The address resolution: address trimmed, then made absolute against the document address.
 // "http://" and "https://" at the start, in any letter case, make an address absolute.
-PLOTWELL_API std::string ResolveUrlAgainst(const std::string& address,
-                                           const std::string& documentUrl);
+std::string ResolveUrlAgainst(const std::string& address, const std::string& documentUrl);
 
 // One download: fetches a URL into a new local file.
-class PLOTWELL_API CUrlReader {
+class CUrlReader {
 public:
     explicit CUrlReader(DownloadMessageSink sink, const CDownloadLimits& limits = {});
     ~CUrlReader();
@@ -50,7 +48,7 @@ private:
 };
 
 // What a host keeps for downloads: the document address, the limits and the folder.
-class PLOTWELL_API CDataDownloader {
+class CDataDownloader {
 public:
     explicit CDataDownloader(DownloadMessageSink sink);
 
