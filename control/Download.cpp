@@ -288,6 +288,11 @@ BOOL CUrlReader::Download(const std::string& url, const std::string& path)
 
 CDataDownloader::CDataDownloader(DownloadMessageSink sink) : m_sink(std::move(sink)) {}
 
+CDataDownloader::~CDataDownloader()
+{
+    for (const std::string& path : m_handedOut) ::unlink(path.c_str());
+}
+
 std::string CDataDownloader::ResolveUrl(const std::string& address) const
 {
     return ResolveUrlAgainst(address, m_documentUrl);

@@ -51,6 +51,10 @@ private:
 class CDataDownloader {
 public:
     explicit CDataDownloader(DownloadMessageSink sink);
+    // Removes the download files not discarded yet.
+    ~CDataDownloader();
+    CDataDownloader(const CDataDownloader&) = delete;
+    CDataDownloader& operator=(const CDataDownloader&) = delete;
 
     // The address of the document that holds the control; empty when there is none.
     void SetDocumentUrl(const std::string& url) { m_documentUrl = url; }

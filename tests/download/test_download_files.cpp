@@ -224,4 +224,14 @@ TEST(DownloadFiles, OnlyFilesTheDownloaderHandedOutAreDiscarded)
     EXPECT_TRUE(fs::exists(other));
     d.DiscardFile(local);
     EXPECT_FALSE(fs::exists(local));
+
+    // Files never handed back go with the downloader.
+    std::string kept;
+    {
+        CDataDownloader second(nullptr);
+        second.SetFolder((tmp.Path() / "dl").string());
+        ASSERT_TRUE(second.DownloadDataFile(server.Url("/data.txt"), kept));
+        EXPECT_TRUE(fs::exists(kept));
+    }
+    EXPECT_FALSE(fs::exists(kept));
 }
