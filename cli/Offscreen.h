@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "cli/Answers.h"
+#include "control/Download.h"
 #include "engine/window/WindowServices.h"
 #include "ui/dialogs/AnswerableDialog.h"
 
@@ -82,6 +83,11 @@ public:
 
     // The control's about box, answered and recorded like a dialog (cli/OffscreenAbout.cpp).
     void RunAboutBox();
+    // Data download (cli/OffscreenDownload.cpp), its messages recorded like the others. The
+    // document address is set by @document.
+    bool DownloadDataFile(const std::string& url, std::string& localPath) override;
+    void DiscardDownloadedFile(const std::string& localPath) override;
+    CDataDownloader& Downloader();
 
     void QueueAnswer(CDialogAnswer answer) { m_answers.push_back(std::move(answer)); }
     // The first error a dialog met since the last call, if any.
@@ -104,6 +110,7 @@ public:
     std::deque<CDialogAnswer> m_answers;
     std::vector<CRecordedDialog> m_dialogs;
     std::optional<CScriptError> m_dialogError;
+    std::unique_ptr<CDataDownloader> m_pDownloader;  // made on first use
 
 private:
     // Applies the answer's pairs through the dialog's widgets; false (error set) on the first

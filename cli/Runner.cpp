@@ -91,11 +91,13 @@ struct CDirective {
 };
 
 const CDirective kDirectives[] = {
-    {"@size", 2, 2, false, true},   {"@down", 2, 2, false, true},  {"@up", 2, 2, false, true},
-    {"@move", 2, 2, false, true},   {"@click", 2, 2, false, true}, {"@dblclick", 2, 2, false, true},
-    {"@rclick", 2, 2, false, true}, {"@drag", 4, 5, false, true},  {"@command", 1, 1, false, true},
-    {"@type", 0, 0, true, true},    {"@scene", 0, 0, true, true},  {"@picture", 0, 0, true, true},
-    {"@answer", 0, 0, false, true},
+    {"@size", 2, 2, false, true},    {"@down", 2, 2, false, true},
+    {"@up", 2, 2, false, true},      {"@move", 2, 2, false, true},
+    {"@click", 2, 2, false, true},   {"@dblclick", 2, 2, false, true},
+    {"@rclick", 2, 2, false, true},  {"@drag", 4, 5, false, true},
+    {"@command", 1, 1, false, true}, {"@type", 0, 0, true, true},
+    {"@scene", 0, 0, true, true},    {"@picture", 0, 0, true, true},
+    {"@answer", 0, 0, false, true},  {"@document", 0, 0, true, true},
 };
 
 const CDirective* FindDirective(const std::string& name)
@@ -372,6 +374,8 @@ bool CScriptRunner::RunDirective(const CScriptStatement& st, CScriptError& err)
         m_svc.QueueAnswer(std::move(answer));
     } else if (n == "@scene")
         QueueScene(a[0].text);
+    else if (n == "@document")
+        m_svc.Downloader().SetDocumentUrl(a[0].text);
     else if (n == "@picture") {
         if (!QueuePicture(a[0].text)) {
             err = {st.line, "cannot render the picture"};

@@ -17,6 +17,7 @@
 #include <optional>
 #include <string>
 
+#include "control/Download.h"
 #include "engine/window/WindowServices.h"
 #include "platform/export.h"
 
@@ -105,6 +106,16 @@ public:
     // The chart wizard and the chart-options dialog, modal over this window.
     int RunChartWizard(int nChartType, int& nChosenType) override;
     int RunChartOptions(CChartOptions& opts) override;
+    // Data download (control/ChartWindowDownload.cpp): web addresses are resolved against the
+    // address of the document holding the control (empty by default) and fetched within the
+    // limits into private files, removed once read.
+    bool DownloadDataFile(const std::string& url, std::string& localPath) override;
+    void DiscardDownloadedFile(const std::string& localPath) override;
+    void SetDocumentUrl(const std::string& url);
+    std::string GetDocumentUrl() const;
+    void SetDownloadLimits(const CDownloadLimits& limits);
+    // Where download files go; empty: the user's private default folder.
+    void SetDownloadFolder(const std::string& folder);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -119,6 +130,7 @@ private:
     // Renders the chart when it was invalidated (or the size changed); the screen becomes a copy.
     void EnsureChartImage();
     static UINT KeyFlags(const QMouseEvent* event);
+    CDataDownloader& Downloader();
 
     std::unique_ptr<CChartWnd> m_pOwnedWnd;
     CChartWnd* m_pWnd = nullptr;
@@ -136,4 +148,5 @@ private:
     int m_nClientDCUsers = 0;
 
     CursorKind m_cursorKind = CursorKind::Arrow;
+    std::unique_ptr<CDataDownloader> m_pDownloader;  // made on first use
 };

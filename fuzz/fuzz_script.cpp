@@ -1,7 +1,7 @@
 // Fuzzes the script language: parsing, checking and running a script against a small offscreen
 // chart window (mouse, sizes, commands, scenes and pictures kept in memory, never written).
 // Scripts are bounded so that one input stays short: few statements, small sizes and tables,
-// and data files only from a folder of the harness's own.
+// and data files only from a folder of the harness's own; downloads never leave the machine.
 #include <QApplication>
 
 #include <cstddef>
@@ -92,6 +92,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CScriptError err;
     if (!ParseScript(text, script, err) || !IsBounded(script)) return 0;
     CScriptRunner runner(320, 240, g_dataDir);
+    // Web addresses are resolved and refused before reaching the network: the folder for
+    // download files is a file.
+    runner.Services().Downloader().SetFolder(g_dataDir + "/one.txt");
     if (!runner.Validate(script, err)) return 0;
     std::ostringstream out;
     (void)runner.Execute(script, err, out);

@@ -74,7 +74,9 @@ BOOL CChartWnd::ReadDataFile(const std::string& szFilePath, BOOL bReadFromFile)
     // A web address: the host downloads it into a local file (with its own messages).
     std::string localPath;
     if (!m_pServices || !m_pServices->DownloadDataFile(szFilePath, localPath)) return FALSE;
-    return LoadDataFile(localPath) ? TRUE : FALSE;
+    const bool ok = LoadDataFile(localPath);
+    m_pServices->DiscardDownloadedFile(localPath);
+    return ok ? TRUE : FALSE;
 }
 
 bool CChartWnd::LoadDataFile(const std::string& path, bool bInitNames)

@@ -203,4 +203,6 @@ public:
         (void)localPath;
         return false;
     }
+    // Called once the file DownloadDataFile gave was read (loaded or not): the host removes it.
+    virtual void DiscardDownloadedFile(const std::string& localPath) { (void)localPath; }
 };

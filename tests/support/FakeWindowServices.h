@@ -80,6 +80,7 @@ public:
     std::vector<CursorKind> cursors;
     std::vector<MenuCall> menus;
     std::vector<std::string> downloads;
+    std::vector<std::string> discardedDownloads;  // files handed back once read
     // In-place editor: what was shown, and the text "typed" since (editorText).
     struct EditorShow {
         RECT rc;
@@ -106,6 +107,10 @@ public:
     int TrackPopupMenu(int nMenuId, POINT ptClient, unsigned flags) override;
     int ShowContextMenu(const CPopupMenu& menu, POINT ptClient) override;
     bool DownloadDataFile(const std::string& url, std::string& localPath) override;
+    void DiscardDownloadedFile(const std::string& localPath) override
+    {
+        discardedDownloads.push_back(localPath);
+    }
     int RunFormatDialog(const CFormatTransfer& in, CFormatResult& out) override;
     bool GetOpenFilePath(const std::vector<std::string>& filters, std::string& path) override;
     int RunChartWizard(int nChartType, int& nChosenType) override;

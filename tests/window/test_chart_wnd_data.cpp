@@ -310,6 +310,14 @@ TEST_F(ChartWndData, WebAddressNeedsTheHostToDownload)
     services.downloadPath = dir.Write("download.txt", kExample);
     EXPECT_TRUE(wnd.ReadDataFile(url, FALSE));
     EXPECT_EQ(2, wnd.GetModel()->GetSeriesCount());
+
+    // The host gets its file back once it was read, loaded or not; a failed download has none.
+    EXPECT_EQ((std::vector<std::string>{services.downloadPath}), services.discardedDownloads);
+    services.downloadPath = dir.Write("invalid.txt", "0\n");
+    EXPECT_FALSE(wnd.ReadDataFile(url, FALSE));
+    EXPECT_EQ(services.downloadPath, services.discardedDownloads.back());
+    EXPECT_EQ(2u, services.discardedDownloads.size());
+    EXPECT_EQ(2, wnd.GetModel()->GetSeriesCount());
 }
 
 TEST_F(ChartWndData, SharedArraysAreNotFreedByTheBorrower)
