@@ -5,6 +5,7 @@
 #include <map>
 #include <tuple>
 
+#include "engine/charts/ChartTypes.h"
 #include "engine/window/ChartPaint.h"
 #include "engine/window/ChartWnd.h"
 #include "platform/qt_painter_dc.h"
@@ -37,7 +38,13 @@ void Bevel(QPainter& p, const QRect& r, const QColor& topLeft, const QColor& bot
 
 QImage RenderGalleryChart(int nType, QSize size)
 {
-    QImage image(size.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    // Shapes are drawn at three times the size and scaled down: at button size the one-pixel
+    // gridlines and the fixed margins would crowd them out. Lines and points are drawn at twice
+    // the size, so their one-pixel strokes stay visible.
+    const bool bStrokes = charttype::IsLineOrArea(nType) && !charttype::IsArea(nType);
+    const int kScale = bStrokes || charttype::IsScatter(nType) ? 2 : 3;
+    const QSize target = size.expandedTo(QSize(1, 1));
+    QImage image(target * kScale, QImage::Format_RGB32);
     image.fill(Qt::white);
     CChartWnd wnd;
     wnd.SetClientSize(image.width(), image.height());
@@ -51,7 +58,8 @@ QImage RenderGalleryChart(int nType, QSize size)
     QPainter painter(&image);
     CQtPainterDC dc(&painter);
     PaintChartPicture(dc, wnd);
-    return image;
+    painter.end();
+    return image.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 const QImage& GalleryPicture(int nType, QSize size, bool bFocus)
