@@ -112,6 +112,23 @@ TEST(ChartWizardDialog, SelectingPieHidesThreeToSixAndSelectsOne)
     EXPECT_FALSE(dlg.Answer("subtype", "3", why)) << "button Three is hidden for pies";
 }
 
+// A mouse click makes the row current before it is selected: the family change must already
+// read the new row.
+TEST(ChartWizardDialog, ClickingAFamilyShowsItsDescriptionAndCommitsIt)
+{
+    CDlg_ChartWizard dlg(1);
+    dlg.show();
+    CPage_ChartType& page = *dlg.Page();
+    QListWidget* list = page.FamilyList();
+    ASSERT_NE(nullptr, list);
+    const QRect row = list->visualItemRect(list->item(2));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row.center());
+    EXPECT_EQ(2, list->currentRow());
+    EXPECT_EQ("拆线图。显示随时间或类别而变化的趋势线", Text(page.DescriptionLabel()));
+    page.Commit();
+    EXPECT_EQ(13, page.m_nChartType);
+}
+
 TEST(ChartWizardDialog, ButtonPressShowsItsFocusPictureAndDescription)
 {
     CDlg_ChartWizard dlg(1);

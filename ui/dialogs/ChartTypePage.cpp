@@ -154,8 +154,9 @@ int CPage_ChartType::ListSelection() const
 {
     const QListWidget* list = FamilyList();
     if (!list) return -1;
-    const QList<QListWidgetItem*> items = list->selectedItems();
-    return items.isEmpty() ? -1 : list->row(items.front());
+    // The current row: a mouse click makes a row current before it selects it, and the family
+    // change runs in between.
+    return list->currentRow();
 }
 
 void CPage_ChartType::OnInitPage()
