@@ -1,10 +1,14 @@
 #include "control/ChartPrinting.h"
 
+#include <QAction>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QScreen>
+#include <QToolBar>
 
 #include "engine/window/ChartPrint.h"
 #include "engine/window/ChartWnd.h"
@@ -103,6 +107,15 @@ void RunPrintPreview(CChartWnd& wnd, QWidget* parent)
         if (!painter.begin(p)) return;
         DrawPage(page, painter);
     });
+    // Print is on the dialog's own tool bar; close goes beside it.
+    if (auto* bar = dlg.findChild<QToolBar*>()) {
+        bar->addSeparator();
+        QAction* close = bar->addAction(QString::fromUtf8("关闭"));
+        QObject::connect(close, &QAction::triggered, &dlg, &QDialog::reject);
+    }
+    // The whole screen even where no window manager honours the maximised state.
+    if (QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen())
+        dlg.setGeometry(screen->availableGeometry());
     dlg.setWindowState(dlg.windowState() | Qt::WindowMaximized);
     dlg.exec();
 }
