@@ -41,12 +41,12 @@ COptionPageBase::COptionPageBase(int nResource, CChartOptions* pOptions)
 {
 }
 
-void COptionPageBase::ConnectCheck(int nId, bool bInitial, void (CChartOptions::*fn)(bool))
+void COptionPageBase::ConnectCheck(int nId, bool bInitial, std::function<void(bool)> onClicked)
 {
     auto* box = m_controls.Get<QCheckBox>(nId);
     box->setChecked(bInitial);
     connect(box, &QCheckBox::clicked, this,
-            [this, fn](bool bChecked) { (m_pOptions->*fn)(bChecked); });
+            [onClicked = std::move(onClicked)](bool bChecked) { onClicked(bChecked); });
 }
 
 // ---- Titles ----------------------------------------------------------------------------------------
@@ -124,8 +124,9 @@ QCheckBox* CPage_Option_Axis::ValueAxisBox() const
 void CPage_Option_Axis::OnInitPage()
 {
     const COptionFields& f = m_pOptions->Fields();
-    ConnectCheck(kIdcCategoryAxisCheck, f.bCategoryAxis, &CChartOptions::OnCategoryAxis);
-    ConnectCheck(kIdcValueAxisCheck, f.bValueAxis, &CChartOptions::OnValueAxis);
+    ConnectCheck(kIdcCategoryAxisCheck, f.bCategoryAxis,
+                 [this](bool b) { m_pOptions->OnCategoryAxis(b); });
+    ConnectCheck(kIdcValueAxisCheck, f.bValueAxis, [this](bool b) { m_pOptions->OnValueAxis(b); });
 }
 
 CPage_Option_GridLine::CPage_Option_GridLine(CChartOptions* pOptions)
@@ -146,8 +147,10 @@ QCheckBox* CPage_Option_GridLine::ValueGridBox() const
 void CPage_Option_GridLine::OnInitPage()
 {
     const COptionFields& f = m_pOptions->Fields();
-    ConnectCheck(kIdcValueGridCheck, f.bValueGridlines, &CChartOptions::OnValueGridlines);
-    ConnectCheck(kIdcCategoryGridCheck, f.bCategoryGridlines, &CChartOptions::OnCategoryGridlines);
+    ConnectCheck(kIdcValueGridCheck, f.bValueGridlines,
+                 [this](bool b) { m_pOptions->OnValueGridlines(b); });
+    ConnectCheck(kIdcCategoryGridCheck, f.bCategoryGridlines,
+                 [this](bool b) { m_pOptions->OnCategoryGridlines(b); });
 }
 
 CPage_Option_Legend::CPage_Option_Legend(CChartOptions* pOptions)
@@ -162,7 +165,8 @@ QCheckBox* CPage_Option_Legend::LegendBox() const
 
 void CPage_Option_Legend::OnInitPage()
 {
-    ConnectCheck(kIdcLegendCheck, m_pOptions->Fields().bLegend, &CChartOptions::OnLegend);
+    ConnectCheck(kIdcLegendCheck, m_pOptions->Fields().bLegend,
+                 [this](bool b) { m_pOptions->OnLegend(b); });
 }
 
 // ---- Data labels ------------------------------------------------------------------------------------

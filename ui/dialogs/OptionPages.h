@@ -2,6 +2,8 @@
 // hands every change to it, which carries it out on the preview at once.
 #pragma once
 
+#include <functional>
+
 #include "engine/window/ChartOptions.h"
 #include "ui/dialogs/PropertyPage.h"
 
@@ -17,7 +19,8 @@ public:
 protected:
     COptionPageBase(int nResource, CChartOptions* pOptions);
     // Ticking a box runs fn with its new state.
-    void ConnectCheck(int nId, bool bInitial, void (CChartOptions::*fn)(bool));
+    // Ticks the box and calls onClicked with its state on every click.
+    void ConnectCheck(int nId, bool bInitial, std::function<void(bool)> onClicked);
 
     CChartOptions* m_pOptions;  // not owned
 };
