@@ -8,7 +8,7 @@ WERROR ?= $(if $(filter true 1,$(CI)),ON,OFF)
 FUZZ_SECONDS ?= 60
 STORM_EVENTS ?= 100000
 
-.PHONY: run test setup configure build bench asan fuzz storm clean
+.PHONY: run test setup configure build install uninstall bench asan fuzz storm clean
 
 setup:
 	@bash scripts/setup
@@ -21,6 +21,14 @@ build: configure
 
 run: build
 	@bash scripts/run $(BUILD)
+
+# Installs the libraries, headers, CMake package and plotwell.pc (PREFIX=... to choose where);
+# uninstall removes what the last install wrote.
+install: build
+	@cmake --install $(BUILD) $(if $(PREFIX),--prefix $(PREFIX))
+
+uninstall:
+	@cmake --build $(BUILD) --target uninstall
 
 test: build
 	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)

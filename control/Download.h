@@ -12,14 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "control/DownloadLimits.h"
 #include "platform/wintypes.h"
-
-// Bounds of one download. Tests lower them; each one exceeded fails the download.
-struct CDownloadLimits {
-    std::int64_t nMaxBytes = std::int64_t{64} << 20;  // body size
-    long nConnectTimeoutMs = 10'000;                  // to connect to a server
-    long nStallTimeoutMs = 30'000;                    // without any data once connected
-};
 
 // Shows one of the download's message boxes (information icon, OK, no owner window).
 using DownloadMessageSink =

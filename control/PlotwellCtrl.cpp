@@ -140,6 +140,26 @@ void CPlotwellCtrl::ShowAboutBox()
 
 // ---- Dispatch ------------------------------------------------------------------------------------
 
+void CPlotwellCtrl::SetDocumentUrl(const QString& url)
+{
+    m_pWindow->SetDocumentUrl(url.toStdString());
+}
+
+QString CPlotwellCtrl::GetDocumentUrl() const
+{
+    return QString::fromStdString(m_pWindow->GetDocumentUrl());
+}
+
+void CPlotwellCtrl::SetDownloadLimits(const CDownloadLimits& limits)
+{
+    m_pWindow->SetDownloadLimits(limits);
+}
+
+void CPlotwellCtrl::SetDownloadFolder(const QString& folder)
+{
+    m_pWindow->SetDownloadFolder(folder.toStdString());
+}
+
 CDispResult CPlotwellCtrl::Invoke(int dispid, std::span<const CDispValue> args)
 {
     return InvokeDispatch(*this, dispid, args);

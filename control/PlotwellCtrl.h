@@ -21,6 +21,7 @@
 #include <string_view>
 
 #include "control/Dispatch.h"
+#include "control/DownloadLimits.h"
 #include "control/PlotwellIds.h"
 #include "platform/export.h"
 
@@ -29,6 +30,7 @@ class CChartWindowWidget;
 
 class PLOTWELL_API CPlotwellCtrl : public QWidget, public IDispatchTarget {
     Q_OBJECT
+    Q_PROPERTY(QString documentUrl READ GetDocumentUrl WRITE SetDocumentUrl)
 public:
     explicit CPlotwellCtrl(QWidget* parent = nullptr);
     ~CPlotwellCtrl() override;
@@ -62,6 +64,15 @@ public:
     // a refused call changes nothing and says why.
     CDispResult Invoke(int dispid, std::span<const CDispValue> args = {});
     CDispResult Invoke(std::string_view name, std::span<const CDispValue> args = {});
+
+    // ---- Data download -------------------------------------------------------------------------
+    // The address of the document holding the control: a relative address given to ReadDataFile
+    // resolves against it (empty by default: only absolute web addresses are fetched).
+    void SetDocumentUrl(const QString& url);
+    QString GetDocumentUrl() const;
+    void SetDownloadLimits(const CDownloadLimits& limits);
+    // Where download files are written while read; empty: the user's private default folder.
+    void SetDownloadFolder(const QString& folder);
 
     // ---- Messages ------------------------------------------------------------------------------
     // By default the control's messages (an unreadable data file, ...) are modal message boxes.
@@ -97,7 +108,8 @@ signals:
     void titleEdited();
     // A click selected other elements (or none).
     void selectionChanged();
-    // A format dialog or a clear command changed the picture.
+    // A format dialog, a clear command, the chart wizard or the chart options (closed with OK)
+    // changed the picture.
     void formatChanged();
     // A message the control would have shown in a box (with SetMessagesAsSignals).
     void messageRaised(const QString& caption, const QString& text);

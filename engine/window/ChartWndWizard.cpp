@@ -22,6 +22,7 @@ void CChartWnd::ChartType()
         if (m_pModel->GetTable() && IsGalleryType(nChosen)) {
             m_nChartType = nChosen;
             CreateChart();
+            Notify(EChartChange::kFormatChanged);
         } else
             Invalidate(false);
     } else if (nResult == kIdWizardNext)
@@ -47,6 +48,7 @@ void CChartWnd::ChartWizardNext(int nChosenType)
     TakeTitlesAndFlags(opts.Preview());
     m_nChartType = nChosenType;
     CreateChart();
+    Notify(EChartChange::kFormatChanged);
 }
 
 void CChartWnd::ChartOption()
@@ -62,6 +64,7 @@ void CChartWnd::ChartOption()
     opts.CommitTypedTitles();
     TakeTitlesAndFlags(opts.Preview());
     CreateChart();
+    Notify(EChartChange::kFormatChanged);
 }
 
 void CChartWnd::TakeTitlesAndFlags(const CChartWnd& other)

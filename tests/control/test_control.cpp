@@ -20,6 +20,8 @@
 #include "tests/support/ValueTable.h"
 #include "tests/widget/WidgetTestSupport.h"
 #include "ui/dialogs/AboutBox.h"
+#include "ui/dialogs/ChartOptionDialog.h"
+#include "ui/dialogs/ChartWizardDialog.h"
 
 using namespace widgettest;
 
@@ -265,6 +267,51 @@ TEST(ControlSignals, ValueDragTitleEditAndClearAreSignalled)
     EXPECT_TRUE(s.Chart().OnCommand(menucmd::kClear));
     QApplication::processEvents();
     EXPECT_EQ(formatted.count(), 1);
+    EXPECT_EQ(s.Find(kKindLegend), nullptr);
+}
+
+TEST(ControlSignals, TheWizardAndTheOptionsSignalOnlyWhenClosedWithOk)
+{
+    ShownControl s;
+    QSignalSpy formatted(&s.ctrl, &CPlotwellCtrl::formatChanged);
+    auto wizard = [](bool bOk) {
+        WhenShown([] { return dynamic_cast<CDlg_ChartWizard*>(QApplication::activeModalWidget()); },
+                  [bOk](QWidget* w) {
+                      auto* dlg = static_cast<CDlg_ChartWizard*>(w);
+                      std::string error;
+                      EXPECT_TRUE(dlg->Answer("family", "3", error)) << error;
+                      EXPECT_TRUE(dlg->Answer("subtype", "1", error)) << error;
+                      bOk ? dlg->PressOk() : dlg->PressCancel();
+                  });
+    };
+    auto options = [](bool bOk) {
+        WhenShown([] { return dynamic_cast<CDlg_ChartOption*>(QApplication::activeModalWidget()); },
+                  [bOk](QWidget* w) {
+                      auto* dlg = static_cast<CDlg_ChartOption*>(w);
+                      std::string error;
+                      EXPECT_TRUE(dlg->Answer("legend", "0", error)) << error;
+                      bOk ? dlg->PressOk() : dlg->PressCancel();
+                  });
+    };
+    struct Step {
+        const char* what;
+        std::function<void()> answer;
+        const char* member;
+        int total;  // signals once the event loop ran
+    } steps[] = {
+        {"wizard cancelled", [&] { wizard(false); }, "ChartType", 0},
+        {"options cancelled", [&] { options(false); }, "ChartOption", 0},
+        {"wizard OK", [&] { wizard(true); }, "ChartType", 1},
+        {"options OK", [&] { options(true); }, "ChartOption", 2},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.answer();
+        EXPECT_TRUE(s.ctrl.Invoke(std::string_view(step.member)).Ok());
+        QApplication::processEvents();
+        EXPECT_EQ(formatted.count(), step.total);
+    }
+    EXPECT_EQ(s.Chart().GetChartType(), 19);
     EXPECT_EQ(s.Find(kKindLegend), nullptr);
 }
 

@@ -13,6 +13,7 @@
 #include <sstream>
 
 #include "control/ChartWindow.h"
+#include "control/PlotwellCtrl.h"
 #include "engine/data/ChartModel.h"
 #include "engine/window/ChartWnd.h"
 #include "tests/download/LocalHttpServer.h"
@@ -107,6 +108,41 @@ TEST(DownloadHosts, TheWidgetResolvesAgainstItsDocumentAndShowsFailuresInUnowned
     AnswerNextBox(&big);
     EXPECT_FALSE(w.Chart().ReadDataFile("big.txt", FALSE));
     EXPECT_EQ(big.title, QString("获取网页内容"));
+    EXPECT_TRUE(fs::is_empty(folder));
+}
+
+TEST(DownloadHosts, TheControlForwardsItsDocumentAddressAndLimits)
+{
+    TempDir tmp;
+    LocalHttpServer server;
+    server.Route("/doc/data.txt", Answer(200, kData));
+    server.Route("/doc/big.txt", Answer(200, std::string(kData) + std::string(200, '\n')));
+    CPlotwellCtrl ctrl;
+    std::vector<QString> messages;
+    ctrl.SetMessageHandler([&messages](const QString& caption, const QString&, unsigned) {
+        messages.push_back(caption);
+        return 1;
+    });
+    const fs::path folder = tmp.Path() / "dl";
+    ctrl.SetDownloadFolder(QString::fromStdString(folder.string()));
+
+    // The address is a property too: what a host sets by name the window resolves against.
+    EXPECT_EQ(ctrl.GetDocumentUrl(), QString());
+    const QString page = QString::fromStdString(server.Url("/doc/index.htm"));
+    EXPECT_TRUE(ctrl.setProperty("documentUrl", page));
+    EXPECT_EQ(ctrl.GetDocumentUrl(), page);
+    EXPECT_EQ(ctrl.ChartWindow()->GetDocumentUrl(), page.toStdString());
+    EXPECT_TRUE(ctrl.ReadDataFile(QStringLiteral("data.txt"), false));
+    EXPECT_EQ(ctrl.Chart().GetModel()->GetTable()[1][2], 7.25);
+    EXPECT_TRUE(messages.empty());
+
+    CDownloadLimits limits;
+    limits.nMaxBytes = 100;
+    ctrl.SetDownloadLimits(limits);
+    EXPECT_FALSE(ctrl.ReadDataFile(QStringLiteral("big.txt"), false));
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], QString("获取网页内容"));
+    EXPECT_EQ(ctrl.Chart().GetModel()->GetTable()[1][2], 7.25);
     EXPECT_TRUE(fs::is_empty(folder));
 }
 

@@ -1,0 +1,40 @@
+// TPlotwell: the demo host's view of the chart control. Every call goes through the control's
+// dispatch interface by DISPID, as a wrapper generated from the interface description would;
+// the host never calls the control's C++ members directly.
+#pragma once
+
+#include <QPointer>
+#include <QString>
+
+#include <initializer_list>
+
+#include "control/PlotwellCtrl.h"
+
+class QWidget;
+
+class TPlotwell {
+public:
+    // DISPIDs of the members the host uses.
+    static constexpr int kDispidReadDataFile = 1;
+    static constexpr int kDispidCreateChart = 2;
+    static constexpr int kDispidSetChartType = 3;
+    static constexpr int kDispidChartType = 18;
+
+    // Creates the control as a child of parent, at 0,0 in its design size.
+    explicit TPlotwell(QWidget* parent);
+
+    // The hosted control (its window: geometry, visibility); null once its parent deleted it.
+    CPlotwellCtrl* Control() const { return m_ctrl; }
+
+    bool ReadDataFile(const QString& szFilePath, bool bReadFromFile);
+    void CreateChart();
+    void SetChartType(short nChartType);
+    void ChartType();
+    void AboutBox();
+
+private:
+    // Calls the member; a refused call (a wrapper out of step with the control) is logged.
+    CDispValue Call(int dispid, std::initializer_list<CDispValue> args = {});
+
+    QPointer<CPlotwellCtrl> m_ctrl;
+};
