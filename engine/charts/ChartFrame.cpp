@@ -145,11 +145,11 @@ void CChartFrame::AddValueLabelsLeft(bool percent)
                    kKindValueAxisLabels);
 }
 
-void CChartFrame::AddCategoryLabelsBelow(double cells)
+void CChartFrame::AddCategoryLabelsBelow(double cells, double x0)
 {
     const double top = -PixelsToWorldY(10);
-    AddScaleLabels(CGePoint2d(0, top), CGePoint2d(cells, top - PixelsToWorldY(TextHeight())), 1, 2,
-                   false, kKindCategoryAxisLabels);
+    AddScaleLabels(CGePoint2d(x0, top), CGePoint2d(x0 + cells, top - PixelsToWorldY(TextHeight())),
+                   1, 2, false, kKindCategoryAxisLabels);
 }
 
 void CChartFrame::AddLeftValueTitle()

@@ -90,8 +90,8 @@ protected:
                         bool percent, int nKind);
     // Value labels of the vertical value axis: right-aligned in the band left of the plot.
     void AddValueLabelsLeft(bool percent);
-    // Category names one per cell, hanging 10 px below the zero line, over [0, cells].
-    void AddCategoryLabelsBelow(double cells);
+    // Category names one per cell, hanging 10 px below the zero line, over [x0, x0 + cells].
+    void AddCategoryLabelsBelow(double cells, double x0 = 0.0);
     // The value-axis title at the left and the category-axis title at the bottom.
     void AddLeftValueTitle();
     void AddBottomCategoryTitle();

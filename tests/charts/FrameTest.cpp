@@ -324,14 +324,16 @@ TEST(Frame, Bar3DWalls)
     EXPECT_EQ(Find<CGridLines3DEntity>(c.wnd, kKindValueGridlines)->GetOrientation(), 1);
 }
 
-TEST(Frame, AreaEndsAtTheLastCategory)
+TEST(Frame, AreaEndsAtTheLastCategoryWithItsNameUnderIt)
 {
     Columns c(21);
     c.wnd.CreateChart();
     ExpectPoint(Find<CRectEntity>(c.wnd, kKindPlotArea)->GetCorner2(), 2, 0);
     ExpectPoint(Find<CAxisEntity>(c.wnd, kKindCategoryAxis)->GetPoint2(), 2, 0);
-    // The name cells keep C categories.
-    EXPECT_NEAR(Find<CScaleLabelsEntity>(c.wnd, kKindCategoryAxisLabels)->GetCorner2().x, 3, 1e-9);
+    // C name cells, each centred under its point (x = 0, 1, 2).
+    auto* names = Find<CScaleLabelsEntity>(c.wnd, kKindCategoryAxisLabels);
+    EXPECT_NEAR(names->GetCorner1().x, -0.5, 1e-9);
+    EXPECT_NEAR(names->GetCorner2().x, 2.5, 1e-9);
 }
 
 TEST(Frame, ScatterUsesTheXScale)

@@ -64,6 +64,18 @@ TEST_F(LabelsTest, HorizontalCategoryLabelsFillTheCellsBeforeTheEnd)
     EXPECT_EQ(texts[1].format, static_cast<UINT>(DT_CENTER));
 }
 
+// The areas' cells start half a category left of zero, so each name sits under its point.
+TEST_F(LabelsTest, CellsCentredOnPointsAreNamedAfterThePoint)
+{
+    CScaleLabelsEntity e(CGePoint2d(-0.5, -0.1), CGePoint2d(2.5, -0.26), 1, kLabelsCategoriesX,
+                         false);
+    const auto texts = Draw(e);
+    ASSERT_EQ(texts.size(), 3u);
+    EXPECT_EQ(texts[0].text, "一月");
+    EXPECT_EQ(texts[2].text, "三月");
+    EXPECT_TRUE(SameRect(texts[1].rect, Cell(0.5, -0.1, 1.5, -0.26)));
+}
+
 TEST_F(LabelsTest, VerticalValueLabelsAreTextHighCellsOnEachTick)
 {
     CScaleLabelsEntity e(CGePoint2d(-0.6, 4), CGePoint2d(-0.1, 0), 1, kLabelsValuesY, true);

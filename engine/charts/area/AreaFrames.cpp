@@ -39,10 +39,10 @@ void CAreaFrame::BuildValueAxisLabels(bool percent)
     AddValueLabelsLeft(percent || m_stack == Stack::kPercent);
 }
 
-// The name cells keep the column width of C categories.
+// The area points sit on x = 0 .. C - 1: each name cell is centred under its point.
 void CAreaFrame::BuildCategoryAxisLabels(bool)
 {
-    AddCategoryLabelsBelow(Categories());
+    AddCategoryLabelsBelow(Categories(), -0.5);
 }
 
 bool CAreaFrame::Build()

@@ -69,8 +69,10 @@ std::vector<CScaleLabelsEntity::Cell> CScaleLabelsEntity::GetCells(const CPaintC
                                  FormatLabelNumber(v, m_bPercent), DT_CENTER});
         break;
     case kLabelsCategoriesX:
+        // A cell is named after the category at its centre: the columns' cells span their
+        // categories, the areas' cells are centred on their points.
         for (double v : shapedraw::StepValues(x1, x2, step, true)) {
-            if (CategoryLabel(ctx, v, text))
+            if (CategoryLabel(ctx, std::floor(v + step / 2 + 1e-9), text))
                 cells.push_back(Cell{CellRect(ctx, v, y1, v + step, y2), text, DT_CENTER});
         }
         break;
