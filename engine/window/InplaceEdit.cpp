@@ -1,6 +1,8 @@
 // In-place title editing: CInplaceEdit and the window's BeginInplaceEdit / EndInplaceEdit.
 #include "engine/window/InplaceEdit.h"
 
+#include <algorithm>
+
 #include "engine/entities/TextEntity.h"
 #include "engine/window/ChartWnd.h"
 #include "geodra/gebox2d.h"
@@ -72,7 +74,11 @@ void CInplaceEdit::SetWindowText(const std::string& text)
 
 int CInplaceEdit::TextWidth() const
 {
-    return TextByteCount(GetWindowText()) * static_cast<int>(m_font.lfWidth);
+    // A title box stretched to the pixel limits gives a font as wide: the product is kept within
+    // the same limits instead of overflowing.
+    constexpr long long kLimit = 134217727;
+    const long long w = static_cast<long long>(TextByteCount(GetWindowText())) * m_font.lfWidth;
+    return static_cast<int>(std::clamp(w, -kLimit, kLimit));
 }
 
 // ---- CChartWnd ---------------------------------------------------------------------------------

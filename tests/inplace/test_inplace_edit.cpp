@@ -156,6 +156,16 @@ INSTANTIATE_TEST_SUITE_P(
                       // Enter inserts a line break; the text is taken as typed.
                       CommitCase{kKindChartTitle, "two\r\nlines", 10}));
 
+// Found by the long event storm: a title stretched to the pixel limits, with a long text.
+TEST_F(InplaceEditTest, TextWidthOfAHugeFontStaysWithinThePixelLimits)
+{
+    CInplaceEdit& edit = wnd.GetInplaceEdit();
+    edit.Show(std::string(101, 'x'), RECT{0, -134217727, 10, 134217727});
+    EXPECT_EQ(edit.TextWidth(), 134217727);
+    edit.Show(std::string(101, 'x'), RECT{0, 134217727, 10, -134217727});
+    EXPECT_EQ(edit.TextWidth(), -134217727);
+}
+
 TEST_F(InplaceEditTest, CommittedTextSurvivesTheRebuild)
 {
     wnd.BeginInplaceEdit(Title(kKindChartTitle), kKindChartTitle);
