@@ -363,7 +363,9 @@ void CChartWindowWidget::ShowInplaceEditor(const RECT& rcEditor, const LOGFONT& 
     const QRect rc = ToQRect(rcEditor);
     // The chart under the editor becomes its background, so the title seems edited in place.
     QPalette pal = m_pEditor->palette();
-    const QImage back = m_chartImage.copy(rc);
+    // Only the part on the chart: a copy of a title stretched to the pixel limits would ask for
+    // an image of hundreds of gigabytes.
+    const QImage back = m_chartImage.copy(rc.intersected(m_chartImage.rect()));
     pal.setBrush(QPalette::Base, QBrush(QPixmap::fromImage(back)));
     pal.setColor(QPalette::Text, Qt::black);
     m_pEditor->setPalette(pal);
