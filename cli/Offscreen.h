@@ -20,6 +20,9 @@ using FormatDialogFactory = std::function<std::unique_ptr<IFormatDialog>(const C
 // The real dialogs (CreateFormatDialog without a parent).
 std::unique_ptr<IFormatDialog> CreateDefaultFormatDialog(const CFormatTransfer& in);
 
+// Shows dlg offscreen and records it as it opened (with its picture when bGrab).
+CRecordedDialog OpenDialog(IAnswerableDialog& dlg, bool bGrab);
+
 struct CRecordedMessage {
     std::string caption;
     std::string text;

@@ -8,16 +8,23 @@
 #include "cli/Offscreen.h"
 #include "ui/dialogs/AnswerableDialog.h"
 
-namespace {
-std::vector<std::uint8_t> GrabPng(QWidget& w)
+CRecordedDialog OpenDialog(IAnswerableDialog& dlg, bool bGrab)
 {
-    QByteArray data;
-    QBuffer buffer(&data);
-    buffer.open(QIODevice::WriteOnly);
-    if (!w.grab().save(&buffer, "PNG")) return {};
-    return std::vector<std::uint8_t>(data.begin(), data.end());
+    QDialog& q = dlg.Dialog();
+    q.show();
+    QCoreApplication::processEvents();
+    CRecordedDialog rec;
+    rec.caption = dlg.Caption();
+    rec.tabs = dlg.TabCaptions();
+    rec.shown = dlg.Values();
+    if (bGrab) {
+        QByteArray data;
+        QBuffer buffer(&data);
+        buffer.open(QIODevice::WriteOnly);
+        if (q.grab().save(&buffer, "PNG")) rec.png.assign(data.begin(), data.end());
+    }
+    return rec;
 }
-}  // namespace
 
 std::optional<CScriptError> COffscreenServices::TakeDialogError()
 {
@@ -50,43 +57,9 @@ int COffscreenServices::RunFormatDialog(const CFormatTransfer& in, CFormatResult
     if (m_dialogError) return kIdCancel;
     std::unique_ptr<IFormatDialog> dlg = m_dialogFactory ? m_dialogFactory(in) : nullptr;
     if (!dlg) return kIdCancel;
-    QDialog& q = dlg->Dialog();
-    q.show();
-    QCoreApplication::processEvents();
-
     CRecordedDialog rec;
-    rec.caption = dlg->Caption();
-    rec.tabs = dlg->TabCaptions();
-    rec.shown = dlg->Values();
-    if (m_bGrabDialogs) rec.png = GrabPng(q);
-
-    CDialogAnswer answer;
-    bool ok = TakeAnswer(rec.caption, answer) && answer.ok;
-    if (ok)
-        for (const auto& [key, value] : answer.pairs) {
-            std::string why;
-            if (!dlg->Answer(key, value, why)) {
-                SetDialogError(answer.line,
-                               "dialog \"" + rec.caption + "\": " + key + "=" + value + ": " + why);
-                ok = false;
-                break;
-            }
-        }
-    if (ok) {
-        dlg->PressOk();
-        QCoreApplication::processEvents();
-        // A dialog that refuses its values stays open.
-        if (q.isVisible() || q.result() != QDialog::Accepted) {
-            SetDialogError(answer.line, "dialog \"" + rec.caption + "\" did not close on ok");
-            ok = false;
-        }
-    }
-    if (!ok) {
-        if (q.isVisible()) dlg->PressCancel();
-        QCoreApplication::processEvents();
-    } else
-        dlg->ReadResult(out);
-    rec.ok = ok;
+    const bool ok = AnswerDialog(*dlg, rec);
+    if (ok) dlg->ReadResult(out);
     m_dialogs.push_back(std::move(rec));
     return ok ? kIdOk : kIdCancel;
 }

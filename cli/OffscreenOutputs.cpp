@@ -1,9 +1,7 @@
 // The offscreen window's picture export and printing: the picture-size dialog shown offscreen
 // and answered from the script, Save As, print and preview from file-like answers.
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QDialog>
-#include <QPixmap>
 
 #include <cstdio>
 #include <memory>
@@ -20,30 +18,11 @@ constexpr int kPreviewDpi = 96;
 
 bool COffscreenServices::AnswerDialog(IAnswerableDialog& dlg, CRecordedDialog& rec)
 {
+    rec = OpenDialog(dlg, m_bGrabDialogs);
     QDialog& q = dlg.Dialog();
-    q.show();
-    QCoreApplication::processEvents();
-    rec.caption = dlg.Caption();
-    rec.tabs = dlg.TabCaptions();
-    rec.shown = dlg.Values();
-    if (m_bGrabDialogs) {
-        QByteArray data;
-        QBuffer buffer(&data);
-        buffer.open(QIODevice::WriteOnly);
-        if (q.grab().save(&buffer, "PNG")) rec.png.assign(data.begin(), data.end());
-    }
     CDialogAnswer answer;
     bool ok = TakeAnswer(rec.caption, answer) && answer.ok;
-    if (ok)
-        for (const auto& [key, value] : answer.pairs) {
-            std::string why;
-            if (!dlg.Answer(key, value, why)) {
-                SetDialogError(answer.line,
-                               "dialog \"" + rec.caption + "\": " + key + "=" + value + ": " + why);
-                ok = false;
-                break;
-            }
-        }
+    if (ok) ok = ApplyAnswer(dlg, answer, rec.caption);
     if (ok) {
         dlg.PressOk();
         QCoreApplication::processEvents();

@@ -1,6 +1,5 @@
 // The offscreen window's chart wizard and chart options: shown without a screen, answered from
 // the script's queue through their widgets, recorded for the scene.
-#include <QBuffer>
 #include <QCoreApplication>
 
 #include <algorithm>
@@ -13,28 +12,6 @@
 #include "ui/dialogs/ChartWizardDialog.h"
 
 namespace {
-
-std::vector<std::uint8_t> GrabDialogPng(QWidget& w)
-{
-    QByteArray data;
-    QBuffer buffer(&data);
-    buffer.open(QIODevice::WriteOnly);
-    if (!w.grab().save(&buffer, "PNG")) return {};
-    return std::vector<std::uint8_t>(data.begin(), data.end());
-}
-
-CRecordedDialog Opened(IAnswerableDialog& dlg, bool bGrab)
-{
-    QDialog& q = dlg.Dialog();
-    q.show();
-    QCoreApplication::processEvents();
-    CRecordedDialog rec;
-    rec.caption = dlg.Caption();
-    rec.tabs = dlg.TabCaptions();
-    rec.shown = dlg.Values();
-    if (bGrab) rec.png = GrabDialogPng(q);
-    return rec;
-}
 
 CRecordedPreview PreviewOf(CChartWnd& preview)
 {
@@ -70,7 +47,7 @@ int COffscreenServices::RunChartWizard(int nChartType, int& nChosenType)
 {
     if (m_dialogError) return kIdCancel;
     CDlg_ChartWizard dlg(nChartType);
-    CRecordedDialog rec = Opened(dlg, m_bGrabDialogs);
+    CRecordedDialog rec = OpenDialog(dlg, m_bGrabDialogs);
     rec.shown.emplace_back("description", dlg.Page()->Description());
 
     CDialogAnswer answer;
@@ -99,7 +76,7 @@ int COffscreenServices::RunChartOptions(CChartOptions& opts)
 {
     if (m_dialogError) return kIdCancel;
     CDlg_ChartOption dlg(opts);
-    CRecordedDialog rec = Opened(dlg, m_bGrabDialogs);
+    CRecordedDialog rec = OpenDialog(dlg, m_bGrabDialogs);
 
     CDialogAnswer answer;
     bool ok = TakeAnswer(rec.caption, answer) && answer.ok;
