@@ -47,7 +47,7 @@ asan: setup
 fuzz: setup
 	@cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
 		-DPLOTWELL_FUZZ=ON -DPLOTWELL_TESTS=OFF -DPLOTWELL_BENCH=OFF >/dev/null
-	@cmake --build build-fuzz -j $(JOBS) --target fuzz_data_file fuzz_script fuzz_number_text
+	@cmake --build build-fuzz -j $(JOBS) --target fuzz_data_file fuzz_script fuzz_number_text fuzz_answer fuzz_download
 	@FUZZ_SECONDS=$(FUZZ_SECONDS) bash scripts/fuzz build-fuzz
 
 # The event storm in the sanitizer build, STORM_EVENTS events for every chart type.

@@ -82,10 +82,56 @@ CJsonWriter& CJsonWriter::String(std::string_view value)
     return *this;
 }
 
+namespace {
+
+// Length of the well-formed UTF-8 sequence at the start of s, 0 when it is not one (stray or
+// missing continuation bytes, overlong forms, surrogates, code points above U+10FFFF).
+std::size_t Utf8SequenceLength(std::string_view s)
+{
+    const auto b = [&](std::size_t i) { return static_cast<unsigned char>(s[i]); };
+    const unsigned char c = b(0);
+    std::size_t n = 0;
+    unsigned char lo = 0x80, hi = 0xBF;  // the range of the second byte
+    if (c < 0x80) return 1;
+    if (c >= 0xC2 && c <= 0xDF)
+        n = 2;
+    else if (c >= 0xE0 && c <= 0xEF) {
+        n = 3;
+        if (c == 0xE0) lo = 0xA0;
+        if (c == 0xED) hi = 0x9F;
+    } else if (c >= 0xF0 && c <= 0xF4) {
+        n = 4;
+        if (c == 0xF0) lo = 0x90;
+        if (c == 0xF4) hi = 0x8F;
+    } else
+        return 0;
+    if (s.size() < n || b(1) < lo || b(1) > hi) return 0;
+    for (std::size_t i = 2; i < n; ++i)
+        if (b(i) < 0x80 || b(i) > 0xBF) return 0;
+    return n;
+}
+
+}  // namespace
+
+// Text that is not UTF-8 (names from files or scripts in another encoding) is written with
+// U+FFFD in place of each bad byte, so the output stays JSON.
 void CJsonWriter::WriteString(std::string_view value)
 {
     m_out += '"';
-    for (unsigned char c : value) {
+    for (std::size_t i = 0; i < value.size();) {
+        const unsigned char c = static_cast<unsigned char>(value[i]);
+        if (c >= 0x80) {
+            const std::size_t n = Utf8SequenceLength(value.substr(i));
+            if (n == 0) {
+                m_out += "\\ufffd";
+                ++i;
+            } else {
+                m_out.append(value.substr(i, n));
+                i += n;
+            }
+            continue;
+        }
+        ++i;
         switch (c) {
         case '"':
             m_out += "\\\"";

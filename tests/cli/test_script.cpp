@@ -77,3 +77,22 @@ TEST(JsonWriter, WritesNestedValuesColoursAndRoundTripNumbers)
     EXPECT_EQ(w.str(), "{\n  \"a\": [\n    0.1,\n    1e-300,\n    -3\n  ],\n  \"c\": \"#8080FF\",\n"
                        "  \"s\": \"x\\\"\\n\\u0001\",\n  \"n\": null,\n  \"e\": []\n}");
 }
+
+// Names in another encoding (GBK files, Latin-1 scripts) must not make the scene unreadable.
+TEST(JsonWriter, ReplacesEachByteThatIsNotUtf8)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {"季度", "季度"},                                      // well-formed text is kept
+        {"\xBC\xBE\xB6\xC8", "\\ufffd\\ufffd\\ufffd\\ufffd"},  // GBK bytes
+        {"a\xE5\xAD", "a\\ufffd\\ufffd"},                      // a sequence cut short
+        {"\xC0\xAF", "\\ufffd\\ufffd"},                        // overlong '/'
+        {"\xED\xA0\x80", "\\ufffd\\ufffd\\ufffd"},             // a surrogate
+        {"\xF4\x90\x80\x80", "\\ufffd\\ufffd\\ufffd\\ufffd"},  // above U+10FFFF
+        {"\xF0\x9F\x98\x80!", "\xF0\x9F\x98\x80!"},            // four bytes, then ASCII
+    };
+    for (const auto& [in, out] : cases) {
+        CJsonWriter w;
+        w.String(in);
+        EXPECT_EQ(w.str(), "\"" + out + "\"") << in;
+    }
+}
