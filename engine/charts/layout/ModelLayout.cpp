@@ -99,12 +99,7 @@ void LayoutMargins(CChartModel& m, CChartWnd& w, int type, int width, int height
         w.GetMargins().m_nDataAxisLabelWidth = 0;
     }
     if (w.IsShown(kShowValueAxisLabels)) {
-        const bool percent = charttype::IsPercent(type);
-        int widest = 0;
-        for (int k = 0; k <= m.m_nPosUnits + m.m_nNegUnits; ++k) {
-            const double value = m.m_nPosUnits * m.m_dUnit - k * m.m_dUnit;
-            widest = std::max(widest, TextWidth(chartscale::format(value, percent), H));
-        }
+        const int widest = chartlayout::ValueLabelWidth(m, type, H);
         w.GetMargins().m_nDataAxisSignWidth = widest;
         w.GetMargins().m_nMarginLeft += widest;
     } else {
@@ -213,6 +208,17 @@ chartlayout::LayoutStatus LayoutArea(CChartWnd& w, int width, int height)
 }  // namespace
 
 namespace chartlayout {
+
+int ValueLabelWidth(const CChartModel& m, int nType, int nTextHeight)
+{
+    const bool percent = charttype::IsPercent(nType);
+    int widest = 0;
+    for (int k = 0; k <= m.m_nPosUnits + m.m_nNegUnits; ++k) {
+        const double value = m.m_nPosUnits * m.m_dUnit - k * m.m_dUnit;
+        widest = std::max(widest, TextWidth(chartscale::format(value, percent), nTextHeight));
+    }
+    return widest;
+}
 
 void ComputeXScale(CChartModel& m)
 {
