@@ -133,8 +133,9 @@ TEST(Frame, ColumnElementGeometry)
     EXPECT_EQ(area->GetFillColorRef(), 0x00FFFFFFu);
     EXPECT_EQ(w.WorldToPixel(area->GetCorner1()).x, 0);
     EXPECT_EQ(w.WorldToPixel(area->GetCorner1()).y, 0);
-    EXPECT_EQ(w.WorldToPixel(area->GetCorner2()).x, 440);
-    EXPECT_EQ(w.WorldToPixel(area->GetCorner2()).y, 300);
+    // The outline covers the last pixel row and column of the 440 x 300 client.
+    EXPECT_EQ(w.WorldToPixel(area->GetCorner2()).x, 439);
+    EXPECT_EQ(w.WorldToPixel(area->GetCorner2()).y, 299);
 
     auto* plot = Find<CRectEntity>(w, kKindPlotArea);
     EXPECT_EQ(plot->GetFillColorRef(), 0x00C0C0C0u);

@@ -129,6 +129,30 @@ TEST_P(Pictures, MatchTheBaseline)
     EXPECT_LE(nDiffering, nAllowed) << name << ": " << nDiffering << " pixels differ";
 }
 
+// The chart area's outline lies inside the picture: its four sides are the picture's edge
+// pixels (black, the outline's colour), and the pixels just inside are not outline.
+TEST_P(Pictures, ChartAreaOutlineRunsRoundTheEdgePixels)
+{
+    CChartWnd wnd;
+    BuildChart(wnd, GetParam());
+    const QImage img = Paint(wnd);
+    const QRgb black = qRgb(0, 0, 0);
+    int nOff = 0;
+    for (int x = 0; x < kWidth; ++x) {
+        nOff += img.pixel(x, 0) != black;
+        nOff += img.pixel(x, kHeight - 1) != black;
+    }
+    for (int y = 0; y < kHeight; ++y) {
+        nOff += img.pixel(0, y) != black;
+        nOff += img.pixel(kWidth - 1, y) != black;
+    }
+    EXPECT_EQ(nOff, 0);
+    // One pixel in, at the middle of each side, the chart area's white fill.
+    for (QPoint pt : {QPoint(kWidth / 2, 1), QPoint(kWidth / 2, kHeight - 2),
+                      QPoint(1, kHeight / 2 + 3), QPoint(kWidth - 2, kHeight / 2)})
+        EXPECT_EQ(img.pixel(pt), qRgb(255, 255, 255)) << pt.x() << "," << pt.y();
+}
+
 // Lines written straight into the image are the very pixels the painter would paint.
 TEST_P(Pictures, DirectPixelsAreThePaintersPixels)
 {
