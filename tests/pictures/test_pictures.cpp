@@ -11,11 +11,16 @@
 #include <QImage>
 #include <QPainter>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <numbers>
 #include <string>
 
 #include "engine/charts/ChartTypes.h"
+#include "engine/entities/PaintContext.h"
+#include "engine/entities/shapes/Pie3DEntity.h"
 #include "engine/window/ChartPaint.h"
 #include "engine/window/ChartWnd.h"
 #include "platform/qt_fonts.h"
@@ -151,6 +156,49 @@ TEST_P(Pictures, ChartAreaOutlineRunsRoundTheEdgePixels)
     for (QPoint pt : {QPoint(kWidth / 2, 1), QPoint(kWidth / 2, kHeight - 2),
                       QPoint(1, kHeight / 2 + 3), QPoint(kWidth - 2, kHeight / 2)})
         EXPECT_EQ(img.pixel(pt), qRgb(255, 255, 255)) << pt.x() << "," << pt.y();
+}
+
+// The side of a 3-D pie slice in front shows its two vertical edges and the base's curved
+// outline, and no straight line across it: every column between the edges runs in the rim
+// colour from just under the top face down to the base's outline.
+TEST(Pie3DSide, NoStraightLineCrossesTheSide)
+{
+    // Top ellipse centred on (200, 100) pixels, half-axes 150 and 50, 60 pixels deep; the slice
+    // runs from 200 to 340 degrees, across the front.
+    const CPlotMapping mapping(1.0, 1.0, 0, 300);
+    const CPaintContext ctx(mapping);
+    const auto on = [](double deg) {
+        const double a = deg * std::numbers::pi / 180.0;
+        return CGePoint2d(200 + 150 * std::cos(a), 200 + 50 * std::sin(a));
+    };
+    CPie3DEntity slice(CGePoint2d(50, 250), CGePoint2d(350, 150), on(200), on(340),
+                       CGeVector2d(0, -60));
+    slice.SetFillColor(RGB(255, 255, 128));
+    const QRgb rim = qRgb(GetRValue(CPie3DEntity::RimColor(RGB(255, 255, 128))),
+                          GetGValue(CPie3DEntity::RimColor(RGB(255, 255, 128))),
+                          GetBValue(CPie3DEntity::RimColor(RGB(255, 255, 128))));
+
+    QImage img(400, 300, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    {
+        QPainter painter(&img);
+        CQtPainterDC dc(&painter);
+        slice.Draw(dc, ctx, kDrawNormal);
+    }
+    img.save(QString::fromStdString(std::string(PICTURE_OUTPUT_DIR) + "/pie3d_side.png"));
+
+    const int left = static_cast<int>(on(200).x) + 2;
+    const int right = static_cast<int>(on(340).x) - 2;
+    int nOff = 0;
+    for (int x = left; x <= right; ++x) {
+        // Front points of the top and bottom ellipses in this column (pixel y).
+        const double dx = (x + 0.5 - 200) / 150.0;
+        const double front = 50 * std::sqrt(std::max(0.0, 1 - dx * dx));
+        const int topY = static_cast<int>(300 - (200 - front)) + 2;
+        const int bottomY = static_cast<int>(300 - (140 - front)) - 2;
+        for (int y = topY; y <= bottomY; ++y) nOff += img.pixel(x, y) != rim;
+    }
+    EXPECT_EQ(nOff, 0);
 }
 
 // Lines written straight into the image are the very pixels the painter would paint.
