@@ -309,8 +309,9 @@ TEST(Frame, Column3DWallsAndGridlinesCarryTheDepth)
     auto* grid = Find<CGridLines3DEntity>(w, kKindValueGridlines);
     EXPECT_NEAR(grid->GetDepth().x, back->GetDepth().x, 1e-12);
     auto* clabels = Find<CScaleLabelsEntity>(w, kKindCategoryAxisLabels);
-    ExpectPoint(clabels->GetCorner1(), 0, -0.03 * 90);
-    ExpectPoint(clabels->GetCorner2(), 3, -0.12 * 90);
+    // The row under the front edge, as for the 2-D columns: 10 px down, a text height high.
+    ExpectPoint(clabels->GetCorner1(), 0, -w.PixelsToWorldY(10));
+    ExpectPoint(clabels->GetCorner2(), 3, -w.PixelsToWorldY(10 + w.GetTextHeight()));
 }
 
 TEST(Frame, Bar3DWalls)

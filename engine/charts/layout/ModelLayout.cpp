@@ -113,7 +113,9 @@ void LayoutMargins(CChartModel& m, CChartWnd& w, int type, int width, int height
         w.GetMargins().m_nSortAxisLabelWidth = TextWidth(w.GetSortAxisLabel(), H);
         w.GetMargins().m_nMarginBottom += H;
     }
-    if (w.IsShown(kShowCategoryAxisLabels) && m.m_dMin > 0.0)
+    // Without negative values the category labels hang below the plot and need a row there (a
+    // minimum of exactly 0, as every stacked chart without negatives has, included).
+    if (w.IsShown(kShowCategoryAxisLabels) && m.m_dMin >= 0.0)
         w.GetMargins().m_nMarginBottom += H + 10;
     else if (categoryTitle)
         w.GetMargins().m_nMarginBottom += 20;
