@@ -17,9 +17,11 @@
 #include <cstring>
 #include <numbers>
 #include <string>
+#include <vector>
 
 #include "engine/charts/ChartTypes.h"
 #include "engine/entities/PaintContext.h"
+#include "engine/entities/RectEntity.h"
 #include "engine/entities/shapes/Pie3DEntity.h"
 #include "engine/window/ChartPaint.h"
 #include "engine/window/ChartWnd.h"
@@ -199,6 +201,45 @@ TEST(Pie3DSide, NoStraightLineCrossesTheSide)
         for (int y = topY; y <= bottomY; ++y) nOff += img.pixel(x, y) != rim;
     }
     EXPECT_EQ(nOff, 0);
+}
+
+// Every legend entry leaves a gap between its colour key and its text, the pies' one-digit
+// category names as much as the series names of the other families; the text stays inside the
+// legend.
+TEST_P(Pictures, LegendTextKeepsClearOfItsKey)
+{
+    CChartWnd wnd;
+    BuildChart(wnd, GetParam());
+    const QImage img = Paint(wnd);
+    std::vector<RECT> keys;
+    for (CChartEntity* p : wnd.GetLayers())
+        if (p->GetElementKind() == kKindLegendKey)
+            keys.push_back(static_cast<CRectEntity*>(p)->GetPixelRect(wnd.GetPaintContext()));
+    ASSERT_FALSE(keys.empty());
+    const RECT legend = static_cast<CRectEntity*>(wnd.GetLayers().FindByKind(kKindLegend))
+                            ->GetPixelRect(wnd.GetPaintContext());
+    const int minGap = wnd.GetTextHeight() / 8;
+    // The body of a glyph, not the pale fringe of its smoothed edges.
+    const auto Ink = [](QRgb p) { return qGray(p) < 128; };
+    for (const RECT& key : keys) {
+        // White columns right of the key's outline, over the key's rows, up to the first ink.
+        int gap = 0;
+        for (int x = key.right + 1; x < kWidth; ++x, ++gap) {
+            bool bInk = false;
+            for (int y = key.top; y <= key.bottom && !bInk; ++y) bInk = Ink(img.pixel(x, y));
+            if (bInk) break;
+        }
+        EXPECT_GE(gap, minGap) << "key at " << key.left << "," << key.top;
+        EXPECT_LT(gap, kWidth - key.right - 1) << "no text beside the key";
+        // From the legend's right edge leftwards to the last ink of the text.
+        int pad = 0;
+        for (int x = legend.right - 1; x > key.right; --x, ++pad) {
+            bool bInk = false;
+            for (int y = key.top; y <= key.bottom && !bInk; ++y) bInk = Ink(img.pixel(x, y));
+            if (bInk) break;
+        }
+        EXPECT_GE(pad, 1) << "key at " << key.left << "," << key.top;
+    }
 }
 
 // Lines written straight into the image are the very pixels the painter would paint.
