@@ -349,7 +349,7 @@ TEST(TextBoxesAcrossRescale, PlotCornerDragKeepsLabelAndTitleBoxesAtTheirPixelSi
 {
     // Dragging the top-left corner in narrows and lowers the plot: world boxes would shrink with
     // it (the value labels' band cut their leading digits: "L60" for "160").
-    for (int type : {1, 4, 7, 10, 13, 21}) {
+    for (int type : {1, 4, 7, 10, 13, 21, 24}) {
         SCOPED_TRACE(type);
         ChartFixture f;
         testsupport::FillTable(f.wnd, kTallValues);
@@ -377,9 +377,11 @@ TEST(TextBoxesAcrossRescale, PlotCornerDragKeepsLabelAndTitleBoxesAtTheirPixelSi
             return kind == kKindValueAxisLabels || kind == kKindCategoryAxisLabels;
         };
 
+        // Scatter plots resize along the corner's diagonal: by the shorter component.
+        const int dx = charttype::IsScatter(type) ? 50 : 60;
         f.Drag(POINT{plot.left, plot.top}, POINT{plot.left + 60, plot.top + 50});
         const RECT after = f.PixelBox(f.First(kKindPlotArea));
-        ASSERT_NEAR(after.left, plot.left + 60, 1);
+        ASSERT_NEAR(after.left, plot.left + dx, 1);
         ASSERT_NEAR(after.top, plot.top + 50, 1);
         for (const auto& [kind, beside] : kinds) {
             SCOPED_TRACE(kind);
