@@ -1,5 +1,7 @@
 #include "engine/charts/ChartFrame.h"
 
+#include <algorithm>
+
 #include "engine/charts/ChartTypes.h"
 #include "engine/data/ChartModel.h"
 #include "engine/entities/EntityGroup.h"
@@ -17,6 +19,8 @@ constexpr double kMajorTickShare = 0.02;
 constexpr double kMinorTickShare = 0.011111111111111112;  // 1/90
 
 constexpr COLORREF kLegendBoxColor = 0x00FFFFFFu;
+// Fraction of a pixel that keeps a point built from a pixel inside that pixel.
+constexpr double kPixelNudge = 1e-3;
 
 }  // namespace
 
@@ -285,7 +289,16 @@ CGeVector2d CChartFrame::WallDepth(bool bCategoryAlongY) const
 
 void CChartFrame::BuildChartArea()
 {
-    auto* p = new CRectEntity(PixelToWorld(0, 0), PixelToWorld(ClientWidth(), ClientHeight()));
+    // A rectangle covers both of its corner pixels: the last pixel row and column of the client
+    // hold the outline, which would otherwise fall one pixel outside every picture.
+    const int right = std::max(ClientWidth() - 1, 0);
+    const int bottom = std::max(ClientHeight() - 1, 0);
+    // A thousandth of a pixel into the far corner's pixel keeps the truncating conversion back
+    // to pixels from losing it to rounding.
+    CGePoint2d far = PixelToWorld(right, bottom);
+    far.x += PixelsToWorldX(kPixelNudge);
+    far.y -= PixelsToWorldY(kPixelNudge);
+    auto* p = new CRectEntity(PixelToWorld(0, 0), far);
     p->SetFillColor(m_pWnd->GetChartRgnBck());
     Append(p, kKindChartArea);
 }

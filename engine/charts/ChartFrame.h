@@ -131,13 +131,13 @@ protected:
     // Labels of the columns or bars: beside the value end when clustered, centred on the segment
     // when stacked.
     void BuildRectLabels(chartseries::Stack mode, bool bBars);
-    // 0.4 x the pixel width of a world x span, as a world y length: the label height of lines,
-    // areas and scatter points (the text height should a degenerate mapping give no finite
-    // width).
-    double LabelHeightForSpan(double span) const;
-    // Labels of lines and areas: half a category wide from x = i + dLeft, above the running sum
-    // (below it for a negative one).
-    void BuildRunningSumLabels(chartseries::Stack mode, double dLeft);
+    // The label of a point (x, y) of a line, area or scatter chart: a box the size of its text
+    // in the layout font (as the columns' labels), centred on x and kept within xMin .. xMax (the
+    // plot), standing on the point, or hanging from it for a negative y.
+    void AddPointLabel(double x, double y, double value, int j, int i, double xMin, double xMax);
+    // Labels of lines and areas: one per point at x = i + dOffset, above the running sum (below
+    // it for a negative one), within the plot's x range 0 .. dSpan.
+    void BuildRunningSumLabels(chartseries::Stack mode, double dOffset, double dSpan);
 
     CChartWnd* const m_pWnd;
 };

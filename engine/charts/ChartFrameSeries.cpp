@@ -55,10 +55,20 @@ void CChartFrame::AddDataLabel(double left, double top, double right, double bot
     p->MatchFontToBox(m_pWnd->GetPaintContext());
 }
 
-double CChartFrame::LabelHeightForSpan(double span) const
+void CChartFrame::AddPointLabel(double x, double y, double value, int j, int i, double xMin,
+                                double xMax)
 {
-    const double d = PixelsToWorldY(0.4 * WorldToPixelsX(span));
-    return std::isfinite(d) ? d : PixelsToWorldY(TextHeight());
+    const SIZE px = LabelTextSize(chartscale::format(value, false));
+    const double w = PixelsToWorldX(px.cx);
+    const double h = PixelsToWorldY(px.cy);
+    // The first and last points of an area lie on the plot's edges: their labels move inwards
+    // rather than straddle the edge.
+    double left = x - w / 2;
+    if (left + w > xMax) left = xMax - w;
+    if (left < xMin) left = xMin;
+    if (left + w > xMax) left = (xMin + xMax - w) / 2;  // wider than the plot: centred on it
+    const double top = y >= 0.0 ? y + h : y;
+    AddDataLabel(left, top, left + w, top - h, value, j, i);
 }
 
 // ---- Columns and bars ------------------------------------------------------------------------------
@@ -149,18 +159,15 @@ void CChartFrame::BuildRectLabels(Stack mode, bool bBars)
     }
 }
 
-void CChartFrame::BuildRunningSumLabels(chartseries::Stack mode, double dLeft)
+void CChartFrame::BuildRunningSumLabels(chartseries::Stack mode, double dOffset, double dSpan)
 {
     const CChartModel& m = Model();
     const int S = m.m_nSeries;
     const int C = m.m_nCategories;
-    const double d = LabelHeightForSpan(0.5);
     std::vector<double> y;
     for (int i = 0; i < C; ++i) {
         chartseries::RunningSums(m, i, mode, y);
-        for (int j = 0; j < S; ++j) {
-            const double top = y[j] >= 0.0 ? y[j] + d : y[j];
-            AddDataLabel(i + dLeft, top, i + dLeft + 0.5, top - d, m.GetCell(j, i), j, i);
-        }
+        for (int j = 0; j < S; ++j)
+            AddPointLabel(i + dOffset, y[j], m.GetCell(j, i), j, i, 0.0, dSpan);
     }
 }

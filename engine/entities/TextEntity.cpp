@@ -159,8 +159,12 @@ void CLegendTextEntity::Draw(CDeviceContext& dc, const CPaintContext& ctx, int n
     if (!IsVisible()) return;
     const int nTextHeight = ctx.GetTextHeight();
     const PixelBox px = GetPixelBox(ctx);
-    // Room for the legend key left of the text.
-    RECT rc{px.corner1.x + nTextHeight, px.corner1.y + 2, px.corner2.x, px.corner2.y};
+    // Room for the legend key left of the text: the key spans 0.3 to 1.2 text heights of the
+    // row, and the text keeps the key's own 0.3 from it. (From one text height on, the centred
+    // text ran into the key wherever a name filled its row, as the one-digit names of the pies
+    // do.)
+    const int nIndent = nTextHeight * 3 / 2;
+    RECT rc{px.corner1.x + nIndent, px.corner1.y + 2, px.corner2.x, px.corner2.y};
 
     m_font.lfHeight = nTextHeight;
     CEntityDrawFrame frame(dc, *this, nMode, GetLineColorRef());

@@ -133,8 +133,9 @@ TEST(Frame, ColumnElementGeometry)
     EXPECT_EQ(area->GetFillColorRef(), 0x00FFFFFFu);
     EXPECT_EQ(w.WorldToPixel(area->GetCorner1()).x, 0);
     EXPECT_EQ(w.WorldToPixel(area->GetCorner1()).y, 0);
-    EXPECT_EQ(w.WorldToPixel(area->GetCorner2()).x, 440);
-    EXPECT_EQ(w.WorldToPixel(area->GetCorner2()).y, 300);
+    // The outline covers the last pixel row and column of the 440 x 300 client.
+    EXPECT_EQ(w.WorldToPixel(area->GetCorner2()).x, 439);
+    EXPECT_EQ(w.WorldToPixel(area->GetCorner2()).y, 299);
 
     auto* plot = Find<CRectEntity>(w, kKindPlotArea);
     EXPECT_EQ(plot->GetFillColorRef(), 0x00C0C0C0u);
@@ -308,8 +309,9 @@ TEST(Frame, Column3DWallsAndGridlinesCarryTheDepth)
     auto* grid = Find<CGridLines3DEntity>(w, kKindValueGridlines);
     EXPECT_NEAR(grid->GetDepth().x, back->GetDepth().x, 1e-12);
     auto* clabels = Find<CScaleLabelsEntity>(w, kKindCategoryAxisLabels);
-    ExpectPoint(clabels->GetCorner1(), 0, -0.03 * 90);
-    ExpectPoint(clabels->GetCorner2(), 3, -0.12 * 90);
+    // The row under the front edge, as for the 2-D columns: 10 px down, a text height high.
+    ExpectPoint(clabels->GetCorner1(), 0, -w.PixelsToWorldY(10));
+    ExpectPoint(clabels->GetCorner2(), 3, -w.PixelsToWorldY(10 + w.GetTextHeight()));
 }
 
 TEST(Frame, Bar3DWalls)

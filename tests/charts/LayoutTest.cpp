@@ -82,19 +82,57 @@ TEST(Layout, PercentTickLabelsAreMeasuredWithTheirSign)
     EXPECT_EQ(c.wnd.GetMargins().m_nDataAxisSignWidth, 4 * 13 / 2);  // "100%"
 }
 
-TEST(Layout, CategoryLabelsAddToTheBottomOnlyAboveZero)
+TEST(Layout, CategoryLabelsAddToTheBottomUnlessZeroLiesInsideThePlot)
 {
-    for (double min : {0.0, 0.5}) {
+    // The labels hang 10 px below the zero line: with no negative value (a minimum of exactly 0
+    // included) that line is the plot's bottom edge and the labels need a row under it.
+    for (double min : {0.0, 0.5, -5.0}) {
         Chart c(440, 300);
         WithColumns(c, min);
         c.Show(kShowCategoryAxisTitle, false);
         chartlayout::Layout(c.wnd);
-        EXPECT_EQ(c.wnd.GetMargins().m_nMarginBottom, min > 0 ? 20 + 13 + 10 : 20) << min;
+        EXPECT_EQ(c.wnd.GetMargins().m_nMarginBottom, min >= 0 ? 20 + 13 + 10 : 20) << min;
     }
-    // With the category title shown, a minimum of 0 still leaves room below it.
-    Chart c(440, 300);
-    chartlayout::Layout(WithColumns(c, 0).wnd);
-    EXPECT_EQ(c.wnd.GetMargins().m_nMarginBottom, 20 + 13 + 20);
+    // With the category title shown: its row, then the labels' row, or 20 when they lie inside.
+    for (double min : {0.0, -5.0}) {
+        Chart c(440, 300);
+        chartlayout::Layout(WithColumns(c, min).wnd);
+        EXPECT_EQ(c.wnd.GetMargins().m_nMarginBottom, min >= 0 ? 20 + 13 + 23 : 20 + 13 + 20)
+            << min;
+    }
+}
+
+TEST(Layout, CategoryTitleLiesBelowTheCategoryLabels)
+{
+    // The sample table: the stacked and 100% types have a minimum of exactly 0; the title's row
+    // must not be the labels' row (at 640 x 480 it stood between "2" and "3"; the 3-D columns'
+    // labels went down into it on large pictures). A pixel of the rounding may be shared.
+    const testsupport::ValueTable kSales = {{12, 18, 25, 31}, {9, 14, 21, 17}, {6, 11, 8, 15}};
+    for (int type : {1, 2, 3, 4, 5, 6, 13, 14, 15, 21, 22, 23, 24}) {
+        for (SIZE size : {SIZE{640, 480}, SIZE{1600, 1200}}) {
+            SCOPED_TRACE(type);
+            SCOPED_TRACE(size.cx);
+            Chart c(size.cx, size.cy);
+            c.SetTable(kSales);
+            c.wnd.SetChartType(static_cast<short>(type));
+            c.wnd.CreateChart();
+            CChartEntity* labels = c.wnd.GetLayers().FindByKind(kKindCategoryAxisLabels);
+            CChartEntity* title = c.wnd.GetLayers().FindByKind(kKindCategoryAxisTitle);
+            ASSERT_NE(labels, nullptr);
+            ASSERT_NE(title, nullptr);
+            CGeBox2d lb, tb;
+            labels->GetBoundingBox(lb);
+            title->GetBoundingBox(tb);
+            const RECT l = c.wnd.WorldBoxToRect(lb);
+            const RECT t = c.wnd.WorldBoxToRect(tb);
+            // Both texts are drawn a text height high, centred in their boxes.
+            const int H = c.wnd.GetTextHeight();
+            const int labelsBottom = (l.top + l.bottom + H) / 2;
+            const int titleTop = (t.top + t.bottom - H) / 2;
+            EXPECT_GE(titleTop + 1, labelsBottom) << "labels " << l.top << ".." << l.bottom
+                                                  << ", title " << t.top << ".." << t.bottom;
+        }
+    }
 }
 
 TEST(Layout, BarMargins)

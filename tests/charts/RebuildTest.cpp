@@ -45,8 +45,8 @@ TEST(Rebuild, WithoutTableOnlyTheChartArea)
     EXPECT_EQ(area->GetElementKind(), kKindChartArea);
     EXPECT_EQ(area->GetFillColorRef(), 0x00FFFFFFu);
     RECT rc = area->GetPixelRect(c.wnd.GetPaintContext());
-    EXPECT_EQ(rc.right, 440);
-    EXPECT_EQ(rc.bottom, 300);
+    EXPECT_EQ(rc.right, 439);
+    EXPECT_EQ(rc.bottom, 299);
     EXPECT_EQ(c.services.invalidations, std::vector<bool>{false});
     EXPECT_TRUE(c.services.messageBoxes.empty());
 }

@@ -47,13 +47,13 @@ TEST(Runner, ColumnChartFromTheSampleFile)
     EXPECT_EQ(r.scene["show"].toDouble(), double(0xFFFEFBFFu));
     EXPECT_EQ(r.scene["seriesNames"].toArray()[0].toString(), QString::fromUtf8("系列1"));
     EXPECT_EQ(r.scene["seriesColors"].toArray()[0].toString(), "#8080FF");
-    // The first entity is the chart area over the whole client rectangle.
+    // The first entity is the chart area over the whole client rectangle, to its last pixel.
     const QJsonArray entities = r.scene["entities"].toArray();
     ASSERT_FALSE(entities.isEmpty());
     EXPECT_EQ(entities[0].toObject()["kind"].toInt(), 1);
     EXPECT_EQ(entities[0].toObject()["class"].toString(), "CRectEntity");
     EXPECT_EQ(entities[0].toObject()["pixels"].toArray(),
-              QJsonArray({QJsonArray{0, 0}, QJsonArray{800, 600}}));
+              QJsonArray({QJsonArray{0, 0}, QJsonArray{799, 599}}));
     // Every title carries its text and font, every axis its scale; only texts have a font.
     bool sawTitle = false, sawAxis = false;
     const QJsonObject titleFont{{"face", QString::fromUtf8("宋体")},

@@ -285,14 +285,16 @@ TEST_F(EntityTest, TextSelectionShowsHandlesOrAnUnderlineWhileEdited)
     EXPECT_EQ(line.Point(1).y, 50);
 }
 
-TEST_F(EntityTest, LegendTextIsIndentedByOneTextHeightAndKeepsTheContextColours)
+TEST_F(EntityTest, LegendTextStartsPastTheKeyAndKeepsTheContextColours)
 {
+    // Text height 16: the key of the row spans 0.3 to 1.2 text heights (4.8 to 19.2 pixels);
+    // the text starts 1.5 text heights in, the key's own margin past it.
     CLegendTextEntity t(W(300, 40), W(380, 56), "系列1");
     dc.SetTextColor(0x00445566u);
     t.Draw(dc, ctx, kDrawNormal);
     ASSERT_EQ(dc.Count(), 1u);
     const DcRecord& rec = dc.Records()[0];
-    EXPECT_TRUE(SameRect(rec.rect, R(316, 42, 380, 56)));
+    EXPECT_TRUE(SameRect(rec.rect, R(324, 42, 380, 56)));
     EXPECT_EQ(rec.format, static_cast<UINT>(DT_CENTER | DT_VCENTER));
     EXPECT_EQ(rec.textColor, 0x00445566u);
     EXPECT_EQ(rec.bkMode, OPAQUE);

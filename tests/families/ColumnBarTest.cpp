@@ -274,16 +274,19 @@ TEST(Columns3D, LayoutReservesTheDepth)
     EXPECT_DOUBLE_EQ(c.Model().GetMapping().m_dUnitsPerPixelX, 4 / 452.0);
 }
 
-TEST(Columns3D, CategoryLabelsArePlacedByTheValueExtent)
+TEST(Columns3D, CategoryLabelsHangARowBelowTheZeroLine)
 {
+    // As the 2-D columns' labels, whatever the value extent: 10 px under the zero line, a text
+    // height high (inside the plot here, where the values go below zero).
     Chart c(4, {{10, -20}});
     c.Build();
     auto* l =
         dynamic_cast<CScaleLabelsEntity*>(c.wnd.GetLayers().FindByKind(kKindCategoryAxisLabels));
     ASSERT_NE(l, nullptr);
-    const double extent = c.Model().m_dAxisTop - c.Model().m_dAxisBottom;
-    EXPECT_DOUBLE_EQ(l->GetCorner1().y, -0.03 * extent);
-    EXPECT_DOUBLE_EQ(l->GetCorner2().y, -0.12 * extent);
+    const RECT rc = l->GetPixelRect(c.wnd.GetPaintContext());
+    const int zero = c.wnd.WorldToPixel(CGePoint2d(0, 0)).y;
+    EXPECT_NEAR(rc.top - zero, 10, 1);
+    EXPECT_NEAR(rc.bottom - rc.top, c.wnd.GetTextHeight(), 1);
     EXPECT_DOUBLE_EQ(l->GetCorner2().x, 2);
 }
 

@@ -103,25 +103,52 @@ TEST(LineLabels, AboveOrBelowThePlottedPoint)
     c.Build();
     auto labels = c.Labels();
     ASSERT_EQ(labels.size(), 4u);
-    const double d = c.PxY(0.4 * c.wnd.WorldToPixelsX(0.5));
+    // Boxes the size of their texts in the layout font (half the text height per byte), centred
+    // on the point.
+    const double h = c.PxY(c.TextHeight());
+    const auto width = [&](int bytes) { return c.PxX(bytes * c.TextHeight() / 2); };
     // (0, 0): 10 above; (1, 0): running sum -2 below, text of the value -12.
     Box b = BoxOf(*labels[0]);
-    EXPECT_DOUBLE_EQ(b.left, 0.25);
-    EXPECT_DOUBLE_EQ(b.right, 0.75);
+    EXPECT_NEAR(b.left, 0.5 - width(2) / 2, 1e-9);
+    EXPECT_NEAR(b.right, 0.5 + width(2) / 2, 1e-9);
     EXPECT_NEAR(b.bottom, 10, 1e-9);
-    EXPECT_NEAR(b.top, 10 + d, 1e-9);
+    EXPECT_NEAR(b.top, 10 + h, 1e-9);
     b = BoxOf(*labels[1]);
     EXPECT_EQ(labels[1]->GetText(), "-12");
+    EXPECT_NEAR(b.right - b.left, width(3), 1e-9);
     EXPECT_NEAR(b.top, -2, 1e-9);
-    EXPECT_NEAR(b.bottom, -2 - d, 1e-9);
+    EXPECT_NEAR(b.bottom, -2 - h, 1e-9);
     // (0, 1): -5 below; (1, 1): running sum 4 above.
     b = BoxOf(*labels[2]);
-    EXPECT_DOUBLE_EQ(b.left, 1.25);
+    EXPECT_NEAR((b.left + b.right) / 2, 1.5, 1e-9);
     EXPECT_NEAR(b.top, -5, 1e-9);
     b = BoxOf(*labels[3]);
     EXPECT_NEAR(b.bottom, 4, 1e-9);
     EXPECT_EQ(labels[3]->GetSeriesIndex(), 1);
     EXPECT_EQ(labels[3]->GetCategoryIndex(), 1);
+}
+
+TEST(PointLabels, EveryFamilyDrawsItsLabelsInTheSameFont)
+{
+    // The box height gives the label's character width (half of it): lines, areas and scatter
+    // points take the text height as the columns do, whatever the size of a category, instead
+    // of a share of the category's width (which drew the areas' labels wider, and the labels of
+    // a chart of few categories very wide).
+    const famtest::Table t = {{12, 18}, {9, 14}};
+    for (SIZE size : {SIZE{640, 480}, SIZE{800, 600}, SIZE{300, 200}}) {
+        int columnWidth = -1;
+        for (int type : {1, 13, 16, 21, 22, 23, 24, 25}) {
+            SCOPED_TRACE(testing::Message() << "type " << type << " at " << size.cx);
+            Chart c(type, t, size.cx, size.cy);
+            c.Build();
+            for (CTextEntity* l : c.Labels()) {
+                const RECT rc = l->GetPixelRect(c.wnd.GetPaintContext());
+                EXPECT_NEAR(rc.bottom - rc.top, c.TextHeight(), 1);
+                if (columnWidth < 0) columnWidth = l->GetFont().lfWidth;
+                EXPECT_NEAR(l->GetFont().lfWidth, columnWidth, 1) << l->GetText();
+            }
+        }
+    }
 }
 
 // ---- Areas ---------------------------------------------------------------------------------------
@@ -165,7 +192,7 @@ TEST(Areas, OneCategoryDrawsOnlyZeroWidthPieces)
     auto labels = c.Labels();
     ASSERT_EQ(labels.size(), 2u);
     const Box b = BoxOf(*labels[1]);
-    EXPECT_NEAR(b.top - b.bottom, c.PxY(0.4 * c.wnd.WorldToPixelsX(0.5)), 1e-9);
+    EXPECT_NEAR(b.top - b.bottom, c.PxY(c.TextHeight()), 1e-9);
     EXPECT_NEAR(b.top, -3, 1e-9);
     CRecordingDC dc;
     c.wnd.GetLayers().Draw(dc, c.wnd.GetPaintContext(), kDrawNormal);
@@ -211,23 +238,52 @@ TEST(Areas, PercentBandsStackTheShares)
     }
 }
 
-TEST(AreaLabels, CentredOnThePointAboveOrBelowThePlottedY)
+TEST(AreaLabels, CentredOnThePointAboveOrBelowThePlottedYWithinThePlot)
 {
-    Chart c(22, {{4, -6}, {3, 1}});
+    Chart c(22, {{4, -6, 2}, {3, 1, 5}});
     c.Build();
     auto labels = c.Labels();
-    ASSERT_EQ(labels.size(), 4u);
-    const double d = c.PxY(0.4 * c.wnd.WorldToPixelsX(0.5));
+    ASSERT_EQ(labels.size(), 6u);
+    const double h = c.PxY(c.TextHeight());
+    const double w = c.PxX(c.TextHeight() / 2);  // one digit
+    // The first and last points lie on the plot's edges: their labels stand inside it.
     Box b = BoxOf(*labels[1]);  // series 1 at category 0: running sum 7
-    EXPECT_DOUBLE_EQ(b.left, -0.25);
-    EXPECT_DOUBLE_EQ(b.right, 0.25);
-    EXPECT_NEAR(b.bottom, 7, 1e-9);
-    EXPECT_NEAR(b.top, 7 + d, 1e-9);
     EXPECT_EQ(labels[1]->GetText(), "3");
-    b = BoxOf(*labels[3]);  // series 1 at category 1: running sum -5, below
-    EXPECT_DOUBLE_EQ(b.left, 0.75);
+    EXPECT_DOUBLE_EQ(b.left, 0);
+    EXPECT_NEAR(b.right, w, 1e-9);
+    EXPECT_NEAR(b.bottom, 7, 1e-9);
+    EXPECT_NEAR(b.top, 7 + h, 1e-9);
+    b = BoxOf(*labels[3]);  // series 1 at category 1: running sum -5, below, centred
+    EXPECT_NEAR(b.left, 1 - w / 2, 1e-9);
+    EXPECT_NEAR(b.right, 1 + w / 2, 1e-9);
     EXPECT_NEAR(b.top, -5, 1e-9);
-    EXPECT_NEAR(b.bottom, -5 - d, 1e-9);
+    EXPECT_NEAR(b.bottom, -5 - h, 1e-9);
+    b = BoxOf(*labels[5]);  // series 1 at category 2, the right edge
+    EXPECT_DOUBLE_EQ(b.right, 2);
+    EXPECT_NEAR(b.left, 2 - w, 1e-9);
+}
+
+TEST(AreaLabels, SampleLabelsStayInsideThePlotAndApart)
+{
+    // The sample table at 640 x 480: "17" and "15" share the last category two units apart;
+    // their boxes, a text height high, may touch (a pixel of rounding), the digits do not.
+    const famtest::Table sales = {{12, 18, 25, 31}, {9, 14, 21, 17}, {6, 11, 8, 15}};
+    for (int type : {21, 22, 23}) {
+        SCOPED_TRACE(type);
+        Chart c(type, sales, 640, 480);
+        c.Build();
+        const double span = c.Model().m_nCategories - 1;
+        for (CTextEntity* l : c.Labels()) {
+            const Box b = BoxOf(*l);
+            EXPECT_GE(b.left, 0.0) << l->GetText();
+            EXPECT_LE(b.right, span + 1e-9) << l->GetText();
+        }
+    }
+    Chart c(21, sales, 640, 480);
+    c.Build();
+    const RECT r17 = c.Labels()[3 * 3 + 1]->GetPixelRect(c.wnd.GetPaintContext());
+    const RECT r15 = c.Labels()[3 * 3 + 2]->GetPixelRect(c.wnd.GetPaintContext());
+    EXPECT_LE(r17.bottom - r15.top, 2);
 }
 
 }  // namespace

@@ -219,16 +219,18 @@ TEST(ScatterLabels, AboveOrBelowEveryPoint)
         c.Build();
         auto labels = c.Labels();
         ASSERT_EQ(labels.size(), 2u);
-        const double d = c.PxY(0.4 * c.wnd.WorldToPixelsX(0.5));
+        // Boxes the size of their texts in the layout font, centred on the point's x.
+        const double h = c.PxY(c.TextHeight());
         Box b = BoxOf(*labels[0]);
-        EXPECT_DOUBLE_EQ(b.left, 1.75);
-        EXPECT_DOUBLE_EQ(b.right, 2.25);
+        EXPECT_NEAR(b.left, 2 - c.PxX(c.TextHeight() / 2) / 2, 1e-9);
+        EXPECT_NEAR(b.right, 2 + c.PxX(c.TextHeight() / 2) / 2, 1e-9);
         EXPECT_NEAR(b.bottom, 5, 1e-9);
-        EXPECT_NEAR(b.top, 5 + d, 1e-9);
+        EXPECT_NEAR(b.top, 5 + h, 1e-9);
         b = BoxOf(*labels[1]);
-        EXPECT_DOUBLE_EQ(b.left, 3.75);
+        EXPECT_NEAR((b.left + b.right) / 2, 4, 1e-9);
+        EXPECT_NEAR(b.right - b.left, c.PxX(c.TextHeight()), 1e-9);
         EXPECT_NEAR(b.top, -6, 1e-9);
-        EXPECT_NEAR(b.bottom, -6 - d, 1e-9);
+        EXPECT_NEAR(b.bottom, -6 - h, 1e-9);
         EXPECT_EQ(labels[1]->GetText(), "-6");
     }
 }

@@ -322,6 +322,143 @@ TEST_F(Drags, ScatterPlotAreaResizesByItsCornersAlongTheDiagonal)
     EXPECT_NEAR(r3.bottom, r2.bottom, 1);
 }
 
+// ---- Text boxes across a change of the mapping -----------------------------------------------------
+
+namespace {
+
+// Values up to 150: the value labels run to 160, the widest of them three digits.
+const testsupport::ValueTable kTallValues = {{150, 90, 40}, {120, 60, 30}};
+
+// How far a text box lies from the plot edge (or zero line) it hangs from, and its size; the
+// distance is measured from the box's edge that faces the line.
+struct Placement {
+    int gap, width, height;
+};
+
+// Boxes beside the plot's left edge (or the bars' zero line at x = 0) and under its bottom edge
+// (or the zero line at y = 0). With non-negative values both zero lines are plot edges.
+Placement PlacementOf(const RECT& box, const RECT& plot, bool bBeside)
+{
+    const int gap = bBeside ? plot.left - box.right : box.top - plot.bottom;
+    return Placement{gap, box.right - box.left, box.bottom - box.top};
+}
+
+}  // namespace
+
+TEST(TextBoxesAcrossRescale, PlotCornerDragKeepsLabelAndTitleBoxesAtTheirPixelSize)
+{
+    // Dragging the top-left corner in narrows and lowers the plot: world boxes would shrink with
+    // it (the value labels' band cut their leading digits: "L60" for "160").
+    for (int type : {1, 4, 7, 10, 13, 21, 24}) {
+        SCOPED_TRACE(type);
+        ChartFixture f;
+        testsupport::FillTable(f.wnd, kTallValues);
+        f.wnd.SetChartType(static_cast<short>(type));
+        f.wnd.CreateChart();
+        const bool bBars = charttype::IsBar(type);
+        const RECT plot = f.PixelBox(f.First(kKindPlotArea));
+        // A free spot of the plot area (gridlines, walls and shapes lie over much of it).
+        for (int dy = 3; dy < 40 && f.H().GetSelectedElement() != f.First(kKindPlotArea); ++dy)
+            f.Click(POINT{plot.right - 3, plot.top + dy});
+        ASSERT_EQ(f.H().GetSelectedElement(), f.First(kKindPlotArea));
+        f.Hover(POINT{plot.left, plot.top});
+        ASSERT_EQ(f.H().GetHandleCode(), kHandleCorner1);
+
+        // Which boxes lie beside the plot and which under it.
+        const std::pair<int, bool> kinds[] = {{kKindValueAxisLabels, !bBars},
+                                              {kKindCategoryAxisLabels, bBars},
+                                              {kKindValueAxisTitle, !bBars},
+                                              {kKindCategoryAxisTitle, bBars}};
+        const RECT valueTitle = f.PixelBox(f.First(kKindValueAxisTitle));
+        std::map<int, Placement> before;
+        for (const auto& [kind, beside] : kinds)
+            before[kind] = PlacementOf(f.PixelBox(f.First(kind)), plot, beside);
+        const auto isLabels = [](int kind) {
+            return kind == kKindValueAxisLabels || kind == kKindCategoryAxisLabels;
+        };
+
+        // Scatter plots resize along the corner's diagonal: by the shorter component.
+        const int dx = charttype::IsScatter(type) ? 50 : 60;
+        f.Drag(POINT{plot.left, plot.top}, POINT{plot.left + 60, plot.top + 50});
+        const RECT after = f.PixelBox(f.First(kKindPlotArea));
+        ASSERT_NEAR(after.left, plot.left + dx, 1);
+        ASSERT_NEAR(after.top, plot.top + 50, 1);
+        for (const auto& [kind, beside] : kinds) {
+            SCOPED_TRACE(kind);
+            const Placement now = PlacementOf(f.PixelBox(f.First(kind)), after, beside);
+            EXPECT_NEAR(now.gap, before[kind].gap, 1);
+            // Tick labels stretch along their axis with the plot; the rest keeps its size.
+            if (!isLabels(kind) || beside) {
+                EXPECT_NEAR(now.width, before[kind].width, 1);
+            }
+            if (!isLabels(kind) || !beside) {
+                EXPECT_NEAR(now.height, before[kind].height, 1);
+            }
+        }
+        // The titles keep their place along the plot side they name (the middle of the plot,
+        // the 3-D families' depth included, where the front plane is the plot area).
+        const auto share = [bBars](const RECT& title, const RECT& rc) {
+            return bBars ? ((title.left + title.right) / 2.0 - rc.left) / (rc.right - rc.left)
+                         : ((title.top + title.bottom) / 2.0 - rc.top) / (rc.bottom - rc.top);
+        };
+        EXPECT_NEAR(share(f.PixelBox(f.First(kKindValueAxisTitle)), after), share(valueTitle, plot),
+                    0.02);
+        // Tick labels still stand one per tick along their axis.
+        const RECT labels = f.PixelBox(f.First(kKindValueAxisLabels));
+        if (bBars) {
+            EXPECT_NEAR(labels.left, after.left, 1);
+            EXPECT_NEAR(labels.right, after.right, 1);
+        } else {
+            EXPECT_NEAR(labels.top, after.top, 1);
+            EXPECT_NEAR(labels.bottom, f.wnd.WorldToPixel(CGePoint2d(0, 0)).y, 1);
+        }
+    }
+}
+
+TEST(TextBoxesAcrossRescale, ValueChangeWidensTheValueLabelsAndKeepsTheOtherLabels)
+{
+    ChartFixture f;
+    f.wnd.SetShow(kShowDataLabels, TRUE);
+    f.Build(1);
+    CChartModel& m = *f.wnd.GetModel();
+    const RECT plot = f.PixelBox(f.First(kKindPlotArea));
+    const int H = f.wnd.GetTextHeight();
+    const Placement values = PlacementOf(f.PixelBox(f.First(kKindValueAxisLabels)), plot, true);
+    const Placement names = PlacementOf(f.PixelBox(f.First(kKindCategoryAxisLabels)), plot, false);
+    std::vector<RECT> dataLabels;
+    for (CChartEntity* p : f.All(kKindDataLabel)) dataLabels.push_back(f.PixelBox(p));
+    ASSERT_EQ(m.GetAxisTop(), 14.0);
+
+    m.PutCell(1, 2, 150.0);
+    f.H().RescaleAfterEdit();
+    ASSERT_EQ(m.GetAxisTop(), 160.0);
+
+    // "160" needs more room than "14": the band grows away from the plot.
+    const int widest = chartlayout::ValueLabelWidth(m, 1, H);
+    EXPECT_GT(widest, values.width);
+    EXPECT_EQ(f.wnd.GetMargins().m_nDataAxisSignWidth, widest);
+    const Placement v = PlacementOf(f.PixelBox(f.First(kKindValueAxisLabels)), plot, true);
+    EXPECT_NEAR(v.gap, values.gap, 1);
+    EXPECT_NEAR(v.width, widest, 1);
+    // The category names keep their row under the zero line.
+    const Placement n = PlacementOf(f.PixelBox(f.First(kKindCategoryAxisLabels)), plot, false);
+    EXPECT_NEAR(n.gap, names.gap, 1);
+    EXPECT_NEAR(n.height, names.height, 1);
+    EXPECT_NEAR(n.height, H, 1);
+    // Data labels keep their size and the edge that faces their points: the bottom edge of a
+    // label over a column follows the column's (now lower) top.
+    const std::vector<CChartEntity*> now = f.All(kKindDataLabel);
+    ASSERT_EQ(now.size(), dataLabels.size());
+    for (size_t k = 0; k < now.size(); ++k) {
+        SCOPED_TRACE(k);
+        const RECT rc = f.PixelBox(now[k]);
+        EXPECT_NEAR(rc.right - rc.left, dataLabels[k].right - dataLabels[k].left, 1);
+        EXPECT_NEAR(rc.bottom - rc.top, dataLabels[k].bottom - dataLabels[k].top, 1);
+        const double v0 = now[k]->GetValue();
+        EXPECT_LE(rc.bottom, f.wnd.WorldToPixel(CGePoint2d(0, v0)).y) << v0;
+    }
+}
+
 // ---- Layout into a pixel rectangle --------------------------------------------------------------
 
 TEST(LayoutForRect, OriginAndFactorsByType)

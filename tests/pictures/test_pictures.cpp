@@ -11,11 +11,18 @@
 #include <QImage>
 #include <QPainter>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <numbers>
 #include <string>
+#include <vector>
 
 #include "engine/charts/ChartTypes.h"
+#include "engine/entities/PaintContext.h"
+#include "engine/entities/RectEntity.h"
+#include "engine/entities/shapes/Pie3DEntity.h"
 #include "engine/window/ChartPaint.h"
 #include "engine/window/ChartWnd.h"
 #include "platform/qt_fonts.h"
@@ -127,6 +134,112 @@ TEST_P(Pictures, MatchTheBaseline)
     if (nDiffering > nAllowed)
         diff.save(QString::fromStdString(std::string(PICTURE_OUTPUT_DIR) + "/diff_" + name));
     EXPECT_LE(nDiffering, nAllowed) << name << ": " << nDiffering << " pixels differ";
+}
+
+// The chart area's outline lies inside the picture: its four sides are the picture's edge
+// pixels (black, the outline's colour), and the pixels just inside are not outline.
+TEST_P(Pictures, ChartAreaOutlineRunsRoundTheEdgePixels)
+{
+    CChartWnd wnd;
+    BuildChart(wnd, GetParam());
+    const QImage img = Paint(wnd);
+    const QRgb black = qRgb(0, 0, 0);
+    int nOff = 0;
+    for (int x = 0; x < kWidth; ++x) {
+        nOff += img.pixel(x, 0) != black;
+        nOff += img.pixel(x, kHeight - 1) != black;
+    }
+    for (int y = 0; y < kHeight; ++y) {
+        nOff += img.pixel(0, y) != black;
+        nOff += img.pixel(kWidth - 1, y) != black;
+    }
+    EXPECT_EQ(nOff, 0);
+    // One pixel in, at the middle of each side, the chart area's white fill.
+    for (QPoint pt : {QPoint(kWidth / 2, 1), QPoint(kWidth / 2, kHeight - 2),
+                      QPoint(1, kHeight / 2 + 3), QPoint(kWidth - 2, kHeight / 2)})
+        EXPECT_EQ(img.pixel(pt), qRgb(255, 255, 255)) << pt.x() << "," << pt.y();
+}
+
+// The side of a 3-D pie slice in front shows its two vertical edges and the base's curved
+// outline, and no straight line across it: every column between the edges runs in the rim
+// colour from just under the top face down to the base's outline.
+TEST(Pie3DSide, NoStraightLineCrossesTheSide)
+{
+    // Top ellipse centred on (200, 100) pixels, half-axes 150 and 50, 60 pixels deep; the slice
+    // runs from 200 to 340 degrees, across the front.
+    const CPlotMapping mapping(1.0, 1.0, 0, 300);
+    const CPaintContext ctx(mapping);
+    const auto on = [](double deg) {
+        const double a = deg * std::numbers::pi / 180.0;
+        return CGePoint2d(200 + 150 * std::cos(a), 200 + 50 * std::sin(a));
+    };
+    CPie3DEntity slice(CGePoint2d(50, 250), CGePoint2d(350, 150), on(200), on(340),
+                       CGeVector2d(0, -60));
+    slice.SetFillColor(RGB(255, 255, 128));
+    const QRgb rim = qRgb(GetRValue(CPie3DEntity::RimColor(RGB(255, 255, 128))),
+                          GetGValue(CPie3DEntity::RimColor(RGB(255, 255, 128))),
+                          GetBValue(CPie3DEntity::RimColor(RGB(255, 255, 128))));
+
+    QImage img(400, 300, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    {
+        QPainter painter(&img);
+        CQtPainterDC dc(&painter);
+        slice.Draw(dc, ctx, kDrawNormal);
+    }
+    img.save(QString::fromStdString(std::string(PICTURE_OUTPUT_DIR) + "/pie3d_side.png"));
+
+    const int left = static_cast<int>(on(200).x) + 2;
+    const int right = static_cast<int>(on(340).x) - 2;
+    int nOff = 0;
+    for (int x = left; x <= right; ++x) {
+        // Front points of the top and bottom ellipses in this column (pixel y).
+        const double dx = (x + 0.5 - 200) / 150.0;
+        const double front = 50 * std::sqrt(std::max(0.0, 1 - dx * dx));
+        const int topY = static_cast<int>(300 - (200 - front)) + 2;
+        const int bottomY = static_cast<int>(300 - (140 - front)) - 2;
+        for (int y = topY; y <= bottomY; ++y) nOff += img.pixel(x, y) != rim;
+    }
+    EXPECT_EQ(nOff, 0);
+}
+
+// Every legend entry leaves a gap between its colour key and its text, the pies' one-digit
+// category names as much as the series names of the other families; the text stays inside the
+// legend.
+TEST_P(Pictures, LegendTextKeepsClearOfItsKey)
+{
+    CChartWnd wnd;
+    BuildChart(wnd, GetParam());
+    const QImage img = Paint(wnd);
+    std::vector<RECT> keys;
+    for (CChartEntity* p : wnd.GetLayers())
+        if (p->GetElementKind() == kKindLegendKey)
+            keys.push_back(static_cast<CRectEntity*>(p)->GetPixelRect(wnd.GetPaintContext()));
+    ASSERT_FALSE(keys.empty());
+    const RECT legend = static_cast<CRectEntity*>(wnd.GetLayers().FindByKind(kKindLegend))
+                            ->GetPixelRect(wnd.GetPaintContext());
+    const int minGap = wnd.GetTextHeight() / 8;
+    // The body of a glyph, not the pale fringe of its smoothed edges.
+    const auto Ink = [](QRgb p) { return qGray(p) < 128; };
+    for (const RECT& key : keys) {
+        // White columns right of the key's outline, over the key's rows, up to the first ink.
+        int gap = 0;
+        for (int x = key.right + 1; x < kWidth; ++x, ++gap) {
+            bool bInk = false;
+            for (int y = key.top; y <= key.bottom && !bInk; ++y) bInk = Ink(img.pixel(x, y));
+            if (bInk) break;
+        }
+        EXPECT_GE(gap, minGap) << "key at " << key.left << "," << key.top;
+        EXPECT_LT(gap, kWidth - key.right - 1) << "no text beside the key";
+        // From the legend's right edge leftwards to the last ink of the text.
+        int pad = 0;
+        for (int x = legend.right - 1; x > key.right; --x, ++pad) {
+            bool bInk = false;
+            for (int y = key.top; y <= key.bottom && !bInk; ++y) bInk = Ink(img.pixel(x, y));
+            if (bInk) break;
+        }
+        EXPECT_GE(pad, 1) << "key at " << key.left << "," << key.top;
+    }
 }
 
 // Lines written straight into the image are the very pixels the painter would paint.

@@ -314,12 +314,20 @@ TEST_F(Pie3DTest, FrontSliceDrawsItsRimInTheRimColourBeforeTheTop)
     EXPECT_EQ(recs[1].op, DcOp::Polygon);
     EXPECT_TRUE(PointsAre(recs[1].points, {P3(a), Down(a), Down(b), P3(b)}));
     EXPECT_EQ(recs[1].brush.crColor, RGB(137, 37, 0));
+    // The chord's and the quadrilateral's straight edges cross the side: they take the rim
+    // colour and vanish in its fill; the side's own edges are the vertical lines and the base's
+    // arc, in the line colour.
+    for (int k : {0, 1}) {
+        EXPECT_EQ(recs[k].pen.nStyle, PS_SOLID);
+        EXPECT_EQ(recs[k].pen.crColor, RGB(137, 37, 0));
+    }
     EXPECT_EQ(recs[2].op, DcOp::Line);
     EXPECT_TRUE(PointsAre(recs[2].points, {P3(a), Down(a)}));
     EXPECT_TRUE(PointsAre(recs[3].points, {Down(b), P3(b)}));
     EXPECT_EQ(recs[4].op, DcOp::Pie);
     EXPECT_EQ(recs[4].brush.crColor, RGB(200, 100, 50));
     EXPECT_EQ(recs[5].op, DcOp::Arc);
+    for (int k : {2, 3, 4, 5}) EXPECT_EQ(recs[k].pen.crColor, pie.GetLineColorRef()) << k;
 }
 
 TEST_F(Pie3DTest, VisibleRimPartFollowsWhereStartAndEndLie)

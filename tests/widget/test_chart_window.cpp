@@ -52,8 +52,9 @@ TEST(ChartWindowResize, EveryResizeRebuildsForTheNewSize)
         const RECT r = f.PixelRect(area);
         EXPECT_EQ(r.left, 0);
         EXPECT_EQ(r.top, 0);
-        EXPECT_EQ(r.right, s.w);
-        EXPECT_EQ(r.bottom, s.h);
+        // Its outline runs along the last pixel column and row.
+        EXPECT_EQ(r.right, s.w - 1);
+        EXPECT_EQ(r.bottom, s.h - 1);
         const QImage shot = f.window.grab().toImage();
         EXPECT_EQ(shot.size(), QSize(s.w, s.h));
     }

@@ -133,11 +133,14 @@ TEST(PictureExport, A320By240BitmapIsWhiteWithoutSelectionMarks)
     EXPECT_EQ(240u, Le32(bmp, 22));
     EXPECT_EQ(bmp, ReadAll(dir.Path() / "selected.bmp")) << "selection marks in the picture";
 
-    // Beyond the chart area's border (its right and bottom edges lie past the picture) and
-    // inside it, the background is white.
+    // The chart area's outline runs round the picture's edge pixels, all four sides; inside
+    // it the background is white.
     const QImage image(QString::fromStdString((dir.Path() / "plain.bmp").string()));
     ASSERT_EQ(QSize(320, 240), image.size());
-    for (QPoint pt : {QPoint(319, 239), QPoint(319, 120), QPoint(160, 239), QPoint(3, 3)})
+    for (QPoint pt :
+         {QPoint(319, 239), QPoint(319, 120), QPoint(160, 239), QPoint(0, 120), QPoint(160, 0)})
+        EXPECT_EQ(image.pixel(pt) & 0xFFFFFF, 0u) << pt.x() << "," << pt.y();
+    for (QPoint pt : {QPoint(318, 238), QPoint(318, 120), QPoint(160, 238), QPoint(3, 3)})
         EXPECT_TRUE(IsWhite(image.pixel(pt))) << pt.x() << "," << pt.y();
 }
 

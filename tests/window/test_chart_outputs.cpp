@@ -365,7 +365,7 @@ TEST(PrintPage, AChartWithoutDataPrintsItsChartAreaOnly)
     dc.SetDeviceCaps(LOGPIXELSY, 100);
     page.DrawPage(dc);
     ASSERT_FALSE(dc.Records().empty());
-    // The chart area of an 880 x 680 chart reaches one past its last pixel, as on screen.
-    EXPECT_EQ(881, dc.Records().front().rect.right);
+    // The chart area of an 880 x 680 chart ends on its last pixel column, as on screen.
+    EXPECT_EQ(880, dc.Records().front().rect.right);
     EXPECT_TRUE(dc.Texts().empty());
 }

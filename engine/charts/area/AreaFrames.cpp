@@ -107,7 +107,7 @@ void CAreaFrame::BuildAreaBands()
 
 void CAreaFrame::BuildDataLabels()
 {
-    BuildRunningSumLabels(m_stack, -0.25);
+    BuildRunningSumLabels(m_stack, 0.0, Span());
 }
 
 // ---- Leaves -----------------------------------------------------------------------------------------

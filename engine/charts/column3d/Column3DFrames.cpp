@@ -42,12 +42,12 @@ void CColumn3DFrame::BuildValueAxisLabels(bool percent)
     AddValueLabelsLeft(percent || m_stack == Stack::kPercent);
 }
 
-// Placed by the value extent, below the floor's front edge.
+// In the row the layout keeps for them under the front edge, as the 2-D columns' labels: a band
+// measured by the value extent grew with the plot's height past that row into the category
+// title's.
 void CColumn3DFrame::BuildCategoryAxisLabels(bool)
 {
-    const double extent = ValueMax() - ValueMin();
-    AddScaleLabels(CGePoint2d(0, -0.03 * extent), CGePoint2d(Categories(), -0.12 * extent), 1, 2,
-                   false, kKindCategoryAxisLabels);
+    AddCategoryLabelsBelow(Categories());
 }
 
 void CColumn3DFrame::BuildBackWall()

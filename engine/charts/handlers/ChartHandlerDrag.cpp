@@ -6,6 +6,7 @@
 #include "engine/charts/ChartFrame.h"
 #include "engine/charts/ChartHandler.h"
 #include "engine/charts/ChartTypes.h"
+#include "engine/charts/handlers/TextBoxKeeper.h"
 #include "engine/charts/layout/ModelLayout.h"
 #include "engine/charts/layout/PlotMappingLayout.h"
 #include "engine/charts/scale/ValueScale.h"
@@ -309,7 +310,16 @@ void CChartHandler::ApplyPlotAreaDrag()
         mp.m_dWorldOriginY -= m_vDrag.y;
         model.SetMapping(mp);
     } else {
+        // Labels and titles keep their pixel size instead of shrinking with the plot.
+        const int nType = m_pWnd->GetChartType();
+        CTextBoxKeeper keeper;
+        keeper.Capture(Layers(), nType, model.GetMapping(),
+                       CTextBoxKeeper::PlotOf(model, nType, model.GetMapping()),
+                       {kKindValueAxisLabels, kKindCategoryAxisLabels, kKindValueAxisTitle,
+                        kKindCategoryAxisTitle, kKindDataLabel});
         chartlayout::LayoutForRect(*m_pWnd, p1, p2);
+        keeper.Restore(Layers(), model.GetMapping(),
+                       CTextBoxKeeper::PlotOf(model, nType, model.GetMapping()));
     }
 
     m_holding.ThawFromPixels(m_pWnd->GetPaintContext());
@@ -343,6 +353,11 @@ void CChartHandler::RescaleAfterEdit()
     const double max = chartscale::maximum(m.m_ppValues, m.m_nSeries, m.m_nCategories, nType);
     const double min = chartscale::minimum(m.m_ppValues, m.m_nSeries, m.m_nCategories, nType);
     if (std::fabs(max - m.m_dMax) < kSameValue && std::fabs(min - m.m_dMin) < kSameValue) return;
+
+    // The labels keep their pixel size and their distance from their lines.
+    CTextBoxKeeper keeper;
+    keeper.Capture(Layers(), nType, mp, CTextBoxKeeper::PlotOf(m, nType, mp),
+                   {kKindValueAxisLabels, kKindCategoryAxisLabels, kKindDataLabel});
 
     m.m_dMax = max;
     m.m_dMin = min;
@@ -386,9 +401,16 @@ void CChartHandler::RescaleAfterEdit()
         }
     }
 
-    // Value labels and gridlines are built anew for the new scale, keeping their formats.
+    // Value labels and gridlines are built anew for the new scale, keeping their formats; the
+    // labels' band is as wide as the new scale's widest label.
     CChartFrame* pFrame = m_pWnd->GetFrame();
-    if (!pFrame) return;
+    if (!pFrame) {
+        keeper.Restore(Layers(), m.GetMapping(), CTextBoxKeeper::PlotOf(m, nType, m.GetMapping()));
+        return;
+    }
+    if (!bBars && m_pWnd->GetMargins().m_nDataAxisSignWidth > 0)
+        m_pWnd->GetMargins().m_nDataAxisSignWidth =
+            chartlayout::ValueLabelWidth(m, nType, m_pWnd->GetTextHeight());
     const int kRebuilt[] = {kKindValueAxisLabels, kKindValueGridlines};
     for (int nKind : kRebuilt) {
         CChartEntity* pOld = Layers().FindByKind(nKind);
@@ -411,4 +433,5 @@ void CChartHandler::RescaleAfterEdit()
         for (CChartEntity* p : Layers())
             if (p->GetElementKind() == nKind) ApplyLook(look, *p);
     }
+    keeper.Restore(Layers(), m.GetMapping(), CTextBoxKeeper::PlotOf(m, nType, m.GetMapping()));
 }

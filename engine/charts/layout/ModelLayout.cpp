@@ -99,12 +99,7 @@ void LayoutMargins(CChartModel& m, CChartWnd& w, int type, int width, int height
         w.GetMargins().m_nDataAxisLabelWidth = 0;
     }
     if (w.IsShown(kShowValueAxisLabels)) {
-        const bool percent = charttype::IsPercent(type);
-        int widest = 0;
-        for (int k = 0; k <= m.m_nPosUnits + m.m_nNegUnits; ++k) {
-            const double value = m.m_nPosUnits * m.m_dUnit - k * m.m_dUnit;
-            widest = std::max(widest, TextWidth(chartscale::format(value, percent), H));
-        }
+        const int widest = chartlayout::ValueLabelWidth(m, type, H);
         w.GetMargins().m_nDataAxisSignWidth = widest;
         w.GetMargins().m_nMarginLeft += widest;
     } else {
@@ -118,7 +113,9 @@ void LayoutMargins(CChartModel& m, CChartWnd& w, int type, int width, int height
         w.GetMargins().m_nSortAxisLabelWidth = TextWidth(w.GetSortAxisLabel(), H);
         w.GetMargins().m_nMarginBottom += H;
     }
-    if (w.IsShown(kShowCategoryAxisLabels) && m.m_dMin > 0.0)
+    // Without negative values the category labels hang below the plot and need a row there (a
+    // minimum of exactly 0, as every stacked chart without negatives has, included).
+    if (w.IsShown(kShowCategoryAxisLabels) && m.m_dMin >= 0.0)
         w.GetMargins().m_nMarginBottom += H + 10;
     else if (categoryTitle)
         w.GetMargins().m_nMarginBottom += 20;
@@ -213,6 +210,17 @@ chartlayout::LayoutStatus LayoutArea(CChartWnd& w, int width, int height)
 }  // namespace
 
 namespace chartlayout {
+
+int ValueLabelWidth(const CChartModel& m, int nType, int nTextHeight)
+{
+    const bool percent = charttype::IsPercent(nType);
+    int widest = 0;
+    for (int k = 0; k <= m.m_nPosUnits + m.m_nNegUnits; ++k) {
+        const double value = m.m_nPosUnits * m.m_dUnit - k * m.m_dUnit;
+        widest = std::max(widest, TextWidth(chartscale::format(value, percent), nTextHeight));
+    }
+    return widest;
+}
 
 void ComputeXScale(CChartModel& m)
 {

@@ -17,6 +17,10 @@ enum class LayoutStatus {
     kUnknownChartType,  // margins and scale laid out, but the type has no geometry
 };
 
+// Width in pixels of the widest value label of the model's scale (the 100% types with "%"), in
+// the measuring font of that text height.
+int ValueLabelWidth(const CChartModel& m, int nType, int nTextHeight);
+
 // The x scale of scatter charts from the model's row of x values (after BuildXValues).
 void ComputeXScale(CChartModel& m);
 

@@ -68,7 +68,7 @@ void CLineFrame::BuildSeries()
 
 void CLineFrame::BuildDataLabels()
 {
-    BuildRunningSumLabels(m_stack, 0.25);
+    BuildRunningSumLabels(m_stack, 0.5, Categories());
 }
 
 // ---- Leaves -----------------------------------------------------------------------------------------

@@ -126,13 +126,11 @@ void CScatterFrame::BuildDataLabels()
     const CChartModel& m = Model();
     const int S = m.m_nSeries;
     const int C = m.m_nCategories;
-    const double d = LabelHeightForSpan(0.5);
     for (int i = 0; i < C; ++i) {
         const double x = XValue(i);
         for (int j = 0; j < S; ++j) {
             const double v = m.GetCell(j, i);
-            const double top = v >= 0.0 ? v + d : v;
-            AddDataLabel(x - 0.25, top, x + 0.25, top - d, v, j, i);
+            AddPointLabel(x, v, v, j, i, m.m_dXAxisBottom, m.m_dXAxisTop);
         }
     }
 }

@@ -142,8 +142,15 @@ void CPie3DEntity::Draw(CDeviceContext& dc, const CPaintContext& ctx, int nMode)
     frame.SelectPenAndBrush();
 
     if (sh.bRim) {
-        // The outline modes have no rim brush: the rim takes the mode's brush.
-        if (nMode == kDrawNormal) dc.SelectObject(&rim);
+        // The side is filled as a chord of the base and the quadrilateral above it. Their
+        // straight edges are no edges of the side: in mode 0 they are drawn in the rim colour,
+        // so the side shows only its vertical edges and the base's curved outline. The outline
+        // modes have no rim brush: the rim takes the mode's brush and pen.
+        const CPen rimPen(PS_SOLID, 1, RimColor(GetFillColorRef()));
+        if (nMode == kDrawNormal) {
+            dc.SelectObject(&rim);
+            dc.SelectObject(&rimPen);
+        }
         dc.Chord(sh.bottom.left, sh.bottom.top, sh.bottom.right, sh.bottom.bottom, sh.rimA2.x,
                  sh.rimA2.y, sh.rimB2.x, sh.rimB2.y);
         const POINT quad[4] = {sh.rimA, sh.rimA2, sh.rimB2, sh.rimB};
