@@ -30,9 +30,11 @@ std::string LowerExtension(const std::string& path)
     return ext;
 }
 
-void Paint(QPainter& painter, CChartWnd& wnd, int width, int height, bool bWindow)
+// bBackground: the picture's white is painted here (vectors); an image is filled by its caller.
+void Paint(QPainter& painter, CChartWnd& wnd, int width, int height, bool bWindow,
+           bool bBackground = true)
 {
-    if (!bWindow) painter.fillRect(QRect(0, 0, width, height), Qt::white);
+    if (!bWindow && bBackground) painter.fillRect(QRect(0, 0, width, height), Qt::white);
     CQtPainterDC dc(&painter);
     if (bWindow)
         PaintChartWindow(dc, wnd);
@@ -45,10 +47,12 @@ bool EncodeRaster(CChartWnd& wnd, int width, int height, bool bWindow, bool bPng
 {
     QImage image(width, height, QImage::Format_RGB32);
     if (image.isNull()) return false;
-    image.fill(Qt::white);
+    // The window's paint covers every pixel itself (grey, or the chart area over all of it);
+    // the picture's white is filled once, here.
+    if (!bWindow) image.fill(Qt::white);
     {
         QPainter painter(&image);
-        Paint(painter, wnd, width, height, bWindow);
+        Paint(painter, wnd, width, height, bWindow, false);
     }
     if (!bPng) {
         std::vector<std::uint8_t> file = EncodeImageBitmap(image);

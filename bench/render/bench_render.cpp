@@ -2,6 +2,7 @@
 // resident memory, for one or two plotwell programs side by side in one run.
 //
 //   bench_render [--base PLOTWELL] [--new PLOTWELL] [--runs N] [--dir FOLDER] [--only NAME]
+//   bench_render --base PLOTWELL [--new PLOTWELL] --pictures
 //
 // --new defaults to the plotwell next to this program; --base is optional (an older build to
 // compare with). Each workload runs N times per program (default 7), the programs taking turns,
@@ -12,6 +13,9 @@
 // is the peak memory above start-up per value. The ratio rows divide new by base and say
 // whether both programs wrote byte-identical pictures. The data files are generated into --dir
 // (default: a folder under /tmp) on first use.
+//
+// --pictures measures nothing: it draws every chart type on a set of tables with both programs
+// and lists the pictures that are not pixel-identical.
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -25,9 +29,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
+
+#include <QImage>
 
 extern char** environ;
 
@@ -54,20 +59,21 @@ struct Sample {
     bool ok = false;
 };
 
-std::string DataFile(const std::string& dir, const Workload& w)
+std::string DataFile(const std::string& dir, int series, int categories)
 {
     const std::string path =
-        dir + "/data_" + std::to_string(w.series) + "x" + std::to_string(w.categories) + ".txt";
+        dir + "/data_" + std::to_string(series) + "x" + std::to_string(categories) + ".txt";
     struct stat st {};
     if (stat(path.c_str(), &st) == 0) return path;
-    // Smoothly varying values with a few negative ones, as a measured signal would be.
-    std::string text = std::to_string(w.series) + "\n" + std::to_string(w.categories) + "\n";
+    // Smoothly varying values with a few negative ones, as a measured signal would be (pies
+    // draw a negative value by its size).
+    std::string text = std::to_string(series) + "\n" + std::to_string(categories) + "\n";
     char line[64];
-    for (int j = 0; j < w.series; ++j)
-        for (int i = 0; i < w.categories; ++i) {
+    for (int j = 0; j < series; ++j)
+        for (int i = 0; i < categories; ++i) {
             const double v = 50.0 + 40.0 * std::sin(0.37 * i + j) +
                              15.0 * std::cos(0.011 * i * (j + 1)) - 10.0 * j;
-            std::snprintf(line, sizeof line, "%.4f\n", w.type == 19 ? std::fabs(v) + 1 : v);
+            std::snprintf(line, sizeof line, "%.4f\n", v);
             text += line;
         }
     const std::string tmp = path + ".part";
@@ -76,14 +82,20 @@ std::string DataFile(const std::string& dir, const Workload& w)
     return path;
 }
 
-Sample RunOnce(const std::string& program, const std::string& data, const Workload& w,
-               const std::string& out)
+// Runs PROGRAM render DATA --type TYPE --size SIZE --out OUT [--show SHOW].
+Sample RunOnce(const std::string& program, const std::string& data, int type,
+               const std::string& size, const std::string& out, const std::string& show = {})
 {
     Sample s;
-    const std::string type = std::to_string(w.type);
-    std::vector<const char*> args = {program.c_str(), "render", data.c_str(), "--type",
-                                     type.c_str(),    "--size", kSize,        "--out",
-                                     out.c_str(),     nullptr};
+    const std::string typeText = std::to_string(type);
+    std::vector<const char*> args = {program.c_str(), "render",         data.c_str(),
+                                     "--type",        typeText.c_str(), "--size",
+                                     size.c_str(),    "--out",          out.c_str()};
+    if (!show.empty()) {
+        args.push_back("--show");
+        args.push_back(show.c_str());
+    }
+    args.push_back(nullptr);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
@@ -104,17 +116,23 @@ Sample RunOnce(const std::string& program, const std::string& data, const Worklo
     s.rssKb = ru.ru_maxrss;
     s.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
     if (!s.ok)
-        std::fprintf(stderr, "bench_render: %s failed on %s (status %d)\n", program.c_str(), w.name,
-                     status);
+        std::fprintf(stderr, "bench_render: %s failed on %s, type %d (status %d)\n",
+                     program.c_str(), data.c_str(), type, status);
     return s;
 }
 
-bool SameFile(const std::string& a, const std::string& b)
+// Pixel for pixel, not byte for byte: two encoders may pack the same picture differently.
+bool SamePixels(const std::string& a, const std::string& b)
 {
-    std::ifstream fa(a, std::ios::binary), fb(b, std::ios::binary);
-    if (!fa || !fb) return false;
-    return std::equal(std::istreambuf_iterator<char>(fa), std::istreambuf_iterator<char>(),
-                      std::istreambuf_iterator<char>(fb), std::istreambuf_iterator<char>());
+    QImage ia(QString::fromStdString(a)), ib(QString::fromStdString(b));
+    if (ia.isNull() || ib.isNull() || ia.size() != ib.size()) return false;
+    ia = ia.convertToFormat(QImage::Format_RGB32);
+    ib = ib.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < ia.height(); ++y)
+        if (std::memcmp(ia.constScanLine(y), ib.constScanLine(y),
+                        static_cast<std::size_t>(ia.width()) * 4) != 0)
+            return false;
+    return true;
 }
 
 std::string SelfFolder()
@@ -126,10 +144,57 @@ std::string SelfFolder()
     return self.substr(0, self.rfind('/'));
 }
 
+// Every chart type 1 to 26 on a few tables, sizes and display flags, drawn by both programs
+// and compared pixel for pixel: a faster build must draw the same pictures. Returns the number
+// of pictures that differ (each one named).
+int ComparePictures(const std::string& base, const std::string& fresh, const std::string& dir)
+{
+    struct Case {
+        int series, categories;
+        const char* size;
+        const char* show;  // empty: the default flags
+        const char* ext;
+    };
+    // Small tables as people draw them, with data labels, crowded lines (several points in a
+    // pixel column, and about one), a one-value chart and a tiny picture; the exports too.
+    const Case cases[] = {
+        {3, 4, "640x480", "", "png"},
+        {3, 4, "800x600", "0xFFFFFBFF", "png"},
+        {5, 3000, "1600x1200", "", "png"},
+        {4, 1400, "1600x1200", "", "png"},
+        {2, 700, "640x480", "", "png"},
+        {1, 1, "320x240", "", "png"},
+        {3, 40, "80x60", "", "png"},
+        {3, 4, "800x600", "", "bmp"},
+        {5, 3000, "800x600", "0xFFFFFBFF", "bmp"},
+    };
+    int differ = 0, total = 0;
+    for (const Case& c : cases) {
+        const std::string data = DataFile(dir, c.series, c.categories);
+        for (int type = 1; type <= 26; ++type) {
+            const std::string tag = std::to_string(type) + "_" + std::to_string(c.series) + "x" +
+                                    std::to_string(c.categories) + "_" + c.size +
+                                    (*c.show ? std::string("_") + c.show : "") + "." + c.ext;
+            const std::string a = dir + "/pic_base_" + tag, b = dir + "/pic_new_" + tag;
+            const bool ran = RunOnce(base, data, type, c.size, a, c.show).ok &&
+                             RunOnce(fresh, data, type, c.size, b, c.show).ok;
+            ++total;
+            if (!ran || !SamePixels(a, b)) {
+                ++differ;
+                std::printf("DIFFERS: type %d, %dx%d values, %s, flags %s, .%s (%s, %s)\n", type,
+                            c.series, c.categories, c.size, *c.show ? c.show : "default", c.ext,
+                            a.c_str(), b.c_str());
+            }
+        }
+    }
+    std::printf("%d of %d pictures pixel-identical\n", total - differ, total);
+    return differ;
+}
+
 int Usage()
 {
     std::fputs("usage: bench_render [--base PLOTWELL] [--new PLOTWELL] [--runs N] [--dir FOLDER]"
-               " [--only NAME]\n",
+               " [--only NAME] [--pictures]\n",
                stderr);
     return 2;
 }
@@ -141,8 +206,13 @@ int main(int argc, char** argv)
     std::string base, fresh = SelfFolder() + "/plotwell", only;
     std::string dir = "/tmp/plotwell-bench-render-" + std::to_string(getuid());
     int runs = 7;
+    bool pictures = false;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
+        if (a == "--pictures") {
+            pictures = true;
+            continue;
+        }
         if (i + 1 >= argc) return Usage();
         const std::string v = argv[++i];
         if (a == "--base")
@@ -169,6 +239,11 @@ int main(int argc, char** argv)
             return 1;
         }
 
+    if (pictures) {
+        if (base.empty()) return Usage();
+        return ComparePictures(base, fresh, dir) == 0 ? 0 : 1;
+    }
+
     std::printf("CPU ms (user+sys, best of %d) and peak RSS, plotwell render at %s\n", runs, kSize);
     for (std::size_t p = 0; p < programs.size(); ++p)
         std::printf("  %s: %s\n", p + 1 == programs.size() ? "new " : "base", programs[p].c_str());
@@ -181,7 +256,7 @@ int main(int argc, char** argv)
         const bool isStartup = w.series * w.categories == 1;
         if (!only.empty() && !isStartup && std::string(w.name).find(only) == std::string::npos)
             continue;
-        const std::string data = DataFile(dir, w);
+        const std::string data = DataFile(dir, w.series, w.categories);
         std::vector<Sample> best(programs.size());
         std::vector<std::string> outs;
         for (std::size_t p = 0; p < programs.size(); ++p)
@@ -189,7 +264,7 @@ int main(int argc, char** argv)
                            std::to_string(w.series) + "x" + std::to_string(w.categories) + ".png");
         for (int r = 0; r < runs; ++r)
             for (std::size_t p = 0; p < programs.size(); ++p) {
-                const Sample s = RunOnce(programs[p], data, w, outs[p]);
+                const Sample s = RunOnce(programs[p], data, w.type, kSize, outs[p]);
                 allOk = allOk && s.ok;
                 if (!s.ok) continue;
                 if (!best[p].ok || s.ms < best[p].ms) best[p].ms = s.ms;
@@ -216,7 +291,7 @@ int main(int argc, char** argv)
             else
                 std::printf(" %9.2f", above0 > 0 ? above1 / above0 : 0.0);
             std::printf(" %9.2f %9s  %s\n", static_cast<double>(best[1].rssKb) / best[0].rssKb, "",
-                        SameFile(outs[0], outs[1]) ? "same picture" : "PICTURES DIFFER");
+                        SamePixels(outs[0], outs[1]) ? "same picture" : "PICTURES DIFFER");
         }
         std::fflush(stdout);
     }
