@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "control/BitmapWriter.h"
+#include "control/PngWriter.h"
 #include "engine/window/ChartPaint.h"
 #include "engine/window/ChartPrint.h"
 #include "platform/qt_painter_dc.h"
@@ -60,11 +61,9 @@ bool EncodeRaster(CChartWnd& wnd, int width, int height, bool bWindow, bool bPng
         bytes = std::move(file);
         return true;
     }
-    QByteArray data;
-    QBuffer buffer(&data);
-    buffer.open(QIODevice::WriteOnly);
-    if (!image.save(&buffer, "PNG")) return false;
-    bytes.assign(data.begin(), data.end());
+    std::vector<std::uint8_t> file = EncodeImagePng(image);
+    if (file.empty()) return false;
+    bytes = std::move(file);
     return true;
 }
 
