@@ -753,6 +753,11 @@ int CQtPainterDC::DoGetDeviceCaps(int nIndex)
     }
 }
 
+bool CQtPainterDC::DoDrawsWholePixels() const
+{
+    return m_image != nullptr && PixelExact();
+}
+
 RECT CQtPainterDC::DoGetClipBox()
 {
     BeginCopy();

@@ -45,6 +45,8 @@ protected:
     TEXTMETRIC DoGetTextMetrics() override;
     int DoGetDeviceCaps(int nIndex) override;
     RECT DoGetClipBox() override;
+    // An image of 32-bit pixels at one pixel per unit (the direct path's own condition).
+    bool DoDrawsWholePixels() const override;
 
 private:
     enum class ArcShape { Arc, Pie, Chord };
