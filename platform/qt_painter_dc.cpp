@@ -585,6 +585,10 @@ const QFont& CQtPainterDC::CurrentQFont()
         m_fontKey = lf;
         m_qfont = QFontFromLogFont(lf);
         m_metrics = std::make_unique<QFontMetricsF>(m_qfont, m_painter->device());
+        // Whole-pixel ascent and line height, the same for measuring and drawing; asked once
+        // per font (each question goes to the font engine).
+        m_nAscent = static_cast<int>(std::lround(m_metrics->ascent()));
+        m_nLineHeight = static_cast<int>(std::lround(m_metrics->ascent() + m_metrics->descent()));
         m_haveFont = true;
     }
     return m_qfont;
@@ -596,27 +600,10 @@ const QFontMetricsF& CQtPainterDC::CurrentMetrics()
     return *m_metrics;
 }
 
-namespace {
-
-// Whole-pixel ascent and line height, the same for measuring and drawing.
-struct LineMetrics {
-    int ascent;
-    int height;
-};
-
-LineMetrics RoundedMetrics(const QFontMetricsF& fm)
-{
-    return LineMetrics{static_cast<int>(std::lround(fm.ascent())),
-                       static_cast<int>(std::lround(fm.ascent() + fm.descent()))};
-}
-
-}  // namespace
-
 int CQtPainterDC::DoDrawText(std::string_view text, RECT& rc, UINT nFormat)
 {
     const QFontMetricsF& fm = CurrentMetrics();
-    const LineMetrics lm = RoundedMetrics(fm);
-    const int lineHeight = lm.height;
+    const int lineHeight = m_nLineHeight;
     auto measure = [&fm](std::string_view s) {
         return static_cast<int>(std::ceil(fm.horizontalAdvance(ToQString(s))));
     };
@@ -663,7 +650,7 @@ int CQtPainterDC::DoDrawText(std::string_view text, RECT& rc, UINT nFormat)
     m_painter->setFont(m_qfont);
     const QColor textColor = ToQColor(GetTextColor());
     const QColor bkColor = ToQColor(GetBkColor());
-    const int ascent = lm.ascent;
+    const int ascent = m_nAscent;
     for (const TextLine& line : layout.lines) {
         if (GetBkMode() == OPAQUE && line.width > 0)
             m_painter->fillRect(QRect(line.x, line.y, line.width, lineHeight), bkColor);
@@ -678,17 +665,16 @@ SIZE CQtPainterDC::DoGetTextExtent(std::string_view text)
 {
     const QFontMetricsF& fm = CurrentMetrics();
     return SIZE{static_cast<int32_t>(std::ceil(fm.horizontalAdvance(ToQString(text)))),
-                RoundedMetrics(fm).height};
+                m_nLineHeight};
 }
 
 TEXTMETRIC CQtPainterDC::DoGetTextMetrics()
 {
     const QFontMetricsF& fm = CurrentMetrics();
     TEXTMETRIC tm;
-    const LineMetrics lm = RoundedMetrics(fm);
-    tm.tmAscent = lm.ascent;
-    tm.tmDescent = lm.height - lm.ascent;
-    tm.tmHeight = lm.height;
+    tm.tmAscent = m_nAscent;
+    tm.tmDescent = m_nLineHeight - m_nAscent;
+    tm.tmHeight = m_nLineHeight;
     int em = m_qfont.pixelSize();
     tm.tmInternalLeading = tm.tmHeight > em ? tm.tmHeight - em : 0;
     tm.tmExternalLeading = static_cast<LONG>(std::ceil(fm.leading()));

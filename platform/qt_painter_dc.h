@@ -103,4 +103,6 @@ private:
     LOGFONT m_fontKey{};
     QFont m_qfont;
     std::unique_ptr<QFontMetricsF> m_metrics;
+    int m_nAscent = 0;      // of m_qfont, rounded
+    int m_nLineHeight = 0;  // rounded ascent + descent
 };
