@@ -238,6 +238,19 @@ bool CQtPainterDC::BeginDirect(DirectTarget& t) const
     return true;
 }
 
+void CQtPainterDC::DirectTarget::Fill(int x0, int y0, int x1, int y1, uint32_t argb) const
+{
+    // In 64 bits: logical coordinates may reach the ends of the 32-bit range.
+    const long long l = std::max<long long>(0, static_cast<long long>(x0) + dx);
+    const long long r = std::min<long long>(width - 1, static_cast<long long>(x1) + dx);
+    const long long t = std::max<long long>(0, static_cast<long long>(y0) + dy);
+    const long long b = std::min<long long>(height - 1, static_cast<long long>(y1) + dy);
+    for (long long y = t; y <= b; ++y) {
+        uint32_t* row = bits + y * stride;
+        for (long long x = l; x <= r; ++x) row[x] = argb;
+    }
+}
+
 bool CQtPainterDC::BeginDirectPen(DirectTarget& t) const
 {
     return HasPen() && IsThinPen() && IsSolidPenStyle(GetPenAttr().nStyle) && BeginDirect(t);
@@ -405,8 +418,13 @@ void CQtPainterDC::DoRectangle(const RECT& rc)
     if (IsThinPen()) {
         DirectTarget t;
         if (BeginDirectPen(t)) {
+            // The ring of outer pixels, as straight runs (a pixel met twice is the same colour).
             const uint32_t argb = PenColor().rgb();
-            ForEachRectOutlinePixel(rc, [&t, argb](int x, int y) { t.Put(x, y, argb); });
+            const int l = rc.left, top = rc.top, r = rc.right - 1, b = rc.bottom - 1;
+            t.Fill(l, top, r, top, argb);
+            t.Fill(l, b, r, b, argb);
+            t.Fill(l, top, l, b, argb);
+            t.Fill(r, top, r, b, argb);
             return;
         }
         if (PixelExact()) {

@@ -81,6 +81,8 @@ private:
             y += dy;
             if (x >= 0 && y >= 0 && x < width && y < height) bits[y * stride + x] = argb;
         }
+        // Every pixel of [x0, x1] x [y0, y1] (logical, inclusive), clipped to the image.
+        void Fill(int x0, int y0, int x1, int y1, uint32_t argb) const;
     };
     // After BeginShape(): true, with the target, when plain copies may be written directly (an
     // image of 32-bit pixels, one device pixel per unit, no clipping, copy raster operation).
