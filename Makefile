@@ -8,7 +8,7 @@ WERROR ?= $(if $(filter true 1,$(CI)),ON,OFF)
 FUZZ_SECONDS ?= 60
 STORM_EVENTS ?= 100000
 
-.PHONY: run test setup configure build install uninstall bench asan fuzz storm clean
+.PHONY: run test setup configure build install uninstall bench bench-render asan fuzz storm clean
 
 setup:
 	@bash scripts/setup
@@ -37,6 +37,12 @@ bench: setup
 	@cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DPLOTWELL_TESTS=OFF >/dev/null
 	@cmake --build build-bench -j $(JOBS)
 	@for b in build-bench/bin/bench_*; do [ -x "$$b" ] && QT_QPA_PLATFORM=offscreen "$$b"; done
+
+# Whole-process cost of `plotwell render` in $(BUILD); BASE=OTHER/bin/plotwell measures an older
+# build side by side in the same run, RUNS=N runs of each (the best counts).
+bench-render: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target plotwell_cli bench_render
+	@$(BUILD)/bin/bench_render $(if $(BASE),--base $(BASE)) $(if $(RUNS),--runs $(RUNS))
 
 asan: setup
 	@cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPLOTWELL_SANITIZE=ON -DPLOTWELL_BENCH=OFF >/dev/null

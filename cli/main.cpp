@@ -112,7 +112,8 @@ int Render(int argc, char** argv)
 
     COffscreenServices svc(w, h);
     CChartWnd wnd(&svc);
-    ResizeChartWindow(wnd);
+    // The window's first size gives it its margins; the one rebuild follows with the data in.
+    ResetChartMargins(wnd);
     if (!wnd.ReadDataFile(data, TRUE)) return kExitFailure;
     wnd.SetChartType(short(type));
     if (haveShow) wnd.SetShowFlags(show);

@@ -20,17 +20,22 @@ void Put32(std::vector<std::uint8_t>& b, size_t at, std::uint32_t v)
 }
 }  // namespace
 
-std::vector<std::uint8_t> EncodeBitmap32(const std::uint32_t* pixels, int width, int height)
+namespace {
+
+// Rows are read through rowAt(y) (y = 0 is the top row), so an image's own scan lines need no
+// copy first.
+template <class RowAt>
+std::vector<std::uint8_t> EncodeRows(int width, int height, RowAt rowAt)
 {
-    if (width <= 0 || height <= 0 || !pixels) return {};
+    if (width <= 0 || height <= 0) return {};
     const std::uint32_t bitCount = 32;
     const std::uint64_t rowBytes = (std::uint64_t(width) * bitCount + 31) / 32 * 4;
     const std::uint64_t imageSize = rowBytes * std::uint64_t(height);
     if (imageSize > 0xFFFFFFFFull - 54) return {};
-    std::vector<std::uint8_t> b(54 + imageSize, 0);
+    std::vector<std::uint8_t> b(54, 0);
     b[0] = 'B';
     b[1] = 'M';
-    Put32(b, 2, std::uint32_t(b.size()));
+    Put32(b, 2, std::uint32_t(54 + imageSize));
     Put32(b, 10, 54);
     Put32(b, 14, 40);
     Put32(b, 18, std::uint32_t(width));
@@ -41,30 +46,38 @@ std::vector<std::uint8_t> EncodeBitmap32(const std::uint32_t* pixels, int width,
     Put32(b, 34, std::uint32_t(imageSize));
     Put32(b, 38, 3780);  // 96 dpi in pixels per metre
     Put32(b, 42, 3780);
+    // Every byte of the pixel rows is written below: grown row by row, without a clearing pass
+    // over the whole file first.
+    b.reserve(54 + imageSize);
+    std::vector<std::uint8_t> row(rowBytes, 0);
     for (int y = 0; y < height; ++y) {
-        const std::uint32_t* src = pixels + std::size_t(height - 1 - y) * std::size_t(width);
-        std::uint8_t* dst = b.data() + 54 + rowBytes * std::uint64_t(y);
+        const std::uint32_t* src = rowAt(height - 1 - y);
         for (int x = 0; x < width; ++x) {
-            std::uint32_t p = src[x];
-            dst[4 * x + 0] = p & 0xFF;          // blue
-            dst[4 * x + 1] = (p >> 8) & 0xFF;   // green
-            dst[4 * x + 2] = (p >> 16) & 0xFF;  // red
-            dst[4 * x + 3] = 0;
+            const std::uint32_t p = src[x];
+            row[4 * x + 0] = p & 0xFF;          // blue
+            row[4 * x + 1] = (p >> 8) & 0xFF;   // green
+            row[4 * x + 2] = (p >> 16) & 0xFF;  // red
         }
+        b.insert(b.end(), row.begin(), row.end());
     }
     return b;
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> EncodeBitmap32(const std::uint32_t* pixels, int width, int height)
+{
+    if (!pixels) return {};
+    return EncodeRows(width, height,
+                      [&](int y) { return pixels + std::size_t(y) * std::size_t(width); });
 }
 
 std::vector<std::uint8_t> EncodeImageBitmap(const QImage& image)
 {
     if (image.isNull() || image.depth() != 32) return {};
-    const int width = image.width(), height = image.height();
-    std::vector<std::uint32_t> pixels(std::size_t(width) * std::size_t(height));
-    for (int y = 0; y < height; ++y) {
-        const auto* line = reinterpret_cast<const std::uint32_t*>(image.constScanLine(y));
-        std::copy(line, line + width, pixels.begin() + std::size_t(y) * std::size_t(width));
-    }
-    return EncodeBitmap32(pixels.data(), width, height);
+    return EncodeRows(image.width(), image.height(), [&](int y) {
+        return reinterpret_cast<const std::uint32_t*>(image.constScanLine(y));
+    });
 }
 
 bool RenderAndWriteBitmap(const std::string& path, CChartWnd& wnd, int width, int height)

@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "control/BitmapWriter.h"
+#include "control/PngWriter.h"
 #include "engine/window/ChartPaint.h"
 #include "engine/window/ChartPrint.h"
 #include "platform/qt_painter_dc.h"
@@ -30,9 +31,11 @@ std::string LowerExtension(const std::string& path)
     return ext;
 }
 
-void Paint(QPainter& painter, CChartWnd& wnd, int width, int height, bool bWindow)
+// bBackground: the picture's white is painted here (vectors); an image is filled by its caller.
+void Paint(QPainter& painter, CChartWnd& wnd, int width, int height, bool bWindow,
+           bool bBackground = true)
 {
-    if (!bWindow) painter.fillRect(QRect(0, 0, width, height), Qt::white);
+    if (!bWindow && bBackground) painter.fillRect(QRect(0, 0, width, height), Qt::white);
     CQtPainterDC dc(&painter);
     if (bWindow)
         PaintChartWindow(dc, wnd);
@@ -45,10 +48,12 @@ bool EncodeRaster(CChartWnd& wnd, int width, int height, bool bWindow, bool bPng
 {
     QImage image(width, height, QImage::Format_RGB32);
     if (image.isNull()) return false;
-    image.fill(Qt::white);
+    // The window's paint covers every pixel itself (grey, or the chart area over all of it);
+    // the picture's white is filled once, here.
+    if (!bWindow) image.fill(Qt::white);
     {
         QPainter painter(&image);
-        Paint(painter, wnd, width, height, bWindow);
+        Paint(painter, wnd, width, height, bWindow, false);
     }
     if (!bPng) {
         std::vector<std::uint8_t> file = EncodeImageBitmap(image);
@@ -56,11 +61,9 @@ bool EncodeRaster(CChartWnd& wnd, int width, int height, bool bWindow, bool bPng
         bytes = std::move(file);
         return true;
     }
-    QByteArray data;
-    QBuffer buffer(&data);
-    buffer.open(QIODevice::WriteOnly);
-    if (!image.save(&buffer, "PNG")) return false;
-    bytes.assign(data.begin(), data.end());
+    std::vector<std::uint8_t> file = EncodeImagePng(image);
+    if (file.empty()) return false;
+    bytes = std::move(file);
     return true;
 }
 

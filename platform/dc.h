@@ -503,6 +503,11 @@ public:
         if (pRect != nullptr) *pRect = DoGetClipBox();
     }
 
+    // True when every logical unit is one whole pixel of a raster picture, drawn without
+    // smoothing: then only which pixels a one-pixel solid pen covers shows, not the calls
+    // that covered them, and a caller may merge or thin out its lines.
+    bool DrawsWholePixels() const { return DoDrawsWholePixels(); }
+
 protected:
     CDeviceContext()
     {
@@ -536,6 +541,8 @@ protected:
     virtual TEXTMETRIC DoGetTextMetrics() = 0;
     virtual int DoGetDeviceCaps(int nIndex) = 0;
     virtual RECT DoGetClipBox() = 0;
+    // Recordings and vector devices keep every call: false unless a device says otherwise.
+    virtual bool DoDrawsWholePixels() const { return false; }
 
     // The brush object passed to FillRect/FrameRect, during their hooks only (for identity).
     const CBrush* GetRectBrushObject() const { return m_pRectBrush; }

@@ -238,6 +238,19 @@ bool CQtPainterDC::BeginDirect(DirectTarget& t) const
     return true;
 }
 
+void CQtPainterDC::DirectTarget::Fill(int x0, int y0, int x1, int y1, uint32_t argb) const
+{
+    // In 64 bits: logical coordinates may reach the ends of the 32-bit range.
+    const long long l = std::max<long long>(0, static_cast<long long>(x0) + dx);
+    const long long r = std::min<long long>(width - 1, static_cast<long long>(x1) + dx);
+    const long long t = std::max<long long>(0, static_cast<long long>(y0) + dy);
+    const long long b = std::min<long long>(height - 1, static_cast<long long>(y1) + dy);
+    for (long long y = t; y <= b; ++y) {
+        uint32_t* row = bits + y * stride;
+        for (long long x = l; x <= r; ++x) row[x] = argb;
+    }
+}
+
 bool CQtPainterDC::BeginDirectPen(DirectTarget& t) const
 {
     return HasPen() && IsThinPen() && IsSolidPenStyle(GetPenAttr().nStyle) && BeginDirect(t);
@@ -405,8 +418,13 @@ void CQtPainterDC::DoRectangle(const RECT& rc)
     if (IsThinPen()) {
         DirectTarget t;
         if (BeginDirectPen(t)) {
+            // The ring of outer pixels, as straight runs (a pixel met twice is the same colour).
             const uint32_t argb = PenColor().rgb();
-            ForEachRectOutlinePixel(rc, [&t, argb](int x, int y) { t.Put(x, y, argb); });
+            const int l = rc.left, top = rc.top, r = rc.right - 1, b = rc.bottom - 1;
+            t.Fill(l, top, r, top, argb);
+            t.Fill(l, b, r, b, argb);
+            t.Fill(l, top, l, b, argb);
+            t.Fill(r, top, r, b, argb);
             return;
         }
         if (PixelExact()) {
@@ -585,6 +603,10 @@ const QFont& CQtPainterDC::CurrentQFont()
         m_fontKey = lf;
         m_qfont = QFontFromLogFont(lf);
         m_metrics = std::make_unique<QFontMetricsF>(m_qfont, m_painter->device());
+        // Whole-pixel ascent and line height, the same for measuring and drawing; asked once
+        // per font (each question goes to the font engine).
+        m_nAscent = static_cast<int>(std::lround(m_metrics->ascent()));
+        m_nLineHeight = static_cast<int>(std::lround(m_metrics->ascent() + m_metrics->descent()));
         m_haveFont = true;
     }
     return m_qfont;
@@ -596,27 +618,10 @@ const QFontMetricsF& CQtPainterDC::CurrentMetrics()
     return *m_metrics;
 }
 
-namespace {
-
-// Whole-pixel ascent and line height, the same for measuring and drawing.
-struct LineMetrics {
-    int ascent;
-    int height;
-};
-
-LineMetrics RoundedMetrics(const QFontMetricsF& fm)
-{
-    return LineMetrics{static_cast<int>(std::lround(fm.ascent())),
-                       static_cast<int>(std::lround(fm.ascent() + fm.descent()))};
-}
-
-}  // namespace
-
 int CQtPainterDC::DoDrawText(std::string_view text, RECT& rc, UINT nFormat)
 {
     const QFontMetricsF& fm = CurrentMetrics();
-    const LineMetrics lm = RoundedMetrics(fm);
-    const int lineHeight = lm.height;
+    const int lineHeight = m_nLineHeight;
     auto measure = [&fm](std::string_view s) {
         return static_cast<int>(std::ceil(fm.horizontalAdvance(ToQString(s))));
     };
@@ -663,7 +668,7 @@ int CQtPainterDC::DoDrawText(std::string_view text, RECT& rc, UINT nFormat)
     m_painter->setFont(m_qfont);
     const QColor textColor = ToQColor(GetTextColor());
     const QColor bkColor = ToQColor(GetBkColor());
-    const int ascent = lm.ascent;
+    const int ascent = m_nAscent;
     for (const TextLine& line : layout.lines) {
         if (GetBkMode() == OPAQUE && line.width > 0)
             m_painter->fillRect(QRect(line.x, line.y, line.width, lineHeight), bkColor);
@@ -678,17 +683,16 @@ SIZE CQtPainterDC::DoGetTextExtent(std::string_view text)
 {
     const QFontMetricsF& fm = CurrentMetrics();
     return SIZE{static_cast<int32_t>(std::ceil(fm.horizontalAdvance(ToQString(text)))),
-                RoundedMetrics(fm).height};
+                m_nLineHeight};
 }
 
 TEXTMETRIC CQtPainterDC::DoGetTextMetrics()
 {
     const QFontMetricsF& fm = CurrentMetrics();
     TEXTMETRIC tm;
-    const LineMetrics lm = RoundedMetrics(fm);
-    tm.tmAscent = lm.ascent;
-    tm.tmDescent = lm.height - lm.ascent;
-    tm.tmHeight = lm.height;
+    tm.tmAscent = m_nAscent;
+    tm.tmDescent = m_nLineHeight - m_nAscent;
+    tm.tmHeight = m_nLineHeight;
     int em = m_qfont.pixelSize();
     tm.tmInternalLeading = tm.tmHeight > em ? tm.tmHeight - em : 0;
     tm.tmExternalLeading = static_cast<LONG>(std::ceil(fm.leading()));
@@ -751,6 +755,11 @@ int CQtPainterDC::DoGetDeviceCaps(int nIndex)
     default:
         return 0;
     }
+}
+
+bool CQtPainterDC::DoDrawsWholePixels() const
+{
+    return m_image != nullptr && PixelExact();
 }
 
 RECT CQtPainterDC::DoGetClipBox()

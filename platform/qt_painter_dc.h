@@ -45,6 +45,8 @@ protected:
     TEXTMETRIC DoGetTextMetrics() override;
     int DoGetDeviceCaps(int nIndex) override;
     RECT DoGetClipBox() override;
+    // An image of 32-bit pixels at one pixel per unit (the direct path's own condition).
+    bool DoDrawsWholePixels() const override;
 
 private:
     enum class ArcShape { Arc, Pie, Chord };
@@ -79,6 +81,8 @@ private:
             y += dy;
             if (x >= 0 && y >= 0 && x < width && y < height) bits[y * stride + x] = argb;
         }
+        // Every pixel of [x0, x1] x [y0, y1] (logical, inclusive), clipped to the image.
+        void Fill(int x0, int y0, int x1, int y1, uint32_t argb) const;
     };
     // After BeginShape(): true, with the target, when plain copies may be written directly (an
     // image of 32-bit pixels, one device pixel per unit, no clipping, copy raster operation).
@@ -101,4 +105,6 @@ private:
     LOGFONT m_fontKey{};
     QFont m_qfont;
     std::unique_ptr<QFontMetricsF> m_metrics;
+    int m_nAscent = 0;      // of m_qfont, rounded
+    int m_nLineHeight = 0;  // rounded ascent + descent
 };

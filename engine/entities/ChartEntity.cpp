@@ -3,10 +3,23 @@
 #include <algorithm>
 #include <climits>
 
+#include "engine/entities/EntityPool.h"
 #include "engine/entities/PaintContext.h"
 #include "engine/entities/shapes/ShapeDraw.h"
 #include "geodra/geodra.h"
 #include "platform/dc.h"
+
+// ---- Storage --------------------------------------------------------------------------------
+
+void* CChartEntity::operator new(std::size_t size)
+{
+    return entitypool::Allocate(size);
+}
+
+void CChartEntity::operator delete(void* p, std::size_t size) noexcept
+{
+    entitypool::Release(p, size);
+}
 
 // ---- Identifiers ----------------------------------------------------------------------------
 

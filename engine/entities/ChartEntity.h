@@ -7,6 +7,7 @@
 // window, a context or a container.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "geodra/color.h"
@@ -64,6 +65,10 @@ class CChartEntity {
 public:
     CChartEntity();
     virtual ~CChartEntity();
+
+    // Entities live in pools of equal-sized slots (EntityPool.h): new and delete as usual.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* p, std::size_t size) noexcept;
 
     // ---- Virtual operations (fixed order; shapes override by position) ------------------------
 

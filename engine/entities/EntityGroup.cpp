@@ -1,5 +1,7 @@
 #include "engine/entities/EntityGroup.h"
 
+#include "engine/entities/shapes/SeriesLinePainter.h"
+
 #include <array>
 #include <limits>
 
@@ -291,7 +293,23 @@ void CLayeredEntityGroup::Draw(CDeviceContext& dc, const CPaintContext& ctx, int
             NodeAt(tail[kind]).nextOfKind = i;
         tail[kind] = i;
     }
+    // On a device of whole pixels the line segments of the data points go through the series
+    // line painter, which draws a crowded pixel column once per series.
+    const bool bMergeLines = nMode == kDrawNormal && dc.DrawsWholePixels();
     for (int kind : kLayerOrder) {
+        if (bMergeLines && kind == kKindDataPoint) {
+            CSeriesLinePainter lines(dc, ctx);
+            for (std::uint32_t i = head[kind]; i != kNil;) {
+                const std::uint32_t next = NodeAt(i).nextOfKind;
+                CChartEntity* p = NodeAt(i).pEntity;
+                if (!lines.Offer(p)) {
+                    lines.Flush();
+                    p->Draw(dc, ctx, nMode);
+                }
+                i = next;
+            }
+            continue;
+        }
         for (std::uint32_t i = head[kind]; i != kNil;) {
             const std::uint32_t next = NodeAt(i).nextOfKind;
             NodeAt(i).pEntity->Draw(dc, ctx, nMode);

@@ -39,6 +39,8 @@ public:
     // Unlinks the first member that is pEntity (by pointer) without deleting or deselecting it.
     // False when it is not a member.
     bool Remove(CChartEntity* pEntity);
+    // Room for n members in all, so adding them moves no node storage.
+    void Reserve(std::size_t n) { m_nodes.reserve(n); }
     int GetCount() const { return m_nCount; }
     bool IsEmpty() const { return m_nCount == 0; }
     // First member in list order, or null.

@@ -10,3 +10,5 @@ void PaintChartWindow(CDeviceContext& dc, CChartWnd& wnd);
 void PaintChartPicture(CDeviceContext& dc, CChartWnd& wnd);
 // What a resize of the window does: all four margins back to 10, then a rebuild.
 void ResizeChartWindow(CChartWnd& wnd);
+// The margins part of it alone, for a caller that rebuilds later anyway.
+void ResetChartMargins(CChartWnd& wnd);

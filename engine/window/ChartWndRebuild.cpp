@@ -1,6 +1,8 @@
 // The rebuild of CChartWnd: CreateChart and the replacement of frame builder and handler.
 #include "engine/window/ChartWnd.h"
 
+#include <algorithm>
+
 #include "engine/charts/ChartFrame.h"
 #include "engine/charts/ChartHandler.h"
 #include "engine/charts/ChartStrings.h"
@@ -19,6 +21,11 @@ void CChartWnd::CreateChart()
     // No entity survives the rebuild, so no edit may keep pointing at one.
     m_pEditEntity = nullptr;
     m_nEditTarget = 0;
+
+    // A data point per value, a label each when shown, and a few dozen frame pieces.
+    const std::size_t values = static_cast<std::size_t>(std::max(0, m_pModel->m_nSeries)) *
+                               static_cast<std::size_t>(std::max(0, m_pModel->m_nCategories));
+    m_layers.Reserve(values * ((m_dwShow & kShowDataLabels) ? 2 : 1) + 64);
 
     CreateHandler(m_nChartType);
     CreateFrame(m_nChartType);
