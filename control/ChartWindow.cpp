@@ -98,6 +98,8 @@ CChartWindowWidget::~CChartWindowWidget()
     m_pEditor->onFocusLost = nullptr;
     m_pClientDC.reset();
     m_pClientPainter.reset();
+    m_pMeasureDC.reset();
+    m_pMeasurePainter.reset();
     // Nothing the chart does on its way out may reach a half-destroyed window.
     if (m_pWnd->GetServices() == this) m_pWnd->SetServices(nullptr);
 }
@@ -323,6 +325,20 @@ int CChartWindowWidget::ShowContextMenu(const CPopupMenu& menu, POINT ptClient)
     }
     QAction* chosen = popup.exec(mapToGlobal(QPoint(ptClient.x, ptClient.y)));
     return chosen ? chosen->data().toInt() : 0;
+}
+
+CDeviceContext* CChartWindowWidget::GetMeasureDC()
+{
+    const qreal ratio = devicePixelRatioF();
+    if (!m_pMeasureDC || m_measureImage.devicePixelRatio() != ratio) {
+        m_pMeasureDC.reset();
+        m_pMeasurePainter.reset();
+        m_measureImage = QImage(1, 1, QImage::Format_RGB32);
+        m_measureImage.setDevicePixelRatio(ratio);
+        m_pMeasurePainter = std::make_unique<QPainter>(&m_measureImage);
+        m_pMeasureDC = std::make_unique<CQtPainterDC>(m_pMeasurePainter.get());
+    }
+    return m_pMeasureDC.get();
 }
 
 CDeviceContext* CChartWindowWidget::GetClientDC()

@@ -84,6 +84,8 @@ public:
     // A QMenu of the items ("&" marks mnemonics, disabled items greyed, separators); returns
     // the command chosen, 0 when dismissed. The caller routes the command.
     int ShowContextMenu(const CPopupMenu& menu, POINT ptClient) override;
+    // A device context over a one-pixel image of the widget's pixel ratio.
+    CDeviceContext* GetMeasureDC() override;
     CDeviceContext* GetClientDC() override;
     void ReleaseClientDC(CDeviceContext* pDC) override;
     void UpdateWindow() override;
@@ -146,6 +148,11 @@ private:
     std::unique_ptr<QPainter> m_pClientPainter;
     std::unique_ptr<CQtPainterDC> m_pClientDC;
     int m_nClientDCUsers = 0;
+
+    // Text is measured on an image of the widget's pixel ratio, made when first asked for.
+    QImage m_measureImage;
+    std::unique_ptr<QPainter> m_pMeasurePainter;
+    std::unique_ptr<CQtPainterDC> m_pMeasureDC;
 
     CursorKind m_cursorKind = CursorKind::Arrow;
     std::unique_ptr<CDataDownloader> m_pDownloader;  // made on first use

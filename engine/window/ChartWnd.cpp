@@ -317,7 +317,9 @@ COLORREF CChartWnd::GetLegendColor(int i) const
 
 CPaintContext CChartWnd::GetPaintContext() const
 {
-    return CPaintContext(m_pModel->GetMapping(), m_nTextHeight, m_names.GetSortAxisSigns());
+    CPaintContext ctx(m_pModel->GetMapping(), m_nTextHeight, m_names.GetSortAxisSigns());
+    if (m_pServices) ctx.SetMeasureDC(m_pServices->GetMeasureDC());
+    return ctx;
 }
 
 POINT CChartWnd::WorldToPixel(const CGePoint2d& pt) const
