@@ -10,12 +10,14 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QWheelEvent>
+#include <QtMath>
 
 #include "control/ChartCursors.h"
 #include "control/ChartWindowStrings.h"
 #include "engine/charts/ChartHandler.h"
 #include "engine/window/ChartPaint.h"
 #include "engine/window/ChartWnd.h"
+#include "engine/window/InplaceEdit.h"
 #include "platform/qt_fonts.h"
 #include "platform/qt_painter_dc.h"
 #include "ui/dialogs/AnswerableDialog.h"
@@ -122,6 +124,12 @@ void CChartWindowWidget::EnsureChartImage()
         PaintChartWindow(dc, *m_pWnd);
     }
     m_screenImage = m_chartImage.copy();
+    {
+        // The frame of an open edit stays on the screen until the edit ends.
+        QPainter painter(&m_screenImage);
+        CQtPainterDC dc(&painter);
+        DrawInplaceEditFrame(dc, *m_pWnd);
+    }
     m_bChartDirty = false;
     ++m_nRenders;
 }
@@ -375,14 +383,30 @@ void CChartWindowWidget::UpdateWindow()
 void CChartWindowWidget::ShowInplaceEditor(const RECT& rcEditor, const LOGFONT& font,
                                            const std::string& text)
 {
-    EnsureChartImage();
     const QRect rc = ToQRect(rcEditor);
-    // The chart under the editor becomes its background, so the title seems edited in place.
+    // The chart under the editor, without the title's own text, becomes its background: the
+    // title seems edited in place and only what is typed shows. Only the part on the chart: a
+    // title stretched to the pixel limits would ask for an image of hundreds of gigabytes.
+    const QRect part = rc.intersected(rect());
+    QBrush back;
+    if (!part.isEmpty()) {
+        const qreal ratio = devicePixelRatioF();
+        QImage image(qCeil(part.width() * ratio), qCeil(part.height() * ratio),
+                     QImage::Format_RGB32);
+        image.setDevicePixelRatio(ratio);
+        {
+            QPainter painter(&image);
+            painter.translate(-part.topLeft());
+            CQtPainterDC dc(&painter);
+            PaintInplaceEditorBackground(dc, *m_pWnd);
+        }
+        back = QBrush(QPixmap::fromImage(image));
+        // The brush starts at the editor's corner, which may lie off the chart.
+        back.setTransform(
+            QTransform::fromTranslate(part.left() - rc.left(), part.top() - rc.top()));
+    }
     QPalette pal = m_pEditor->palette();
-    // Only the part on the chart: a copy of a title stretched to the pixel limits would ask for
-    // an image of hundreds of gigabytes.
-    const QImage back = m_chartImage.copy(rc.intersected(m_chartImage.rect()));
-    pal.setBrush(QPalette::Base, QBrush(QPixmap::fromImage(back)));
+    pal.setBrush(QPalette::Base, back);
     pal.setColor(QPalette::Text, Qt::black);
     m_pEditor->setPalette(pal);
     m_pEditor->viewport()->setAutoFillBackground(true);

@@ -154,6 +154,7 @@ public:
     // Esc: closes the edit without taking the text; the title keeps its old one.
     void CancelInplaceEdit();
     CInplaceEdit& GetInplaceEdit() { return m_edit; }
+    const CInplaceEdit& GetInplaceEdit() const { return m_edit; }
 
     // ---- End of in-place edit section ------------------------------------------------------------
 
