@@ -12,6 +12,9 @@
 #include <QWheelEvent>
 #include <QtMath>
 
+#include <cmath>
+#include <cstring>
+
 #include "control/ChartCursors.h"
 #include "control/ChartWindowStrings.h"
 #include "engine/charts/ChartHandler.h"
@@ -110,36 +113,73 @@ CChartWindowWidget::~CChartWindowWidget()
 
 void CChartWindowWidget::EnsureChartImage()
 {
-    const QSize sz = size();
-    if (!m_bChartDirty && m_chartImage.size() == sz) return;
     // While immediate drawing is under way its device context draws on the screen picture:
     // the new chart waits until it is given back.
     if (m_nClientDCUsers > 0) return;
 
-    m_chartImage = QImage(sz.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
-    m_chartImage.fill(Qt::black);
-    {
-        QPainter painter(&m_chartImage);
-        CQtPainterDC dc(&painter);
-        PaintChartWindow(dc, *m_pWnd);
+    const qreal ratio = devicePixelRatioF();
+    const QSize logical = size().expandedTo(QSize(1, 1));
+    const QSize pixels(qCeil(logical.width() * ratio), qCeil(logical.height() * ratio));
+    if (m_chartImage.size() != pixels || m_chartImage.devicePixelRatio() != ratio) {
+        // New pictures only for a new size: every other repaint draws into the same memory.
+        for (QImage* image : {&m_chartImage, &m_screenImage}) {
+            *image = QImage(pixels, QImage::Format_RGB32);
+            image->setDevicePixelRatio(ratio);
+            // The chart covers every whole logical pixel; at a fractional ratio the last device
+            // row and column may lie beyond them.
+            if (ratio != std::floor(ratio)) image->fill(Qt::gray);
+        }
+        m_bChartDirty = true;
     }
-    m_screenImage = m_chartImage.copy();
-    {
-        // The frame of an open edit stays on the screen until the edit ends.
-        QPainter painter(&m_screenImage);
-        CQtPainterDC dc(&painter);
-        DrawInplaceEditFrame(dc, *m_pWnd);
+    if (m_bChartDirty) {
+        {
+            QPainter painter(&m_chartImage);
+            CQtPainterDC dc(&painter);
+            PaintChartLayers(dc, *m_pWnd);
+        }
+        m_bChartDirty = false;
+        m_bMarksDirty = true;
+        ++m_nRenders;
     }
-    m_bChartDirty = false;
-    ++m_nRenders;
+    if (m_bMarksDirty) {
+        ComposeScreen(m_screenImage);
+        m_bMarksDirty = false;
+    }
+}
+
+void CChartWindowWidget::ComposeScreen(QImage& target) const
+{
+    // The chart's pixels, then what lies over them: the selection marks and the frame of an open
+    // edit (which stays until the edit ends).
+    if (target.size() != m_chartImage.size() || target.format() != m_chartImage.format())
+        target = QImage(m_chartImage.size(), m_chartImage.format());
+    target.setDevicePixelRatio(m_chartImage.devicePixelRatio());
+    std::memcpy(target.bits(), m_chartImage.constBits(),
+                static_cast<size_t>(m_chartImage.sizeInBytes()));
+    QPainter painter(&target);
+    CQtPainterDC dc(&painter);
+    PaintSelectionMarks(dc, *m_pWnd);
+    DrawInplaceEditFrame(dc, *m_pWnd);
+}
+
+QImage CChartWindowWidget::MarkedChartImage() const
+{
+    QImage image;
+    if (!m_chartImage.isNull()) ComposeScreen(image);
+    return image;
 }
 
 void CChartWindowWidget::paintEvent(QPaintEvent* event)
 {
     EnsureChartImage();
     QPainter painter(this);
-    // Immediate drawing in progress is on the screen picture already.
-    for (const QRect& r : event->region()) painter.drawImage(r.topLeft(), m_screenImage, r);
+    // Immediate drawing in progress is on the screen picture already. The picture has the
+    // device's pixels: a logical rectangle reads ratio times as many.
+    const qreal ratio = m_screenImage.devicePixelRatio();
+    for (const QRect& r : event->region()) {
+        const QRectF source(r.x() * ratio, r.y() * ratio, r.width() * ratio, r.height() * ratio);
+        painter.drawImage(QRectF(r), m_screenImage, source);
+    }
 }
 
 void CChartWindowWidget::resizeEvent(QResizeEvent* event)
@@ -288,6 +328,13 @@ void CChartWindowWidget::Invalidate(bool /*bErase*/)
 {
     // The whole picture is rendered anew anyway, so erasing makes no difference.
     m_bChartDirty = true;
+    update();
+}
+
+void CChartWindowWidget::InvalidateSelection(bool /*bErase*/)
+{
+    // The chart stays as painted: only the marks are laid over it anew.
+    m_bMarksDirty = true;
     update();
 }
 

@@ -44,6 +44,11 @@ void CChartWnd::Invalidate(bool bErase) const
     if (m_pServices) m_pServices->Invalidate(bErase);
 }
 
+void CChartWnd::InvalidateSelection(bool bErase) const
+{
+    if (m_pServices) m_pServices->InvalidateSelection(bErase);
+}
+
 RECT CChartWnd::GetClientRect() const
 {
     RECT rc{0, 0, m_nClientWidth, m_nClientHeight};

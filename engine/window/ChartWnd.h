@@ -76,6 +76,8 @@ public:
     int ShowMessage(const std::string& text, const std::string& caption, unsigned type = kMbOk,
                     bool bOwned = true) const;
     void Invalidate(bool bErase = false) const;
+    // A repaint for a new selection alone (the chart itself did not change).
+    void InvalidateSelection(bool bErase = false) const;
     // Tells the host what the end user changed.
     void Notify(EChartChange kind) const;
     // The client rectangle (0, 0, w, h): the window's, or the size set with SetClientSize when

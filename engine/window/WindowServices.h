@@ -73,6 +73,9 @@ public:
 
     // Schedules a repaint of the whole client area (bErase: erase the background first).
     virtual void Invalidate(bool bErase) = 0;
+    // The same where only the selection changed: the chart is as it was, only the selection
+    // marks move. A host that keeps the painted chart redraws just the marks over it.
+    virtual void InvalidateSelection(bool bErase) { Invalidate(bErase); }
     // Client size in pixels; (0, 0) for a window that does not exist.
     virtual SIZE GetClientSize() const = 0;
 
