@@ -10,12 +10,17 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QWheelEvent>
+#include <QtMath>
+
+#include <cmath>
+#include <cstring>
 
 #include "control/ChartCursors.h"
 #include "control/ChartWindowStrings.h"
 #include "engine/charts/ChartHandler.h"
 #include "engine/window/ChartPaint.h"
 #include "engine/window/ChartWnd.h"
+#include "engine/window/InplaceEdit.h"
 #include "platform/qt_fonts.h"
 #include "platform/qt_painter_dc.h"
 #include "ui/dialogs/AnswerableDialog.h"
@@ -98,6 +103,8 @@ CChartWindowWidget::~CChartWindowWidget()
     m_pEditor->onFocusLost = nullptr;
     m_pClientDC.reset();
     m_pClientPainter.reset();
+    m_pMeasureDC.reset();
+    m_pMeasurePainter.reset();
     // Nothing the chart does on its way out may reach a half-destroyed window.
     if (m_pWnd->GetServices() == this) m_pWnd->SetServices(nullptr);
 }
@@ -106,30 +113,73 @@ CChartWindowWidget::~CChartWindowWidget()
 
 void CChartWindowWidget::EnsureChartImage()
 {
-    const QSize sz = size();
-    if (!m_bChartDirty && m_chartImage.size() == sz) return;
     // While immediate drawing is under way its device context draws on the screen picture:
     // the new chart waits until it is given back.
     if (m_nClientDCUsers > 0) return;
 
-    m_chartImage = QImage(sz.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
-    m_chartImage.fill(Qt::black);
-    {
-        QPainter painter(&m_chartImage);
-        CQtPainterDC dc(&painter);
-        PaintChartWindow(dc, *m_pWnd);
+    const qreal ratio = devicePixelRatioF();
+    const QSize logical = size().expandedTo(QSize(1, 1));
+    const QSize pixels(qCeil(logical.width() * ratio), qCeil(logical.height() * ratio));
+    if (m_chartImage.size() != pixels || m_chartImage.devicePixelRatio() != ratio) {
+        // New pictures only for a new size: every other repaint draws into the same memory.
+        for (QImage* image : {&m_chartImage, &m_screenImage}) {
+            *image = QImage(pixels, QImage::Format_RGB32);
+            image->setDevicePixelRatio(ratio);
+            // The chart covers every whole logical pixel; at a fractional ratio the last device
+            // row and column may lie beyond them.
+            if (ratio != std::floor(ratio)) image->fill(Qt::gray);
+        }
+        m_bChartDirty = true;
     }
-    m_screenImage = m_chartImage.copy();
-    m_bChartDirty = false;
-    ++m_nRenders;
+    if (m_bChartDirty) {
+        {
+            QPainter painter(&m_chartImage);
+            CQtPainterDC dc(&painter);
+            PaintChartLayers(dc, *m_pWnd);
+        }
+        m_bChartDirty = false;
+        m_bMarksDirty = true;
+        ++m_nRenders;
+    }
+    if (m_bMarksDirty) {
+        ComposeScreen(m_screenImage);
+        m_bMarksDirty = false;
+    }
+}
+
+void CChartWindowWidget::ComposeScreen(QImage& target) const
+{
+    // The chart's pixels, then what lies over them: the selection marks and the frame of an open
+    // edit (which stays until the edit ends).
+    if (target.size() != m_chartImage.size() || target.format() != m_chartImage.format())
+        target = QImage(m_chartImage.size(), m_chartImage.format());
+    target.setDevicePixelRatio(m_chartImage.devicePixelRatio());
+    std::memcpy(target.bits(), m_chartImage.constBits(),
+                static_cast<size_t>(m_chartImage.sizeInBytes()));
+    QPainter painter(&target);
+    CQtPainterDC dc(&painter);
+    PaintSelectionMarks(dc, *m_pWnd);
+    DrawInplaceEditFrame(dc, *m_pWnd);
+}
+
+QImage CChartWindowWidget::MarkedChartImage() const
+{
+    QImage image;
+    if (!m_chartImage.isNull()) ComposeScreen(image);
+    return image;
 }
 
 void CChartWindowWidget::paintEvent(QPaintEvent* event)
 {
     EnsureChartImage();
     QPainter painter(this);
-    // Immediate drawing in progress is on the screen picture already.
-    for (const QRect& r : event->region()) painter.drawImage(r.topLeft(), m_screenImage, r);
+    // Immediate drawing in progress is on the screen picture already. The picture has the
+    // device's pixels: a logical rectangle reads ratio times as many.
+    const qreal ratio = m_screenImage.devicePixelRatio();
+    for (const QRect& r : event->region()) {
+        const QRectF source(r.x() * ratio, r.y() * ratio, r.width() * ratio, r.height() * ratio);
+        painter.drawImage(QRectF(r), m_screenImage, source);
+    }
 }
 
 void CChartWindowWidget::resizeEvent(QResizeEvent* event)
@@ -281,6 +331,13 @@ void CChartWindowWidget::Invalidate(bool /*bErase*/)
     update();
 }
 
+void CChartWindowWidget::InvalidateSelection(bool /*bErase*/)
+{
+    // The chart stays as painted: only the marks are laid over it anew.
+    m_bMarksDirty = true;
+    update();
+}
+
 SIZE CChartWindowWidget::GetClientSize() const
 {
     return SIZE{width(), height()};
@@ -325,6 +382,20 @@ int CChartWindowWidget::ShowContextMenu(const CPopupMenu& menu, POINT ptClient)
     return chosen ? chosen->data().toInt() : 0;
 }
 
+CDeviceContext* CChartWindowWidget::GetMeasureDC()
+{
+    const qreal ratio = devicePixelRatioF();
+    if (!m_pMeasureDC || m_measureImage.devicePixelRatio() != ratio) {
+        m_pMeasureDC.reset();
+        m_pMeasurePainter.reset();
+        m_measureImage = QImage(1, 1, QImage::Format_RGB32);
+        m_measureImage.setDevicePixelRatio(ratio);
+        m_pMeasurePainter = std::make_unique<QPainter>(&m_measureImage);
+        m_pMeasureDC = std::make_unique<CQtPainterDC>(m_pMeasurePainter.get());
+    }
+    return m_pMeasureDC.get();
+}
+
 CDeviceContext* CChartWindowWidget::GetClientDC()
 {
     EnsureChartImage();
@@ -359,14 +430,30 @@ void CChartWindowWidget::UpdateWindow()
 void CChartWindowWidget::ShowInplaceEditor(const RECT& rcEditor, const LOGFONT& font,
                                            const std::string& text)
 {
-    EnsureChartImage();
     const QRect rc = ToQRect(rcEditor);
-    // The chart under the editor becomes its background, so the title seems edited in place.
+    // The chart under the editor, without the title's own text, becomes its background: the
+    // title seems edited in place and only what is typed shows. Only the part on the chart: a
+    // title stretched to the pixel limits would ask for an image of hundreds of gigabytes.
+    const QRect part = rc.intersected(rect());
+    QBrush back;
+    if (!part.isEmpty()) {
+        const qreal ratio = devicePixelRatioF();
+        QImage image(qCeil(part.width() * ratio), qCeil(part.height() * ratio),
+                     QImage::Format_RGB32);
+        image.setDevicePixelRatio(ratio);
+        {
+            QPainter painter(&image);
+            painter.translate(-part.topLeft());
+            CQtPainterDC dc(&painter);
+            PaintInplaceEditorBackground(dc, *m_pWnd);
+        }
+        back = QBrush(QPixmap::fromImage(image));
+        // The brush starts at the editor's corner, which may lie off the chart.
+        back.setTransform(
+            QTransform::fromTranslate(part.left() - rc.left(), part.top() - rc.top()));
+    }
     QPalette pal = m_pEditor->palette();
-    // Only the part on the chart: a copy of a title stretched to the pixel limits would ask for
-    // an image of hundreds of gigabytes.
-    const QImage back = m_chartImage.copy(rc.intersected(m_chartImage.rect()));
-    pal.setBrush(QPalette::Base, QBrush(QPixmap::fromImage(back)));
+    pal.setBrush(QPalette::Base, back);
     pal.setColor(QPalette::Text, Qt::black);
     m_pEditor->setPalette(pal);
     m_pEditor->viewport()->setAutoFillBackground(true);

@@ -2,10 +2,12 @@
 // message boxes, repaints, client size, mouse capture, cursors, context menus, the in-place
 // title editor and immediate drawing. Mouse input goes to the chart's handler.
 //
-// Painting keeps two pictures: the chart as last painted, and the "screen" (that chart plus what
-// was drawn on it at once: drag feedback, the editor's red frame). A paint renders the chart only
-// when it was invalidated and otherwise shows the screen, so XOR feedback drawn twice restores
-// the picture and a drag never redraws the chart.
+// Painting keeps two pictures at the device's resolution: the chart as last painted, and the
+// "screen" (that chart with the selection marks and the editor's red frame over it, plus what is
+// drawn on it at once: drag feedback). A paint renders the chart only when it was invalidated,
+// lays the marks over a copy of it only when the selection changed, and otherwise shows the
+// screen, so XOR feedback drawn twice restores the picture, a drag never redraws the chart and a
+// click that selects draws only the marks. Hit tests and drags stay in logical pixels.
 #pragma once
 
 #include <QImage>
@@ -56,9 +58,12 @@ public:
 
     CChartWnd& Chart() { return *m_pWnd; }
     CInplaceEditorWidget* Editor() const { return m_pEditor; }
-    // The pictures of the last paint (for tests and picture checks).
+    // The pictures of the last paint (for tests and picture checks): the chart alone, and the
+    // screen with the marks and what was drawn at once.
     const QImage& ChartImage() const { return m_chartImage; }
     const QImage& ScreenImage() const { return m_screenImage; }
+    // The chart with its marks as a repaint would show it now (nothing drawn at once).
+    QImage MarkedChartImage() const;
     CursorKind CurrentCursorKind() const { return m_cursorKind; }
     // Number of times the chart was rendered (not just shown again).
     int ChartRenderCount() const { return m_nRenders; }
@@ -75,6 +80,7 @@ public:
     int MessageBox(const std::string& text, const std::string& caption, unsigned type,
                    bool bOwned) override;
     void Invalidate(bool bErase) override;
+    void InvalidateSelection(bool bErase) override;
     SIZE GetClientSize() const override;
     void SetCapture() override;
     void ReleaseCapture() override;
@@ -84,6 +90,8 @@ public:
     // A QMenu of the items ("&" marks mnemonics, disabled items greyed, separators); returns
     // the command chosen, 0 when dismissed. The caller routes the command.
     int ShowContextMenu(const CPopupMenu& menu, POINT ptClient) override;
+    // A device context over a one-pixel image of the widget's pixel ratio.
+    CDeviceContext* GetMeasureDC() override;
     CDeviceContext* GetClientDC() override;
     void ReleaseClientDC(CDeviceContext* pDC) override;
     void UpdateWindow() override;
@@ -127,8 +135,11 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
 
 private:
-    // Renders the chart when it was invalidated (or the size changed); the screen becomes a copy.
+    // Renders the chart when it was invalidated (or the size or pixel ratio changed), and the
+    // screen when the chart or the selection changed.
     void EnsureChartImage();
+    // target := the chart with the selection marks and the edit frame over it.
+    void ComposeScreen(QImage& target) const;
     static UINT KeyFlags(const QMouseEvent* event);
     CDataDownloader& Downloader();
 
@@ -140,12 +151,18 @@ private:
     QImage m_chartImage;
     QImage m_screenImage;
     bool m_bChartDirty = true;
+    bool m_bMarksDirty = true;
     int m_nRenders = 0;
 
     // The client device context lent out for immediate drawing (nested requests share it).
     std::unique_ptr<QPainter> m_pClientPainter;
     std::unique_ptr<CQtPainterDC> m_pClientDC;
     int m_nClientDCUsers = 0;
+
+    // Text is measured on an image of the widget's pixel ratio, made when first asked for.
+    QImage m_measureImage;
+    std::unique_ptr<QPainter> m_pMeasurePainter;
+    std::unique_ptr<CQtPainterDC> m_pMeasureDC;
 
     CursorKind m_cursorKind = CursorKind::Arrow;
     std::unique_ptr<CDataDownloader> m_pDownloader;  // made on first use

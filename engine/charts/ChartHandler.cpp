@@ -47,7 +47,7 @@ void CChartHandler::OnLButtonDown(UINT, POINT point)
     }
     if (m_nHandle == kHandleNone) {
         HitTestLeft(point);
-        m_pWnd->Invalidate(true);
+        m_pWnd->InvalidateSelection(true);
     }
 }
 
@@ -134,7 +134,7 @@ void CChartHandler::ApplyPlotOrValue(int nKind, bool bValueDrag)
 void CChartHandler::OnRButtonDown(UINT, POINT point)
 {
     HitTestRight(point);
-    m_pWnd->Invalidate(false);
+    m_pWnd->InvalidateSelection(false);
     CPopupMenu menu;
     if (!GetContextMenu(menu)) return;
     IWindowServices* s = m_pWnd->GetServices();

@@ -193,7 +193,8 @@ protected:
     // Writes the value into the point and the model's table.
     void StoreValue(CChartEntity* pPoint, double dValue);
     // The tooltip of a value drag: text only on an opaque background, in a box of nWidth x
-    // nHeight pixels at the tooltip anchor (left, top).
+    // nHeight pixels at the tooltip anchor (left, top), larger where the text drawn at the
+    // chart's text height needs more.
     void AddTooltip(const std::string& text, int nWidth, int nHeight);
     // Elements outside the plot keep their pixels over a change of the mapping.
     void HoldOuterElements(bool bAxisTitles);

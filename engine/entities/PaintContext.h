@@ -1,6 +1,6 @@
 // CPaintContext: what an entity needs of its chart to paint, hit test or convert itself: the
-// world-to-pixel mapping, the text height every text is drawn at, and the category labels the
-// scale labels show. It refers to the mapping and the labels, which must outlive it; the chart
+// world-to-pixel mapping, the text height every text is drawn at, the category labels the
+// scale labels show, and the device that measures text as the window draws it. It refers to the mapping and the labels, which must outlive it; the chart
 // window builds one for each use (CChartWnd::GetPaintContext), tests from a mapping of their own.
 #pragma once
 
@@ -11,6 +11,8 @@
 #include "geodra/gebox2d.h"
 #include "geodra/gepoint2d.h"
 #include "platform/wintypes.h"
+
+class CDeviceContext;
 
 class CPaintContext {
 public:
@@ -28,6 +30,11 @@ public:
 
     const CPlotMapping& GetMapping() const { return *m_pMapping; }
     int GetTextHeight() const { return m_nTextHeight; }
+
+    // Measures text as the chart's window draws it (its fonts, its pixel ratio); null where
+    // there is no such device, and text boxes then take the fixed metric alone.
+    CDeviceContext* GetMeasureDC() const { return m_pMeasureDC; }
+    void SetMeasureDC(CDeviceContext* pDC) { m_pMeasureDC = pDC; }
 
     // Category label i (0-based); empty when there are no labels or i is out of range.
     std::string GetCategoryLabel(int i) const
@@ -58,4 +65,5 @@ private:
     const CPlotMapping* m_pMapping;
     int m_nTextHeight;
     const std::vector<std::string>* m_pCategoryLabels;
+    CDeviceContext* m_pMeasureDC = nullptr;
 };

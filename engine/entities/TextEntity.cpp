@@ -5,10 +5,13 @@
 
 #include "engine/entities/EntityDrawFrame.h"
 #include "engine/entities/PaintContext.h"
+#include "engine/entities/TextMeasure.h"
 #include "geodra/geodra.h"
 
 namespace {
 constexpr char kDefaultFace[] = "宋体";
+// What a length converted to world units and back may differ by, in pixels.
+constexpr double kPixelRounding = 1e-3;
 // The face name field never takes more than this many bytes.
 constexpr std::size_t kMaxFaceBytes = 31;
 
@@ -74,7 +77,18 @@ void CTextEntity::SetFontSize(double dHeight, const CPaintContext& ctx)
     m_font.lfHeight = FontSize(dHeight);
     const double cx = (m_pt1.x + m_pt2.x) / 2.0;
     const double cy = (m_pt1.y + m_pt2.y) / 2.0;
-    const double w = ctx.PixelsToWorldX(dHeight * TextByteCount(m_strText) * 0.5);
+    // The text is drawn at the chart's text height: where the device draws it wider than the
+    // chosen size gives, the box holds what is drawn.
+    double wpx = dHeight * TextByteCount(m_strText) * 0.5;
+    if (ctx.GetMeasureDC() && ctx.GetTextHeight() > 0) {
+        LOGFONT drawn = m_font;
+        drawn.lfHeight = ctx.GetTextHeight();
+        // One pixel more: the box keeps its centre, and each corner may lose a fraction. A
+        // height read back from the mapping may miss its whole pixel by a rounding error.
+        const int device = FittedTextSize(ctx, m_strText, drawn).cx;
+        if (device > wpx + kPixelRounding) wpx = device + 1.0;
+    }
+    const double w = ctx.PixelsToWorldX(wpx);
     const double h = ctx.PixelsToWorldY(dHeight + 5.0);
     m_pt1.Set(cx - w / 2.0, cy + h / 2.0);
     m_pt2.Set(cx + w / 2.0, cy - h / 2.0);

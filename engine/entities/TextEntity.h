@@ -39,7 +39,8 @@ public:
     const LOGFONT& GetFont() const { return m_font; }
 
     // Font height := dHeight truncated; the box keeps its centre and becomes, in pixels,
-    // dHeight x bytes x 0.5 wide and dHeight + 5 high.
+    // dHeight x bytes x 0.5 wide (or as wide as the paint context's device draws the text at
+    // the chart's text height, when that is wider) and dHeight + 5 high.
     void SetFontSize(double dHeight, const CPaintContext& ctx);
     // SetFontSize with the box height in pixels.
     void FitFontToBox(const CPaintContext& ctx);

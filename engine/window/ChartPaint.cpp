@@ -26,10 +26,19 @@ bool ChartAreaCoversClient(CChartWnd& wnd)
 
 void PaintChartWindow(CDeviceContext& dc, CChartWnd& wnd)
 {
+    PaintChartLayers(dc, wnd);
+    PaintSelectionMarks(dc, wnd);
+}
+
+void PaintChartLayers(CDeviceContext& dc, CChartWnd& wnd)
+{
     if (!ChartAreaCoversClient(wnd)) dc.FillRect(wnd.GetClientRect(), GetStockBrush(GRAY_BRUSH));
-    const CPaintContext ctx = wnd.GetPaintContext();
-    wnd.GetLayers().Draw(dc, ctx, 0);
-    wnd.GetSelection().DrawSelection(dc, ctx);
+    wnd.GetLayers().Draw(dc, wnd.GetPaintContext(), 0);
+}
+
+void PaintSelectionMarks(CDeviceContext& dc, CChartWnd& wnd)
+{
+    wnd.GetSelection().DrawSelection(dc, wnd.GetPaintContext());
 }
 
 void PaintChartPicture(CDeviceContext& dc, CChartWnd& wnd)

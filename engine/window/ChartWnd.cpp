@@ -44,6 +44,11 @@ void CChartWnd::Invalidate(bool bErase) const
     if (m_pServices) m_pServices->Invalidate(bErase);
 }
 
+void CChartWnd::InvalidateSelection(bool bErase) const
+{
+    if (m_pServices) m_pServices->InvalidateSelection(bErase);
+}
+
 RECT CChartWnd::GetClientRect() const
 {
     RECT rc{0, 0, m_nClientWidth, m_nClientHeight};
@@ -317,7 +322,9 @@ COLORREF CChartWnd::GetLegendColor(int i) const
 
 CPaintContext CChartWnd::GetPaintContext() const
 {
-    return CPaintContext(m_pModel->GetMapping(), m_nTextHeight, m_names.GetSortAxisSigns());
+    CPaintContext ctx(m_pModel->GetMapping(), m_nTextHeight, m_names.GetSortAxisSigns());
+    if (m_pServices) ctx.SetMeasureDC(m_pServices->GetMeasureDC());
+    return ctx;
 }
 
 POINT CChartWnd::WorldToPixel(const CGePoint2d& pt) const

@@ -76,6 +76,8 @@ public:
     int ShowMessage(const std::string& text, const std::string& caption, unsigned type = kMbOk,
                     bool bOwned = true) const;
     void Invalidate(bool bErase = false) const;
+    // A repaint for a new selection alone (the chart itself did not change).
+    void InvalidateSelection(bool bErase = false) const;
     // Tells the host what the end user changed.
     void Notify(EChartChange kind) const;
     // The client rectangle (0, 0, w, h): the window's, or the size set with SetClientSize when
@@ -154,6 +156,7 @@ public:
     // Esc: closes the edit without taking the text; the title keeps its old one.
     void CancelInplaceEdit();
     CInplaceEdit& GetInplaceEdit() { return m_edit; }
+    const CInplaceEdit& GetInplaceEdit() const { return m_edit; }
 
     // ---- End of in-place edit section ------------------------------------------------------------
 

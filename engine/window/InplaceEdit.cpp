@@ -2,8 +2,10 @@
 #include "engine/window/InplaceEdit.h"
 
 #include <algorithm>
+#include <string>
 
 #include "engine/entities/TextEntity.h"
+#include "engine/window/ChartPaint.h"
 #include "engine/window/ChartWnd.h"
 #include "geodra/gebox2d.h"
 #include "platform/dc.h"
@@ -113,8 +115,7 @@ void CChartWnd::BeginInplaceEdit(CChartEntity* pEntity, int nTarget)
     if (m_pServices) m_pServices->ReleaseCapture();
 
     if (CDeviceContext* pDC = m_pServices ? m_pServices->GetClientDC() : nullptr) {
-        const CBrush red(kEditFrameColor);
-        pDC->FrameRect(rc, &red);
+        DrawInplaceEditFrame(*pDC, *this);
         m_pServices->ReleaseClientDC(pDC);
     }
 }
@@ -161,4 +162,41 @@ void CChartWnd::CancelInplaceEdit()
     m_pEditEntity = nullptr;
     m_nEditTarget = 0;
     m_edit.Hide();
+}
+
+// ---- The editor's background ------------------------------------------------------------------
+
+void PaintInplaceEditorBackground(CDeviceContext& dc, CChartWnd& wnd)
+{
+    // The title's text is put aside for the paint and given back after it.
+    struct TextAside {
+        CTextEntity* pText;
+        std::string text;
+        explicit TextAside(CTextEntity* p) : pText(p)
+        {
+            if (pText) {
+                text = pText->GetText();
+                pText->SetText(std::string());
+            }
+        }
+        ~TextAside()
+        {
+            if (pText) pText->SetText(text);
+        }
+        TextAside(const TextAside&) = delete;
+        TextAside& operator=(const TextAside&) = delete;
+    };
+    {
+        const TextAside aside(dynamic_cast<CTextEntity*>(wnd.GetEditEntity()));
+        PaintChartWindow(dc, wnd);
+    }
+    DrawInplaceEditFrame(dc, wnd);
+}
+
+void DrawInplaceEditFrame(CDeviceContext& dc, const CChartWnd& wnd)
+{
+    const CInplaceEdit& edit = wnd.GetInplaceEdit();
+    if (!edit.IsShown()) return;
+    const CBrush red(kEditFrameColor);
+    dc.FrameRect(edit.GetTextRect(), &red);
 }

@@ -8,6 +8,7 @@
 #include "platform/wintypes.h"
 
 class CChartWnd;
+class CDeviceContext;
 
 class CInplaceEdit {
 public:
@@ -43,3 +44,13 @@ private:
     std::string m_strText;  // the text given to Show (or SetWindowText)
     bool m_bShown = false;
 };
+
+// The red frame around the edited title, while an edit is open. It is not part of the chart:
+// the window draws it over the chart at once, and a host that keeps its screen as a picture
+// draws it again over every new chart until the edit ends.
+void DrawInplaceEditFrame(CDeviceContext& dc, const CChartWnd& wnd);
+
+// The window as it shows under an open in-place editor, with the edited title's text left out:
+// the chart, the selection marks (the title's underline among them) and the red frame around
+// the title. The editor takes it as its background, so only what is typed shows, on the chart.
+void PaintInplaceEditorBackground(CDeviceContext& dc, CChartWnd& wnd);

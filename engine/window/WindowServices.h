@@ -73,6 +73,9 @@ public:
 
     // Schedules a repaint of the whole client area (bErase: erase the background first).
     virtual void Invalidate(bool bErase) = 0;
+    // The same where only the selection changed: the chart is as it was, only the selection
+    // marks move. A host that keeps the painted chart redraws just the marks over it.
+    virtual void InvalidateSelection(bool bErase) { Invalidate(bErase); }
     // Client size in pixels; (0, 0) for a window that does not exist.
     virtual SIZE GetClientSize() const = 0;
 
@@ -95,6 +98,10 @@ public:
     // the window cannot be drawn on; give it back with ReleaseClientDC.
     virtual CDeviceContext* GetClientDC() { return nullptr; }
     virtual void ReleaseClientDC(CDeviceContext* pDC) { (void)pDC; }
+
+    // A device context that measures text as the window draws it (its fonts, its pixel ratio);
+    // nothing drawn on it shows. Null: text boxes are sized by the fixed metric alone.
+    virtual CDeviceContext* GetMeasureDC() { return nullptr; }
 
     // Paints pending invalidations at once (before the in-place editor copies the pixels).
     virtual void UpdateWindow() {}

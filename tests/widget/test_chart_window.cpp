@@ -263,7 +263,7 @@ TEST(ChartWindowHandlers, PlotAreaDragShowsAnOutlineWithoutRedrawingTheChart)
     QApplication::processEvents();
     EXPECT_EQ(f.window.ChartRenderCount(), renders);
     // The feedback outline is on the screen, not in the chart.
-    EXPECT_NE(f.window.ScreenImage(), f.window.ChartImage());
+    EXPECT_NE(f.window.ScreenImage(), f.window.MarkedChartImage());
     f.SaveShot("widget_plot_area_drag.png");
 
     auto* plot = f.Find<CRectEntity>(kKindPlotArea);
@@ -276,7 +276,7 @@ TEST(ChartWindowHandlers, PlotAreaDragShowsAnOutlineWithoutRedrawingTheChart)
     EXPECT_NEAR(after.left - before.left, 40, 1);
     EXPECT_NEAR(after.top - before.top, 20, 1);
     // The release repainted the chart; no feedback is left over.
-    EXPECT_EQ(f.window.ScreenImage(), f.window.ChartImage());
+    EXPECT_EQ(f.window.ScreenImage(), f.window.MarkedChartImage());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
+#include <QPainter>
 #include <QVBoxLayout>
 
 #include "engine/window/InplaceEdit.h"
@@ -168,6 +169,69 @@ TEST_F(InplaceEditorTest, ASecondClickOnASelectedTitleOpensTheEditor)
     // A third click on the title commits, then opens it again with the new text.
     Click(&f.window, at);
     EXPECT_EQ(f.Chart().GetChartTitle(), oldText + "+");
+}
+
+// The editor's background is the chart under it with the old title's text left out: typing
+// shows only the new text, on the chart's own background, with the underline and the red frame.
+TEST_F(InplaceEditorTest, BackgroundShowsTheChartWithoutTheOldTitle)
+{
+    const QPoint at = TitleRect().center();
+    Click(&f.window, at);
+    Click(&f.window, at);
+    QApplication::processEvents();
+    CInplaceEditorWidget* ed = f.window.Editor();
+    ASSERT_TRUE(ed->isVisible());
+    ASSERT_EQ(title->GetSelectionState(), kSelEditing);
+    const QRect e = ed->geometry();
+    const RECT box = f.PixelRect(title);  // both corner pixels inside
+    const RECT frame = f.Chart().GetInplaceEdit().GetTextRect();
+
+    // The background as the editor paints it.
+    QImage back(e.size(), QImage::Format_RGB32);
+    back.fill(Qt::green);
+    {
+        QPainter p(&back);
+        p.fillRect(back.rect(), ed->palette().brush(QPalette::Base));
+    }
+    const QColor white(Qt::white), red(Qt::red), black(Qt::black);
+    int nChecked = 0;
+    for (int x = box.left; x <= box.right; ++x) {
+        const int ex = x - e.left();
+        if (ex < 0 || ex >= e.width()) continue;
+        for (int y = e.top(); y <= e.bottom(); ++y) {
+            const QColor c = back.pixelColor(ex, y - e.top());
+            if (y == frame.top || y == frame.bottom - 1)
+                EXPECT_EQ(c, red) << "frame at " << x << ", " << y;
+            else if (y == box.bottom)
+                EXPECT_EQ(c, black) << "underline at " << x << ", " << y;
+            else
+                EXPECT_EQ(c, white) << "old title at " << x << ", " << y;
+            ++nChecked;
+        }
+    }
+    EXPECT_GT(nChecked, 100);
+    // Left of the editor the frame stays on the screen, though the click repainted the chart.
+    const int midRow = (frame.top + frame.bottom) / 2;
+    f.window.repaint();
+    EXPECT_EQ(f.window.ScreenImage().pixelColor(frame.left, midRow), red);
+
+    // What is typed shows alone: right of the new text the editor shows the bare background.
+    f.window.SetInplaceEditorText("A");
+    QApplication::processEvents();
+    const QImage shown = ed->grab().toImage();
+    for (int x = box.left + 30; x <= box.right; ++x)
+        for (int y = frame.top + 1; y < box.bottom; ++y) {
+            const int ex = x - e.left();
+            if (ex >= 0 && ex < shown.width()) {
+                ASSERT_EQ(shown.pixelColor(ex, y - e.top()), white) << x << ", " << y;
+            }
+        }
+    f.SaveShot("widget_inplace_editor_typed.png");
+
+    // The commit ends the frame.
+    Click(&f.window, QPoint(3, 3));
+    f.window.repaint();
+    EXPECT_NE(f.window.ScreenImage().pixelColor(frame.left, midRow), red);
 }
 
 }  // namespace

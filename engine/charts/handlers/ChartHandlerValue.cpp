@@ -1,5 +1,6 @@
 // CChartHandler: the pieces of value dragging that the column, bar and line families share; the
 // column and bar drags themselves (also for the area pieces of the clustered column leaf).
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "engine/entities/EntityGroup.h"
 #include "engine/entities/RectEntity.h"
 #include "engine/entities/TextEntity.h"
+#include "engine/entities/TextMeasure.h"
 #include "engine/entities/shapes/AreaBandEntity.h"
 #include "engine/entities/shapes/AreaSegmentEntity.h"
 #include "engine/window/ChartWnd.h"
@@ -109,6 +111,12 @@ void CChartHandler::StoreValue(CChartEntity* pPoint, double dValue)
 
 void CChartHandler::AddTooltip(const std::string& text, int nWidth, int nHeight)
 {
+    // The text is drawn at the chart's text height: the box grows to hold it as drawn.
+    LOGFONT lf = DefaultEntityFont();
+    lf.lfHeight = m_pWnd->GetTextHeight();
+    const SIZE size = FittedTextSize(m_pWnd->GetPaintContext(), text, lf);
+    nWidth = std::max(nWidth, static_cast<int>(size.cx));
+    nHeight = std::max(nHeight, static_cast<int>(size.cy));
     const CGePoint2d a = m_pWnd->PixelToWorld(m_ptTooltip);
     const CGePoint2d b =
         m_pWnd->PixelToWorld(POINT{m_ptTooltip.x + nWidth, m_ptTooltip.y + nHeight});

@@ -108,7 +108,7 @@ void CPieHandler::SelectSliceOnRelease(const CGePoint2d&)
 {
     if (!m_bPressOnSelectedPie || !m_pSelected) return;
     SelectAlone(m_pSelected, kSelSingle);
-    m_pWnd->Invalidate(false);
+    m_pWnd->InvalidateSelection(false);
 }
 
 // ---- Pulling ------------------------------------------------------------------------------------

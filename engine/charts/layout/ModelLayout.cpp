@@ -37,7 +37,10 @@ void ComputeScale(CChartModel& m, CChartWnd& w, int type)
 // Margins and measured widths (steps 1 to 8 of the layout), written into the window.
 void LayoutMargins(CChartModel& m, CChartWnd& w, int type, int width, int height)
 {
-    using chartlayout::TextWidth;
+    const CPaintContext ctx = w.GetPaintContext();
+    auto TextWidth = [&ctx](const std::string& s, int h) {
+        return chartlayout::TextWidth(ctx, s, h);
+    };
     w.GetMargins().m_nMarginLeft = 10;
     w.GetMargins().m_nMarginRight = 10;
     w.GetMargins().m_nMarginTop = 10;

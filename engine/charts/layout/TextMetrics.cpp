@@ -1,6 +1,7 @@
 #include "engine/charts/layout/TextMetrics.h"
 
 #include "engine/charts/ChartStrings.h"
+#include "engine/entities/TextMeasure.h"
 #include "platform/dc.h"
 #include "platform/recording_dc.h"
 
@@ -21,6 +22,11 @@ LOGFONT MeasuringFont(int height)
 int TextWidth(const std::string& utf8, int height)
 {
     return CRecordingDC::FixedTextExtent(utf8, MeasuringFont(height)).cx;
+}
+
+int TextWidth(const CPaintContext& ctx, const std::string& utf8, int height)
+{
+    return FittedTextSize(ctx, utf8, MeasuringFont(height)).cx;
 }
 
 }  // namespace chartlayout
