@@ -308,7 +308,7 @@ public:
     }
 
 private:
-    static constexpr std::size_t kBlock = 1 << 15;
+    static constexpr std::size_t kBlock = 1 << 14;
 
     void WriteBlock(bool last)
     {

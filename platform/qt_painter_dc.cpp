@@ -394,7 +394,16 @@ void CQtPainterDC::DoLine(POINT from, POINT to)
     DirectTarget t;
     if (BeginDirectPen(t)) {
         const uint32_t argb = PenColor().rgb();
-        ForEachLinePixel(from, to, false, [&t, argb](int x, int y) { t.Put(x, y, argb); });
+        // Upright and level lines, the most common, as straight runs (the end pixel left out).
+        if (from.x == to.x && from.y != to.y) {
+            const bool down = to.y > from.y;
+            t.Fill(from.x, down ? from.y : to.y + 1, from.x, down ? to.y - 1 : from.y, argb);
+        } else if (from.y == to.y && from.x != to.x) {
+            const bool right = to.x > from.x;
+            t.Fill(right ? from.x : to.x + 1, from.y, right ? to.x - 1 : from.x, from.y, argb);
+        } else {
+            ForEachLinePixel(from, to, false, [&t, argb](int x, int y) { t.Put(x, y, argb); });
+        }
         return;
     }
     if (!BeginShape()) return;

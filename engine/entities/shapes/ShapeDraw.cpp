@@ -7,6 +7,25 @@ namespace shapedraw {
 
 void DrawDiamonds(CDeviceContext& dc, const POINT* pts, int nCount, COLORREF rgb)
 {
+    // A diamond filled and outlined in one colour on whole pixels is the pixels within 3 steps
+    // of its centre (|dx| + |dy| <= 3): the outline takes the ring at 3, the fill everything
+    // inside. Seven short rows each are far cheaper than a filled polygon, and the same pixels.
+    const PenAttr& pen = dc.GetPenAttr();
+    if (dc.DrawsWholePixels() && dc.GetROP2() == R2_COPYPEN &&
+        (pen.nStyle == PS_SOLID || pen.nStyle == PS_INSIDEFRAME) && pen.nWidth <= 1 &&
+        (pen.crColor & 0x00FFFFFFu) == (rgb & 0x00FFFFFFu)) {
+        const POINT current = dc.MoveTo(POINT{0, 0});  // a polygon leaves it where it was
+        for (int i = 0; i < nCount; ++i) {
+            const POINT p = pts[i];
+            for (int dy = -3; dy <= 3; ++dy) {
+                const int half = 3 - (dy < 0 ? -dy : dy);
+                dc.MoveTo(POINT{p.x - half, p.y + dy});
+                dc.LineTo(POINT{p.x + half + 1, p.y + dy});
+            }
+        }
+        dc.MoveTo(current);
+        return;
+    }
     const CBrush brush(rgb);
     const CBrush* pOld = dc.SelectObject(&brush);
     for (int i = 0; i < nCount; ++i) {

@@ -1,6 +1,7 @@
 // Line charts with more values than pixel columns: the layered paint, which draws a crowded
 // column's pixels once, gives exactly the picture of drawing every member one by one in layer
-// order. Also the fallbacks: markers, dashed pens, hidden segments, scatter points.
+// order. Also the fallbacks: markers, dashed pens, hidden segments, scatter points. Markers drawn
+// as rows of pixels match the filled polygons they stand for.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -11,6 +12,7 @@
 #include <string>
 
 #include "engine/entities/EntityGroup.h"
+#include "engine/entities/shapes/ShapeDraw.h"
 #include "platform/qt_painter_dc.h"
 #include "tests/charts/ChartTestSupport.h"
 
@@ -97,6 +99,49 @@ TEST(CrowdedLines, SamePictureAsDrawingEachSegment)
             for (int x = 0; x < merged.width(); ++x)
                 differ += merged.pixel(x, y) != single.pixel(x, y);
         EXPECT_EQ(differ, 0);
+    }
+}
+
+TEST(CrowdedLines, MarkersAreTheFilledDiamonds)
+{
+    // Centres inside, on and beyond the edges, overlapping ones; pens of the marker's colour
+    // (rows of pixels) and of another colour (the polygon itself).
+    const POINT centres[] = {{20, 20}, {22, 21}, {0, 0}, {-2, 5}, {39, 39}, {41, 30}, {10, 38}};
+    struct Look {
+        COLORREF pen, brush;
+        int style, width;
+    };
+    const Look looks[] = {{RGB(200, 30, 60), RGB(200, 30, 60), PS_SOLID, 1},
+                          {RGB(0, 0, 0), RGB(0, 0, 0), PS_INSIDEFRAME, 0},
+                          {RGB(0, 0, 255), RGB(0, 255, 0), PS_SOLID, 1},
+                          {RGB(10, 10, 10), RGB(10, 10, 10), PS_DOT, 1},
+                          {RGB(10, 10, 10), RGB(10, 10, 10), PS_SOLID, 3}};
+    for (const Look& look : looks) {
+        QImage rows(40, 40, QImage::Format_RGB32), polygons(40, 40, QImage::Format_RGB32);
+        rows.fill(Qt::white);
+        polygons.fill(Qt::white);
+        const CPen pen(look.style, look.width, look.pen);
+        {
+            QPainter painter(&rows);
+            CQtPainterDC dc(&painter);
+            dc.SelectObject(&pen);
+            dc.MoveTo(POINT{5, 7});
+            shapedraw::DrawDiamonds(dc, centres, 7, look.brush);
+            EXPECT_EQ(dc.MoveTo(POINT{0, 0}).x, 5);  // the current position stays
+        }
+        {
+            QPainter painter(&polygons);
+            CQtPainterDC dc(&painter);
+            dc.SelectObject(&pen);
+            const CBrush brush(look.brush);
+            dc.SelectObject(&brush);
+            for (const POINT& p : centres) {
+                const POINT diamond[4] = {
+                    {p.x - 3, p.y}, {p.x, p.y - 3}, {p.x + 3, p.y}, {p.x, p.y + 3}};
+                dc.Polygon(diamond, 4);
+            }
+        }
+        EXPECT_EQ(rows, polygons) << look.style << " " << look.width;
     }
 }
 
