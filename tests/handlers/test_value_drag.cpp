@@ -110,6 +110,23 @@ TEST_F(ValueDrag, HandleAtTheValueEndOfASingleSelectedColumn)
     EXPECT_EQ(services.cursors.back(), CursorKind::Arrow);
 }
 
+// A pointer far outside the window (a drag that left it, a script's coordinates) is simply not
+// near the handle: the squared distance must not overflow.
+TEST_F(ValueDrag, PointerFarOutsideIsNotOnTheHandle)
+{
+    BuildRows(1, {{1, 2, 3}});
+    auto* col = static_cast<CRectEntity*>(Point(0, 1));
+    Click(Centre(col));
+    Click(Centre(col));
+    const POINT end = ValueEnd(col);
+    for (const POINT far : {POINT{50510, end.y}, POINT{end.x, -2000000000}, POINT{2147483647, 0}}) {
+        Hover(far);
+        EXPECT_EQ(H().GetHandleCode(), kHandleNone);
+    }
+    Hover(end);
+    EXPECT_EQ(H().GetHandleCode(), kHandleValue);
+}
+
 TEST_F(ValueDrag, ZeroColumnHasItsHandleOnTheAxis)
 {
     BuildRows(1, {{1, 0, 3}, {4, 5, 6}});

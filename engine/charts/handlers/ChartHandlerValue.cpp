@@ -28,10 +28,11 @@ constexpr double kPixelNudge = 1e-3;
 constexpr int kTooltipWidth = 40;
 constexpr int kTooltipHeight = 13;
 
+// In 64 bits: a pointer dragged far outside the window squares past the int range.
 bool Near(POINT p, int x, int y)
 {
-    const int dx = p.x - x;
-    const int dy = p.y - y;
+    const long long dx = static_cast<long long>(p.x) - x;
+    const long long dy = static_cast<long long>(p.y) - y;
     return dx * dx + dy * dy < kHandleRadius * kHandleRadius;
 }
 
