@@ -15,6 +15,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "control/BoundedPainterDC.h"
 #include "control/ChartCursors.h"
 #include "control/ChartWindowStrings.h"
 #include "engine/charts/ChartHandler.h"
@@ -401,7 +402,7 @@ CDeviceContext* CChartWindowWidget::GetClientDC()
     EnsureChartImage();
     if (!m_pClientDC) {
         m_pClientPainter = std::make_unique<QPainter>(&m_screenImage);
-        m_pClientDC = std::make_unique<CQtPainterDC>(m_pClientPainter.get());
+        m_pClientDC = std::make_unique<CBoundedPainterDC>(m_pClientPainter.get());
     }
     ++m_nClientDCUsers;
     return m_pClientDC.get();
@@ -411,10 +412,16 @@ void CChartWindowWidget::ReleaseClientDC(CDeviceContext* pDC)
 {
     if (!pDC || pDC != m_pClientDC.get() || m_nClientDCUsers <= 0) return;
     if (--m_nClientDCUsers > 0) return;
+    const QRect drawn = m_pClientDC->Bounds();
+    const bool bWhole = m_pClientDC->IsWhole();
     m_pClientDC.reset();
     m_pClientPainter.reset();
-    // An invalidation that came meanwhile is painted now.
-    update();
+    // An invalidation that came meanwhile is painted now; otherwise only what was drawn shows
+    // anew (a drag frame does not send the whole window to the screen).
+    if (bWhole || m_bChartDirty || m_bMarksDirty)
+        update();
+    else if (!drawn.isEmpty())
+        update(drawn);
 }
 
 void CChartWindowWidget::UpdateWindow()

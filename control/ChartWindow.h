@@ -23,6 +23,7 @@
 #include "engine/window/WindowServices.h"
 #include "platform/export.h"
 
+class CBoundedPainterDC;
 class CChartWnd;
 class CQtPainterDC;
 class QPainter;
@@ -156,7 +157,7 @@ private:
 
     // The client device context lent out for immediate drawing (nested requests share it).
     std::unique_ptr<QPainter> m_pClientPainter;
-    std::unique_ptr<CQtPainterDC> m_pClientDC;
+    std::unique_ptr<CBoundedPainterDC> m_pClientDC;
     int m_nClientDCUsers = 0;
 
     // Text is measured on an image of the widget's pixel ratio, made when first asked for.

@@ -83,15 +83,22 @@ CQtPainterDC::CQtPainterDC(QPainter* painter) : m_painter(painter)
     if (dev != nullptr && dev->devType() == QInternal::Image) {
         auto* img = static_cast<QImage*>(dev);
         const QImage::Format f = img->format();
-        // Logical units must land on whole image pixels (no window, viewport or pixel-ratio scale).
+        // Logical units must land on whole squares of image pixels: no window or viewport scale,
+        // a whole pixel ratio, and an offset of whole logical pixels.
         const QTransform device = m_painter->deviceTransform();
+        const qreal ratio = img->devicePixelRatio();
+        const int scale = static_cast<int>(ratio);
+        const qreal dx = device.dx() / ratio;
+        const qreal dy = device.dy() / ratio;
         if ((f == QImage::Format_RGB32 || f == QImage::Format_ARGB32 ||
              f == QImage::Format_ARGB32_Premultiplied) &&
-            img->devicePixelRatio() == 1.0 && device.type() <= QTransform::TxTranslate &&
-            device.dx() == std::floor(device.dx()) && device.dy() == std::floor(device.dy())) {
+            scale >= 1 && ratio == scale && device.type() <= QTransform::TxScale &&
+            device.m11() == ratio && device.m22() == ratio && dx == std::floor(dx) &&
+            dy == std::floor(dy)) {
             m_image = img;
-            m_nDirectDx = static_cast<int>(device.dx());
-            m_nDirectDy = static_cast<int>(device.dy());
+            m_nDirectDx = static_cast<int>(dx);
+            m_nDirectDy = static_cast<int>(dy);
+            m_nDirectScale = scale;
         }
     }
 }
@@ -231,8 +238,9 @@ bool CQtPainterDC::BeginDirect(DirectTarget& t) const
     // reading the address without detaching again reaches the same pixels.
     t.bits = reinterpret_cast<uint32_t*>(const_cast<uchar*>(m_image->constBits()));
     t.stride = m_image->bytesPerLine() / 4;
-    t.width = m_image->width();
-    t.height = m_image->height();
+    t.scale = m_nDirectScale;
+    t.width = m_image->width() / m_nDirectScale;
+    t.height = m_image->height() / m_nDirectScale;
     t.dx = vo.x - wo.x + m_nDirectDx;
     t.dy = vo.y - wo.y + m_nDirectDy;
     return true;
@@ -595,7 +603,8 @@ COLORREF CQtPainterDC::DoGetPixel(int x, int y)
     QPaintDevice* dev = m_painter->device();
     if (dev == nullptr || dev->devType() != QInternal::Image) return CLR_INVALID;
     BeginCopy();
-    QPointF p = m_painter->combinedTransform().map(QPointF(x + 0.5, y + 0.5));
+    // To the image's own pixels, the device pixel ratio included.
+    QPointF p = m_painter->deviceTransform().map(QPointF(x + 0.5, y + 0.5));
     const QImage* img = static_cast<const QImage*>(dev);
     int px = static_cast<int>(std::floor(p.x())), py = static_cast<int>(std::floor(p.y()));
     if (!img->valid(px, py)) return CLR_INVALID;

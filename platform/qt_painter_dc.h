@@ -67,25 +67,41 @@ private:
     void PaintPenPixels(const std::vector<PenPixel>& pixels);
 
     // One-pixel pens on an image: the pixels are written straight into the image the painter
-    // draws on, the same pixels as through the painter without a painter call per run.
+    // draws on, the same pixels as through the painter without a painter call per run. On an
+    // image of a whole device pixel ratio a logical pixel is a square of scale x scale.
     struct DirectTarget {
         uint32_t* bits;
-        qsizetype stride;  // in pixels
-        int width;
+        qsizetype stride;  // in device pixels
+        int width;         // in logical pixels
         int height;
         int dx;  // logical to image offset
         int dy;
+        int scale = 1;
         void Put(int x, int y, uint32_t argb) const
         {
             x += dx;
             y += dy;
-            if (x >= 0 && y >= 0 && x < width && y < height) bits[y * stride + x] = argb;
+            if (x < 0 || y < 0 || x >= width || y >= height) return;
+            if (scale == 1) {
+                bits[y * stride + x] = argb;
+                return;
+            }
+            uint32_t* row = bits + static_cast<qsizetype>(y) * scale * stride +
+                            static_cast<qsizetype>(x) * scale;
+            if (scale == 2) {
+                row[0] = row[1] = argb;
+                row[stride] = row[stride + 1] = argb;
+                return;
+            }
+            for (int i = 0; i < scale; ++i, row += stride)
+                for (int j = 0; j < scale; ++j) row[j] = argb;
         }
         // Every pixel of [x0, x1] x [y0, y1] (logical, inclusive), clipped to the image.
         void Fill(int x0, int y0, int x1, int y1, uint32_t argb) const;
     };
     // After BeginShape(): true, with the target, when plain copies may be written directly (an
-    // image of 32-bit pixels, one device pixel per unit, no clipping, copy raster operation).
+    // image of 32-bit pixels, a whole number of device pixels per unit, no clipping, copy raster
+    // operation).
     bool BeginDirect(DirectTarget& t) const;
     // BeginDirect for a solid one-pixel pen.
     bool BeginDirectPen(DirectTarget& t) const;
@@ -98,6 +114,7 @@ private:
     QImage* m_image = nullptr;  // the device, when it is an image of 32-bit pixels
     int m_nDirectDx = 0;        // and where logical (0, 0) lies in it
     int m_nDirectDy = 0;
+    int m_nDirectScale = 1;  // device pixels per logical pixel, across and down
     QTransform m_baseTransform;
     bool m_rasterOps;
     bool m_paged;

@@ -2,9 +2,10 @@
 // and lines (type 13), through real mouse events and synchronous repaints (offscreen platform).
 //
 // BM_SelectionRepaint: a click that selects a whole series (another one each time), then the
-//                      repaint: the marks of 10,000 points over the chart as painted.
+//                      repaint it asked for: the marks of 10,000 points over the chart as painted.
 // BM_DragFrame:        one mouse move of a value drag (a single point, dragged by its handle),
-//                      then the repaint: the frame a user sees while dragging; under 16 ms.
+//                      then the repaint it asked for: the frame a user sees while dragging; under
+//                      16 ms.
 // BM_ChartRepaint:     an invalidated chart painted anew, for comparison.
 //
 // Run with QT_SCALE_FACTOR=2 for a screen of device pixel ratio 2.
@@ -38,6 +39,11 @@ void Send(QWidget* w, QEvent::Type type, Qt::MouseButton button, QPoint pos,
     const QPointF local(pos);
     QMouseEvent ev(type, local, w->mapToGlobal(local), button, buttons, Qt::NoModifier);
     QApplication::sendEvent(w, &ev);
+}
+// Runs the repaint the last events asked for, as the event loop does between two events.
+void Flush()
+{
+    QApplication::processEvents();
 }
 void Click(QWidget* w, QPoint pos)
 {
@@ -149,7 +155,7 @@ void BM_SelectionRepaint(benchmark::State& state)
     int n = 0;
     for (auto _ : state) {
         Click(&c.window, (n++ & 1) ? b : a);
-        c.window.repaint();
+        Flush();
     }
     const CEntityGroup& sel = c.Chart().GetSelection();
     state.counters["selected"] = static_cast<double>(sel.GetCount());
@@ -180,7 +186,7 @@ void BM_DragFrame(benchmark::State& state)
         // Up and down within 60 pixels above the handle.
         const int k = n++ % 120;
         Move(&c.window, handle - QPoint(0, k < 60 ? k : 120 - k), Qt::LeftButton);
-        c.window.repaint();
+        Flush();
     }
     state.counters["chart renders"] = static_cast<double>(c.window.ChartRenderCount() - renders);
     Send(&c.window, QEvent::MouseButtonRelease, Qt::LeftButton, handle, Qt::NoButton);
@@ -193,7 +199,7 @@ void BM_ChartRepaint(benchmark::State& state)
     BigChart c(static_cast<short>(state.range(0)));
     for (auto _ : state) {
         c.Chart().Invalidate();
-        c.window.repaint();
+        Flush();
     }
     state.SetLabel(Label(state.range(0)));
 }

@@ -212,6 +212,69 @@ TEST(QtPainterDC, XorOutlineDrawnTwiceRestoresThePixels)
     }
 }
 
+// Lines, outlines, dotted pens and fills on an image of device pixel ratio 2: each logical pixel
+// is a two-by-two square, exactly the picture of ratio 1 blown up; with an offset of whole
+// logical pixels too, and XOR drawn twice still restores.
+TEST(QtPainterDC, PixelRatioTwoDrawsEveryLogicalPixelAsASquare)
+{
+    auto body = [](CDeviceContext& dc) {
+        const CPen solid(PS_SOLID, 1, RGB(200, 0, 0));
+        const CPen dotted(PS_DOT, 1, RGB(0, 0, 200));
+        const CBrush fill(RGB(0, 160, 0));
+        dc.SelectObject(&solid);
+        for (POINT to : {POINT{70, 5}, POINT{70, 33}, POINT{40, 39}, POINT{3, 39}, POINT{3, 20}}) {
+            dc.MoveTo(37, 20);
+            dc.LineTo(to);
+        }
+        dc.SelectObject(&fill);
+        dc.Rectangle(5, 5, 25, 15);
+        const POINT zig[] = {{2, 30}, {12, 22}, {22, 36}, {34, 24}};
+        dc.Polyline(zig, 4);
+        dc.SelectObject(&dotted);
+        dc.SetBkMode(OPAQUE);
+        dc.SetBkColor(RGB(250, 250, 0));
+        dc.MoveTo(45, 8);
+        dc.LineTo(75, 8);
+        dc.Rectangle(44, 26, 76, 38);
+        dc.FillRect(RECT{60, 12, 66, 18}, &fill);
+    };
+    for (QPoint offset : {QPoint(0, 0), QPoint(3, 2)}) {
+        QImage one(80, 42, QImage::Format_RGB32);
+        one.fill(Qt::white);
+        QImage two(160, 84, QImage::Format_RGB32);
+        two.setDevicePixelRatio(2.0);
+        two.fill(Qt::white);
+        for (QImage* img : {&one, &two}) {
+            QPainter painter(img);
+            painter.translate(offset);
+            CQtPainterDC dc(&painter);
+            body(dc);
+        }
+        QImage blown = one.scaled(160, 84, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        blown.setDevicePixelRatio(2.0);
+        EXPECT_EQ(two, blown) << "offset " << offset.x() << ", " << offset.y();
+    }
+
+    QImage two(160, 84, QImage::Format_RGB32);
+    two.setDevicePixelRatio(2.0);
+    two.fill(Qt::white);
+    {
+        QPainter painter(&two);
+        CQtPainterDC dc(&painter);
+        const CBrush red(kRed);
+        dc.FillRect(RECT{10, 10, 11, 11}, &red);
+        EXPECT_EQ(dc.GetPixel(10, 10), kRed);
+        EXPECT_EQ(dc.GetPixel(11, 10), kWhite);
+    }
+    const QImage before = two.copy();
+    Canvas c(1, 1);
+    c.img = two;
+    c.Draw(DrawDragOutline);
+    EXPECT_NE(c.img, before);
+    c.Draw(DrawDragOutline);
+    EXPECT_EQ(c.img, before);
+}
+
 TEST(QtPainterDC, XorDottedBlackPenInvertsOnlyTheGaps)
 {
     Canvas c(30, 3, RGB(10, 200, 30));

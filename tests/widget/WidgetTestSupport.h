@@ -66,6 +66,14 @@ inline void WhenShown(std::function<QWidget*()> find, std::function<void(QWidget
     timer->start(10);
 }
 
+// The colour the screen picture shows at a logical pixel (the picture has the device's pixels).
+inline QColor ScreenColor(const CChartWindowWidget& w, int x, int y)
+{
+    const QImage& screen = w.ScreenImage();
+    const qreal ratio = screen.devicePixelRatio();
+    return screen.pixelColor(static_cast<int>(x * ratio), static_cast<int>(y * ratio));
+}
+
 // What reached the handler, in order.
 struct HandlerCall {
     std::string what;  // "down", "up", "dbl", "rdown", "move", "cursor"

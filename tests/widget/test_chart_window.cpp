@@ -56,7 +56,7 @@ TEST(ChartWindowResize, EveryResizeRebuildsForTheNewSize)
         EXPECT_EQ(r.right, s.w - 1);
         EXPECT_EQ(r.bottom, s.h - 1);
         const QImage shot = f.window.grab().toImage();
-        EXPECT_EQ(shot.size(), QSize(s.w, s.h));
+        EXPECT_EQ(shot.size(), QSize(s.w, s.h) * f.window.devicePixelRatio());
     }
 }
 
@@ -176,7 +176,7 @@ TEST(ChartWindowPaint, AnInvalidationWhileDrawingAtOnceWaitsForTheRelease)
     const CBrush red(0x000000FFu);
     dc->FillRect(RECT{5, 5, 9, 9}, &red);
     f.window.ReleaseClientDC(dc);
-    EXPECT_EQ(QColor(f.window.ScreenImage().pixel(6, 6)), QColor(Qt::red));
+    EXPECT_EQ(ScreenColor(f.window, 6, 6), QColor(Qt::red));
     f.window.repaint();
     EXPECT_EQ(f.window.ChartRenderCount(), renders + 1);
     EXPECT_EQ(f.window.ScreenImage(), f.window.ChartImage());

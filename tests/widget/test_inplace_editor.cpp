@@ -65,8 +65,7 @@ TEST_F(InplaceEditorTest, OpensOverTheTitleWithItsTextFontAndTheFocus)
     EXPECT_EQ(ed->font(), QFontFromLogFont(CInplaceEdit::EditorFont(t.height())));
     EXPECT_TRUE(ed->hasFocus());
     // The red frame around the widened title is on the screen, left of the editor.
-    const QImage& screen = f.window.ScreenImage();
-    EXPECT_EQ(QColor(screen.pixel(t.left(), t.center().y())), QColor(Qt::red));
+    EXPECT_EQ(ScreenColor(f.window, t.left(), t.center().y()), QColor(Qt::red));
     f.SaveShot("widget_inplace_editor.png");
     // The editor's neighbourhood at 4x, for a closer look.
     const QRect around = ed->geometry().adjusted(-12, -8, 12 - 200, 8);
@@ -213,7 +212,7 @@ TEST_F(InplaceEditorTest, BackgroundShowsTheChartWithoutTheOldTitle)
     // Left of the editor the frame stays on the screen, though the click repainted the chart.
     const int midRow = (frame.top + frame.bottom) / 2;
     f.window.repaint();
-    EXPECT_EQ(f.window.ScreenImage().pixelColor(frame.left, midRow), red);
+    EXPECT_EQ(ScreenColor(f.window, frame.left, midRow), red);
 
     // What is typed shows alone: right of the new text the editor shows the bare background.
     f.window.SetInplaceEditorText("A");
@@ -231,7 +230,7 @@ TEST_F(InplaceEditorTest, BackgroundShowsTheChartWithoutTheOldTitle)
     // The commit ends the frame.
     Click(&f.window, QPoint(3, 3));
     f.window.repaint();
-    EXPECT_NE(f.window.ScreenImage().pixelColor(frame.left, midRow), red);
+    EXPECT_NE(ScreenColor(f.window, frame.left, midRow), red);
 }
 
 }  // namespace
