@@ -253,9 +253,10 @@ void CQtPainterDC::DirectTarget::Fill(int x0, int y0, int x1, int y1, uint32_t a
     const long long r = std::min<long long>(width - 1, static_cast<long long>(x1) + dx);
     const long long t = std::max<long long>(0, static_cast<long long>(y0) + dy);
     const long long b = std::min<long long>(height - 1, static_cast<long long>(y1) + dy);
-    for (long long y = t; y <= b; ++y) {
+    // A logical pixel is a square of scale x scale image pixels.
+    for (long long y = t * scale; y < (b + 1) * scale; ++y) {
         uint32_t* row = bits + y * stride;
-        for (long long x = l; x <= r; ++x) row[x] = argb;
+        for (long long x = l * scale; x < (r + 1) * scale; ++x) row[x] = argb;
     }
 }
 
