@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/entities/PaintContext.h"
 #include "engine/entities/TextEntity.h"
+#include "engine/entities/TextMeasure.h"
 #include "engine/window/ChartPaint.h"
 #include "engine/window/ChartWnd.h"
 #include "geodra/gebox2d.h"
@@ -143,7 +145,16 @@ void CChartWnd::EndInplaceEdit()
         m_nEditTarget = 0;
         // The box takes the new text's width; its left edge, top and bottom stay.
         if (pText) {
-            const int w = m_edit.TextWidth() + kCommitPadding;
+            int w = m_edit.TextWidth() + kCommitPadding;
+            // The title is drawn at the text height: where the window's device draws it wider,
+            // the box holds what is drawn (one pixel more for the corner's truncation).
+            const CPaintContext ctx = GetPaintContext();
+            if (ctx.GetMeasureDC() && m_nTextHeight > 0) {
+                LOGFONT drawn = pText->GetFont();
+                drawn.lfHeight = m_nTextHeight;
+                const int device = FittedTextSize(ctx, text, drawn).cx;
+                if (device >= w) w = device + 1;
+            }
             const CGePoint2d c1 = pText->GetCorner1();
             const CGePoint2d c2 = pText->GetCorner2();
             const double upp = m_pModel->GetMapping().m_dUnitsPerPixelX;

@@ -187,4 +187,27 @@ TEST(TooltipFit, ValueDragTooltipHoldsItsNumber)
     Release(&w, handle - QPoint(0, dy));
 }
 
+// A title edited in place to a text the real font draws wider than the editor's character width
+// takes a box that holds it.
+TEST(TitleFit, AnEditedTitleHoldsItsTextAsDrawn)
+{
+    CChartWindowWidget w;
+    CChartWnd& c = w.Chart();
+    testsupport::FillTable(c, {{12, 18, 25, 31}, {9, 14, 21, 17}, {6, 11, 8, 15}});
+    w.resize(752, 520);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    c.CreateChart();
+    CChartEntity* title = nullptr;
+    for (CChartEntity* e : c.GetLayers())
+        if (e->GetElementKind() == kKindChartTitle) title = e;
+    ASSERT_NE(title, nullptr);
+    c.BeginInplaceEdit(title, kKindChartTitle);
+    w.SetInplaceEditorText("WWWWWWWWWWWWWWWWWWWWWWWW");
+    c.EndInplaceEdit();
+    EXPECT_EQ(c.GetChartTitle(), "WWWWWWWWWWWWWWWWWWWWWWWW");
+    const std::vector<Overflow> cut = CutTexts(w);
+    EXPECT_TRUE(cut.empty()) << Describe(cut);
+}
+
 }  // namespace
