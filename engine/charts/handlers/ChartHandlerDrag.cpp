@@ -408,9 +408,11 @@ void CChartHandler::RescaleAfterEdit()
         keeper.Restore(Layers(), m.GetMapping(), CTextBoxKeeper::PlotOf(m, nType, m.GetMapping()));
         return;
     }
-    if (!bBars && m_pWnd->GetMargins().m_nDataAxisSignWidth > 0)
+    if (!bBars && m_pWnd->GetMargins().m_nDataAxisSignWidth > 0) {
+        const CPaintContext ctx = m_pWnd->GetPaintContext();
         m_pWnd->GetMargins().m_nDataAxisSignWidth =
-            chartlayout::ValueLabelWidth(m, nType, m_pWnd->GetTextHeight());
+            chartlayout::ValueLabelWidth(m, nType, m_pWnd->GetTextHeight(), &ctx);
+    }
     const int kRebuilt[] = {kKindValueAxisLabels, kKindValueGridlines};
     for (int nKind : kRebuilt) {
         CChartEntity* pOld = Layers().FindByKind(nKind);

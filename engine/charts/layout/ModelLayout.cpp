@@ -102,7 +102,7 @@ void LayoutMargins(CChartModel& m, CChartWnd& w, int type, int width, int height
         w.GetMargins().m_nDataAxisLabelWidth = 0;
     }
     if (w.IsShown(kShowValueAxisLabels)) {
-        const int widest = chartlayout::ValueLabelWidth(m, type, H);
+        const int widest = chartlayout::ValueLabelWidth(m, type, H, &ctx);
         w.GetMargins().m_nDataAxisSignWidth = widest;
         w.GetMargins().m_nMarginLeft += widest;
     } else {
@@ -214,13 +214,15 @@ chartlayout::LayoutStatus LayoutArea(CChartWnd& w, int width, int height)
 
 namespace chartlayout {
 
-int ValueLabelWidth(const CChartModel& m, int nType, int nTextHeight)
+int ValueLabelWidth(const CChartModel& m, int nType, int nTextHeight, const CPaintContext* pCtx)
 {
     const bool percent = charttype::IsPercent(nType);
     int widest = 0;
     for (int k = 0; k <= m.m_nPosUnits + m.m_nNegUnits; ++k) {
         const double value = m.m_nPosUnits * m.m_dUnit - k * m.m_dUnit;
-        widest = std::max(widest, TextWidth(chartscale::format(value, percent), nTextHeight));
+        const std::string text = chartscale::format(value, percent);
+        widest = std::max(widest, pCtx ? TextWidth(*pCtx, text, nTextHeight)
+                                       : TextWidth(text, nTextHeight));
     }
     return widest;
 }

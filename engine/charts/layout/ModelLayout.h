@@ -4,6 +4,8 @@
 
 #include "platform/wintypes.h"
 
+class CPaintContext;
+
 class CChartModel;
 class CChartWnd;
 
@@ -18,8 +20,10 @@ enum class LayoutStatus {
 };
 
 // Width in pixels of the widest value label of the model's scale (the 100% types with "%"), in
-// the measuring font of that text height.
-int ValueLabelWidth(const CChartModel& m, int nType, int nTextHeight);
+// the measuring font of that text height; with a paint context, widened to what its device
+// draws.
+int ValueLabelWidth(const CChartModel& m, int nType, int nTextHeight,
+                    const CPaintContext* pCtx = nullptr);
 
 // The x scale of scatter charts from the model's row of x values (after BuildXValues).
 void ComputeXScale(CChartModel& m);
