@@ -234,3 +234,28 @@ TEST_F(InplaceEditorTest, BackgroundShowsTheChartWithoutTheOldTitle)
 }
 
 }  // namespace
+
+namespace {
+
+// A title stretched to the pixel limits asks for an editor far larger than the window: its
+// background holds only the part on the chart, placed where that part is.
+TEST_F(InplaceEditorTest, AnEditorFarLargerThanTheWindowCopiesOnlyWhatIsOnTheChart)
+{
+    const int kFar = 134217727;  // the pixel clamp of the engine
+    LOGFONT lf{};
+    lf.lfHeight = 12;
+    f.window.ShowInplaceEditor(RECT{-kFar, -kFar, kFar, kFar}, lf, "x");
+    QApplication::processEvents();
+    const QBrush back = f.window.Editor()->palette().brush(QPalette::Base);
+    const QImage texture = back.textureImage();
+    ASSERT_FALSE(texture.isNull());
+    const qreal ratio = f.window.devicePixelRatioF();
+    EXPECT_LE(texture.width(), qCeil(f.window.width() * ratio));
+    EXPECT_LE(texture.height(), qCeil(f.window.height() * ratio));
+    // The part begins at the window's corner, kFar pixels into the editor.
+    EXPECT_EQ(back.transform().dx(), kFar);
+    EXPECT_EQ(back.transform().dy(), kFar);
+    f.window.HideInplaceEditor();
+}
+
+}  // namespace
