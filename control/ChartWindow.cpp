@@ -131,6 +131,7 @@ void CChartWindowWidget::EnsureChartImage()
             if (ratio != std::floor(ratio)) image->fill(Qt::gray);
         }
         m_bChartDirty = true;
+        FollowPixelRatio();
     }
     if (m_bChartDirty) {
         {
@@ -186,6 +187,7 @@ void CChartWindowWidget::paintEvent(QPaintEvent* event)
 void CChartWindowWidget::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
+    FollowPixelRatio();
     ResizeChartWindow(*m_pWnd);
     m_bChartDirty = true;
 }
@@ -385,16 +387,23 @@ int CChartWindowWidget::ShowContextMenu(const CPopupMenu& menu, POINT ptClient)
 
 CDeviceContext* CChartWindowWidget::GetMeasureDC()
 {
-    const qreal ratio = devicePixelRatioF();
-    if (!m_pMeasureDC || m_measureImage.devicePixelRatio() != ratio) {
-        m_pMeasureDC.reset();
-        m_pMeasurePainter.reset();
+    // Asked for by every paint context: the ratio is read when the window is resized or shows
+    // on another screen (FollowPixelRatio), not here.
+    if (!m_pMeasureDC) {
         m_measureImage = QImage(1, 1, QImage::Format_RGB32);
-        m_measureImage.setDevicePixelRatio(ratio);
+        m_measureImage.setDevicePixelRatio(devicePixelRatioF());
         m_pMeasurePainter = std::make_unique<QPainter>(&m_measureImage);
         m_pMeasureDC = std::make_unique<CQtPainterDC>(m_pMeasurePainter.get());
     }
     return m_pMeasureDC.get();
+}
+
+void CChartWindowWidget::FollowPixelRatio()
+{
+    if (m_pMeasureDC && m_measureImage.devicePixelRatio() != devicePixelRatioF()) {
+        m_pMeasureDC.reset();
+        m_pMeasurePainter.reset();
+    }
 }
 
 CDeviceContext* CChartWindowWidget::GetClientDC()

@@ -141,6 +141,8 @@ private:
     void EnsureChartImage();
     // target := the chart with the selection marks and the edit frame over it.
     void ComposeScreen(QImage& target) const;
+    // Text is measured at the widget's current pixel ratio from now on.
+    void FollowPixelRatio();
     static UINT KeyFlags(const QMouseEvent* event);
     CDataDownloader& Downloader();
 
