@@ -131,6 +131,7 @@ void CChartWindowWidget::EnsureChartImage()
             if (ratio != std::floor(ratio)) image->fill(Qt::gray);
         }
         m_bChartDirty = true;
+        FollowPixelRatio();
     }
     if (m_bChartDirty) {
         {
@@ -143,30 +144,63 @@ void CChartWindowWidget::EnsureChartImage()
         ++m_nRenders;
     }
     if (m_bMarksDirty) {
-        ComposeScreen(m_screenImage);
+        m_marksBounds = ComposeScreen(m_screenImage);
         m_bMarksDirty = false;
     }
 }
 
-void CChartWindowWidget::ComposeScreen(QImage& target) const
+bool CChartWindowWidget::ScreenIsCurrent() const
 {
-    // The chart's pixels, then what lies over them: the selection marks and the frame of an open
-    // edit (which stays until the edit ends).
+    const qreal ratio = devicePixelRatioF();
+    const QSize logical = size().expandedTo(QSize(1, 1));
+    return !m_bChartDirty && !m_bMarksDirty && m_nClientDCUsers == 0 &&
+           m_chartImage.devicePixelRatio() == ratio &&
+           m_chartImage.size() ==
+               QSize(qCeil(logical.width() * ratio), qCeil(logical.height() * ratio));
+}
+
+QRect CChartWindowWidget::ComposeScreen(QImage& target) const
+{
+    // The chart's pixels, then what lies over them.
     if (target.size() != m_chartImage.size() || target.format() != m_chartImage.format())
         target = QImage(m_chartImage.size(), m_chartImage.format());
     target.setDevicePixelRatio(m_chartImage.devicePixelRatio());
     std::memcpy(target.bits(), m_chartImage.constBits(),
                 static_cast<size_t>(m_chartImage.sizeInBytes()));
+    return DrawMarks(target);
+}
+
+QRect CChartWindowWidget::DrawMarks(QImage& target) const
+{
+    // The selection marks and the frame of an open edit (which stays until the edit ends).
     QPainter painter(&target);
-    CQtPainterDC dc(&painter);
+    CBoundedPainterDC dc(&painter);
     PaintSelectionMarks(dc, *m_pWnd);
     DrawInplaceEditFrame(dc, *m_pWnd);
+    const QRect all(QPoint(0, 0), target.deviceIndependentSize().toSize());
+    return dc.IsWhole() ? all : dc.Bounds() & all;
+}
+
+void CChartWindowWidget::RestoreChart(QImage& target, const QRect& logical) const
+{
+    // The device rows and columns under the logical rectangle, copied from the chart.
+    const qreal ratio = m_chartImage.devicePixelRatio();
+    const QRect r = QRect(QPoint(static_cast<int>(std::floor(logical.left() * ratio)),
+                                 static_cast<int>(std::floor(logical.top() * ratio))),
+                          QPoint(qCeil((logical.right() + 1) * ratio) - 1,
+                                 qCeil((logical.bottom() + 1) * ratio) - 1)) &
+                    m_chartImage.rect();
+    if (r.isEmpty()) return;
+    const size_t bytes = static_cast<size_t>(r.width()) * 4;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        std::memcpy(target.scanLine(y) + r.left() * 4, m_chartImage.constScanLine(y) + r.left() * 4,
+                    bytes);
 }
 
 QImage CChartWindowWidget::MarkedChartImage() const
 {
     QImage image;
-    if (!m_chartImage.isNull()) ComposeScreen(image);
+    if (!m_chartImage.isNull()) (void)ComposeScreen(image);
     return image;
 }
 
@@ -186,6 +220,7 @@ void CChartWindowWidget::paintEvent(QPaintEvent* event)
 void CChartWindowWidget::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
+    FollowPixelRatio();
     ResizeChartWindow(*m_pWnd);
     m_bChartDirty = true;
 }
@@ -334,7 +369,16 @@ void CChartWindowWidget::Invalidate(bool /*bErase*/)
 
 void CChartWindowWidget::InvalidateSelection(bool /*bErase*/)
 {
-    // The chart stays as painted: only the marks are laid over it anew.
+    // The chart stays as painted: only the marks are laid over it anew, at once, so only their
+    // old and new places go to the screen.
+    if (ScreenIsCurrent()) {
+        const QRect old = m_marksBounds;
+        RestoreChart(m_screenImage, old);
+        m_marksBounds = DrawMarks(m_screenImage);
+        const QRect changed = old | m_marksBounds;
+        if (!changed.isEmpty()) update(changed);
+        return;
+    }
     m_bMarksDirty = true;
     update();
 }
@@ -385,16 +429,23 @@ int CChartWindowWidget::ShowContextMenu(const CPopupMenu& menu, POINT ptClient)
 
 CDeviceContext* CChartWindowWidget::GetMeasureDC()
 {
-    const qreal ratio = devicePixelRatioF();
-    if (!m_pMeasureDC || m_measureImage.devicePixelRatio() != ratio) {
-        m_pMeasureDC.reset();
-        m_pMeasurePainter.reset();
+    // Asked for by every paint context: the ratio is read when the window is resized or shows
+    // on another screen (FollowPixelRatio), not here.
+    if (!m_pMeasureDC) {
         m_measureImage = QImage(1, 1, QImage::Format_RGB32);
-        m_measureImage.setDevicePixelRatio(ratio);
+        m_measureImage.setDevicePixelRatio(devicePixelRatioF());
         m_pMeasurePainter = std::make_unique<QPainter>(&m_measureImage);
         m_pMeasureDC = std::make_unique<CQtPainterDC>(m_pMeasurePainter.get());
     }
     return m_pMeasureDC.get();
+}
+
+void CChartWindowWidget::FollowPixelRatio()
+{
+    if (m_pMeasureDC && m_measureImage.devicePixelRatio() != devicePixelRatioF()) {
+        m_pMeasureDC.reset();
+        m_pMeasurePainter.reset();
+    }
 }
 
 CDeviceContext* CChartWindowWidget::GetClientDC()

@@ -139,8 +139,18 @@ private:
     // Renders the chart when it was invalidated (or the size or pixel ratio changed), and the
     // screen when the chart or the selection changed.
     void EnsureChartImage();
-    // target := the chart with the selection marks and the edit frame over it.
-    void ComposeScreen(QImage& target) const;
+    // target := the chart with the selection marks and the edit frame over it; answers where
+    // they lie (logical pixels).
+    QRect ComposeScreen(QImage& target) const;
+    // The marks and the edit frame over target; answers where they lie.
+    QRect DrawMarks(QImage& target) const;
+    // The chart's pixels back into target under a logical rectangle.
+    void RestoreChart(QImage& target, const QRect& logical) const;
+    // The screen shows the chart as it is now, at the window's size and ratio, and nothing is
+    // being drawn at once: marks can be laid over it in place.
+    bool ScreenIsCurrent() const;
+    // Text is measured at the widget's current pixel ratio from now on.
+    void FollowPixelRatio();
     static UINT KeyFlags(const QMouseEvent* event);
     CDataDownloader& Downloader();
 
@@ -153,6 +163,7 @@ private:
     QImage m_screenImage;
     bool m_bChartDirty = true;
     bool m_bMarksDirty = true;
+    QRect m_marksBounds;  // where the screen's marks lie (logical pixels)
     int m_nRenders = 0;
 
     // The client device context lent out for immediate drawing (nested requests share it).

@@ -10,7 +10,6 @@
 #include "engine/entities/EntityGroup.h"
 #include "engine/entities/RectEntity.h"
 #include "engine/entities/TextEntity.h"
-#include "engine/entities/TextMeasure.h"
 #include "engine/entities/shapes/Box3DEntity.h"
 #include "engine/window/ChartWnd.h"
 #include "platform/recording_dc.h"
@@ -42,12 +41,7 @@ COLORREF CChartFrame::LegendColor(int n) const
 
 SIZE CChartFrame::LabelTextSize(const std::string& text) const
 {
-    // The label is drawn at the text height, half of it per byte: only its width may need more
-    // room where the device draws wider.
-    const LOGFONT lf = chartlayout::MeasuringFont(TextHeight());
-    SIZE size = CRecordingDC::FixedTextExtent(text, lf);
-    size.cx = FittedTextSize(m_pWnd->GetPaintContext(), text, lf).cx;
-    return size;
+    return CRecordingDC::FixedTextExtent(text, chartlayout::MeasuringFont(TextHeight()));
 }
 
 void CChartFrame::AddDataLabel(double left, double top, double right, double bottom, double value,

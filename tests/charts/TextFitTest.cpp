@@ -146,27 +146,4 @@ TEST(TextFit, ADeviceThatDrawsWiderWidensEveryTextBox)
     }
 }
 
-TEST(TextFit, DataLabelBoxesTakeTheDeviceWidth)
-{
-    ScaledTextDC dc(1.6);
-    charttest::Chart fixed(640, 480);
-    Build(fixed, 1);
-    charttest::Chart measured(640, 480);
-    measured.services.measureDC = &dc;
-    Build(measured, 1);
-    const std::vector<Box> fa = Boxes(fixed.wnd);
-    const std::vector<Box> fb = Boxes(measured.wnd);
-    int nLabels = 0;
-    for (size_t n = 0; n < fa.size() && n < fb.size(); ++n) {
-        if (fa[n].kind != kKindDataLabel) continue;
-        ++nLabels;
-        const int wa = fa[n].rc.right - fa[n].rc.left;
-        const int wb = fb[n].rc.right - fb[n].rc.left;
-        // 1.6 times as wide, give or take the pixel grid; still as high.
-        EXPECT_NEAR(wb, wa * 1.6, 2.0);
-        EXPECT_NEAR(fb[n].rc.bottom - fb[n].rc.top, fa[n].rc.bottom - fa[n].rc.top, 1);
-    }
-    EXPECT_EQ(nLabels, 12);
-}
-
 }  // namespace
