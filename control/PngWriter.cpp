@@ -484,7 +484,7 @@ std::vector<std::uint8_t> EncodePng24(int width, int height,
         // without a filter (the "up" rows after it repeat it but are zeros in the stream).
         std::uint64_t plainBack = 0;
         // How many pixels from x on repeat from[0], from[1], ...; from ends at end.
-        auto repeat = [width](const std::uint32_t* row, int x, const std::uint32_t* from, int end) {
+        auto repeat = [](const std::uint32_t* row, int x, const std::uint32_t* from, int end) {
             int n = 0;
             while (x + n < end && row[x + n] == from[n]) ++n;
             return n;

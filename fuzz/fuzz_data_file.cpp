@@ -9,16 +9,11 @@
 #include <string_view>
 #include <unistd.h>
 
+#include "FuzzBounds.h"
 #include "engine/data/NumberText.h"
 #include "engine/window/ChartWnd.h"
 
 namespace {
-
-// Larger tables are read but not built: one chart of thousands of shapes per input would take
-// the run's time from the reader and the layout.
-constexpr long long kMaxBuiltValues = 256;
-// Tables the reader would accept but that cost seconds to allocate and fill.
-constexpr long long kMaxReadValues = 1 << 12;
 
 const std::string& InputPath()
 {
@@ -67,19 +62,20 @@ constexpr CSize kSizes[] = {{160, 120}, {1, 1}, {48, 36}, {300, 12}, {12, 300}, 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     std::string_view rest(reinterpret_cast<const char*>(data), size);
-    const long long nSeries = numtext::Atoi(Line(rest));
-    const long long nCategories = numtext::Atoi(Line(rest));
-    const long long nValues = nSeries > 0 && nCategories > 0 ? nSeries * nCategories : 0;
+    const std::string_view seriesLine = Line(rest);
+    const std::string_view categoriesLine = Line(rest);
     // Counts beyond the model's bounds are refused before anything is allocated: read those.
-    if (nValues > kMaxReadValues && nSeries <= 32767 && nCategories <= 32767 && nValues <= 16777216)
-        return 0;
+    if (!fuzzbounds::IsCheapToRead(seriesLine, categoriesLine)) return 0;
+    const long long nSeries = numtext::Atoi(seriesLine);
+    const long long nCategories = numtext::Atoi(categoriesLine);
+    const long long nValues = nSeries > 0 && nCategories > 0 ? nSeries * nCategories : 0;
     if (!WriteInput(data, size)) return 0;
 
     CChartWnd wnd;
     const std::uint32_t h = Hash(data, size);
     const CSize sz = kSizes[h % std::size(kSizes)];
     wnd.SetClientSize(sz.cx, sz.cy);
-    if (!wnd.ReadDataFile(InputPath(), TRUE) || nValues > kMaxBuiltValues) return 0;
+    if (!wnd.ReadDataFile(InputPath(), TRUE) || nValues > fuzzbounds::kMaxBuiltValues) return 0;
 
     // Three types of 1 to 35, and one number no type has.
     const short types[] = {

@@ -22,15 +22,13 @@
 #include <string>
 #include <thread>
 
+#include "FuzzBounds.h"
 #include "cli/Runner.h"
 #include "engine/data/ChartModel.h"
 #include "engine/data/NumberText.h"
 #include "engine/window/ChartWnd.h"
 
 namespace {
-
-constexpr long long kMaxBuiltValues = 256;
-constexpr long long kMaxReadValues = 1 << 12;
 
 std::mutex g_mutex;
 std::string g_response;  // what the server sends to every connection of this input
@@ -93,11 +91,7 @@ bool CountsAreSmall(const std::string& path)
     std::string a, b;
     std::getline(in, a);
     std::getline(in, b);
-    const long long nSeries = numtext::Atoi(a);
-    const long long nCategories = numtext::Atoi(b);
-    const long long nValues = nSeries > 0 && nCategories > 0 ? nSeries * nCategories : 0;
-    return !(nValues > kMaxReadValues && nSeries <= 32767 && nCategories <= 32767 &&
-             nValues <= 16777216);
+    return fuzzbounds::IsCheapToRead(a, b);
 }
 
 }  // namespace
@@ -153,7 +147,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const CChartModel* model = wnd.GetModel();
     if (!read || !model ||
         model->GetSeriesCount() * static_cast<long long>(model->GetCategoryCount()) >
-            kMaxBuiltValues)
+            fuzzbounds::kMaxBuiltValues)
         return 0;
     for (short t : {1, 8, 19, 24}) {
         wnd.SetChartType(t);
