@@ -3,6 +3,7 @@
 // a fixed order of element kinds.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 

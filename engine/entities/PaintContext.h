@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/data/PlotMapping.h"
@@ -41,6 +42,13 @@ public:
     {
         if (!m_pCategoryLabels || i < 0 || i >= static_cast<int>(m_pCategoryLabels->size()))
             return std::string();
+        return (*m_pCategoryLabels)[static_cast<size_t>(i)];
+    }
+    // The same without a copy: valid while the chart's labels are unchanged.
+    std::string_view GetCategoryLabelView(int i) const
+    {
+        if (!m_pCategoryLabels || i < 0 || i >= static_cast<int>(m_pCategoryLabels->size()))
+            return std::string_view();
         return (*m_pCategoryLabels)[static_cast<size_t>(i)];
     }
     // How many labels there are (0 without labels).

@@ -43,7 +43,8 @@ bool CAxisEntity::IsVertical() const
 
 // ---- Geometry -----------------------------------------------------------------------------------
 
-void CAxisEntity::AddTicks(std::vector<Tick>& ticks, double dStep, double dLength, int nType) const
+template <typename Fn>
+void CAxisEntity::ForEachTick(double dStep, double dLength, int nType, Fn&& fn) const
 {
     if (nType < kTickPositive || nType > kTickCross) return;
     const double x1 = m_pt1.x;
@@ -54,21 +55,27 @@ void CAxisEntity::AddTicks(std::vector<Tick>& ticks, double dStep, double dLengt
     const double hi = nType == kTickNegative ? 0.0 : dLength;
     for (double v : shapedraw::StepValues(m_dStart, m_dEnd, dStep)) {
         if (bVertical)
-            ticks.push_back(Tick{CGePoint2d(x1 + lo, v), CGePoint2d(x1 + hi, v)});
+            fn(Tick{CGePoint2d(x1 + lo, v), CGePoint2d(x1 + hi, v)});
         else if (nType == kTickPositive)
-            ticks.push_back(Tick{CGePoint2d(v, y1), CGePoint2d(v, y1 + dLength)});
+            fn(Tick{CGePoint2d(v, y1), CGePoint2d(v, y1 + dLength)});
         else if (nType == kTickNegative)
-            ticks.push_back(Tick{CGePoint2d(v, y1), CGePoint2d(v, y1 - dLength)});
+            fn(Tick{CGePoint2d(v, y1), CGePoint2d(v, y1 - dLength)});
         else
-            ticks.push_back(Tick{CGePoint2d(v, y1 + dLength), CGePoint2d(v, y1 - dLength)});
+            fn(Tick{CGePoint2d(v, y1 + dLength), CGePoint2d(v, y1 - dLength)});
     }
+}
+
+template <typename Fn>
+void CAxisEntity::ForEachTick(Fn&& fn) const
+{
+    ForEachTick(m_dMajorStep, m_dMajorLength, m_nMajorType, fn);
+    ForEachTick(m_dMinorStep, m_dMinorLength, m_nMinorType, fn);
 }
 
 std::vector<CAxisEntity::Tick> CAxisEntity::GetTicks() const
 {
     std::vector<Tick> ticks;
-    AddTicks(ticks, m_dMajorStep, m_dMajorLength, m_nMajorType);
-    AddTicks(ticks, m_dMinorStep, m_dMinorLength, m_nMinorType);
+    ForEachTick([&ticks](const Tick& t) { ticks.push_back(t); });
     return ticks;
 }
 
@@ -89,21 +96,27 @@ void CAxisEntity::GetBoundingBox(CGeBox2d& box) const
             static_cast<float>(yMax));
 }
 
+RECT CAxisEntity::GetPixelBox(const CPaintContext& ctx) const
+{
+    CGeBox2d box;
+    GetBoundingBox(box);
+    return shapedraw::PixelBoxOf(box, ctx);
+}
+
 CAxisEntity::PixelAxis CAxisEntity::GetPixelAxis(const CPaintContext& ctx) const
 {
     PixelAxis px;
     px.line = GetPixelEnds(ctx);
-    for (const Tick& t : GetTicks())
+    ForEachTick([&](const Tick& t) {
         px.ticks.push_back(shapedraw::PixelSegment{Px(ctx, t.from), Px(ctx, t.to)});
-    CGeBox2d box;
-    GetBoundingBox(box);
-    px.box = shapedraw::PixelBoxOf(box, ctx);
+    });
+    px.box = GetPixelBox(ctx);
     return px;
 }
 
 bool CAxisEntity::HitTest(int x, int y, const CPaintContext& ctx) const
 {
-    return shapedraw::RectContains(GetPixelAxis(ctx).box, x, y);
+    return shapedraw::RectContains(GetPixelBox(ctx), x, y);
 }
 
 // ---- Drawing ------------------------------------------------------------------------------------
@@ -111,15 +124,25 @@ bool CAxisEntity::HitTest(int x, int y, const CPaintContext& ctx) const
 void CAxisEntity::Draw(CDeviceContext& dc, const CPaintContext& ctx, int nMode)
 {
     if (!IsVisible()) return;
-    const PixelAxis px = GetPixelAxis(ctx);
-    DrawSegment(dc, px.line, nMode);
+    DrawSegment(dc, GetPixelEnds(ctx), nMode);
     // With the border hidden the ticks are drawn with the null pen: nothing shows.
     if (!IsBorderShown()) return;
 
     CEntityDrawFrame frame(dc, *this, nMode);
     frame.SelectPen();
-    for (const shapedraw::PixelSegment& t : px.ticks) {
-        dc.MoveTo(t.a);
-        dc.LineTo(t.b);
-    }
+    // Ticks closer than a pixel repeat the same stroke; with the copy mode drawing it again
+    // changes nothing.
+    const bool bSkipRepeats = dc.GetROP2() == R2_COPYPEN;
+    bool bAny = false;
+    shapedraw::PixelSegment last{};
+    ForEachTick([&](const Tick& t) {
+        const shapedraw::PixelSegment s{Px(ctx, t.from), Px(ctx, t.to)};
+        if (bSkipRepeats && bAny && last.a.x == s.a.x && last.a.y == s.a.y && last.b.x == s.b.x &&
+            last.b.y == s.b.y)
+            return;
+        bAny = true;
+        last = s;
+        dc.MoveTo(s.a);
+        dc.LineTo(s.b);
+    });
 }

@@ -79,7 +79,12 @@ public:
     PixelAxis GetPixelAxis(const CPaintContext& ctx) const;
 
 private:
-    void AddTicks(std::vector<Tick>& ticks, double dStep, double dLength, int nType) const;
+    // Calls fn(tick) for each tick of one kind, in drawing order.
+    template <typename Fn>
+    void ForEachTick(double dStep, double dLength, int nType, Fn&& fn) const;
+    template <typename Fn>
+    void ForEachTick(Fn&& fn) const;
+    RECT GetPixelBox(const CPaintContext& ctx) const;
 
     double m_dEnd;
     double m_dStart;

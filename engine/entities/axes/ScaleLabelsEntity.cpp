@@ -1,6 +1,7 @@
 #include "engine/entities/axes/ScaleLabelsEntity.h"
 
 #include <cmath>
+#include <string_view>
 
 #include "engine/entities/EntityDrawFrame.h"
 #include "engine/entities/axes/NumberFormat.h"
@@ -18,11 +19,11 @@ RECT CellRect(const CPaintContext& ctx, double x1, double y1, double x2, double 
 }
 
 // The category label at index v truncated; false when there is none.
-bool CategoryLabel(const CPaintContext& ctx, double v, std::string& text)
+bool CategoryLabel(const CPaintContext& ctx, double v, std::string_view& text)
 {
     const double i = std::trunc(v);
     if (!(i >= 0.0) || i >= static_cast<double>(ctx.GetCategoryLabelCount())) return false;
-    text = ctx.GetCategoryLabel(static_cast<int>(i));
+    text = ctx.GetCategoryLabelView(static_cast<int>(i));
     return true;
 }
 
@@ -52,46 +53,53 @@ const char* CScaleLabelsEntity::GetClassName() const
 
 // ---- Geometry -----------------------------------------------------------------------------------
 
-std::vector<CScaleLabelsEntity::Cell> CScaleLabelsEntity::GetCells(const CPaintContext& ctx) const
+template <typename Fn>
+void CScaleLabelsEntity::ForEachCell(const CPaintContext& ctx, Fn&& fn) const
 {
-    std::vector<Cell> cells;
     const double x1 = m_pt1.x;
     const double y1 = m_pt1.y;
     const double x2 = m_pt2.x;
     const double y2 = m_pt2.y;
     const double step = m_dStep;
     const double h = ctx.PixelsToWorldY(ctx.GetTextHeight());
-    std::string text;
+    std::string_view text;
     switch (m_nLayout) {
     case kLabelsValuesX:
         for (double v : shapedraw::StepValues(x1, x2, step))
-            cells.push_back(Cell{CellRect(ctx, v - step / 2, y1, v + step / 2, y2),
-                                 FormatLabelNumber(v, m_bPercent), DT_CENTER});
+            fn(CellRect(ctx, v - step / 2, y1, v + step / 2, y2),
+               std::string_view(FormatLabelNumber(v, m_bPercent)), DT_CENTER);
         break;
     case kLabelsCategoriesX:
         // A cell is named after the category at its centre: the columns' cells span their
         // categories, the areas' cells are centred on their points.
         for (double v : shapedraw::StepValues(x1, x2, step, true)) {
             if (CategoryLabel(ctx, std::floor(v + step / 2 + 1e-9), text))
-                cells.push_back(Cell{CellRect(ctx, v, y1, v + step, y2), text, DT_CENTER});
+                fn(CellRect(ctx, v, y1, v + step, y2), text, DT_CENTER);
         }
         break;
     case kLabelsValuesY:
         for (double v : shapedraw::StepValues(y2, y1, step))
-            cells.push_back(Cell{CellRect(ctx, x1, v + h / 2, x2, v - h / 2),
-                                 FormatLabelNumber(v, m_bPercent), DT_RIGHT | DT_VCENTER});
+            fn(CellRect(ctx, x1, v + h / 2, x2, v - h / 2),
+               std::string_view(FormatLabelNumber(v, m_bPercent)), DT_RIGHT | DT_VCENTER);
         break;
     case kLabelsCategoriesY:
         for (double v : shapedraw::StepValues(y2, y1, step, true)) {
             if (CategoryLabel(ctx, v, text))
-                cells.push_back(
-                    Cell{CellRect(ctx, x1, v + (h + step) / 2, x2, v + step / 2 - h / 2), text,
-                         DT_RIGHT | DT_VCENTER});
+                fn(CellRect(ctx, x1, v + (h + step) / 2, x2, v + step / 2 - h / 2), text,
+                   DT_RIGHT | DT_VCENTER);
         }
         break;
     default:
         break;
     }
+}
+
+std::vector<CScaleLabelsEntity::Cell> CScaleLabelsEntity::GetCells(const CPaintContext& ctx) const
+{
+    std::vector<Cell> cells;
+    ForEachCell(ctx, [&cells](const RECT& rc, std::string_view text, UINT format) {
+        cells.push_back(Cell{rc, std::string(text), format});
+    });
     return cells;
 }
 
@@ -100,7 +108,6 @@ std::vector<CScaleLabelsEntity::Cell> CScaleLabelsEntity::GetCells(const CPaintC
 void CScaleLabelsEntity::Draw(CDeviceContext& dc, const CPaintContext& ctx, int nMode)
 {
     if (!IsVisible()) return;
-    const std::vector<Cell> cells = GetCells(ctx);
 
     m_font.lfHeight = ctx.GetTextHeight();
     m_font.lfWidth = 0;
@@ -116,6 +123,9 @@ void CScaleLabelsEntity::Draw(CDeviceContext& dc, const CPaintContext& ctx, int 
     else
         frame.SelectBrush();
 
-    for (Cell c : cells) dc.DrawText(c.text, &c.rc, c.format);
+    // Straight from the labels: a crowded axis has a cell per category.
+    ForEachCell(ctx, [&dc](RECT rc, std::string_view text, UINT format) {
+        dc.DrawText(text, &rc, format);
+    });
     if (pOldBrush) dc.SelectObject(pOldBrush);
 }

@@ -42,6 +42,10 @@ public:
     std::vector<Cell> GetCells(const CPaintContext& ctx) const;
 
 private:
+    // Calls fn(rect, text, format) for each label in drawing order.
+    template <typename Fn>
+    void ForEachCell(const CPaintContext& ctx, Fn&& fn) const;
+
     double m_dStep;
     int m_nLayout;
     bool m_bPercent;

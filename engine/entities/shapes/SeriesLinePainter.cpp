@@ -20,6 +20,7 @@ bool IsPlain(const CSeriesLineEntity& e)
 
 // A crowded group whose box holds more pixels is drawn plainly (segments from far away).
 constexpr long long kMaxMask = 1 << 20;
+constexpr int kMaxCachedSeries = 4096;
 
 }  // namespace
 
@@ -39,9 +40,23 @@ bool CSeriesLinePainter::Offer(CChartEntity* pEntity)
     // The exact class: a derived shape may draw differently.
     if (typeid(*pEntity) != typeid(CSeriesLineEntity)) return false;
     auto* e = static_cast<CSeriesLineEntity*>(pEntity);
-    const CLineEntity::PixelEnds px = e->GetPixelEnds(m_ctx);
-    if (!m_group.empty() && m_group.front().b.x != px.b.x) DrawGroup();
-    m_group.push_back(Segment{e, px.a, px.b, e->GetSeriesIndex()});
+    const int series = e->GetSeriesIndex();
+    const CGePoint2d& p1 = e->GetPoint1();
+    const CGePoint2d& p2 = e->GetPoint2();
+    POINT a{};
+    const POINT b = m_ctx.WorldToPixel(p2);
+    if (series >= 0 && series < kMaxCachedSeries) {
+        if (static_cast<std::size_t>(series) >= m_lastEnd.size())
+            m_lastEnd.resize(static_cast<std::size_t>(series) + 1);
+        End& last = m_lastEnd[static_cast<std::size_t>(series)];
+        a = last.valid && last.world.x == p1.x && last.world.y == p1.y ? last.pixel
+                                                                       : m_ctx.WorldToPixel(p1);
+        last = End{p2, b, true};
+    } else {
+        a = m_ctx.WorldToPixel(p1);
+    }
+    if (!m_group.empty() && m_group.front().b.x != b.x) DrawGroup();
+    m_group.push_back(Segment{e, a, b, series});
     return true;
 }
 
@@ -81,11 +96,8 @@ bool CSeriesLinePainter::DrawCrowded()
     const long long width = static_cast<long long>(m_x) - m_left;
     if (height * (width + 1) > kMaxMask) return false;
 
-    // Column m_x: m_next[y - m_top] is y - m_top while row y is free, and links to the row
-    // below once it is painted; one free row past the bottom ends every search.
-    m_next.resize(static_cast<std::size_t>(height) + 1);
-    for (std::size_t i = 0; i < m_next.size(); ++i) m_next[i] = static_cast<std::int32_t>(i);
-    m_mask.assign(static_cast<std::size_t>(height * width), 0);
+    m_columns.resize(static_cast<std::size_t>(width) + 1);
+    for (Spans& c : m_columns) c.clear();
 
     // Last painted first: each segment keeps only the pixels no later one covers.
     for (auto it = m_group.rbegin(); it != m_group.rend(); ++it) {
@@ -95,76 +107,69 @@ bool CSeriesLinePainter::DrawCrowded()
             // A vertical stroke in the column, without its end pixel: the free stretches.
             const int lo = s.a.y < s.b.y ? s.a.y : s.b.y + 1;
             const int hi = s.a.y < s.b.y ? s.b.y - 1 : s.a.y;
-            for (int y = NextFree(lo); y <= hi; y = NextFree(y)) {
-                int end = y;
-                while (end < hi && IsFree(end + 1)) ++end;
-                // Each row of the run links straight past it, so later searches skip it at once.
-                for (int k = y; k <= end; ++k)
-                    m_next[static_cast<std::size_t>(k - m_top)] = end + 1 - m_top;
-                EmitRun(s, POINT{m_x, y}, POINT{m_x, end});
-                y = end + 1;
-            }
+            Paint(m_columns[static_cast<std::size_t>(m_x - m_left)], lo, hi, [&](int y0, int y1) {
+                EmitRun(s, POINT{m_x, y0}, POINT{m_x, y1});
+            });
             continue;
         }
-        // A segment coming in from the left: pixel by pixel, free pixels in a straight row or
-        // column drawn as one run.
+        // A segment coming in from the left: its pixels by vertical runs (one per column it
+        // crosses, as the group's columns are few and steep), the free stretches of each drawn.
         bool open = false;
-        POINT first{}, last{};
+        int runX = 0, runLo = 0, runHi = 0;
+        auto flush = [&]() {
+            if (!open) return;
+            Paint(m_columns[static_cast<std::size_t>(runX - m_left)], runLo, runHi,
+                  [&](int y0, int y1) {
+                      EmitRun(s, POINT{runX, y0}, POINT{runX, y1});
+                  });
+            open = false;
+        };
         ForEachLinePixel(s.a, s.b, false, [&](int x, int y) {
-            const bool free = Claim(x, y);
-            if (free && open &&
-                ((x == last.x && x == first.x && std::abs(y - last.y) == 1) ||
-                 (y == last.y && y == first.y && std::abs(x - last.x) == 1))) {
-                last = POINT{x, y};
+            if (y < m_top || y > m_bottom || x < m_left || x > m_x) {  // not in the box
+                flush();
+                EmitRun(s, POINT{x, y}, POINT{x, y});
                 return;
             }
-            if (open) EmitRun(s, first, last);
-            open = free;
-            first = last = POINT{x, y};
+            if (open && x == runX && (y == runLo - 1 || y == runHi + 1)) {
+                runLo = std::min(runLo, y);
+                runHi = std::max(runHi, y);
+                return;
+            }
+            flush();
+            open = true;
+            runX = x;
+            runLo = runHi = y;
         });
-        if (open) EmitRun(s, first, last);
+        flush();
     }
     return true;
 }
 
-bool CSeriesLinePainter::IsFree(int y) const
+template <typename Free>
+void CSeriesLinePainter::Paint(Spans& painted, int lo, int hi, Free&& free)
 {
-    return m_next[static_cast<std::size_t>(y - m_top)] == y - m_top;
-}
-
-void CSeriesLinePainter::Take(int y)
-{
-    m_next[static_cast<std::size_t>(y - m_top)] = y + 1 - m_top;
-}
-
-int CSeriesLinePainter::NextFree(int y)
-{
-    // Path halving keeps the chains short.
-    auto at = [this](int row) -> std::int32_t& {
-        return m_next[static_cast<std::size_t>(row - m_top)];
-    };
-    int r = y;
-    while (at(r) != r - m_top) {
-        at(r) = at(m_top + at(r));
-        r = m_top + at(r);
+    // The first span that reaches row lo - 1: spans touching lo..hi merge with it.
+    auto it = std::lower_bound(painted.begin(), painted.end(), lo, [](const Span& sp, int row) {
+        return static_cast<long long>(sp.hi) + 1 < row;
+    });
+    const auto first = it;
+    long long y = lo;  // the first row not yet accounted for
+    int newLo = lo;
+    int newHi = hi;
+    for (; it != painted.end() && static_cast<long long>(it->lo) <= static_cast<long long>(hi) + 1;
+         ++it) {
+        if (it->lo > y) free(static_cast<int>(y), std::min(it->lo - 1, hi));
+        y = std::max<long long>(y, static_cast<long long>(it->hi) + 1);
+        newLo = std::min(newLo, it->lo);
+        newHi = std::max(newHi, it->hi);
     }
-    return r;
-}
-
-bool CSeriesLinePainter::Claim(int x, int y)
-{
-    if (y < m_top || y > m_bottom || x < m_left || x > m_x) return true;  // not in the box
-    if (x == m_x) {
-        if (!IsFree(y)) return false;
-        Take(y);
-        return true;
+    if (y <= hi) free(static_cast<int>(y), hi);
+    if (first == it) {
+        painted.insert(first, Span{newLo, newHi});
+    } else {
+        *first = Span{newLo, newHi};
+        painted.erase(first + 1, it);
     }
-    const std::size_t i =
-        static_cast<std::size_t>(y - m_top) * static_cast<std::size_t>(m_x - m_left) +
-        static_cast<std::size_t>(x - m_left);
-    if (m_mask[i]) return false;
-    m_mask[i] = 1;
-    return true;
 }
 
 void CSeriesLinePainter::EmitRun(const Segment& s, POINT from, POINT to)

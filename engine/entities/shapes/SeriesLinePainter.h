@@ -11,7 +11,6 @@
 // or pens other than solid one-pixel ones are drawn segment by segment.
 #pragma once
 
-#include <cstdint>
 #include <vector>
 
 #include "engine/entities/PaintContext.h"
@@ -44,25 +43,36 @@ private:
 
     void DrawGroup();
     bool DrawCrowded();
-    // Marks pixel (x, y) of the crowded group's box painted; false when a later segment had.
-    bool Claim(int x, int y);
-    // The first row at or below y in column m_x that no later segment paints.
-    int NextFree(int y);
-    bool IsFree(int y) const;
-    void Take(int y);  // row y of column m_x is painted
     // Draws the straight run from..to, both ends included, with the segment's pen.
     void EmitRun(const Segment& s, POINT from, POINT to);
+
+    // Rows of one column painted so far: sorted, disjoint and not touching.
+    struct Span {
+        int lo;
+        int hi;
+    };
+    using Spans = std::vector<Span>;
+    // Calls free(a, b) for each stretch of rows lo..hi not painted yet, top down, and marks
+    // lo..hi painted.
+    template <typename Free>
+    static void Paint(Spans& painted, int lo, int hi, Free&& free);
 
     CDeviceContext& m_dc;
     const CPaintContext& m_ctx;
     std::vector<Segment> m_group;
-    // The crowded group's pixels: column m_x by "next free row" links over [m_top, m_bottom],
-    // the columns left of it (reached by segments coming in) by a mask over its box.
+    // The crowded group's box: columns m_left..m_x (the group's own column and those its
+    // incoming segments cross), rows m_top..m_bottom; a list of painted rows per column.
     int m_x = 0;
     int m_top = 0;
     int m_bottom = 0;
     int m_left = 0;
-    std::vector<std::int32_t> m_next;
-    std::vector<std::uint8_t> m_mask;
+    std::vector<Spans> m_columns;
     std::vector<int> m_series;  // scratch: series seen in the group
+    // Per series, the last segment's end: the next segment starts there, mapped once.
+    struct End {
+        CGePoint2d world;
+        POINT pixel;
+        bool valid = false;
+    };
+    std::vector<End> m_lastEnd;
 };
