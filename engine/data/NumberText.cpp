@@ -48,6 +48,38 @@ double ParseUnsigned(const char* p, const char* e, bool& read)
     return read ? v : 0.0;
 }
 
+// A plain decimal of at most 15 digits ("104.8207", "-3"): the digits form an integer and the
+// fraction a power of ten, both exact in a double, so one division gives the correctly rounded
+// value, the one from_chars gives. False for anything else (exponents, long digit strings).
+bool ReadShortDecimal(const char* p, const char* e, double& v)
+{
+    static constexpr double kPow10[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                        1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    constexpr int kMaxDigits = 15;
+    const bool neg = p < e && *p == '-';
+    if (neg) ++p;
+    std::uint64_t m = 0;
+    int digits = 0;
+    int fraction = 0;
+    const char* start = p;
+    for (; p < e && IsDigit(*p); ++p) {
+        if (++digits > kMaxDigits) return false;
+        m = m * 10 + static_cast<std::uint64_t>(*p - '0');
+    }
+    if (p == start) return false;
+    if (p < e && *p == '.') {
+        for (++p; p < e && IsDigit(*p); ++p) {
+            if (++digits > kMaxDigits) return false;
+            m = m * 10 + static_cast<std::uint64_t>(*p - '0');
+            ++fraction;
+        }
+    }
+    if (p < e && (*p == 'e' || *p == 'E')) return false;
+    const double r = static_cast<double>(m) / kPow10[fraction];
+    v = neg ? -r : r;
+    return true;
+}
+
 }  // namespace
 
 std::string_view Trim(std::string_view s)
@@ -92,7 +124,7 @@ double Atof(std::string_view s)
         const char* d = (*p == '-' && p + 1 < e) ? p + 1 : p;
         if (IsDigit(*d) && !(*d == '0' && d + 1 < e && (d[1] == 'x' || d[1] == 'X'))) {
             double v = 0.0;
-            if (std::from_chars(p, e, v).ec == std::errc()) return v;
+            if (ReadShortDecimal(p, e, v) || std::from_chars(p, e, v).ec == std::errc()) return v;
         }
     }
     bool neg = false;

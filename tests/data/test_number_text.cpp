@@ -2,6 +2,7 @@
 
 #include <clocale>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -92,6 +93,33 @@ TEST(NumberText, AtofMatchesTheCLibraryInTheCLocale)
             EXPECT_EQ(expected, got) << '"' << s << '"';
     }
     EXPECT_TRUE(std::isnan(numtext::Atof("nan")));
+}
+
+TEST(NumberText, AtofRoundsPlainDecimalsAsTheCLibraryDoes)
+{
+    // Plain decimals take a shortcut; every length of digits and of fraction around its limit
+    // of 15 digits, signs, leading zeros and trailing text must round exactly as strtod.
+    CLocale c;
+    std::uint64_t state = 12345;
+    auto next = [&state]() {
+        state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+        return state >> 33;
+    };
+    const char* const tails[] = {"", ".", "e", "E5", "x", " "};
+    for (int i = 0; i < 200000; ++i) {
+        const int digits = 1 + static_cast<int>(next() % 18);
+        const int fraction = static_cast<int>(next() % (digits + 1));
+        std::string s = next() % 3 == 0 ? "-" : "";
+        for (int d = 0; d < digits; ++d) {
+            if (d == digits - fraction && fraction > 0) s += d == 0 ? "0." : ".";
+            s += static_cast<char>('0' + next() % 10);
+        }
+        s += tails[next() % 6];
+        const double expected = std::strtod(s.c_str(), nullptr);
+        const double got = numtext::Atof(s);
+        ASSERT_EQ(std::signbit(expected), std::signbit(got)) << '"' << s << '"';
+        ASSERT_EQ(expected, got) << '"' << s << '"';
+    }
 }
 
 TEST(NumberText, AtofStopsAtTheEndOfTheView)
