@@ -10,12 +10,10 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
-#include <QTextLayout>
 
 #include <algorithm>
 #include <climits>
 #include <cmath>
-#include <optional>
 
 namespace {
 
@@ -617,19 +615,6 @@ COLORREF CQtPainterDC::DoGetPixel(int x, int y)
 
 // ---- text --------------------------------------------------------------------------------
 
-namespace {
-
-// A line of printable characters: laid out alone it shapes as drawText shapes it (no tabs or
-// control characters, whose widths depend on where they stand).
-bool IsPlainLine(const QString& s)
-{
-    for (QChar c : s)
-        if (c.unicode() < 0x20 || c.unicode() == 0x7f || c.unicode() == 0x9c) return false;
-    return true;
-}
-
-}  // namespace
-
 const QFont& CQtPainterDC::CurrentQFont()
 {
     const LOGFONT& lf = GetFontAttr();
@@ -656,18 +641,8 @@ int CQtPainterDC::DoDrawText(std::string_view text, RECT& rc, UINT nFormat)
 {
     const QFontMetricsF& fm = CurrentMetrics();
     const int lineHeight = m_nLineHeight;
-    // The last line measured stays laid out, so drawing it does not shape it a second time.
-    std::optional<QTextLayout> measured;
-    QString measuredText;
-    auto measure = [&](std::string_view s) {
-        QString q = ToQString(s);
-        if (!IsPlainLine(q)) return static_cast<int>(std::ceil(fm.horizontalAdvance(q)));
-        measured.emplace(q, m_qfont, m_painter->device());
-        measured->beginLayout();
-        const QTextLine l = measured->createLine();
-        measured->endLayout();
-        measuredText = std::move(q);
-        return static_cast<int>(std::ceil(l.horizontalAdvance()));
+    auto measure = [&fm](std::string_view s) {
+        return static_cast<int>(std::ceil(fm.horizontalAdvance(ToQString(s))));
     };
     const bool bWrap = (nFormat & DT_WORDBREAK) && !(nFormat & DT_SINGLELINE);
     if (!bWrap && !(nFormat & (DT_CALCRECT | DT_NOCLIP))) {
@@ -717,14 +692,7 @@ int CQtPainterDC::DoDrawText(std::string_view text, RECT& rc, UINT nFormat)
         if (GetBkMode() == OPAQUE && line.width > 0)
             m_painter->fillRect(QRect(line.x, line.y, line.width, lineHeight), bkColor);
         m_painter->setPen(textColor);
-        QString q = ToQString(line.text);
-        if (measured && q == measuredText) {
-            // The same baseline as drawText's.
-            measured->draw(m_painter,
-                           QPointF(line.x, line.y + ascent - measured->lineAt(0).ascent()));
-        } else {
-            m_painter->drawText(QPointF(line.x, line.y + ascent), q);
-        }
+        m_painter->drawText(QPointF(line.x, line.y + ascent), ToQString(line.text));
     }
     m_painter->restore();
     return layout.height;
