@@ -45,11 +45,12 @@ struct Workload {
     int categories;
 };
 
-// Sizes of the issue; 1600 x 1200 throughout.
+// Big tables of each kind of drawing; 1600 x 1200 throughout.
 const Workload kWorkloads[] = {
-    {"startup 1x1", 1, 1, 1},          {"columns 5x10000", 1, 5, 10000},
-    {"columns 5x30000", 1, 5, 30000},  {"lines 5x30000", 13, 5, 30000},
-    {"scatter 5x10000", 24, 5, 10000}, {"pie 1x1000", 19, 1, 1000},
+    {"startup 1x1", 1, 1, 1},         {"columns 5x10000", 1, 5, 10000},
+    {"columns 5x30000", 1, 5, 30000}, {"lines 5x30000", 13, 5, 30000},
+    {"areas 5x30000", 21, 5, 30000},  {"scatter 5x10000", 24, 5, 10000},
+    {"pie 1x1000", 19, 1, 1000},
 };
 constexpr const char* kSize = "1600x1200";
 

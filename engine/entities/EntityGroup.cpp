@@ -1,5 +1,6 @@
 #include "engine/entities/EntityGroup.h"
 
+#include "engine/entities/shapes/CrowdedAreaPainter.h"
 #include "engine/entities/shapes/SeriesLinePainter.h"
 
 #include <array>
@@ -299,12 +300,19 @@ void CLayeredEntityGroup::Draw(CDeviceContext& dc, const CPaintContext& ctx, int
     for (int kind : kLayerOrder) {
         if (bMergeLines && kind == kKindDataPoint) {
             CSeriesLinePainter lines(dc, ctx);
+            CCrowdedAreaPainter areas(dc, ctx);
             for (std::uint32_t i = head[kind]; i != kNil;) {
                 const std::uint32_t next = NodeAt(i).nextOfKind;
                 CChartEntity* p = NodeAt(i).pEntity;
-                if (!lines.Offer(p)) {
+                // Each painter draws what it holds before anything else is painted.
+                if (lines.Offer(p)) {
+                    areas.Flush();
+                } else {
                     lines.Flush();
-                    p->Draw(dc, ctx, nMode);
+                    if (!areas.Offer(p)) {
+                        areas.Flush();
+                        p->Draw(dc, ctx, nMode);
+                    }
                 }
                 i = next;
             }

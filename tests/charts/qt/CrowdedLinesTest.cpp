@@ -1,6 +1,6 @@
-// Line charts with more values than pixel columns: the layered paint, which draws a crowded
-// column's pixels once, gives exactly the picture of drawing every member one by one in layer
-// order. Also the fallbacks: markers, dashed pens, hidden segments, scatter points. Markers drawn
+// Line and area charts with more values than pixel columns: the layered paint, which draws a
+// crowded column's pixels once, gives exactly the picture of drawing every member one by one in
+// layer order. Also the fallbacks: markers, dashed pens, hidden segments, scatter points. Markers drawn
 // as rows of pixels match the filled polygons they stand for.
 #include <gtest/gtest.h>
 
@@ -72,6 +72,22 @@ TEST(CrowdedLines, SamePictureAsDrawingEachSegment)
              for (CChartEntity* e : c.wnd.GetLayers())
                  if (e->GetElementKind() == kKindDataPoint && e->GetSeriesIndex() == 1)
                      e->SetPenStyle(PS_DASH);
+         }},
+        {"areas crossing zero", 21, 5, 6000, 640, 480, none},
+        {"stacked areas", 22, 4, 5000, 480, 360, none},
+        {"100% stacked areas", 23, 3, 4000, 480, 360, none},
+        {"about one area piece a column", 21, 3, 450, 640, 480, none},
+        {"areas with hidden, recoloured and dashed pieces", 21, 3, 4000, 480, 360,
+         [](Chart& c) {
+             int n = 0;
+             for (CChartEntity* e : c.wnd.GetLayers())
+                 if (e->GetElementKind() == kKindDataPoint) {
+                     if (n % 7 == 3) e->SetVisible(false);
+                     if (n % 11 == 5) e->SetLineColor(RGB(255, 0, 0));
+                     if (n % 13 == 2) e->SetFillColor(RGB(0, 200, 0));
+                     if (e->GetSeriesIndex() == 2) e->SetPenStyle(PS_DASH);
+                     ++n;
+                 }
          }},
         {"hidden and recoloured segments", 13, 2, 3000, 480, 360,
          [](Chart& c) {
