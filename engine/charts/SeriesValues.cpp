@@ -15,7 +15,10 @@ double AbsTotal(const CChartModel& m, int i)
 
 double Share(double v, double total)
 {
-    return total != 0.0 ? 100.0 * v / total : 0.0;
+    if (total == 0.0) return 0.0;
+    // Near the largest double 100 v overflows; the share itself is at most 1.
+    const double scaled = 100.0 * v;
+    return std::isfinite(scaled) ? scaled / total : v / total * 100.0;
 }
 
 void StackCategory(const CChartModel& m, int i, Stack mode, std::vector<Segment>& out)

@@ -2,6 +2,8 @@
 // stacked areas, and the labels above or below the plotted points.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/entities/shapes/AreaBandEntity.h"
 #include "engine/entities/shapes/AreaSegmentEntity.h"
 #include "engine/entities/shapes/SeriesLineEntity.h"
@@ -235,6 +237,28 @@ TEST(Areas, PercentBandsStackTheShares)
         ExpectPoint(bands[1]->GetPoint2(), 1, 75);
         ExpectPoint(bands[1]->GetPoint3(), 0, 100);
         ExpectPoint(bands[1]->GetPoint4(), 1, 100);
+    }
+}
+
+TEST(Areas, SharesOfValuesNearTheLargestDoubleStayFinite)
+{
+    // 100 x 1e308 overflows: the share is taken before it is scaled to percent.
+    for (int type : {23, 35}) {
+        SCOPED_TRACE(type);
+        Chart c(type, {{1e308, 3}, {0, 1}});
+        c.Build();
+        auto bands = c.Points<CAreaBandEntity>();
+        ASSERT_EQ(bands.size(), 2u);
+        ExpectPoint(bands[0]->GetPoint3(), 0, 100);
+        ExpectPoint(bands[0]->GetPoint4(), 1, 75);
+        ExpectPoint(bands[1]->GetPoint1(), 0, 100);
+        ExpectPoint(bands[1]->GetPoint4(), 1, 100);
+    }
+    Chart lines(15, {{-1e308, 3}, {1e308, 1}});
+    lines.Build();
+    for (const CSeriesLineEntity* e : lines.Points<CSeriesLineEntity>()) {
+        EXPECT_TRUE(std::isfinite(e->GetPoint1().y) && std::isfinite(e->GetPoint2().y));
+        EXPECT_LE(std::fabs(e->GetPoint2().y), 100.0);
     }
 }
 
