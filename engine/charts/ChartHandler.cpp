@@ -10,6 +10,17 @@
 #include "engine/window/ChartWnd.h"
 #include "engine/window/WindowServices.h"
 
+bool IsOnHandle(POINT p, int x, int y)
+{
+    constexpr long long kRadius = 3;
+    const long long dx = static_cast<long long>(p.x) - x;
+    const long long dy = static_cast<long long>(p.y) - y;
+    // Far off along either axis first: the square of a difference across the whole int range
+    // does not fit 64 bits either.
+    if (dx <= -kRadius || dx >= kRadius || dy <= -kRadius || dy >= kRadius) return false;
+    return dx * dx + dy * dy < kRadius * kRadius;
+}
+
 namespace {
 
 // A release this close to the press is a click, not a drag.

@@ -38,6 +38,10 @@ enum : int {
     kHandleLeft = 9,        // middle of the first corner's vertical edge
 };
 
+// Whether the pointer p is on the handle at (x, y): within its radius of 3 pixels. In 64 bits:
+// a pointer dragged far outside the window squares past the int range.
+bool IsOnHandle(POINT p, int x, int y);
+
 class CChartHandler : public CTrackingHandler {
 public:
     explicit CChartHandler(CChartWnd* pWnd);

@@ -232,10 +232,14 @@ TEST_F(Drags, HandlesOfTheSelectedPlotArea)
         ASSERT_FALSE(services.cursors.empty());
         EXPECT_EQ(services.cursors.back(), c.cursor);
     }
-    // Three pixels away is too far.
-    Hover(POINT{rc.right + 3, rc.bottom});
-    EXPECT_EQ(H().GetHandleCode(), kHandleNone);
-    EXPECT_EQ(services.cursors.back(), CursorKind::Arrow);
+    // Three pixels away is too far, and so are pointers dragged far outside the window (their
+    // distance squared is past the int range).
+    for (const POINT far : {POINT{rc.right + 3, rc.bottom}, POINT{rc.right, 89201},
+                            POINT{-2000000000, rc.top}, POINT{2147483647, -2147483647}}) {
+        Hover(far);
+        EXPECT_EQ(H().GetHandleCode(), kHandleNone);
+        EXPECT_EQ(services.cursors.back(), CursorKind::Arrow);
+    }
 }
 
 TEST_F(Drags, CornerResizeLaysTheModelOutIntoTheNewRectangle)

@@ -127,6 +127,28 @@ TEST_F(ValueDrag, PointerFarOutsideIsNotOnTheHandle)
     EXPECT_EQ(H().GetHandleCode(), kHandleValue);
 }
 
+TEST(HandleHit, WithinThreePixelsWhereverThePointerIs)
+{
+    // Every handle (value ends, line points, pie slices, the plot area's corners and edges) is
+    // caught this way; pointers come from drags that may end anywhere in the int range.
+    constexpr int kMin = -2147483647 - 1;
+    constexpr int kMax = 2147483647;
+    struct Case {
+        POINT p;
+        int x, y;
+        bool on;
+    };
+    const Case cases[] = {
+        {{10, 10}, 10, 10, true},          {{12, 12}, 10, 10, true},
+        {{12, 13}, 10, 10, false},         {{13, 10}, 10, 10, false},
+        {{10, 89201}, 10, 10, false},      {{kMax, kMin}, kMin, kMax, false},
+        {{kMin, kMin}, kMax, kMax, false}, {{kMax, kMax}, kMax, kMax, true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(IsOnHandle(c.p, c.x, c.y), c.on)
+            << c.p.x << "," << c.p.y << " " << c.x << "," << c.y;
+}
+
 TEST_F(ValueDrag, ZeroColumnHasItsHandleOnTheAxis)
 {
     BuildRows(1, {{1, 0, 3}, {4, 5, 6}});

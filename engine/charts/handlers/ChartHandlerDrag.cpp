@@ -20,8 +20,6 @@
 
 namespace {
 
-// Handles are caught within this many pixels.
-constexpr int kHandleRadius = 3;
 // Fraction of a pixel that keeps thawed points off the pixel edge.
 constexpr double kPixelNudge = 1e-3;
 // Value ranges closer than this did not change.
@@ -75,9 +73,7 @@ void ApplyLook(const Look& k, CChartEntity& e)
 
 bool CChartHandler::TryHandle(POINT point, int x, int y, int nCode)
 {
-    const int dx = point.x - x;
-    const int dy = point.y - y;
-    if (dx * dx + dy * dy >= kHandleRadius * kHandleRadius) return false;
+    if (!IsOnHandle(point, x, y)) return false;
     static constexpr int kCursorOfHandle[] = {0, 0, 3, 1, 4, 2, 3, 1, 4, 2};
     m_nHandle = nCode;
     ChangeCursorKind(kCursorOfHandle[nCode]);

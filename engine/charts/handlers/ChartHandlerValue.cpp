@@ -19,7 +19,6 @@
 
 namespace {
 
-constexpr int kHandleRadius = 3;
 // A value this close to 0 has its handle at the base end.
 constexpr double kZeroValue = 1e-20;
 // Fraction of a pixel that keeps thawed points off the pixel edge.
@@ -27,14 +26,6 @@ constexpr double kPixelNudge = 1e-3;
 // The column and bar tooltip box, in pixels.
 constexpr int kTooltipWidth = 40;
 constexpr int kTooltipHeight = 13;
-
-// In 64 bits: a pointer dragged far outside the window squares past the int range.
-bool Near(POINT p, int x, int y)
-{
-    const long long dx = static_cast<long long>(p.x) - x;
-    const long long dy = static_cast<long long>(p.y) - y;
-    return dx * dx + dy * dy < kHandleRadius * kHandleRadius;
-}
 
 // The two points a value drag reads of a data point: a rectangle's corners (value end first),
 // an area piece's first two points.
@@ -166,7 +157,7 @@ bool CChartHandler::HitRectValueHandle(POINT point, bool bBars)
         x = (a.x + b.x) / 2;
         y = bZero ? b.y : a.y;
     }
-    if (!Near(point, x, y)) return false;
+    if (!IsOnHandle(point, x, y)) return false;
     m_nHandle = kHandleValue;
     ChangeCursorKind(bBars ? 2 : 1);
     m_ptTooltip = POINT{x + 10, y - 20};

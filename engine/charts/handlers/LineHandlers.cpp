@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr int kHandleRadius = 3;
 constexpr int kTooltipWidth = 40;
 constexpr int kTooltipHeight = 13;
 
@@ -48,9 +47,7 @@ bool CLineHandler::HitValueHandle(POINT point)
     const auto* pPiece = dynamic_cast<const CLineEntity*>(SingleSelectedPoint());
     if (!pPiece) return false;
     const POINT e = m_pWnd->WorldToPixel(pPiece->GetPoint2());
-    const int dx = point.x - e.x;
-    const int dy = point.y - e.y;
-    if (dx * dx + dy * dy >= kHandleRadius * kHandleRadius) return false;
+    if (!IsOnHandle(point, e.x, e.y)) return false;
     m_nHandle = kHandleValue;
     ChangeCursorKind(1);
     m_ptTooltip = POINT{e.x + 10, e.y - 20};

@@ -17,7 +17,6 @@
 namespace {
 
 constexpr double kMinDragDistance = 1e-20;
-constexpr int kHandleRadius = 3;
 constexpr double kTwoPi = 2.0 * std::numbers::pi;
 // A slice dragged to the whole circle would need an infinite value.
 constexpr double kMaxShare = 0.999;
@@ -230,9 +229,7 @@ bool CPieHandler::HitValueHandle(POINT point)
     const auto* pSlice = dynamic_cast<const CPieEntity*>(SingleSelectedPoint());
     if (!pSlice) return false;
     const POINT s = m_pWnd->WorldToPixel(pSlice->GetStart());
-    const int dx = point.x - s.x;
-    const int dy = point.y - s.y;
-    if (dx * dx + dy * dy >= kHandleRadius * kHandleRadius) return false;
+    if (!IsOnHandle(point, s.x, s.y)) return false;
     m_nHandle = kHandleValue;
     ChangeCursorKind(kCursorCross);
     m_ptTooltip = POINT{s.x + 10, s.y - 20};
