@@ -253,10 +253,15 @@ void CQtPainterDC::DirectTarget::Fill(int x0, int y0, int x1, int y1, uint32_t a
     const long long r = std::min<long long>(width - 1, static_cast<long long>(x1) + dx);
     const long long t = std::max<long long>(0, static_cast<long long>(y0) + dy);
     const long long b = std::min<long long>(height - 1, static_cast<long long>(y1) + dy);
-    // A logical pixel is a square of scale x scale image pixels.
-    for (long long y = t * scale; y < (b + 1) * scale; ++y) {
-        uint32_t* row = bits + y * stride;
-        for (long long x = l * scale; x < (r + 1) * scale; ++x) row[x] = argb;
+    // A logical pixel is a square of scale x scale image pixels. The bounds are locals: the
+    // pixel stores may alias the target's own int fields, which would be read again per store.
+    const long long s = scale;
+    const long long top = t * s, bottom = (b + 1) * s, left = l * s, right = (r + 1) * s;
+    uint32_t* const base = bits;
+    const long long pitch = stride;
+    for (long long y = top; y < bottom; ++y) {
+        uint32_t* row = base + y * pitch;
+        for (long long x = left; x < right; ++x) row[x] = argb;
     }
 }
 
