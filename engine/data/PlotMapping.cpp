@@ -13,11 +13,12 @@ constexpr double kPixelLimit = 134217727.0;
 
 LONG ToPixel(double v)
 {
-    const double t = std::trunc(v);
-    if (!(t == t)) return 0;
-    if (t >= kPixelLimit) return static_cast<LONG>(kPixelLimit);
-    if (t <= -kPixelLimit) return -static_cast<LONG>(kPixelLimit);
-    return static_cast<LONG>(t);
+    // The limit is a whole number, so v reaches it exactly when trunc(v) does; within it the
+    // conversion truncates towards zero by itself.
+    if (!(v == v)) return 0;
+    if (v >= kPixelLimit) return static_cast<LONG>(kPixelLimit);
+    if (v <= -kPixelLimit) return -static_cast<LONG>(kPixelLimit);
+    return static_cast<LONG>(v);
 }
 
 }  // namespace
