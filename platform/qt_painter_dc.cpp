@@ -631,6 +631,8 @@ const QFont& CQtPainterDC::CurrentQFont()
         // per font (each question goes to the font engine).
         m_nAscent = static_cast<int>(std::lround(m_metrics->ascent()));
         m_nLineHeight = static_cast<int>(std::lround(m_metrics->ascent() + m_metrics->descent()));
+        m_numberAdvances = NumberAdvances::kUnchecked;
+        m_nNumbersMeasured = 0;
         m_haveFont = true;
     }
     return m_qfont;
@@ -642,13 +644,78 @@ const QFontMetricsF& CQtPainterDC::CurrentMetrics()
     return *m_metrics;
 }
 
-int CQtPainterDC::DoDrawText(std::string_view text, RECT& rc, UINT nFormat)
+namespace {
+
+// The characters of numbers as labels write them.
+constexpr char kNumberChars[] = "0123456789.,-+%";
+constexpr int kNumberCharCount = sizeof kNumberChars - 1;
+// Numbers a font measures by shaping before its advances are checked.
+constexpr int kNumbersBeforeCheck = 64;
+
+int NumberCharIndex(char c)
+{
+    if (c >= '0' && c <= '9') return c - '0';
+    switch (c) {
+    case '.':
+        return 10;
+    case ',':
+        return 11;
+    case '-':
+        return 12;
+    case '+':
+        return 13;
+    case '%':
+        return 14;
+    default:
+        return -1;
+    }
+}
+
+}  // namespace
+
+void CQtPainterDC::CheckNumberAdvances(const QFontMetricsF& fm)
+{
+    for (int i = 0; i < kNumberCharCount; ++i)
+        m_numberAdvance[static_cast<std::size_t>(i)] =
+            fm.horizontalAdvance(QString(QLatin1Char(kNumberChars[i])));
+    m_numberAdvances = NumberAdvances::kExact;
+    for (int i = 0; i < kNumberCharCount; ++i) {
+        for (int j = 0; j < kNumberCharCount; ++j) {
+            const char pair[2] = {kNumberChars[i], kNumberChars[j]};
+            if (fm.horizontalAdvance(QString::fromLatin1(pair, 2)) !=
+                m_numberAdvance[static_cast<std::size_t>(i)] +
+                    m_numberAdvance[static_cast<std::size_t>(j)]) {
+                m_numberAdvances = NumberAdvances::kShaped;
+                return;
+            }
+        }
+    }
+}
+
+int CQtPainterDC::MeasureLine(std::string_view text)
 {
     const QFontMetricsF& fm = CurrentMetrics();
+    if (m_numberAdvances != NumberAdvances::kShaped && !text.empty() && text.size() <= 64) {
+        bool bNumber = true;
+        for (char c : text) bNumber = bNumber && NumberCharIndex(c) >= 0;
+        if (bNumber && m_numberAdvances == NumberAdvances::kUnchecked &&
+            ++m_nNumbersMeasured >= kNumbersBeforeCheck)
+            CheckNumberAdvances(fm);
+        if (bNumber && m_numberAdvances == NumberAdvances::kExact) {
+            double width = 0.0;
+            for (char c : text)
+                width += m_numberAdvance[static_cast<std::size_t>(NumberCharIndex(c))];
+            return static_cast<int>(std::ceil(width));
+        }
+    }
+    return static_cast<int>(std::ceil(fm.horizontalAdvance(ToQString(text))));
+}
+
+int CQtPainterDC::DoDrawText(std::string_view text, RECT& rc, UINT nFormat)
+{
+    CurrentMetrics();
     const int lineHeight = m_nLineHeight;
-    auto measure = [&fm](std::string_view s) {
-        return static_cast<int>(std::ceil(fm.horizontalAdvance(ToQString(s))));
-    };
+    auto measure = [this](std::string_view s) { return MeasureLine(s); };
     const bool bWrap = (nFormat & DT_WORDBREAK) && !(nFormat & DT_SINGLELINE);
     if (!bWrap && !(nFormat & (DT_CALCRECT | DT_NOCLIP))) {
         const RECT c = Normalized(rc.left, rc.top, rc.right, rc.bottom);

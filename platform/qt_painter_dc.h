@@ -12,6 +12,8 @@
 #include <QFont>
 #include <QTransform>
 
+#include <array>
+#include <cstdint>
 #include <memory>
 
 class QImage;
@@ -109,6 +111,9 @@ private:
 
     const QFont& CurrentQFont();
     const QFontMetricsF& CurrentMetrics();
+    // Width of one line of text as the current font shapes it, rounded up.
+    int MeasureLine(std::string_view text);
+    void CheckNumberAdvances(const QFontMetricsF& fm);
 
     QPainter* m_painter;
     QImage* m_image = nullptr;  // the device, when it is an image of 32-bit pixels
@@ -124,4 +129,12 @@ private:
     std::unique_ptr<QFontMetricsF> m_metrics;
     int m_nAscent = 0;      // of m_qfont, rounded
     int m_nLineHeight = 0;  // rounded ascent + descent
+    // A crowded axis measures thousands of numbers. Once a font has measured many, the
+    // advances of the characters numbers are made of are taken alone, and where every pair of
+    // them shapes to the sum of its two advances (no kerning among them), a number's width is
+    // that sum, exactly as shaping gives it.
+    enum class NumberAdvances : std::int8_t { kUnchecked, kExact, kShaped };
+    NumberAdvances m_numberAdvances = NumberAdvances::kUnchecked;
+    int m_nNumbersMeasured = 0;
+    std::array<double, 15> m_numberAdvance{};
 };

@@ -7,6 +7,10 @@
 #include <QFontInfo>
 #include <QFontMetricsF>
 
+#include <cmath>
+#include <cstdint>
+#include <string>
+
 namespace {
 
 const COLORREF kWhite = RGB(255, 255, 255);
@@ -216,6 +220,38 @@ TEST(QtText, MeasuringAgreesWithDrawing)
         EXPECT_LE(wrap.right, 60);
         EXPECT_GE(wrap.bottom, 2 * s.cy);
     });
+}
+
+TEST(QtText, ManyNumbersMeasureAsShapingMeasuresThem)
+{
+    // After many numbers a font measures them from its characters' advances: every width must
+    // still be the shaped one, in faces and sizes with different digit shapes.
+    const char* const faces[] = {"Arial", "Times New Roman", "Courier New", "宋体"};
+    for (const char* face : faces) {
+        for (int height : {9, 13, 27}) {
+            SCOPED_TRACE(std::string(face) + " " + std::to_string(height));
+            Canvas c(300, 100);
+            c.Draw([&](CDeviceContext& dc) {
+                const LOGFONT lf = Font(height, face);
+                CFont font(lf);
+                dc.SelectObject(&font);
+                const QFontMetricsF fm(QFontFromLogFont(lf), &c.img);
+                std::uint32_t state = 7;
+                for (int i = 0; i < 400; ++i) {
+                    state = state * 1103515245u + 12345u;
+                    std::string text = (state >> 28) % 3 == 0 ? "-" : "";
+                    text += std::to_string(state % 100000);
+                    if ((state >> 20) % 2) text += ".25%";
+                    if ((state >> 21) % 3 == 0) text = "+1,0" + text;
+                    RECT calc{0, 0, 0, 0};
+                    dc.DrawText(text, &calc, DT_CALCRECT | DT_SINGLELINE);
+                    ASSERT_EQ(calc.right, static_cast<int>(std::ceil(
+                                              fm.horizontalAdvance(QString::fromStdString(text)))))
+                        << text;
+                }
+            });
+        }
+    }
 }
 
 TEST(QtText, LabelFontWithHalfWidthFitsTheByteCountRule)
