@@ -40,33 +40,6 @@ CCrowdedAreaPainter::~CCrowdedAreaPainter()
     Flush();
 }
 
-template <typename Free>
-void CCrowdedAreaPainter::PaintRows(std::vector<Span>& painted, int lo, int hi, Free&& free)
-{
-    // The first span that reaches row lo - 1: spans touching lo..hi merge with it.
-    auto it = std::lower_bound(painted.begin(), painted.end(), lo, [](const Span& sp, int row) {
-        return static_cast<long long>(sp.hi) + 1 < row;
-    });
-    const auto first = it;
-    long long y = lo;  // the first row not yet accounted for
-    int newLo = lo;
-    int newHi = hi;
-    for (; it != painted.end() && static_cast<long long>(it->lo) <= static_cast<long long>(hi) + 1;
-         ++it) {
-        if (it->lo > y) free(static_cast<int>(y), std::min(it->lo - 1, hi));
-        y = std::max<long long>(y, static_cast<long long>(it->hi) + 1);
-        newLo = std::min(newLo, it->lo);
-        newHi = std::max(newHi, it->hi);
-    }
-    if (y <= hi) free(static_cast<int>(y), hi);
-    if (first == it) {
-        painted.insert(first, Span{newLo, newHi});
-    } else {
-        *first = Span{newLo, newHi};
-        painted.erase(first + 1, it);
-    }
-}
-
 void CCrowdedAreaPainter::AddStroke(const int* ys, int n, bool closed, COLORREF colour, int style,
                                     int width)
 {
@@ -83,9 +56,9 @@ void CCrowdedAreaPainter::AddStroke(const int* ys, int n, bool closed, COLORREF 
         const int a = pts[i];
         const int b = pts[i + 1];
         if (a < b)
-            PaintRows(m_scratch, a, b - 1, ignore);
+            paintedrows::Paint(m_scratch, a, b - 1, ignore);
         else
-            PaintRows(m_scratch, b + 1, a, ignore);
+            paintedrows::Paint(m_scratch, b + 1, a, ignore);
     }
     if (m_scratch.empty()) return;
     m_strokes.push_back(Stroke{m_rows.size(), m_scratch.size(), colour, style, width});
@@ -164,8 +137,8 @@ void CCrowdedAreaPainter::Flush()
     // Last painted first: each stroke keeps only the rows no later one covers.
     for (auto s = m_strokes.rbegin(); s != m_strokes.rend(); ++s) {
         for (std::size_t k = 0; k < s->count; ++k) {
-            const Span rows = m_rows[s->first + k];
-            PaintRows(m_painted, rows.lo, rows.hi, [&](int a, int b) {
+            const paintedrows::Span rows = m_rows[s->first + k];
+            paintedrows::Paint(m_painted, rows.lo, rows.hi, [&](int a, int b) {
                 const PenAttr& cur = pen.GetAttr();
                 if (!bSelected || cur.crColor != s->colour || cur.nStyle != s->style ||
                     cur.nWidth != s->width) {

@@ -9,9 +9,11 @@
 // drawing modes are drawn by the pieces themselves.
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "engine/entities/PaintContext.h"
+#include "engine/entities/shapes/PaintedRows.h"
 #include "platform/dc.h"
 
 class CChartEntity;
@@ -30,21 +32,11 @@ public:
     // Draws every piece taken so far.
     void Flush();
 
-    // Rows of one column painted so far: sorted, disjoint and not touching.
-    struct Span {
-        int lo;
-        int hi;
-    };
-    // Calls free(a, b) for each stretch of rows lo..hi not in painted, top down, and adds
-    // lo..hi to painted.
-    template <typename Free>
-    static void PaintRows(std::vector<Span>& painted, int lo, int hi, Free&& free);
-
 private:
     // One stroke: the rows of the column a polyline of the piece covers, in one colour.
     struct Stroke {
-        std::vector<Span>::size_type first;  // its rows in m_rows
-        std::vector<Span>::size_type count;
+        std::size_t first;  // its rows in m_rows
+        std::size_t count;
         COLORREF colour;
         int style;
         int width;
@@ -59,7 +51,7 @@ private:
     int m_x = 0;
     POINT m_end{};  // where the last piece's last line left the current position
     std::vector<Stroke> m_strokes;
-    std::vector<Span> m_rows;     // the strokes' rows
-    std::vector<Span> m_painted;  // scratch: rows painted while the group is drawn
-    std::vector<Span> m_scratch;
+    paintedrows::Spans m_rows;     // the strokes' rows
+    paintedrows::Spans m_painted;  // scratch: rows painted while the group is drawn
+    paintedrows::Spans m_scratch;
 };

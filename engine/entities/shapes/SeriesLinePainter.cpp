@@ -97,7 +97,7 @@ bool CSeriesLinePainter::DrawCrowded()
     if (height * (width + 1) > kMaxMask) return false;
 
     m_columns.resize(static_cast<std::size_t>(width) + 1);
-    for (Spans& c : m_columns) c.clear();
+    for (paintedrows::Spans& c : m_columns) c.clear();
 
     // Last painted first: each segment keeps only the pixels no later one covers.
     for (auto it = m_group.rbegin(); it != m_group.rend(); ++it) {
@@ -107,9 +107,10 @@ bool CSeriesLinePainter::DrawCrowded()
             // A vertical stroke in the column, without its end pixel: the free stretches.
             const int lo = s.a.y < s.b.y ? s.a.y : s.b.y + 1;
             const int hi = s.a.y < s.b.y ? s.b.y - 1 : s.a.y;
-            Paint(m_columns[static_cast<std::size_t>(m_x - m_left)], lo, hi, [&](int y0, int y1) {
-                EmitRun(s, POINT{m_x, y0}, POINT{m_x, y1});
-            });
+            paintedrows::Paint(m_columns[static_cast<std::size_t>(m_x - m_left)], lo, hi,
+                               [&](int y0, int y1) {
+                                   EmitRun(s, POINT{m_x, y0}, POINT{m_x, y1});
+                               });
             continue;
         }
         // A segment coming in from the left: its pixels by vertical runs (one per column it
@@ -118,10 +119,10 @@ bool CSeriesLinePainter::DrawCrowded()
         int runX = 0, runLo = 0, runHi = 0;
         auto flush = [&]() {
             if (!open) return;
-            Paint(m_columns[static_cast<std::size_t>(runX - m_left)], runLo, runHi,
-                  [&](int y0, int y1) {
-                      EmitRun(s, POINT{runX, y0}, POINT{runX, y1});
-                  });
+            paintedrows::Paint(m_columns[static_cast<std::size_t>(runX - m_left)], runLo, runHi,
+                               [&](int y0, int y1) {
+                                   EmitRun(s, POINT{runX, y0}, POINT{runX, y1});
+                               });
             open = false;
         };
         ForEachLinePixel(s.a, s.b, false, [&](int x, int y) {
@@ -143,33 +144,6 @@ bool CSeriesLinePainter::DrawCrowded()
         flush();
     }
     return true;
-}
-
-template <typename Free>
-void CSeriesLinePainter::Paint(Spans& painted, int lo, int hi, Free&& free)
-{
-    // The first span that reaches row lo - 1: spans touching lo..hi merge with it.
-    auto it = std::lower_bound(painted.begin(), painted.end(), lo, [](const Span& sp, int row) {
-        return static_cast<long long>(sp.hi) + 1 < row;
-    });
-    const auto first = it;
-    long long y = lo;  // the first row not yet accounted for
-    int newLo = lo;
-    int newHi = hi;
-    for (; it != painted.end() && static_cast<long long>(it->lo) <= static_cast<long long>(hi) + 1;
-         ++it) {
-        if (it->lo > y) free(static_cast<int>(y), std::min(it->lo - 1, hi));
-        y = std::max<long long>(y, static_cast<long long>(it->hi) + 1);
-        newLo = std::min(newLo, it->lo);
-        newHi = std::max(newHi, it->hi);
-    }
-    if (y <= hi) free(static_cast<int>(y), hi);
-    if (first == it) {
-        painted.insert(first, Span{newLo, newHi});
-    } else {
-        *first = Span{newLo, newHi};
-        painted.erase(first + 1, it);
-    }
 }
 
 void CSeriesLinePainter::EmitRun(const Segment& s, POINT from, POINT to)

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/entities/PaintContext.h"
+#include "engine/entities/shapes/PaintedRows.h"
 #include "platform/dc.h"
 
 class CChartEntity;
@@ -46,17 +47,6 @@ private:
     // Draws the straight run from..to, both ends included, with the segment's pen.
     void EmitRun(const Segment& s, POINT from, POINT to);
 
-    // Rows of one column painted so far: sorted, disjoint and not touching.
-    struct Span {
-        int lo;
-        int hi;
-    };
-    using Spans = std::vector<Span>;
-    // Calls free(a, b) for each stretch of rows lo..hi not painted yet, top down, and marks
-    // lo..hi painted.
-    template <typename Free>
-    static void Paint(Spans& painted, int lo, int hi, Free&& free);
-
     CDeviceContext& m_dc;
     const CPaintContext& m_ctx;
     std::vector<Segment> m_group;
@@ -66,7 +56,7 @@ private:
     int m_top = 0;
     int m_bottom = 0;
     int m_left = 0;
-    std::vector<Spans> m_columns;
+    std::vector<paintedrows::Spans> m_columns;
     std::vector<int> m_series;  // scratch: series seen in the group
     // Per series, the last segment's end: the next segment starts there, mapped once.
     struct End {
