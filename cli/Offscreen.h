@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "cli/Answers.h"
-#include "control/Download.h"
 #include "engine/window/WindowServices.h"
+#include "platform/net/Download.h"
 #include "ui/dialogs/AnswerableDialog.h"
 
 // Makes the format dialog of in.nResource, not shown yet; null when there is none.

@@ -8,8 +8,8 @@
 #include <optional>
 
 #include "cli/Scene.h"
-#include "control/Dispatch.h"
 #include "control/PictureWriter.h"
+#include "dispatch/Dispatch.h"
 #include "engine/charts/ChartHandler.h"
 #include "engine/window/ChartPaint.h"
 #include "engine/window/ChartWnd.h"
@@ -281,7 +281,7 @@ bool CScriptRunner::RunStatement(const CScriptStatement& st, CScriptError& err, 
     for (size_t i = 0; i < m->params.size(); ++i)
         args.push_back(ArgValue(m->params[i].type, st.args[i]));
     // Data files named by a script are found beside the script.
-    if (m->dispid == 1 && args[1].AsBool())
+    if (m->dispid == kDispidReadDataFile && args[1].AsBool())
         args[0] = CDispValue::String(ScriptRelative(args[0].AsString()));
     const CDispResult r = InvokeDispatch(*this, m->dispid, args);
     if (!r.Ok()) {

@@ -9,7 +9,7 @@
 
 #include "cli/Offscreen.h"
 #include "cli/Script.h"
-#include "control/Dispatch.h"
+#include "dispatch/Dispatch.h"
 
 class CChartWnd;
 

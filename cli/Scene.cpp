@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "cli/JsonWriter.h"
 #include "cli/Offscreen.h"
 #include "engine/entities/ChartEntity.h"
 #include "engine/entities/EntityDescription.h"
 #include "engine/entities/TextEntity.h"
 #include "engine/window/ChartWnd.h"
+#include "platform/json/JsonWriter.h"
 
 namespace {
 void WriteNames(CJsonWriter& w, const NameArray* names)

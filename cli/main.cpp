@@ -18,7 +18,7 @@
 #include "cli/Runner.h"
 #include "cli/Scene.h"
 #include "cli/Usage.h"
-#include "control/Dispatch.h"
+#include "dispatch/Dispatch.h"
 #include "engine/window/ChartPaint.h"
 #include "engine/window/ChartWnd.h"
 

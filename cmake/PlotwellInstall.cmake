@@ -20,7 +20,7 @@ endforeach()
 install(TARGETS plotwell geodra splinox EXPORT PlotwellTargets
   LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
   RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-foreach(dir control engine platform geodra splinox)
+foreach(dir control dispatch engine platform geodra splinox)
   install(DIRECTORY ${PROJECT_SOURCE_DIR}/${dir}/ DESTINATION ${PLOTWELL_INSTALL_INCLUDEDIR}/${dir}
     FILES_MATCHING PATTERN "*.h")
 endforeach()

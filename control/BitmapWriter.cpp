@@ -9,75 +9,19 @@
 #include "platform/qt_painter_dc.h"
 
 namespace {
-void Put16(std::vector<std::uint8_t>& b, size_t at, std::uint16_t v)
-{
-    b[at] = v & 0xFF;
-    b[at + 1] = v >> 8;
-}
-void Put32(std::vector<std::uint8_t>& b, size_t at, std::uint32_t v)
-{
-    for (int i = 0; i < 4; ++i) b[at + i] = (v >> (8 * i)) & 0xFF;
-}
-}  // namespace
 
-namespace {
-
-// Rows are read through rowAt(y) (y = 0 is the top row), so an image's own scan lines need no
-// copy first.
-template <class RowAt>
-std::vector<std::uint8_t> EncodeRows(int width, int height, RowAt rowAt)
+const std::uint32_t* ImageRow(const void* ctx, int y)
 {
-    if (width <= 0 || height <= 0) return {};
-    const std::uint32_t bitCount = 32;
-    const std::uint64_t rowBytes = (std::uint64_t(width) * bitCount + 31) / 32 * 4;
-    const std::uint64_t imageSize = rowBytes * std::uint64_t(height);
-    if (imageSize > 0xFFFFFFFFull - 54) return {};
-    std::vector<std::uint8_t> b(54, 0);
-    b[0] = 'B';
-    b[1] = 'M';
-    Put32(b, 2, std::uint32_t(54 + imageSize));
-    Put32(b, 10, 54);
-    Put32(b, 14, 40);
-    Put32(b, 18, std::uint32_t(width));
-    Put32(b, 22, std::uint32_t(height));  // positive: rows bottom-up
-    Put16(b, 26, 1);
-    Put16(b, 28, bitCount);
-    Put32(b, 30, 0);  // BI_RGB
-    Put32(b, 34, std::uint32_t(imageSize));
-    Put32(b, 38, 3780);  // 96 dpi in pixels per metre
-    Put32(b, 42, 3780);
-    // Every byte of the pixel rows is written below: grown row by row, without a clearing pass
-    // over the whole file first.
-    b.reserve(54 + imageSize);
-    std::vector<std::uint8_t> row(rowBytes, 0);
-    for (int y = 0; y < height; ++y) {
-        const std::uint32_t* src = rowAt(height - 1 - y);
-        for (int x = 0; x < width; ++x) {
-            const std::uint32_t p = src[x];
-            row[4 * x + 0] = p & 0xFF;          // blue
-            row[4 * x + 1] = (p >> 8) & 0xFF;   // green
-            row[4 * x + 2] = (p >> 16) & 0xFF;  // red
-        }
-        b.insert(b.end(), row.begin(), row.end());
-    }
-    return b;
+    return reinterpret_cast<const std::uint32_t*>(
+        static_cast<const QImage*>(ctx)->constScanLine(y));
 }
 
 }  // namespace
-
-std::vector<std::uint8_t> EncodeBitmap32(const std::uint32_t* pixels, int width, int height)
-{
-    if (!pixels) return {};
-    return EncodeRows(width, height,
-                      [&](int y) { return pixels + std::size_t(y) * std::size_t(width); });
-}
 
 std::vector<std::uint8_t> EncodeImageBitmap(const QImage& image)
 {
     if (image.isNull() || image.depth() != 32) return {};
-    return EncodeRows(image.width(), image.height(), [&](int y) {
-        return reinterpret_cast<const std::uint32_t*>(image.constScanLine(y));
-    });
+    return EncodeBitmap32Rows(image.width(), image.height(), ImageRow, &image);
 }
 
 bool RenderAndWriteBitmap(const std::string& path, CChartWnd& wnd, int width, int height)

@@ -1,16 +1,14 @@
-// Windows bitmap files as picture export writes them: 14-byte file header, 40-byte info header,
-// bottom-up rows padded to 4 bytes, no colour table above 8 bits per pixel.
+// Bitmap files of Qt images and of the chart window (the encoder is
+// platform/codecs/BmpEncoder.h).
 #pragma once
 
-#include <cstdint>
 #include <string>
 #include <vector>
 
+#include "platform/codecs/BmpEncoder.h"
+
 class CChartWnd;
 class QImage;
-
-// Encodes 32-bit pixels (0xAARRGGBB, top row first) as a 32 bits-per-pixel bitmap file image.
-std::vector<std::uint8_t> EncodeBitmap32(const std::uint32_t* pixels, int width, int height);
 
 // Encodes a 32-bit image (RGB32 or ARGB32) as a bitmap file image; empty for other formats.
 std::vector<std::uint8_t> EncodeImageBitmap(const QImage& image);

@@ -19,9 +19,9 @@
 #include <optional>
 #include <string>
 
-#include "control/Download.h"
 #include "engine/window/WindowServices.h"
 #include "platform/export.h"
+#include "platform/net/Download.h"
 
 class CBoundedPainterDC;
 class CChartWnd;

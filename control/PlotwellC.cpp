@@ -15,6 +15,7 @@
 
 #include "control/PictureWriter.h"
 #include "control/PlotwellCtrl.h"
+#include "engine/window/ChartPrint.h"
 
 namespace {
 
@@ -105,31 +106,55 @@ struct pw_control {
 
 namespace {
 
+// Every call that takes a control leaves its outcome there: the reason of a failure, or nothing
+// after a success, so pw_last_error never shows an older call's reason.
+pw_status Fail(pw_control* c, pw_status status, std::string reason)
+{
+    if (c) c->lastError = std::move(reason);
+    return status;
+}
+
+pw_status Succeed(pw_control* c)
+{
+    c->lastError.clear();
+    return PW_OK;
+}
+
+// A side the control can be laid out and rendered at: the picture export's limits.
+bool IsSizeAllowed(int width, int height)
+{
+    return IsPictureSizeAllowed(width, height);
+}
+
+std::string SizeReason(int width, int height)
+{
+    return "size " + std::to_string(width) + " x " + std::to_string(height) + " is outside 1 to " +
+           std::to_string(kMaxPictureSide);
+}
+
 template <class Lookup>
 pw_status Call(pw_control* c, Lookup lookup, const pw_value* args, int nargs, pw_value* result)
 {
     if (result) *result = pw_value{PW_EMPTY, {0}};
-    if (!c || nargs < 0 || (nargs > 0 && !args)) return PW_BAD_ARGUMENT;
-    c->lastError.clear();
+    if (!c) return PW_BAD_ARGUMENT;
+    if (nargs < 0 || (nargs > 0 && !args))
+        return Fail(c, PW_BAD_ARGUMENT,
+                    "no argument array for " + std::to_string(nargs) + " arguments");
     std::vector<CDispValue> values;
     for (int i = 0; i < nargs; ++i) {
         bool ok = false;
         values.push_back(FromC(args[i], ok));
-        if (!ok) {
-            c->lastError = "argument " + std::to_string(i + 1) + " has no valid value";
-            return PW_BAD_ARGUMENT;
-        }
+        if (!ok)
+            return Fail(c, PW_BAD_ARGUMENT,
+                        "argument " + std::to_string(i + 1) + " has no valid value");
     }
     const CDispResult r = c->ctrl->Invoke(lookup, values);
-    if (!r.Ok()) {
-        c->lastError = r.message;
-        return StatusOf(r.status);
-    }
+    if (!r.Ok()) return Fail(c, StatusOf(r.status), r.message);
     if (result && r.value.Type() == EDispType::kBool) {
         result->type = PW_BOOL;
         result->v.b = r.value.AsBool() ? 1 : 0;
     }
-    return PW_OK;
+    return Succeed(c);
 }
 
 }  // namespace
@@ -138,7 +163,7 @@ extern "C" {
 
 pw_control* pw_create(int width, int height)
 {
-    if (width <= 0 || height <= 0 || !EnsureApplication()) return nullptr;
+    if (!IsSizeAllowed(width, height) || !EnsureApplication()) return nullptr;
     auto c = std::make_unique<pw_control>();
     c->ctrl = std::make_unique<CPlotwellCtrl>();
     pw_control* raw = c.get();
@@ -180,9 +205,11 @@ void pw_destroy(pw_control* control)
 
 pw_status pw_resize(pw_control* control, int width, int height)
 {
-    if (!control || width <= 0 || height <= 0) return PW_BAD_ARGUMENT;
+    if (!control) return PW_BAD_ARGUMENT;
+    if (!IsSizeAllowed(width, height))
+        return Fail(control, PW_BAD_ARGUMENT, SizeReason(width, height));
     control->ctrl->resize(width, height);
-    return PW_OK;
+    return Succeed(control);
 }
 
 pw_status pw_call(pw_control* control, int dispid, const pw_value* args, int nargs,
@@ -194,7 +221,10 @@ pw_status pw_call(pw_control* control, int dispid, const pw_value* args, int nar
 pw_status pw_call_name(pw_control* control, const char* name, const pw_value* args, int nargs,
                        pw_value* result)
 {
-    if (!name) return PW_BAD_ARGUMENT;
+    if (!name) {
+        if (result) *result = pw_value{PW_EMPTY, {0}};
+        return Fail(control, PW_BAD_ARGUMENT, "no member name");
+    }
     return Call(control, std::string_view(name), args, nargs, result);
 }
 
@@ -217,23 +247,20 @@ const char* pw_describe(void)
 
 pw_status pw_render(pw_control* control, const char* path, int window_look)
 {
-    if (!control || !path) return PW_BAD_ARGUMENT;
+    if (!control) return PW_BAD_ARGUMENT;
+    if (!path) return Fail(control, PW_BAD_ARGUMENT, "no path");
     const QSize size = control->ctrl->size();
     std::vector<std::uint8_t> bytes;
     if (!IsPictureExtension(path) ||
         !EncodePicture(control->ctrl->Chart(), size.width(), size.height(), window_look != 0,
                        PictureFormatOfPath(path), bytes)) {
-        control->lastError = std::string("cannot render ") + path;
-        return PW_FAILED;
+        return Fail(control, PW_FAILED, std::string("cannot render ") + path);
     }
     FILE* f = std::fopen(path, "wb");
     bool ok = f && std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
     if (f) ok = std::fclose(f) == 0 && ok;
-    if (!ok) {
-        control->lastError = std::string("cannot write ") + path;
-        return PW_FAILED;
-    }
-    return PW_OK;
+    if (!ok) return Fail(control, PW_FAILED, std::string("cannot write ") + path);
+    return Succeed(control);
 }
 
 void pw_set_message_callback(pw_control* control, pw_message_fn fn, void* user)

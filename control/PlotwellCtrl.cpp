@@ -4,8 +4,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QResizeEvent>
-
-#include <cassert>
+#include <QtGlobal>
 
 #include "control/ChartWindow.h"
 #include "engine/window/ChartWnd.h"
@@ -172,115 +171,119 @@ CDispResult CPlotwellCtrl::Invoke(std::string_view name, std::span<const CDispVa
 
 CDispValue CPlotwellCtrl::Call(int dispid, std::initializer_list<CDispValue> args)
 {
-    CDispResult r = InvokeDispatch(*this, dispid, std::span<const CDispValue>(args));
-    assert(r.Ok());
+    const CDispResult r = InvokeDispatch(*this, dispid, std::span<const CDispValue>(args));
+    // The members' own types are the table's, so a refusal means the two went out of step: said
+    // in every build, and the member answers its empty value.
+    if (!r.Ok()) qWarning("CPlotwellCtrl: dispatch call %d refused: %s", dispid, r.message.c_str());
     return r.value;
 }
 
 bool CPlotwellCtrl::ReadDataFile(const QString& szFilePath, bool bReadFromFile)
 {
-    return Call(1, {Str(szFilePath), CDispValue::Bool(bReadFromFile)}).AsBool();
+    return Call(kDispidReadDataFile, {Str(szFilePath), CDispValue::Bool(bReadFromFile)}).AsBool();
 }
 
 void CPlotwellCtrl::CreateChart()
 {
-    Call(2, {});
+    Call(kDispidCreateChart, {});
 }
 
 void CPlotwellCtrl::SetChartType(short nChartType)
 {
-    Call(3, {CDispValue::Short(nChartType)});
+    Call(kDispidSetChartType, {CDispValue::Short(nChartType)});
 }
 
 void CPlotwellCtrl::SetSelectedLegendItem(const QString& ItemName)
 {
-    Call(4, {Str(ItemName)});
+    Call(kDispidSetSelectedLegendItem, {Str(ItemName)});
 }
 
 bool CPlotwellCtrl::SetLegendItem(short nIndex, const QString& ItemName)
 {
-    return Call(5, {CDispValue::Short(nIndex), Str(ItemName)}).AsBool();
+    return Call(kDispidSetLegendItem, {CDispValue::Short(nIndex), Str(ItemName)}).AsBool();
 }
 
 bool CPlotwellCtrl::SetDataVal(short row, short col, double value)
 {
-    return Call(6, {CDispValue::Short(row), CDispValue::Short(col), CDispValue::Double(value)})
+    return Call(kDispidSetDataVal,
+                {CDispValue::Short(row), CDispValue::Short(col), CDispValue::Double(value)})
         .AsBool();
 }
 
 void CPlotwellCtrl::SetRowsAndCols(short series, short amount)
 {
-    Call(7, {CDispValue::Short(series), CDispValue::Short(amount)});
+    Call(kDispidSetRowsAndCols, {CDispValue::Short(series), CDispValue::Short(amount)});
 }
 
 void CPlotwellCtrl::SetChartTitle(const QString& strChartTitle)
 {
-    Call(8, {Str(strChartTitle)});
+    Call(kDispidSetChartTitle, {Str(strChartTitle)});
 }
 
 void CPlotwellCtrl::SetDataAxisLabel(const QString& strDataAxisLabel)
 {
-    Call(9, {Str(strDataAxisLabel)});
+    Call(kDispidSetDataAxisLabel, {Str(strDataAxisLabel)});
 }
 
 void CPlotwellCtrl::SetSortAxisLabel(const QString& strSortAxisLabel)
 {
-    Call(10, {Str(strSortAxisLabel)});
+    Call(kDispidSetSortAxisLabel, {Str(strSortAxisLabel)});
 }
 
 void CPlotwellCtrl::SetChartShowLegend(bool bShowLegend)
 {
-    Call(11, {CDispValue::Bool(bShowLegend)});
+    Call(kDispidSetChartShowLegend, {CDispValue::Bool(bShowLegend)});
 }
 
 void CPlotwellCtrl::SetShow(int nItems, bool bShow)
 {
-    Call(12, {CDispValue::Long(nItems), CDispValue::Bool(bShow)});
+    Call(kDispidSetShow, {CDispValue::Long(nItems), CDispValue::Bool(bShow)});
 }
 
 bool CPlotwellCtrl::SetSortAxisSign(short nIndex, const QString& ItemName)
 {
-    return Call(13, {CDispValue::Short(nIndex), Str(ItemName)}).AsBool();
+    return Call(kDispidSetSortAxisSign, {CDispValue::Short(nIndex), Str(ItemName)}).AsBool();
 }
 
 void CPlotwellCtrl::SetChartRgnBck(int rgbColor)
 {
-    Call(14, {CDispValue::Long(rgbColor)});
+    Call(kDispidSetChartRgnBck, {CDispValue::Long(rgbColor)});
 }
 
 void CPlotwellCtrl::SetDrawRgnBck(int rgbColor)
 {
-    Call(15, {CDispValue::Long(rgbColor)});
+    Call(kDispidSetDrawRgnBck, {CDispValue::Long(rgbColor)});
 }
 
 bool CPlotwellCtrl::SetDataSeriesClr(short nIndex, int rgbColor)
 {
-    return Call(16, {CDispValue::Short(nIndex), CDispValue::Long(rgbColor)}).AsBool();
+    return Call(kDispidSetDataSeriesClr, {CDispValue::Short(nIndex), CDispValue::Long(rgbColor)})
+        .AsBool();
 }
 
 void CPlotwellCtrl::ChartType()
 {
-    Call(18, {});
+    Call(kDispidChartType, {});
 }
 
 void CPlotwellCtrl::ChartOption()
 {
-    Call(19, {});
+    Call(kDispidChartOption, {});
 }
 
 void CPlotwellCtrl::PrintPreview()
 {
-    Call(20, {});
+    Call(kDispidPrintPreview, {});
 }
 
 void CPlotwellCtrl::PrintChart()
 {
-    Call(21, {});
+    Call(kDispidPrintChart, {});
 }
 
 void CPlotwellCtrl::SaveAsPicture()
 {
-    Call(22, {});
+    Call(kDispidSaveAsPicture, {});
 }
 
 void CPlotwellCtrl::AboutBox()

@@ -1,7 +1,7 @@
 // CPlotwellCtrl: the chart control as a Qt widget, and the one header a host includes.
 //
 // The control owns one chart window that covers its client area, and exposes the dispatch
-// interface three ways from one table (control/Dispatch.h): as the C++ members below, by name
+// interface three ways from one table (dispatch/Dispatch.h): as the C++ members below, by name
 // through Qt's meta-object system (each member is Q_INVOKABLE), and by DISPID through Invoke.
 // Types on the C++ side: BSTR is QString, BOOL bool, short short, long int (32 bits), double
 // double; colours are 0x00BBGGRR.
@@ -20,10 +20,10 @@
 #include <span>
 #include <string_view>
 
-#include "control/Dispatch.h"
-#include "control/DownloadLimits.h"
-#include "control/PlotwellIds.h"
+#include "dispatch/Dispatch.h"
+#include "dispatch/PlotwellIds.h"
 #include "platform/export.h"
+#include "platform/net/DownloadLimits.h"
 
 class CChartWnd;
 class CChartWindowWidget;

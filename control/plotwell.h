@@ -57,11 +57,12 @@ typedef enum pw_status {
 } pw_status;
 
 /* Makes a control of width x height pixels with an empty chart; NULL when no control can be
- * made (sizes not positive, no widget application possible). Its messages are not shown in
- * boxes: they go to the message callback, or are kept for pw_last_message. */
+ * made (a side outside 1 to 16384, no widget application possible). Its messages are not shown
+ * in boxes: they go to the message callback, or are kept for pw_last_message. */
 PW_API pw_control* pw_create(int width, int height);
 PW_API void pw_destroy(pw_control* control);
-/* Resizes the control: margins back to 10, the chart rebuilt. */
+/* Resizes the control: margins back to 10, the chart rebuilt. PW_BAD_ARGUMENT (nothing changed)
+ * for a side outside 1 to 16384, the sizes a picture can be rendered at. */
 PW_API pw_status pw_resize(pw_control* control, int width, int height);
 
 /* Calls a member. result (may be NULL) receives the member's result (PW_BOOL for members with
@@ -70,8 +71,9 @@ PW_API pw_status pw_call(pw_control* control, int dispid, const pw_value* args, 
                          pw_value* result);
 PW_API pw_status pw_call_name(pw_control* control, const char* name, const pw_value* args,
                               int nargs, pw_value* result);
-/* Why the control's last call was refused ("" after a call that ran). Valid until the next call
- * on that control. */
+/* Why the last call on the control failed: every call given the control (pw_call, pw_call_name,
+ * pw_resize, pw_render) sets it when it fails and empties it ("") when it succeeds. Valid until
+ * the next call on that control. */
 PW_API const char* pw_last_error(const pw_control* control);
 
 /* The DISPID of a member name; 0 when there is no such member (no member has DISPID 0). */

@@ -16,12 +16,13 @@ TPlotwell::TPlotwell(QWidget* parent) : m_ctrl(new CPlotwellCtrl(parent))
     m_ctrl->setGeometry(0, 0, kDesignWidth, kDesignHeight);
 }
 
-CDispValue TPlotwell::Call(int dispid, std::initializer_list<CDispValue> args)
+CDispValue TPlotwell::Call(EDispid dispid, std::initializer_list<CDispValue> args)
 {
     if (!m_ctrl) return {};
     const std::vector<CDispValue> list(args);
     const CDispResult r = m_ctrl->Invoke(dispid, list);
-    if (!r.Ok()) qWarning("dispatch call %d refused: %s", dispid, r.message.c_str());
+    if (!r.Ok())
+        qWarning("dispatch call %d refused: %s", static_cast<int>(dispid), r.message.c_str());
     return r.value;
 }
 

@@ -14,12 +14,6 @@ class QWidget;
 
 class TPlotwell {
 public:
-    // DISPIDs of the members the host uses.
-    static constexpr int kDispidReadDataFile = 1;
-    static constexpr int kDispidCreateChart = 2;
-    static constexpr int kDispidSetChartType = 3;
-    static constexpr int kDispidChartType = 18;
-
     // Creates the control as a child of parent, at 0,0 in its design size.
     explicit TPlotwell(QWidget* parent);
 
@@ -34,7 +28,7 @@ public:
 
 private:
     // Calls the member; a refused call (a wrapper out of step with the control) is logged.
-    CDispValue Call(int dispid, std::initializer_list<CDispValue> args = {});
+    CDispValue Call(EDispid dispid, std::initializer_list<CDispValue> args = {});
 
     QPointer<CPlotwellCtrl> m_ctrl;
 };

@@ -73,6 +73,52 @@ static long FileSize(const char* path)
     return n;
 }
 
+/* pw_last_error follows the last call given the control: each failure sets its own reason, each
+ * success empties it. Sizes outside 1 to 16384 are refused and leave the control as it was. */
+static void CheckLastError(pw_control* c, const char* outDir)
+{
+    static const int refused[][2] = {{-5, 10},    {0, 10},     {10, 0},
+                                     {16385, 10}, {10, 16385}, {100000, 100000}};
+    char path[512];
+    char reason[256];
+    pw_value args[1];
+    size_t i;
+
+    snprintf(path, sizeof path, "%s/capi_last_error.png", outDir);
+    CHECK(pw_resize(c, 320, 200) == PW_OK);
+    for (i = 0; i < sizeof refused / sizeof refused[0]; ++i) {
+        /* A success in between: the refusal must not be an older call's reason. */
+        CHECK(pw_call_name(c, "CreateChart", NULL, 0, NULL) == PW_OK);
+        CHECK(strcmp(pw_last_error(c), "") == 0);
+        CHECK(pw_resize(c, refused[i][0], refused[i][1]) == PW_BAD_ARGUMENT);
+        snprintf(reason, sizeof reason, "%d x %d", refused[i][0], refused[i][1]);
+        CHECK(strstr(pw_last_error(c), reason) != NULL);
+    }
+    /* The control kept its size: a picture still renders, and clears the reason. */
+    CHECK(pw_render(c, path, 0) == PW_OK);
+    CHECK(strcmp(pw_last_error(c), "") == 0);
+    CHECK(pw_resize(c, 16384, 1) == PW_OK);
+    CHECK(pw_resize(c, 1, 1) == PW_OK);
+    CHECK(pw_render(c, path, 0) == PW_OK);
+
+    /* One failure after another: each shows its own reason. */
+    CHECK(pw_call(c, 17, NULL, 0, NULL) == PW_NO_SUCH_MEMBER);
+    CHECK(strstr(pw_last_error(c), "17") != NULL);
+    CHECK(pw_call_name(c, NULL, NULL, 0, NULL) == PW_BAD_ARGUMENT);
+    CHECK(strstr(pw_last_error(c), "17") == NULL);
+    CHECK(strcmp(pw_last_error(c), "") != 0);
+    args[0] = String(NULL);
+    CHECK(pw_call_name(c, "SetChartTitle", args, 1, NULL) == PW_BAD_ARGUMENT);
+    CHECK(strstr(pw_last_error(c), "argument 1") != NULL);
+    CHECK(pw_render(c, NULL, 0) == PW_BAD_ARGUMENT);
+    CHECK(strstr(pw_last_error(c), "argument 1") == NULL);
+    snprintf(path, sizeof path, "%s/capi_last_error.gif", outDir);
+    CHECK(pw_render(c, path, 0) == PW_FAILED);
+    CHECK(strstr(pw_last_error(c), "capi_last_error.gif") != NULL);
+    CHECK(pw_resize(c, 200, 150) == PW_OK);
+    CHECK(strcmp(pw_last_error(c), "") == 0);
+}
+
 int main(int argc, char** argv)
 {
     const char* outDir = argc > 1 ? argv[1] : ".";
@@ -86,6 +132,7 @@ int main(int argc, char** argv)
     CHECK(c != NULL);
     if (!c) return 1;
     CHECK(pw_create(0, 10) == NULL);
+    CHECK(pw_create(16385, 10) == NULL);
 
     /* Members by DISPID and by name. */
     CHECK(pw_dispid("SetDataVal") == 6);
@@ -93,7 +140,7 @@ int main(int argc, char** argv)
     CHECK(pw_dispid("NoSuchMember") == 0);
     args[0] = Short(2);
     args[1] = Short(3);
-    CHECK(pw_call(c, 7, args, 2, &r) == PW_OK);
+    CHECK(pw_call(c, pw_dispid("SetRowsAndCols"), args, 2, &r) == PW_OK);
     CHECK(r.type == PW_EMPTY);
     args[0] = Short(1);
     args[1] = Short(1);
@@ -101,23 +148,23 @@ int main(int argc, char** argv)
     CHECK(pw_call_name(c, "SetDataVal", args, 3, &r) == PW_OK);
     CHECK(r.type == PW_BOOL && r.v.b == 1);
     args[0] = Short(3);
-    CHECK(pw_call(c, 6, args, 3, &r) == PW_OK);
+    CHECK(pw_call(c, pw_dispid("SetDataVal"), args, 3, &r) == PW_OK);
     CHECK(r.type == PW_BOOL && r.v.b == 0);
     args[0] = Short(2);
     args[1] = Short(2);
     args[2] = Double(9);
-    CHECK(pw_call(c, 6, args, 3, NULL) == PW_OK);
+    CHECK(pw_call(c, pw_dispid("SetDataVal"), args, 3, NULL) == PW_OK);
     args[0] = String("C interface");
     CHECK(pw_call_name(c, "SetChartTitle", args, 1, NULL) == PW_OK);
     args[0] = Long(0x00FFFFCC);
     CHECK(pw_call_name(c, "SetDrawRgnBck", args, 1, NULL) == PW_OK);
-    CHECK(pw_call(c, 2, NULL, 0, NULL) == PW_OK);
+    CHECK(pw_call(c, pw_dispid("CreateChart"), NULL, 0, NULL) == PW_OK);
 
     /* Refused calls. */
     CHECK(pw_call(c, 17, NULL, 0, &r) == PW_NO_SUCH_MEMBER);
     CHECK(strstr(pw_last_error(c), "17") != NULL);
     CHECK(pw_call_name(c, "createchart", NULL, 0, NULL) == PW_NO_SUCH_MEMBER);
-    CHECK(pw_call(c, 6, args, 1, NULL) == PW_BAD_PARAM_COUNT);
+    CHECK(pw_call(c, pw_dispid("SetDataVal"), args, 1, NULL) == PW_BAD_PARAM_COUNT);
     args[0] = Double(1);
     CHECK(pw_call_name(c, "SetChartType", args, 1, NULL) == PW_TYPE_MISMATCH);
     CHECK(strstr(pw_last_error(c), "nChartType") != NULL);
@@ -125,8 +172,8 @@ int main(int argc, char** argv)
     CHECK(pw_call_name(c, "SetChartType", args, 1, NULL) == PW_TYPE_MISMATCH);
     args[0] = String(NULL);
     CHECK(pw_call_name(c, "SetChartTitle", args, 1, NULL) == PW_BAD_ARGUMENT);
-    CHECK(pw_call(NULL, 2, NULL, 0, NULL) == PW_BAD_ARGUMENT);
-    CHECK(pw_call(c, 2, NULL, 1, NULL) == PW_BAD_ARGUMENT);
+    CHECK(pw_call(NULL, pw_dispid("CreateChart"), NULL, 0, NULL) == PW_BAD_ARGUMENT);
+    CHECK(pw_call(c, pw_dispid("CreateChart"), NULL, 1, NULL) == PW_BAD_ARGUMENT);
 
     /* Messages: kept without a callback, given to it with one; never a box. */
     args[0] = String("/nonexistent/data.txt");
@@ -140,7 +187,7 @@ int main(int argc, char** argv)
     CHECK(strncmp(g_lastCaption, "Chart", 5) == 0);
 
     /* A dialog member returns at once without a display. */
-    CHECK(pw_call(c, -552, NULL, 0, NULL) == PW_OK);
+    CHECK(pw_call(c, pw_dispid("AboutBox"), NULL, 0, NULL) == PW_OK);
     CHECK(pw_call_name(c, "ChartOption", NULL, 0, NULL) == PW_OK);
 
     /* Pictures. */
@@ -156,6 +203,7 @@ int main(int argc, char** argv)
     CHECK(pw_render(c, path, 1) == PW_OK);
 
     CHECK(strstr(pw_describe(), "\"_DPlotwell\"") != NULL);
+    CheckLastError(c, outDir);
     pw_destroy(c);
     pw_destroy(NULL);
     if (failures == 0) printf("capi ok\n");

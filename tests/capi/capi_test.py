@@ -1,5 +1,5 @@
 """The C interface from Python through ctypes: a control without a display, calls by name and
-by DISPID, a refused call, a picture written."""
+by DISPID, refused calls and sizes with their reasons, a picture written."""
 import ctypes
 import json
 import os
@@ -74,6 +74,12 @@ def main():
     status, _ = call(ctrl, "SetChartType", value(PW_STRING, "4"))
     assert status == 3, status
     assert b"nChartType" in lib.pw_last_error(ctrl)
+    # A refused size is said and changes nothing; the next success empties the reason.
+    lib.pw_resize.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int]
+    assert lib.pw_resize(ctrl, 100000, 100000) == 4
+    assert b"100000 x 100000" in lib.pw_last_error(ctrl)
+    assert call(ctrl, "CreateChart") == (0, None)
+    assert lib.pw_last_error(ctrl) == b""
 
     path = os.path.join(out_dir, "capi_python.png")
     assert lib.pw_render(ctrl, path.encode(), 0) == 0

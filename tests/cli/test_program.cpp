@@ -12,7 +12,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-#include "control/Dispatch.h"
+#include "dispatch/Dispatch.h"
 
 namespace fs = std::filesystem;
 

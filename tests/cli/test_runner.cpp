@@ -9,7 +9,7 @@
 
 #include "cli/Runner.h"
 #include "cli/Scene.h"
-#include "control/Dispatch.h"
+#include "dispatch/Dispatch.h"
 
 namespace {
 struct RunResult {

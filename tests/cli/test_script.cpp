@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "cli/JsonWriter.h"
 #include "cli/Script.h"
+#include "platform/json/JsonWriter.h"
 
 TEST(Script, SplitsStatementsWithStringsCommentsAndBlankLines)
 {
@@ -95,4 +95,37 @@ TEST(JsonWriter, ReplacesEachByteThatIsNotUtf8)
         w.String(in);
         EXPECT_EQ(w.str(), "\"" + out + "\"") << in;
     }
+}
+
+// Inline containers put their members on one line; a lined container inside one indents by the
+// lined containers around it only.
+TEST(JsonWriter, InlineContainersKeepTheirMembersOnOneLine)
+{
+    CJsonWriter w;
+    w.BeginObject();
+    w.Key("one").BeginObject(true).Key("a").Int(1).Key("b").BeginArray(true).EndArray().EndObject();
+    w.Key("two").BeginObject(true).Key("c").String("x").Key("list").BeginArray();
+    w.BeginObject(true)
+        .Key("d")
+        .Int(2)
+        .Key("e")
+        .BeginArray(true)
+        .Int(3)
+        .Int(4)
+        .EndArray()
+        .EndObject();
+    w.BeginObject(true).EndObject();
+    w.EndArray().EndObject();
+    w.Key("three").BeginArray(true).BeginArray().Int(5).EndArray().EndArray();
+    w.EndObject();
+    EXPECT_EQ(w.str(), "{\n"
+                       "  \"one\": {\"a\": 1, \"b\": []},\n"
+                       "  \"two\": {\"c\": \"x\", \"list\": [\n"
+                       "    {\"d\": 2, \"e\": [3, 4]},\n"
+                       "    {}\n"
+                       "  ]},\n"
+                       "  \"three\": [[\n"
+                       "    5\n"
+                       "  ]]\n"
+                       "}");
 }

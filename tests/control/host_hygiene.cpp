@@ -52,8 +52,8 @@ int main(int argc, char** argv)
     if (picture.width() != int(whole.w) || picture.height() != int(whole.h)) return 1;
     // By DISPID, as the generic hosts call.
     const CDispValue args[] = {CDispValue::String("host")};
-    if (!ctrl.Invoke(8, args).Ok()) return 2;
-    if (ctrl.Invoke(8).status != EDispStatus::kBadParamCount) return 3;
+    if (!ctrl.Invoke(kDispidSetChartTitle, args).Ok()) return 2;
+    if (ctrl.Invoke(kDispidSetChartTitle).status != EDispStatus::kBadParamCount) return 3;
     std::puts("host ok");
     return 0;
 }

@@ -8,7 +8,9 @@
 #include <QMetaMethod>
 #include <QMetaObject>
 
+#include <algorithm>
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -26,7 +28,8 @@ struct ExpectedMember {
     T result;
 };
 
-// The published interface, written out independently of the table it checks.
+// The published interface, written out independently of the table it checks (and of the DISPID
+// enumeration the table is made from, hence the numbers).
 const std::vector<ExpectedMember>& Published()
 {
     static const std::vector<ExpectedMember> members = {
@@ -149,23 +152,25 @@ TEST(DispatchInvoke, RefusedCallsSayWhyAndChangeNothing)
     } cases[] = {
         {"unknown DISPID", 17, {}, EDispStatus::kUnknownMember, -1, "DISPID 17"},
         {"unknown negative DISPID", -551, {}, EDispStatus::kUnknownMember, -1, "no such member"},
-        {"too few", 6, Args({CDispValue::Short(1), CDispValue::Short(1)}),
+        {"too few", kDispidSetDataVal, Args({CDispValue::Short(1), CDispValue::Short(1)}),
          EDispStatus::kBadParamCount, -1, "takes 3 arguments, got 2"},
-        {"too many", 2, Args({CDispValue::Bool(true)}), EDispStatus::kBadParamCount, -1,
-         "takes 0 arguments"},
-        {"string for short", 6,
+        {"too many", kDispidCreateChart, Args({CDispValue::Bool(true)}),
+         EDispStatus::kBadParamCount, -1, "takes 0 arguments"},
+        {"string for short", kDispidSetDataVal,
          Args({CDispValue::String("1"), CDispValue::Short(1), CDispValue::Double(5)}),
          EDispStatus::kTypeMismatch, 0, "row"},
-        {"short for double", 6,
+        {"short for double", kDispidSetDataVal,
          Args({CDispValue::Short(1), CDispValue::Short(1), CDispValue::Short(5)}),
          EDispStatus::kTypeMismatch, 2, "double, got short"},
-        {"long too big for short", 6,
+        {"long too big for short", kDispidSetDataVal,
          Args({CDispValue::Short(1), CDispValue::Long(70000), CDispValue::Double(5)}),
          EDispStatus::kTypeMismatch, 1, "out of range"},
-        {"number for BOOL", 11, Args({CDispValue::Long(1)}), EDispStatus::kTypeMismatch, 0, "BOOL"},
-        {"empty for BSTR", 8, Args({CDispValue()}), EDispStatus::kTypeMismatch, 0, "BSTR"},
-        {"double for long", 14, Args({CDispValue::Double(255)}), EDispStatus::kTypeMismatch, 0,
-         "long"},
+        {"number for BOOL", kDispidSetChartShowLegend, Args({CDispValue::Long(1)}),
+         EDispStatus::kTypeMismatch, 0, "BOOL"},
+        {"empty for BSTR", kDispidSetChartTitle, Args({CDispValue()}), EDispStatus::kTypeMismatch,
+         0, "BSTR"},
+        {"double for long", kDispidSetChartRgnBck, Args({CDispValue::Double(255)}),
+         EDispStatus::kTypeMismatch, 0, "long"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -186,12 +191,49 @@ TEST(DispatchInvoke, IntegersWidenAndNarrowOnlyWhenTheyFit)
     ctrl.SetRowsAndCols(2, 3);
     // A long that fits is taken for a short; a short for a long.
     CDispResult r =
-        ctrl.Invoke(6, Args({CDispValue::Long(2), CDispValue::Long(3), CDispValue::Double(4.5)}));
+        ctrl.Invoke(kDispidSetDataVal,
+                    Args({CDispValue::Long(2), CDispValue::Long(3), CDispValue::Double(4.5)}));
     ASSERT_TRUE(r.Ok()) << r.message;
     EXPECT_TRUE(r.value.AsBool());
     EXPECT_EQ(ctrl.Chart().GetModel()->GetCell(1, 2), 4.5);
-    ASSERT_TRUE(ctrl.Invoke(15, Args({CDispValue::Short(0xFF)})).Ok());
+    ASSERT_TRUE(ctrl.Invoke(kDispidSetDrawRgnBck, Args({CDispValue::Short(0xFF)})).Ok());
     EXPECT_EQ(ctrl.Chart().GetDrawRgnBck(), 0xFFu);
+}
+
+// A member whose call reads an argument as another type than its table entry says: the caller
+// gets a refusal in every build (a script error, a C error code), not an exception.
+TEST(DispatchInvoke, MemberOutOfStepWithItsEntryIsRefused)
+{
+    CPlotwellCtrl ctrl;
+    ctrl.SetRowsAndCols(2, 3);
+    const CDispMember outOfStep{99,
+                                "OutOfStep",
+                                "reads its short as a string",
+                                {{"nIndex", T::kShort}},
+                                T::kBool,
+                                [](IDispatchTarget& t, std::span<const CDispValue> a) {
+                                    t.DispatchChart().SetChartTitle(a[0].AsString());
+                                    return CDispValue::Bool(true);
+                                }};
+    const CDispValue args[] = {CDispValue::Short(1)};
+    CDispResult r;
+    ASSERT_NO_THROW(r = CallDispMember(ctrl, outOfStep, args));
+    EXPECT_EQ(r.status, EDispStatus::kTypeMismatch);
+    EXPECT_NE(r.message.find("OutOfStep"), std::string::npos) << r.message;
+    EXPECT_TRUE(r.value.IsEmpty());
+
+    // The same entry called with matching reads goes through.
+    const CDispMember inStep{99,
+                             "InStep",
+                             "reads its short",
+                             {{"nIndex", T::kShort}},
+                             T::kBool,
+                             [](IDispatchTarget&, std::span<const CDispValue> a) {
+                                 return CDispValue::Bool(a[0].AsShort() == 1);
+                             }};
+    r = CallDispMember(ctrl, inStep, args);
+    ASSERT_TRUE(r.Ok()) << r.message;
+    EXPECT_TRUE(r.value.AsBool());
 }
 
 TEST(DispatchInvoke, ThreeWaysReachTheSameEffect)
@@ -284,7 +326,8 @@ TEST(DispatchInvoke, ResultsComeBackTheThreeWays)
     ctrl.CreateChart();
     EXPECT_TRUE(ctrl.SetLegendItem(2, QStringLiteral("B")));
     EXPECT_FALSE(ctrl.SetLegendItem(3, QStringLiteral("C")));
-    const CDispResult r = ctrl.Invoke(5, Args({CDispValue::Short(0), CDispValue::String("x")}));
+    const CDispResult r =
+        ctrl.Invoke(kDispidSetLegendItem, Args({CDispValue::Short(0), CDispValue::String("x")}));
     ASSERT_TRUE(r.Ok());
     EXPECT_EQ(r.value.Type(), T::kBool);
     EXPECT_FALSE(r.value.AsBool());
@@ -296,7 +339,30 @@ TEST(DispatchInvoke, ResultsComeBackTheThreeWays)
     EXPECT_EQ(ctrl.Chart().GetCategoryLabel(0), "一月");
     EXPECT_EQ(ctrl.Chart().GetSeriesName(1), "B");
     // Members without a result give an empty value.
-    EXPECT_TRUE(ctrl.Invoke(2).value.IsEmpty());
+    EXPECT_TRUE(ctrl.Invoke(kDispidCreateChart).value.IsEmpty());
+}
+
+// Hosts read the description as text too: one line per interface and one per member.
+TEST(DispatchDescribe, LayoutIsOneLinePerInterfaceAndMember)
+{
+    const std::string text = DescribeDispatchJson();
+    EXPECT_EQ(text.rfind("{\n  \"library\": {\"name\": \"PLOTWELLLib\", \"help\": ", 0), 0u)
+        << text;
+    for (const char* line :
+         {"\n  \"events\": {\"name\": \"_DPlotwellEvents\", \"help\": \"Event interface for "
+          "Plotwell Control\", \"uuid\": \"FB16BEBE-8EF9-46D2-8A87-563958FF7EE1\", \"methods\": "
+          "[]},\n",
+          "\n    {\"dispid\": 2, \"name\": \"CreateChart\", \"help\": \"Builds the picture from "
+          "the current state and repaints\", \"params\": [], \"result\": \"void\"},\n",
+          "\n    {\"dispid\": 5, \"name\": \"SetLegendItem\", \"help\": \"Names series nIndex "
+          "(1-based); FALSE when there is no such series\", \"params\": [{\"name\": \"nIndex\", "
+          "\"type\": \"short\"}, {\"name\": \"ItemName\", \"type\": \"BSTR\"}], \"result\": "
+          "\"BOOL\"},\n",
+          "\n    {\"dispid\": -552, \"name\": \"AboutBox\", \"help\": \"Shows the about box\", "
+          "\"params\": [], \"result\": \"void\"}\n  ]}\n}\n"})
+        EXPECT_NE(text.find(line), std::string::npos) << line;
+    const auto lines = std::count(text.begin(), text.end(), '\n');
+    EXPECT_EQ(lines, 1 + 4 + qsizetype(Published().size()) + 2);
 }
 
 TEST(DispatchDescribe, JsonListsTheTableAndTheIdentifiers)

@@ -11,7 +11,7 @@
 #include <optional>
 #include <sstream>
 
-#include "control/Download.h"
+#include "platform/net/Download.h"
 #include "tests/download/LocalHttpServer.h"
 #include "tests/support/TempFiles.h"
 

@@ -1,7 +1,7 @@
 // Web addresses made absolute against the address of the document holding the control.
 #include <gtest/gtest.h>
 
-#include "control/Download.h"
+#include "platform/net/Download.h"
 
 TEST(ResolveUrl, AgainstTheDocumentAddress)
 {

@@ -1,4 +1,4 @@
-#include "cli/JsonWriter.h"
+#include "platform/json/JsonWriter.h"
 
 #include <charconv>
 #include <cmath>
@@ -15,7 +15,7 @@ std::string FormatShortestDouble(double value)
 void CJsonWriter::Indent()
 {
     m_out += '\n';
-    m_out.append(m_hasMember.size() * 2, ' ');
+    m_out.append(static_cast<std::size_t>(m_nLined) * 2, ' ');
 }
 
 void CJsonWriter::BeforeValue()
@@ -24,28 +24,41 @@ void CJsonWriter::BeforeValue()
         m_afterKey = false;
         return;
     }
-    if (!m_hasMember.empty()) {
-        if (m_hasMember.back()) m_out += ',';
-        m_hasMember.back() = true;
+    if (m_open.empty()) return;
+    COpen& open = m_open.back();
+    if (open.bInline) {
+        if (open.bHasMember) m_out += ", ";
+    } else {
+        if (open.bHasMember) m_out += ',';
         Indent();
     }
+    open.bHasMember = true;
 }
 
-CJsonWriter& CJsonWriter::BeginObject()
+CJsonWriter& CJsonWriter::Open(char bracket, bool bInline)
 {
     BeforeValue();
-    m_out += '{';
-    m_hasMember.push_back(false);
+    m_out += bracket;
+    m_open.push_back({false, bInline});
+    if (!bInline) ++m_nLined;
     return *this;
 }
 
 CJsonWriter& CJsonWriter::Close(char bracket)
 {
-    bool had = m_hasMember.back();
-    m_hasMember.pop_back();
-    if (had) Indent();
+    const COpen open = m_open.back();
+    m_open.pop_back();
+    if (!open.bInline) {
+        --m_nLined;
+        if (open.bHasMember) Indent();
+    }
     m_out += bracket;
     return *this;
+}
+
+CJsonWriter& CJsonWriter::BeginObject(bool bInline)
+{
+    return Open('{', bInline);
 }
 
 CJsonWriter& CJsonWriter::EndObject()
@@ -53,12 +66,9 @@ CJsonWriter& CJsonWriter::EndObject()
     return Close('}');
 }
 
-CJsonWriter& CJsonWriter::BeginArray()
+CJsonWriter& CJsonWriter::BeginArray(bool bInline)
 {
-    BeforeValue();
-    m_out += '[';
-    m_hasMember.push_back(false);
-    return *this;
+    return Open('[', bInline);
 }
 
 CJsonWriter& CJsonWriter::EndArray()

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "control/DownloadLimits.h"
+#include "platform/net/DownloadLimits.h"
 #include "platform/wintypes.h"
 
 // Shows one of the download's message boxes (information icon, OK, no owner window).

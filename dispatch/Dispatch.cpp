@@ -1,10 +1,11 @@
-#include "control/Dispatch.h"
+#include "dispatch/Dispatch.h"
 
-#include <cstdio>
 #include <limits>
+#include <variant>
 
-#include "control/PlotwellIds.h"
+#include "dispatch/PlotwellIds.h"
 #include "engine/window/ChartWnd.h"
+#include "platform/json/JsonWriter.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ CChartWnd& W(IDispatchTarget& t)
 const std::vector<CDispMember>& Table()
 {
     static const std::vector<CDispMember> table = {
-        {1,
+        {kDispidReadDataFile,
          "ReadDataFile",
          "Loads a data file into the table: a local path when bReadFromFile is TRUE, otherwise a "
          "web address that is downloaded first; TRUE when the data was loaded",
@@ -44,13 +45,13 @@ const std::vector<CDispMember>& Table()
          [](IDispatchTarget& t, Args a) {
              return Result(W(t).ReadDataFile(a[0].AsString(), B(a[1])));
          }},
-        {2,
+        {kDispidCreateChart,
          "CreateChart",
          "Builds the picture from the current state and repaints",
          {},
          T::kEmpty,
          [](IDispatchTarget& t, Args) { return W(t).CreateChart(), CDispValue(); }},
-        {3,
+        {kDispidSetChartType,
          "SetChartType",
          "Sets the chart type number (1 to 35); shown at the next CreateChart",
          {{"nChartType", T::kShort}},
@@ -58,7 +59,7 @@ const std::vector<CDispMember>& Table()
          [](IDispatchTarget& t, Args a) {
              return W(t).SetChartType(a[0].AsShort()), CDispValue();
          }},
-        {4,
+        {kDispidSetSelectedLegendItem,
          "SetSelectedLegendItem",
          "Sets the text of the selected legend entry or title (until the next rebuild)",
          {{"ItemName", T::kString}},
@@ -66,7 +67,7 @@ const std::vector<CDispMember>& Table()
          [](IDispatchTarget& t, Args a) {
              return W(t).SetSelectedLegendItem(a[0].AsString()), CDispValue();
          }},
-        {5,
+        {kDispidSetLegendItem,
          "SetLegendItem",
          "Names series nIndex (1-based); FALSE when there is no such series",
          {{"nIndex", T::kShort}, {"ItemName", T::kString}},
@@ -74,7 +75,7 @@ const std::vector<CDispMember>& Table()
          [](IDispatchTarget& t, Args a) {
              return Result(W(t).SetLegendItem(a[0].AsShort(), a[1].AsString()));
          }},
-        {6,
+        {kDispidSetDataVal,
          "SetDataVal",
          "Sets the value of series row, category col (both 1-based); FALSE outside the table",
          {{"row", T::kShort}, {"col", T::kShort}, {"value", T::kDouble}},
@@ -82,7 +83,7 @@ const std::vector<CDispMember>& Table()
          [](IDispatchTarget& t, Args a) {
              return Result(W(t).SetDataVal(a[0].AsShort(), a[1].AsShort(), a[2].AsDouble()));
          }},
-        {7,
+        {kDispidSetRowsAndCols,
          "SetRowsAndCols",
          "Makes a new table of series x amount zeros (both positive)",
          {{"series", T::kShort}, {"amount", T::kShort}},
@@ -90,7 +91,7 @@ const std::vector<CDispMember>& Table()
          [](IDispatchTarget& t, Args a) {
              return W(t).SetRowsAndCols(a[0].AsShort(), a[1].AsShort()), CDispValue();
          }},
-        {8,
+        {kDispidSetChartTitle,
          "SetChartTitle",
          "Sets the chart title; an empty text hides a shown title",
          {{"strChartTitle", T::kString}},
@@ -98,7 +99,7 @@ const std::vector<CDispMember>& Table()
          [](IDispatchTarget& t, Args a) {
              return W(t).SetChartTitle(a[0].AsString()), CDispValue();
          }},
-        {9,
+        {kDispidSetDataAxisLabel,
          "SetDataAxisLabel",
          "Sets the value-axis title; an empty text hides a shown title",
          {{"strDataAxisLabel", T::kString}},
@@ -106,7 +107,7 @@ const std::vector<CDispMember>& Table()
          [](IDispatchTarget& t, Args a) {
              return W(t).SetDataAxisLabel(a[0].AsString()), CDispValue();
          }},
-        {10,
+        {kDispidSetSortAxisLabel,
          "SetSortAxisLabel",
          "Sets the category-axis title; an empty text hides a shown title",
          {{"strSortAxisLabel", T::kString}},
@@ -114,13 +115,13 @@ const std::vector<CDispMember>& Table()
          [](IDispatchTarget& t, Args a) {
              return W(t).SetSortAxisLabel(a[0].AsString()), CDispValue();
          }},
-        {11,
+        {kDispidSetChartShowLegend,
          "SetChartShowLegend",
          "Shows or hides the legend",
          {{"bShowLegend", T::kBool}},
          T::kEmpty,
          [](IDispatchTarget& t, Args a) { return W(t).SetChartShowLegend(B(a[0])), CDispValue(); }},
-        {12,
+        {kDispidSetShow,
          "SetShow",
          "Sets (bShow TRUE) or clears the display flags nItems",
          {{"nItems", T::kLong}, {"bShow", T::kBool}},
@@ -128,7 +129,7 @@ const std::vector<CDispMember>& Table()
          [](IDispatchTarget& t, Args a) {
              return W(t).SetShow(Bits(a[0]), B(a[1])), CDispValue();
          }},
-        {13,
+        {kDispidSetSortAxisSign,
          "SetSortAxisSign",
          "Sets the label of category nIndex (1-based); FALSE when there is no such category",
          {{"nIndex", T::kShort}, {"ItemName", T::kString}},
@@ -136,19 +137,19 @@ const std::vector<CDispMember>& Table()
          [](IDispatchTarget& t, Args a) {
              return Result(W(t).SetSortAxisSign(a[0].AsShort(), a[1].AsString()));
          }},
-        {14,
+        {kDispidSetChartRgnBck,
          "SetChartRgnBck",
          "Sets the chart-area colour (0x00BBGGRR)",
          {{"rgbColor", T::kLong}},
          T::kEmpty,
          [](IDispatchTarget& t, Args a) { return W(t).SetChartRgnBck(Bits(a[0])), CDispValue(); }},
-        {15,
+        {kDispidSetDrawRgnBck,
          "SetDrawRgnBck",
          "Sets the plot-area colour (0x00BBGGRR)",
          {{"rgbColor", T::kLong}},
          T::kEmpty,
          [](IDispatchTarget& t, Args a) { return W(t).SetDrawRgnBck(Bits(a[0])), CDispValue(); }},
-        {16,
+        {kDispidSetDataSeriesClr,
          "SetDataSeriesClr",
          "Sets the colour (0x00BBGGRR) of series nIndex (1-based); FALSE when there is no such "
          "series",
@@ -157,31 +158,31 @@ const std::vector<CDispMember>& Table()
          [](IDispatchTarget& t, Args a) {
              return Result(W(t).SetDataSeriesClr(a[0].AsShort(), Bits(a[1])));
          }},
-        {18,
+        {kDispidChartType,
          "ChartType",
          "Opens the chart wizard with the chart-type gallery",
          {},
          T::kEmpty,
          [](IDispatchTarget& t, Args) { return W(t).ChartType(), CDispValue(); }},
-        {19,
+        {kDispidChartOption,
          "ChartOption",
          "Opens the chart-options dialog",
          {},
          T::kEmpty,
          [](IDispatchTarget& t, Args) { return W(t).ChartOption(), CDispValue(); }},
-        {20,
+        {kDispidPrintPreview,
          "PrintPreview",
          "Opens the print preview of the chart",
          {},
          T::kEmpty,
          [](IDispatchTarget& t, Args) { return W(t).PrintPreview(), CDispValue(); }},
-        {21,
+        {kDispidPrintChart,
          "PrintChart",
          "Prints the chart through the print dialog",
          {},
          T::kEmpty,
          [](IDispatchTarget& t, Args) { return W(t).PrintChart(), CDispValue(); }},
-        {22,
+        {kDispidSaveAsPicture,
          "SaveAsPicture",
          "Asks for a picture size and a file, and saves the chart as a picture",
          {},
@@ -219,59 +220,12 @@ bool Coerce(const CDispValue& arg, EDispType want, CDispValue& out)
     return false;
 }
 
-CDispResult Call(IDispatchTarget& target, const CDispMember* m, Args args)
-{
-    CDispResult r;
-    const size_t want = m->params.size();
-    if (args.size() != want) {
-        r.status = EDispStatus::kBadParamCount;
-        r.message = std::string(m->name) + " takes " + std::to_string(want) + " argument" +
-                    (want == 1 ? "" : "s") + ", got " + std::to_string(args.size());
-        return r;
-    }
-    std::vector<CDispValue> checked(want);
-    for (size_t i = 0; i < want; ++i) {
-        if (Coerce(args[i], m->params[i].type, checked[i])) continue;
-        r.status = EDispStatus::kTypeMismatch;
-        r.argIndex = static_cast<int>(i);
-        r.message = std::string(m->name) + " argument " + std::to_string(i + 1) + " (" +
-                    m->params[i].name + ") is " + DispTypeName(m->params[i].type) + ", got " +
-                    DispTypeName(args[i].Type());
-        // A long too big for a short parameter.
-        if (args[i].Type() == T::kLong && m->params[i].type == T::kShort)
-            r.message += " out of range";
-        return r;
-    }
-    r.value = m->call(target, checked);
-    return r;
-}
-
 CDispResult Unknown(const std::string& what)
 {
     CDispResult r;
     r.status = EDispStatus::kUnknownMember;
     r.message = "no such member: " + what;
     return r;
-}
-
-// ---- JSON --------------------------------------------------------------------------------------
-
-std::string Quote(std::string_view s)
-{
-    std::string out = "\"";
-    for (char ch : s) {
-        const auto c = static_cast<unsigned char>(ch);
-        if (ch == '"' || ch == '\\') {
-            out += '\\';
-            out += ch;
-        } else if (c < 0x20) {
-            char buf[8];
-            std::snprintf(buf, sizeof buf, "\\u%04x", c);
-            out += buf;
-        } else
-            out += ch;
-    }
-    return out + "\"";
 }
 
 }  // namespace
@@ -318,47 +272,94 @@ CDispResult InvokeDispatch(IDispatchTarget& target, int dispid, Args args)
 {
     const CDispMember* m = FindDispMember(dispid);
     if (!m) return Unknown("DISPID " + std::to_string(dispid));
-    return Call(target, m, args);
+    return CallDispMember(target, *m, args);
 }
 
 CDispResult InvokeDispatch(IDispatchTarget& target, std::string_view name, Args args)
 {
     const CDispMember* m = FindDispMember(name);
     if (!m) return Unknown(std::string(name));
-    return Call(target, m, args);
+    return CallDispMember(target, *m, args);
 }
 
+CDispResult CallDispMember(IDispatchTarget& target, const CDispMember& member, Args args)
+{
+    const CDispMember* m = &member;
+    CDispResult r;
+    const size_t want = m->params.size();
+    if (args.size() != want) {
+        r.status = EDispStatus::kBadParamCount;
+        r.message = std::string(m->name) + " takes " + std::to_string(want) + " argument" +
+                    (want == 1 ? "" : "s") + ", got " + std::to_string(args.size());
+        return r;
+    }
+    std::vector<CDispValue> checked(want);
+    for (size_t i = 0; i < want; ++i) {
+        if (Coerce(args[i], m->params[i].type, checked[i])) continue;
+        r.status = EDispStatus::kTypeMismatch;
+        r.argIndex = static_cast<int>(i);
+        r.message = std::string(m->name) + " argument " + std::to_string(i + 1) + " (" +
+                    m->params[i].name + ") is " + DispTypeName(m->params[i].type) + ", got " +
+                    DispTypeName(args[i].Type());
+        // A long too big for a short parameter.
+        if (args[i].Type() == T::kLong && m->params[i].type == T::kShort)
+            r.message += " out of range";
+        return r;
+    }
+    try {
+        r.value = m->call(target, checked);
+    } catch (const std::bad_variant_access&) {
+        // The member read an argument as another type than its parameter: nothing was done.
+        r = {};
+        r.status = EDispStatus::kTypeMismatch;
+        r.message = std::string(m->name) + " read an argument as another type than its table entry";
+    }
+    return r;
+}
+
+// The layout is published (`plotwell describe`): one line per interface, one per member.
 std::string DescribeDispatchJson()
 {
     namespace id = plotwellid;
-    std::string j = "{\n";
-    j += "  \"library\": {\"name\": " + Quote(id::kLibraryName) +
-         ", \"help\": " + Quote(id::kLibraryHelp) + ", \"uuid\": " + Quote(id::kLibraryUuid) +
-         ", \"version\": \"" + std::to_string(id::kLibraryVersionMajor) + "." +
-         std::to_string(id::kLibraryVersionMinor) + "\"},\n";
-    j += "  \"class\": {\"name\": " + Quote(id::kClassName) +
-         ", \"help\": " + Quote(id::kClassHelp) + ", \"uuid\": " + Quote(id::kClassUuid) +
-         ", \"progId\": " + Quote(id::kControlProgId) +
-         ", \"typeName\": " + Quote(id::kControlTypeName) + "},\n";
-    j += "  \"events\": {\"name\": " + Quote(id::kEventsName) +
-         ", \"help\": " + Quote(id::kEventsHelp) + ", \"uuid\": " + Quote(id::kEventsUuid) +
-         ", \"methods\": []},\n";
-    j += "  \"dispatch\": {\"name\": " + Quote(id::kDispatchName) +
-         ", \"help\": " + Quote(id::kDispatchHelp) + ", \"uuid\": " + Quote(id::kDispatchUuid) +
-         ", \"methods\": [\n";
-    const auto& table = Table();
-    for (size_t i = 0; i < table.size(); ++i) {
-        const CDispMember& m = table[i];
-        j += "    {\"dispid\": " + std::to_string(m.dispid) + ", \"name\": " + Quote(m.name) +
-             ", \"help\": " + Quote(m.help) + ", \"params\": [";
-        for (size_t k = 0; k < m.params.size(); ++k) {
-            if (k) j += ", ";
-            j += "{\"name\": " + Quote(m.params[k].name) +
-                 ", \"type\": " + Quote(DispTypeName(m.params[k].type)) + "}";
-        }
-        j += "], \"result\": " + Quote(DispTypeName(m.result)) + "}";
-        j += i + 1 < table.size() ? ",\n" : "\n";
+    // The identifiers and help of an interface or class, on the line already open.
+    const auto named = [](CJsonWriter& j, const char* name, const char* help, const char* uuid) {
+        j.Key("name").String(name).Key("help").String(help).Key("uuid").String(uuid);
+    };
+    CJsonWriter j;
+    j.BeginObject();
+    j.Key("library").BeginObject(true);
+    named(j, id::kLibraryName, id::kLibraryHelp, id::kLibraryUuid);
+    j.Key("version").String(std::to_string(id::kLibraryVersionMajor) + "." +
+                            std::to_string(id::kLibraryVersionMinor));
+    j.EndObject();
+    j.Key("class").BeginObject(true);
+    named(j, id::kClassName, id::kClassHelp, id::kClassUuid);
+    j.Key("progId").String(id::kControlProgId).Key("typeName").String(id::kControlTypeName);
+    j.EndObject();
+    j.Key("events").BeginObject(true);
+    named(j, id::kEventsName, id::kEventsHelp, id::kEventsUuid);
+    j.Key("methods").BeginArray(true).EndArray();
+    j.EndObject();
+    j.Key("dispatch").BeginObject(true);
+    named(j, id::kDispatchName, id::kDispatchHelp, id::kDispatchUuid);
+    j.Key("methods").BeginArray();
+    for (const CDispMember& m : Table()) {
+        j.BeginObject(true);
+        j.Key("dispid").Int(m.dispid).Key("name").String(m.name).Key("help").String(m.help);
+        j.Key("params").BeginArray(true);
+        for (const CDispParam& p : m.params)
+            j.BeginObject(true)
+                .Key("name")
+                .String(p.name)
+                .Key("type")
+                .String(DispTypeName(p.type))
+                .EndObject();
+        j.EndArray();
+        j.Key("result").String(DispTypeName(m.result));
+        j.EndObject();
     }
-    j += "  ]}\n}\n";
-    return j;
+    j.EndArray();
+    j.EndObject();
+    j.EndObject();
+    return j.str() + "\n";
 }

@@ -77,8 +77,32 @@ struct CDispMember {
     CDispValue (*call)(IDispatchTarget& target, std::span<const CDispValue> args);
 };
 
-// DISPID of the about box (the standard one).
-inline constexpr int kDispidAboutBox = -552;
+// The members' DISPIDs: published, never renumbered. Hosts, scripts and the C interface name
+// them from here.
+enum EDispid : int {
+    kDispidReadDataFile = 1,
+    kDispidCreateChart = 2,
+    kDispidSetChartType = 3,
+    kDispidSetSelectedLegendItem = 4,
+    kDispidSetLegendItem = 5,
+    kDispidSetDataVal = 6,
+    kDispidSetRowsAndCols = 7,
+    kDispidSetChartTitle = 8,
+    kDispidSetDataAxisLabel = 9,
+    kDispidSetSortAxisLabel = 10,
+    kDispidSetChartShowLegend = 11,
+    kDispidSetShow = 12,
+    kDispidSetSortAxisSign = 13,
+    kDispidSetChartRgnBck = 14,
+    kDispidSetDrawRgnBck = 15,
+    kDispidSetDataSeriesClr = 16,
+    kDispidChartType = 18,
+    kDispidChartOption = 19,
+    kDispidPrintPreview = 20,
+    kDispidPrintChart = 21,
+    kDispidSaveAsPicture = 22,
+    kDispidAboutBox = -552,  // the standard one
+};
 
 enum class EDispStatus {
     kOk,
@@ -103,7 +127,11 @@ PLOTWELL_API const CDispMember* FindDispMember(std::string_view name);
 
 // Checks the arguments against the member and calls it. Each argument must have its
 // parameter's type, except that a short or long number is taken for the other integer type when
-// its value fits; nothing else is converted.
+// its value fits; nothing else is converted. A member whose call reads an argument as another
+// type than its parameter says (a table out of step with itself) answers kTypeMismatch too, in
+// every build, instead of throwing.
+PLOTWELL_API CDispResult CallDispMember(IDispatchTarget& target, const CDispMember& member,
+                                        std::span<const CDispValue> args);
 PLOTWELL_API CDispResult InvokeDispatch(IDispatchTarget& target, int dispid,
                                         std::span<const CDispValue> args);
 PLOTWELL_API CDispResult InvokeDispatch(IDispatchTarget& target, std::string_view name,

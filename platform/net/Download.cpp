@@ -1,7 +1,6 @@
-#include "control/Download.h"
+#include "platform/net/Download.h"
 
 #include <curl/curl.h>
-#include <dlfcn.h>
 #include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
@@ -13,7 +12,7 @@
 #include <cstdlib>
 #include <random>
 
-#include "control/DownloadStrings.h"
+#include "platform/net/DownloadStrings.h"
 
 namespace {
 
@@ -49,45 +48,12 @@ std::string Format(const char* pattern, const std::string& arg)
     return text;
 }
 
-// The transfer library and the many libraries it needs (TLS, Kerberos, LDAP, ...) are loaded on
-// the first download, not when the program starts: most runs never download, and loading them
-// costs every start several milliseconds.
-struct CurlCalls {
-    CURLcode (*globalInit)(long) = nullptr;
-    CURL* (*easyInit)() = nullptr;
-    void (*easyCleanup)(CURL*) = nullptr;
-    CURLcode (*easySetopt)(CURL*, CURLoption, ...) = nullptr;
-    CURLcode (*easyPerform)(CURL*) = nullptr;
-    CURLcode (*easyGetinfo)(CURL*, CURLINFO, ...) = nullptr;
-    bool loaded = false;
-};
-
-template <class F>
-bool Resolve(void* lib, const char* name, F& fn)
+// The library's global set-up, once per process before the first handle; false when it failed
+// (every transfer then fails as unreachable).
+bool CurlReady()
 {
-    fn = reinterpret_cast<F>(dlsym(lib, name));
-    return fn != nullptr;
-}
-
-// Null members when the library is missing: every transfer then fails as unreachable.
-const CurlCalls& Curl()
-{
-    static const CurlCalls calls = [] {
-        CurlCalls c;
-        void* lib = nullptr;
-        for (const char* name : {"libcurl.so.4", "libcurl-gnutls.so.4", "libcurl.so"})
-            if ((lib = dlopen(name, RTLD_NOW | RTLD_LOCAL)) != nullptr) break;
-        if (!lib) return c;
-        c.loaded = Resolve(lib, "curl_global_init", c.globalInit) &&
-                   Resolve(lib, "curl_easy_init", c.easyInit) &&
-                   Resolve(lib, "curl_easy_cleanup", c.easyCleanup) &&
-                   Resolve(lib, "curl_easy_setopt", c.easySetopt) &&
-                   Resolve(lib, "curl_easy_perform", c.easyPerform) &&
-                   Resolve(lib, "curl_easy_getinfo", c.easyGetinfo) &&
-                   c.globalInit(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-        return c;
-    }();
-    return calls;
+    static const bool ready = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+    return ready;
 }
 
 // What one transfer tracks in its callbacks.
@@ -139,7 +105,7 @@ int CheckStall(void* user, curl_off_t, curl_off_t dlNow, curl_off_t, curl_off_t)
     }
     // Connecting is bounded by its own time-out.
     curl_off_t connectUs = 0;
-    if (Curl().easyGetinfo(t->curl, CURLINFO_CONNECT_TIME_T, &connectUs) != CURLE_OK ||
+    if (curl_easy_getinfo(t->curl, CURLINFO_CONNECT_TIME_T, &connectUs) != CURLE_OK ||
         connectUs == 0) {
         t->lastData = now;
         return 0;
@@ -152,14 +118,14 @@ bool RestrictProtocols(CURL* curl)
 {
 #if LIBCURL_VERSION_NUM >= 0x075500
     for (const char* list : {"http,https", "http"})
-        if (Curl().easySetopt(curl, CURLOPT_PROTOCOLS_STR, list) == CURLE_OK &&
-            Curl().easySetopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, list) == CURLE_OK)
+        if (curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, list) == CURLE_OK &&
+            curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, list) == CURLE_OK)
             return true;
     return false;
 #else
     const long mask = CURLPROTO_HTTP | CURLPROTO_HTTPS;
-    return Curl().easySetopt(curl, CURLOPT_PROTOCOLS, mask) == CURLE_OK &&
-           Curl().easySetopt(curl, CURLOPT_REDIR_PROTOCOLS, mask) == CURLE_OK;
+    return curl_easy_setopt(curl, CURLOPT_PROTOCOLS, mask) == CURLE_OK &&
+           curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS, mask) == CURLE_OK;
 #endif
 }
 
@@ -258,12 +224,12 @@ CUrlReader::CUrlReader(DownloadMessageSink sink, const CDownloadLimits& limits)
     : m_sink(std::move(sink)),
       m_limits(limits)
 {
-    if (Curl().loaded) m_hInternet = Curl().easyInit();
+    if (CurlReady()) m_hInternet = curl_easy_init();
 }
 
 CUrlReader::~CUrlReader()
 {
-    if (m_hInternet) Curl().easyCleanup(static_cast<CURL*>(m_hInternet));
+    if (m_hInternet) curl_easy_cleanup(static_cast<CURL*>(m_hInternet));
 }
 
 BOOL CUrlReader::Download(const std::string& url, const std::string& path)
@@ -288,25 +254,25 @@ BOOL CUrlReader::Download(const std::string& url, const std::string& path)
     t.nMax = m_limits.nMaxBytes;
     t.stall = std::chrono::milliseconds(m_limits.nStallTimeoutMs);
 
-    Curl().easySetopt(curl, CURLOPT_URL, url.c_str());
-    Curl().easySetopt(curl, CURLOPT_USERAGENT, downloadstr::kAgent);
-    Curl().easySetopt(curl, CURLOPT_NOSIGNAL, 1L);
-    Curl().easySetopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-    Curl().easySetopt(curl, CURLOPT_MAXREDIRS, 10L);
-    Curl().easySetopt(curl, CURLOPT_FAILONERROR, 1L);
-    Curl().easySetopt(curl, CURLOPT_CONNECTTIMEOUT_MS, m_limits.nConnectTimeoutMs);
-    Curl().easySetopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(m_limits.nMaxBytes));
-    Curl().easySetopt(curl, CURLOPT_WRITEFUNCTION, WriteBody);
-    Curl().easySetopt(curl, CURLOPT_WRITEDATA, &t);
-    Curl().easySetopt(curl, CURLOPT_HEADERFUNCTION, TakeHeader);
-    Curl().easySetopt(curl, CURLOPT_HEADERDATA, &t);
-    Curl().easySetopt(curl, CURLOPT_NOPROGRESS, 0L);
-    Curl().easySetopt(curl, CURLOPT_XFERINFOFUNCTION, CheckStall);
-    Curl().easySetopt(curl, CURLOPT_XFERINFODATA, &t);
+    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(curl, CURLOPT_USERAGENT, downloadstr::kAgent);
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 10L);
+    curl_easy_setopt(curl, CURLOPT_FAILONERROR, 1L);
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, m_limits.nConnectTimeoutMs);
+    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(m_limits.nMaxBytes));
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, WriteBody);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &t);
+    curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, TakeHeader);
+    curl_easy_setopt(curl, CURLOPT_HEADERDATA, &t);
+    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, CheckStall);
+    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &t);
 
-    const CURLcode rc = Curl().easyPerform(curl);
+    const CURLcode rc = curl_easy_perform(curl);
     long status = 0;
-    Curl().easyGetinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
     bool ok = rc == CURLE_OK && status < 400;
     if (::close(t.fd) != 0) ok = false;
     if (ok) return TRUE;
