@@ -206,12 +206,13 @@ int Run(int argc, char** argv)
     text << in.rdbuf();
 
     std::vector<CScriptStatement> statements;
+    CPreparedScript prepared;
     CScriptError err;
     std::string dir = std::filesystem::path(script).parent_path().string();
     CScriptRunner runner(w, h, dir);
     runner.SetDialogsFolder(dialogs);
-    if (!ParseScript(text.str(), statements, err) || !runner.Validate(statements, err) ||
-        !runner.Execute(statements, err, std::cout)) {
+    if (!ParseScript(text.str(), statements, err) || !runner.Prepare(statements, prepared, err) ||
+        !runner.Run(prepared, err, std::cout)) {
         std::fprintf(stderr, "%s:%d: %s\n", script.c_str(), err.line, err.reason.c_str());
         return kExitUsage;
     }
