@@ -105,7 +105,7 @@ TEST(AnswerDriver, ValuesAreSetThroughTheControlsByTheirType)
     } cases[] = {
         {"tick", "1", nullptr},    {"tick", "0", nullptr},   {"mode", "third", nullptr},
         {"text", "你好", nullptr}, {"text", "", nullptr},    {"pick", "3", nullptr},
-        {"row", "3", nullptr},     {"row", "01", "1"},       {"colour", "#a0b0c0", "#A0B0C0"},
+        {"row", "3", nullptr},     {"pick", "02", "2"},      {"colour", "#a0b0c0", "#A0B0C0"},
         {"typed", "abc", nullptr}, {"typed", "ab", nullptr},
     };
     for (const Case& c : cases) {
@@ -150,6 +150,7 @@ TEST(AnswerDriver, RefusalsSayWhyAndChangeNothing)
         {"pick", "-1", "pick must be 1..3"},
         {"row", "0", "row must be 1..3"},
         {"row", "x", "row must be 1..3"},
+        {"row", "01", "row must be 1..3"},  // lists and buttons take plain numbers only
         {"colour", "#12345", "colour must be #RRGGBB"},
         {"typed", "abcd", "typed must be ab or abc"},
     };

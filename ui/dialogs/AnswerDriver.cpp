@@ -111,7 +111,9 @@ struct CAnswerer {
         return false;
     }
     // The number of a value among count choices from the rule's nMin; -1 after a refusal.
-    int Choice(int nCount) const
+    // Buttons and lists take the number as written plainly; a drop-down list's item values also
+    // with leading zeros.
+    int Choice(int nCount, bool bLeadingZeros = false) const
     {
         if (!rule.words.empty()) {
             const int n = IndexOfWord(rule.words, value);
@@ -119,7 +121,8 @@ struct CAnswerer {
             return n;
         }
         const int nLast = rule.nMax >= rule.nMin ? rule.nMax : rule.nMin + nCount - 1;
-        const int n = ParseCount(value);
+        int n = ParseCount(value);
+        if (!bLeadingZeros && value.size() > 1 && value[0] == '0') n = -1;
         if (n < rule.nMin || n > nLast) {
             Fail(key + " must be " + std::to_string(rule.nMin) +
                  (nLast == rule.nMin + 1 ? " or " : "..") + std::to_string(nLast));
@@ -258,7 +261,7 @@ bool SetAnswer(QWidget& dialog, const CAnswerTable& table, const std::string& ke
     }
     if (auto* list = qobject_cast<QComboBox*>(w)) {
         // The items carry their answer values; the rule says which values there are.
-        const int n = a.Choice(list->count());
+        const int n = a.Choice(list->count(), true);
         if (n < 0) return false;
         showPage(w);
         // As a pick from the dropped list: the selection changes, then the item is activated.
