@@ -21,8 +21,8 @@ bool COffscreenServices::AnswerDialog(IAnswerableDialog& dlg, CRecordedDialog& r
     rec = OpenDialog(dlg, m_bGrabDialogs);
     QDialog& q = dlg.Dialog();
     CDialogAnswer answer;
-    bool ok = TakeAnswer(rec.caption, answer) && answer.ok;
-    if (ok) ok = ApplyAnswer(dlg, answer, rec.caption);
+    // The pairs are set whatever the closing button: "change, then cancel" is a user's way too.
+    bool ok = TakeAnswer(rec.caption, answer) && ApplyAnswer(dlg, answer, rec.caption) && answer.ok;
     if (ok) {
         dlg.PressOk();
         QCoreApplication::processEvents();

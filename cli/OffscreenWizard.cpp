@@ -51,8 +51,7 @@ int COffscreenServices::RunChartWizard(int nChartType, int& nChosenType)
     rec.shown.emplace_back("description", dlg.Page()->Description());
 
     CDialogAnswer answer;
-    bool ok = TakeAnswer(rec.caption, answer) && answer.ok;
-    if (ok) ok = ApplyAnswer(dlg, answer, rec.caption);
+    bool ok = TakeAnswer(rec.caption, answer) && ApplyAnswer(dlg, answer, rec.caption) && answer.ok;
     int nResult = kIdCancel;
     if (ok) {
         if (answer.closing == "next")
@@ -79,13 +78,14 @@ int COffscreenServices::RunChartOptions(CChartOptions& opts)
     CRecordedDialog rec = OpenDialog(dlg, m_bGrabDialogs);
 
     CDialogAnswer answer;
-    bool ok = TakeAnswer(rec.caption, answer) && answer.ok;
-    if (ok && answer.closing != "ok") {
+    bool ok = TakeAnswer(rec.caption, answer);
+    if (ok && answer.ok && answer.closing != "ok") {
         SetDialogError(answer.line, "dialog \"" + rec.caption +
                                         "\" closes with ok or cancel, not " + answer.closing);
         ok = false;
     }
-    if (ok) ok = ApplyAnswer(dlg, answer, rec.caption);
+    // Set, then closed: a cancel leaves the chart alone, the preview shows what was set.
+    if (ok) ok = ApplyAnswer(dlg, answer, rec.caption) && answer.ok;
     if (ok) {
         dlg.PressOk();
         QCoreApplication::processEvents();

@@ -114,6 +114,8 @@ int Int(const CScriptToken& t)
 
 constexpr int kFirstCommand = 32768;
 constexpr int kLastCommand = 32789;
+// The standard print command, outside the context menus' range; the window routes it too.
+constexpr int kPrintCommand = 57607;
 
 // Whether a menu command's work is built, as the window answers it: OnCommand is false for a
 // command it cannot carry out. A bare window (no host, no chart) is asked, before anything runs,
@@ -162,7 +164,18 @@ CScriptRunner::~CScriptRunner() = default;
 
 bool CScriptRunner::Validate(const std::vector<CScriptStatement>& script, CScriptError& err) const
 {
+    CPreparedScript prepared;
+    return Prepare(script, prepared, err);
+}
+
+bool CScriptRunner::Prepare(const std::vector<CScriptStatement>& script, CPreparedScript& out,
+                            CScriptError& err) const
+{
+    out.clear();
+    out.reserve(script.size());
     for (const auto& st : script) {
+        CPreparedStatement& prepared = out.emplace_back();
+        prepared.st = st;
         if (!st.name.empty() && st.name[0] == '@') {
             const CDirective* d = FindDirective(st.name);
             if (!d) {
@@ -175,12 +188,13 @@ bool CScriptRunner::Validate(const std::vector<CScriptStatement>& script, CScrip
                 return false;
             }
             if (st.name == "@answer") {
-                CDialogAnswer answer;
+                CDialogAnswer& answer = prepared.answer.emplace();
                 std::string why;
                 if (!ParseAnswer(st, answer, why)) {
                     err = {st.line, "@answer " + why};
                     return false;
                 }
+                if (answer.file && answer.ok) answer.path = ScriptRelative(answer.path);
                 continue;
             }
             if (d->stringArg) {
@@ -211,8 +225,9 @@ bool CScriptRunner::Validate(const std::vector<CScriptStatement>& script, CScrip
             }
             if (st.name == "@command") {
                 int id = Int(st.args[0]);
-                if (id < kFirstCommand || id > kLastCommand) {
-                    err = {st.line, "@command takes a menu command identifier from 32768 to 32789"};
+                if ((id < kFirstCommand || id > kLastCommand) && id != kPrintCommand) {
+                    err = {st.line, "@command takes a menu command identifier from 32768 to 32789 "
+                                    "or 57607 (print)"};
                     return false;
                 }
                 if (!IsCommandBuilt(id)) {
@@ -247,12 +262,24 @@ bool CScriptRunner::Validate(const std::vector<CScriptStatement>& script, CScrip
                 err = {st.line, st.name + " argument " + std::to_string(i + 1) + ": " + *why};
                 return false;
             }
+        prepared.member = m;
+        for (size_t i = 0; i < want; ++i)
+            prepared.args.push_back(ArgValue(m->params[i].type, st.args[i]));
+        // Data files named by a script are found beside the script.
+        if (m->dispid == kDispidReadDataFile && prepared.args[1].AsBool())
+            prepared.args[0] = CDispValue::String(ScriptRelative(prepared.args[0].AsString()));
     }
     return true;
 }
 
 bool CScriptRunner::Execute(const std::vector<CScriptStatement>& script, CScriptError& err,
                             std::ostream& out)
+{
+    CPreparedScript prepared;
+    return Prepare(script, prepared, err) && Run(prepared, err, out);
+}
+
+bool CScriptRunner::Run(const CPreparedScript& script, CScriptError& err, std::ostream& out)
 {
     for (const auto& st : script) {
         if (!RunStatement(st, err, out)) return false;
@@ -273,17 +300,17 @@ std::string CScriptRunner::ScriptRelative(const std::string& path) const
     return (std::filesystem::path(m_scriptDir) / p).string();
 }
 
-bool CScriptRunner::RunStatement(const CScriptStatement& st, CScriptError& err, std::ostream& out)
+bool CScriptRunner::RunStatement(const CPreparedStatement& prepared, CScriptError& err,
+                                 std::ostream& out)
 {
+    const CScriptStatement& st = prepared.st;
+    if (prepared.answer) {
+        m_svc.QueueAnswer(*prepared.answer);
+        return true;
+    }
     if (st.name[0] == '@') return RunDirective(st, err);
-    const CDispMember* m = FindDispMember(st.name);
-    std::vector<CDispValue> args;
-    for (size_t i = 0; i < m->params.size(); ++i)
-        args.push_back(ArgValue(m->params[i].type, st.args[i]));
-    // Data files named by a script are found beside the script.
-    if (m->dispid == kDispidReadDataFile && args[1].AsBool())
-        args[0] = CDispValue::String(ScriptRelative(args[0].AsString()));
-    const CDispResult r = InvokeDispatch(*this, m->dispid, args);
+    const CDispMember* m = prepared.member;
+    const CDispResult r = InvokeDispatch(*this, m->dispid, prepared.args);
     if (!r.Ok()) {
         err = {st.line, r.message};
         return false;
@@ -366,12 +393,6 @@ bool CScriptRunner::RunDirective(const CScriptStatement& st, CScriptError& err)
             return false;
         }
         m_svc.SetInplaceEditorText(a[0].text);
-    } else if (n == "@answer") {
-        CDialogAnswer answer;
-        std::string why;
-        ParseAnswer(st, answer, why);
-        if (answer.file && answer.ok) answer.path = ScriptRelative(answer.path);
-        m_svc.QueueAnswer(std::move(answer));
     } else if (n == "@scene")
         QueueScene(a[0].text);
     else if (n == "@document")

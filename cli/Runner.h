@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -21,6 +22,16 @@ std::string PictureFormatOf(const std::string& path);
 bool RenderPicture(CChartWnd& wnd, int width, int height, bool bWindow, const std::string& format,
                    std::vector<std::uint8_t>& bytes);
 
+// A statement checked and read once, ready to run: a call with its argument values, an @answer
+// with its answer, or another directive (read from its tokens as it runs).
+struct CPreparedStatement {
+    CScriptStatement st;
+    const CDispMember* member = nullptr;  // calls
+    std::vector<CDispValue> args;         // calls
+    std::optional<CDialogAnswer> answer;  // @answer, file paths resolved
+};
+using CPreparedScript = std::vector<CPreparedStatement>;
+
 // Calls go through the control's dispatch table, acting on this runner's chart window; the
 // about box opens offscreen and is answered like the other dialogs.
 class CScriptRunner : public IDispatchTarget {
@@ -28,10 +39,15 @@ public:
     CScriptRunner(int width, int height, std::string scriptDir);
     ~CScriptRunner() override;
 
-    // Checks every statement (names, argument counts and types, features) before anything runs.
+    // Checks every statement (names, argument counts and types, features) and reads its
+    // arguments into out; nothing runs.
+    bool Prepare(const std::vector<CScriptStatement>& script, CPreparedScript& out,
+                 CScriptError& err) const;
+    // Runs prepared statements; results of calls go to out. Files named by @scene and @picture
+    // are kept in memory until Commit, so a failing run writes nothing.
+    bool Run(const CPreparedScript& script, CScriptError& err, std::ostream& out);
+    // Prepare alone, and Prepare then Run: a script that does not check runs nothing.
     bool Validate(const std::vector<CScriptStatement>& script, CScriptError& err) const;
-    // Runs the statements; results of calls go to out. Files named by @scene and @picture are
-    // kept in memory until Commit, so a failing run writes nothing.
     bool Execute(const std::vector<CScriptStatement>& script, CScriptError& err, std::ostream& out);
 
     void QueueScene(const std::string& path);
@@ -48,7 +64,7 @@ public:
     COffscreenServices& Services() { return m_svc; }
 
 private:
-    bool RunStatement(const CScriptStatement& st, CScriptError& err, std::ostream& out);
+    bool RunStatement(const CPreparedStatement& prepared, CScriptError& err, std::ostream& out);
     bool RunDirective(const CScriptStatement& st, CScriptError& err);
     // A file named by the script, relative to the script's folder.
     std::string ScriptRelative(const std::string& path) const;

@@ -58,7 +58,21 @@ std::string UsageSynopsis()
 
 bool IsChartTypeNumber(long long n)
 {
-    return n >= charttype::kFirst && n <= charttype::kLast;
+    // The window takes any number, but one without a layout only draws an empty pie frame.
+    return n >= charttype::kFirst && n <= charttype::kLast && charttype::HasLayout(int(n));
+}
+
+std::string ChartTypeRanges()
+{
+    std::string s;
+    for (int t = charttype::kFirst; t <= charttype::kLast; ++t) {
+        if (!IsChartTypeNumber(t) || IsChartTypeNumber(t - 1)) continue;
+        int last = t;
+        while (IsChartTypeNumber(last + 1)) ++last;
+        if (!s.empty()) s += ", ";
+        s += std::to_string(t) + (last > t ? " to " + std::to_string(last) : "");
+    }
+    return s;
 }
 
 std::string ChartTypeName(int nType)
@@ -96,8 +110,10 @@ std::string ChartTypeName(int nType)
 std::string HelpText()
 {
     std::string s = UsageSynopsis();
-    s += "\nchart types (--type N, SetChartType N; from 27 on only through the interface):\n";
+    s += "\nchart types (--type N, SetChartType N; from 29 on only through the interface;\n"
+         "27 and 28 have no layout and are not drawn):\n";
     for (int t = charttype::kFirst; t <= charttype::kLast; ++t) {
+        if (!IsChartTypeNumber(t)) continue;
         char num[8];
         std::snprintf(num, sizeof num, "  %2d  ", t);
         s += num + ChartTypeName(t) + "\n";

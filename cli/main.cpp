@@ -20,6 +20,7 @@
 #include "cli/Usage.h"
 #include "dispatch/Dispatch.h"
 #include "engine/window/ChartPaint.h"
+#include "engine/window/ChartPrint.h"
 #include "engine/window/ChartWnd.h"
 
 namespace {
@@ -46,18 +47,31 @@ int Usage(const char* why)
     return kExitUsage;
 }
 
-bool ParseSize(const std::string& s, int& w, int& h)
+// Reads WIDTHxHEIGHT into w and h; otherwise says what is wrong with it, naming the side that is
+// out of range (a picture side is 1 to kMaxPictureSide pixels).
+std::string ParseSize(const std::string& s, int& w, int& h)
 {
-    CScriptToken tw, th;
-    auto x = s.find('x');
-    if (x == std::string::npos) return false;
-    tw.text = s.substr(0, x);
-    th.text = s.substr(x + 1);
-    auto a = ScriptInteger(tw), b = ScriptInteger(th);
-    if (!a || !b || *a <= 0 || *b <= 0 || *a > 30000 || *b > 30000) return false;
-    w = int(*a);
-    h = int(*b);
-    return true;
+    const std::string malformed = "--size takes WIDTHxHEIGHT";
+    const auto x = s.find('x');
+    if (x == std::string::npos) return malformed;
+    const std::string texts[2] = {s.substr(0, x), s.substr(x + 1)};
+    const char* const names[2] = {"width", "height"};
+    int sides[2] = {0, 0};
+    for (int i = 0; i < 2; ++i) {
+        const std::string& text = texts[i];
+        const bool digits =
+            !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
+        const auto n = ScriptInteger(CScriptToken{false, text});
+        if (!n && !digits) return malformed;
+        if (!n || *n < kMinPictureSide || *n > kMaxPictureSide)
+            return "--size: the " + std::string(names[i]) + " must be " +
+                   std::to_string(kMinPictureSide) + " to " + std::to_string(kMaxPictureSide) +
+                   ", got " + text;
+        sides[i] = static_cast<int>(*n);
+    }
+    w = sides[0];
+    h = sides[1];
+    return {};
 }
 
 bool WriteFile(const std::string& path, const std::vector<std::uint8_t>& bytes)
@@ -101,13 +115,14 @@ int Render(int argc, char** argv)
             auto n = ScriptInteger(t);
             if (!n) return Usage("--type takes a chart type number");
             if (!IsChartTypeNumber(*n))
-                return Usage(("--type " + t.text +
-                              " is not a chart type (1 to 35, listed by plotwell --help)")
+                return Usage(("--type " + t.text + " is not a chart type that draws (" +
+                              ChartTypeRanges() + ", listed by plotwell --help)")
                                  .c_str());
             type = int(*n);
         } else if (a == "--size") {
             const char* v = next();
-            if (!v || !ParseSize(v, w, h)) return Usage("--size takes WIDTHxHEIGHT");
+            if (!v) return Usage("--size takes WIDTHxHEIGHT");
+            if (const std::string why = ParseSize(v, w, h); !why.empty()) return Usage(why.c_str());
         } else if (a == "--show") {
             const char* v = next();
             CScriptToken t{false, v ? v : ""};
@@ -157,7 +172,8 @@ int Run(int argc, char** argv)
         auto next = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
         if (a == "--size") {
             const char* v = next();
-            if (!v || !ParseSize(v, w, h)) return Usage("--size takes WIDTHxHEIGHT");
+            if (!v) return Usage("--size takes WIDTHxHEIGHT");
+            if (const std::string why = ParseSize(v, w, h); !why.empty()) return Usage(why.c_str());
         } else if (a == "--scene") {
             const char* v = next();
             if (!v) return Usage("--scene takes a file name");
@@ -190,12 +206,13 @@ int Run(int argc, char** argv)
     text << in.rdbuf();
 
     std::vector<CScriptStatement> statements;
+    CPreparedScript prepared;
     CScriptError err;
     std::string dir = std::filesystem::path(script).parent_path().string();
     CScriptRunner runner(w, h, dir);
     runner.SetDialogsFolder(dialogs);
-    if (!ParseScript(text.str(), statements, err) || !runner.Validate(statements, err) ||
-        !runner.Execute(statements, err, std::cout)) {
+    if (!ParseScript(text.str(), statements, err) || !runner.Prepare(statements, prepared, err) ||
+        !runner.Run(prepared, err, std::cout)) {
         std::fprintf(stderr, "%s:%d: %s\n", script.c_str(), err.line, err.reason.c_str());
         return kExitUsage;
     }

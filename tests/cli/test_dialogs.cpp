@@ -178,6 +178,9 @@ TEST(Dialogs, WrongCaptionsAndRefusedValuesAreErrorsAtTheirAnswer)
          "dialog \"图例项格式\": colour=red: no such control"},
         {"@answer 图例项格式 underline=2\n", false, 1,
          "dialog \"图例项格式\": underline=2: takes 0 or 1"},
+        // Cancel closes after the pairs are set, so they are checked as for ok.
+        {"@answer 图例项格式 name=x underline=2 cancel\n", false, 1,
+         "dialog \"图例项格式\": underline=2: takes 0 or 1"},
         {"\n@answer 图例项格式 name=\"\"\n", false, 2, "dialog \"图例项格式\" did not close on ok"},
     };
     for (const auto& c : cases) {

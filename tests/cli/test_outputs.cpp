@@ -181,6 +181,10 @@ TEST(CliOutputs, CancelledDialogsWriteNothing)
         {"@answer \"图像尺寸\" size=3\n@answer file cancel\nSaveAsPicture\n", 2},
         {"SaveAsPicture\n", 1},
         {"@answer print cancel\nPrintChart\n", 1},
+        {"@answer print cancel\n@command 57607\n", 1},
+        {"@command 57607\n", 1},
+        // The pairs are set before Cancel: a refused custom size would keep the dialog open.
+        {"@answer \"图像尺寸\" size=4 width=1200 cancel\nSaveAsPicture\n", 1},
         {"PrintChart\n", 1},
         {"PrintPreview\n", 1},
     };
@@ -200,16 +204,20 @@ TEST(CliOutputs, CancelledDialogsWriteNothing)
 
 TEST(CliOutputs, PrintAnswerPrintsTheLandscapePageToPdf)
 {
-    ScriptDir d("@answer print \"out.pdf\"\nPrintChart\n");
-    const Program p = d.Run();
-    ASSERT_EQ(0, p.status) << p.err;
-    const fs::path pdf = d.Path() / "out.pdf";
-    EXPECT_EQ("%PDF", ReadAll(pdf).substr(0, 4));
-    EXPECT_NE(std::string::npos, PdfText(pdf).find("Quarterly sales"));
-    const QJsonArray dialogs = d.Dialogs();
-    ASSERT_EQ(1, dialogs.size());
-    EXPECT_EQ("print", dialogs[0].toObject()["caption"].toString());
-    EXPECT_EQ("out.pdf", dialogs[0].toObject()["path"].toString());
+    // PrintChart and the print command the window routes open the same print dialog.
+    for (const char* print : {"PrintChart\n", "@command 57607\n"}) {
+        SCOPED_TRACE(print);
+        ScriptDir d(std::string("@answer print \"out.pdf\"\n") + print);
+        const Program p = d.Run();
+        ASSERT_EQ(0, p.status) << p.err;
+        const fs::path pdf = d.Path() / "out.pdf";
+        EXPECT_EQ("%PDF", ReadAll(pdf).substr(0, 4));
+        EXPECT_NE(std::string::npos, PdfText(pdf).find("Quarterly sales"));
+        const QJsonArray dialogs = d.Dialogs();
+        ASSERT_EQ(1, dialogs.size());
+        EXPECT_EQ("print", dialogs[0].toObject()["caption"].toString());
+        EXPECT_EQ("out.pdf", dialogs[0].toObject()["path"].toString());
+    }
 }
 
 TEST(CliOutputs, PreviewAnswerWritesThePreviewedPage)

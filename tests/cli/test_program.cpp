@@ -224,7 +224,8 @@ TEST(Program, RenderRejectsANumberThatIsNotAChartType)
 {
     const fs::path png = Temp("plotwell-cli-badtype.png");
     const std::string data = std::string(PLOTWELL_EXAMPLES) + "/sales.txt";
-    for (const char* type : {"0", "36", "-1", "0x100", "x"}) {
+    // 27 and 28 are numbers of the type table without a layout: nothing would be drawn.
+    for (const char* type : {"0", "36", "-1", "0x100", "x", "27", "28"}) {
         Program p = RunPlotwell("render \"" + data + "\" --type " + type + " --out \"" +
                                 png.string() + "\"");
         EXPECT_EQ(p.status, 2) << type;
@@ -238,6 +239,43 @@ TEST(Program, RenderRejectsANumberThatIsNotAChartType)
     fs::remove(png);
 }
 
+TEST(Program, RenderSizeOutOfBoundsNamesTheSide)
+{
+    const fs::path png = Temp("plotwell-cli-badsize.png");
+    const std::string data = std::string(PLOTWELL_EXAMPLES) + "/sales.txt";
+    struct Case {
+        const char* size;
+        const char* reason;  // expected in the message
+    } cases[] = {
+        {"16385x100", "the width must be 1 to 16384, got 16385"},
+        {"100x16385", "the height must be 1 to 16384, got 16385"},
+        {"100000x100000", "the width must be 1 to 16384, got 100000"},
+        {"0x100", "the width must be 1 to 16384, got 0"},
+        {"100x0", "the height must be 1 to 16384, got 0"},
+        {"99999999999999999999x10", "the width must be 1 to 16384, got 99999999999999999999"},
+        {"10by10", "--size takes WIDTHxHEIGHT"},
+        {"x10", "--size takes WIDTHxHEIGHT"},
+    };
+    for (const Case& c : cases) {
+        Program p = RunPlotwell("render \"" + data + "\" --size " + c.size + " --out \"" +
+                                png.string() + "\"");
+        EXPECT_EQ(p.status, 2) << c.size;
+        EXPECT_NE(p.err.find(c.reason), std::string::npos) << c.size << ": " << p.err;
+        EXPECT_EQ(p.err.find("cannot write"), std::string::npos) << p.err;
+        EXPECT_TRUE(p.out.empty()) << p.out;
+        EXPECT_FALSE(fs::exists(png)) << c.size;
+    }
+    // The largest side is still a size; run takes the same bounds.
+    Program p =
+        RunPlotwell("render \"" + data + "\" --size 16384x1 --out \"" + png.string() + "\"");
+    EXPECT_EQ(p.status, 0) << p.err;
+    EXPECT_TRUE(fs::exists(png));
+    fs::remove(png);
+    p = RunPlotwell("run x.pws --size 1x16385");
+    EXPECT_EQ(p.status, 2);
+    EXPECT_NE(p.err.find("the height must be 1 to 16384"), std::string::npos) << p.err;
+}
+
 TEST(Program, HelpGoesToStandardOutputWithTypesAndFlags)
 {
     for (const char* form : {"--help", "-h", "help"}) {
@@ -247,6 +285,10 @@ TEST(Program, HelpGoesToStandardOutputWithTypesAndFlags)
         EXPECT_NE(p.out.find("usage: plotwell render"), std::string::npos) << p.out;
         EXPECT_NE(p.out.find("   1  clustered column\n"), std::string::npos) << p.out;
         EXPECT_NE(p.out.find("  35  100% stacked area\n"), std::string::npos) << p.out;
+        EXPECT_NE(p.out.find("  29  pie\n"), std::string::npos) << p.out;
+        // Listed are the types render takes.
+        EXPECT_EQ(p.out.find("  27  "), std::string::npos) << p.out;
+        EXPECT_EQ(p.out.find("  28  "), std::string::npos) << p.out;
         EXPECT_NE(p.out.find("  0x00004000  chart title\n"), std::string::npos) << p.out;
         EXPECT_NE(p.out.find("default 0xFFFEFBFF"), std::string::npos) << p.out;
     }

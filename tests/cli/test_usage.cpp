@@ -29,3 +29,11 @@ TEST(Usage, ChartTypeNamesComeFromTheTypeTable)
     EXPECT_TRUE(IsChartTypeNumber(35));
     EXPECT_FALSE(IsChartTypeNumber(36));
 }
+
+TEST(Usage, OnlyTypesWithALayoutAreChartTypes)
+{
+    EXPECT_FALSE(IsChartTypeNumber(27));
+    EXPECT_FALSE(IsChartTypeNumber(28));
+    for (int t : {19, 26, 29, 31, 33}) EXPECT_TRUE(IsChartTypeNumber(t)) << t;
+    EXPECT_EQ(ChartTypeRanges(), "1 to 26, 29 to 35");
+}

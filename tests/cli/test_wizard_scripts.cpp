@@ -65,6 +65,8 @@ TEST(WizardScripts, ClosingWordsOfTheWizard)
         {"finish without data keeps the type", false, "@answer 图表向导 family=1 finish\n", 5,
          "finish", 1, 0},
         {"cancel", true, "@answer 图表向导 family=1 cancel\n", 5, "cancel", 1, 0},
+        {"change then cancel", true, "@answer 图表向导 family=3 subtype=2 cancel\n", 5, "cancel", 1,
+         0},
         {"nothing queued cancels", true, "", 5, "cancel", 1, 0},
         {"next without data: the message", false, "@answer 图表向导 family=3 next\n", 5, "next", 1,
          1},
@@ -109,10 +111,12 @@ TEST(WizardScripts, OptionsRecordThePreviewAsItClosed)
     ASSERT_TRUE(r.ok) << r.err.line << ": " << r.err.reason;
     const QJsonArray dialogs = r.Dialogs();
     ASSERT_EQ(2, dialogs.size());
-    // Cancelled: nothing answered, the preview as it was built.
+    // Changed, then cancelled: the answers reached the preview, not the chart (the second
+    // dialog opens with the chart's own values).
     const QJsonObject cancelled = dialogs[0]["preview"].toObject();
     EXPECT_EQ(1, cancelled["chartType"].toInt());
-    EXPECT_TRUE(cancelled["kinds"].toArray().contains(5));
+    EXPECT_FALSE(cancelled["kinds"].toArray().contains(5));
+    EXPECT_EQ("Sales", cancelled["chartTitle"].toString());
     EXPECT_EQ("cancel", dialogs[0]["result"].toString());
 
     const QJsonObject shown = dialogs[1]["shown"].toObject();
@@ -154,6 +158,11 @@ TEST(WizardScripts, AnswerErrorsStopAtTheirLine)
          "dialog \"图表选项\": valueTitle=x: valueTitle is disabled for this chart type"},
         {"@answer 图表选项 valueAxis=2\nChartOption\n", 1,
          "dialog \"图表选项\": valueAxis=2: valueAxis must be 0 or 1"},
+        // Cancel presses Cancel after the pairs are set: they are checked all the same.
+        {"@answer 图表选项 valueAxis=2 cancel\nChartOption\n", 1,
+         "dialog \"图表选项\": valueAxis=2: valueAxis must be 0 or 1"},
+        {"@answer 图表向导 family=3 subtype=4 cancel\nChartType\n", 1,
+         "dialog \"图表向导\": subtype=4: subtype 4 is not offered for this family"},
     };
     for (const Case& c : cases) {
         ScriptRun r(std::string(kData) + c.script);

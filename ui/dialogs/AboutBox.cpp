@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include "ui/dialogs/AnswerDriver.h"
 #include "ui/dialogs/DialogResources.h"
 
 namespace {
@@ -77,10 +78,10 @@ std::string CDlg_AboutBox::Caption() const
     return windowTitle().toStdString();
 }
 
-bool CDlg_AboutBox::Answer(const std::string& key, const std::string&, std::string& error)
+bool CDlg_AboutBox::Answer(const std::string& key, const std::string& value, std::string& error)
 {
-    error = "the about box has no key " + key + " (it only closes)";
-    return false;
+    static const CAnswerTable kNoKeys{{}, "the about box has no key {key} (it only closes)"};
+    return SetAnswer(*this, kNoKeys, key, value, error);
 }
 
 void CDlg_AboutBox::PressOk()

@@ -1,29 +1,33 @@
 #include "ui/dialogs/ChartOptionDialog.h"
 
-#include <QCheckBox>
-#include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
 
 #include "engine/window/ChartOptions.h"
 #include "engine/window/WindowServices.h"
 #include "platform/qt_fonts.h"
+#include "ui/dialogs/AnswerDriver.h"
 #include "ui/dialogs/ChartPreview.h"
 #include "ui/dialogs/DialogResources.h"
 #include "ui/dialogs/OptionPages.h"
 
 namespace {
 
-std::string Bool01(bool b)
-{
-    return b ? "1" : "0";
-}
+// The pages' keys in order; a chart type has those of the pages it offers.
+constexpr const char* kTitleOff = "{key} is disabled for this chart type";
+const CAnswerKey kOptionKeys[] = {
+    {.pszKey = "chartTitle", .pszUnavailable = kTitleOff},
+    {.pszKey = "categoryTitle", .pszUnavailable = kTitleOff},
+    {.pszKey = "valueTitle", .pszUnavailable = kTitleOff},
+    {.pszKey = "categoryAxis"},
+    {.pszKey = "valueAxis"},
+    {.pszKey = "valueGridlines"},
+    {.pszKey = "categoryGridlines"},
+    {.pszKey = "legend"},
+    {.pszKey = "dataLabels"},  // the radio buttons "无" and "显示值"
+};
 
-// Ticks or clears the box by clicking it, so its handler runs as for a user.
-void SetCheck(QCheckBox* box, bool bOn)
-{
-    if (box->isChecked() != bOn) box->click();
-}
+// A key's page comes forward before its control is set, as a user would get to it.
+const CAnswerTable kOptionAnswers{kOptionKeys, "no key \"{key}\" in this dialog", true};
 
 }  // namespace
 
@@ -128,78 +132,13 @@ std::vector<std::string> CDlg_ChartOption::TabCaptions() const
 
 std::vector<std::pair<std::string, std::string>> CDlg_ChartOption::Values() const
 {
-    std::vector<std::pair<std::string, std::string>> values;
-    if (m_pTitle) {
-        values.emplace_back("chartTitle",
-                            m_pTitle->Edit(EOptionTitle::kChart)->text().toStdString());
-        values.emplace_back("categoryTitle",
-                            m_pTitle->Edit(EOptionTitle::kCategory)->text().toStdString());
-        values.emplace_back("valueTitle",
-                            m_pTitle->Edit(EOptionTitle::kValue)->text().toStdString());
-    }
-    if (m_pAxis) {
-        values.emplace_back("categoryAxis", Bool01(m_pAxis->CategoryAxisBox()->isChecked()));
-        values.emplace_back("valueAxis", Bool01(m_pAxis->ValueAxisBox()->isChecked()));
-    }
-    if (m_pGrid) {
-        values.emplace_back("valueGridlines", Bool01(m_pGrid->ValueGridBox()->isChecked()));
-        values.emplace_back("categoryGridlines", Bool01(m_pGrid->CategoryGridBox()->isChecked()));
-    }
-    if (m_pLegend) values.emplace_back("legend", Bool01(m_pLegend->LegendBox()->isChecked()));
-    if (m_pDataSign) values.emplace_back("dataLabels", Bool01(m_pDataSign->Radio(1)->isChecked()));
-    return values;
+    return ShownValues(*this, kOptionAnswers);
 }
 
 bool CDlg_ChartOption::Answer(const std::string& key, const std::string& value, std::string& error)
 {
     InitDialog();
-    auto fail = [&error](const std::string& reason) {
-        error = reason;
-        return false;
-    };
-    const std::pair<const char*, EOptionTitle> titles[] = {
-        {"chartTitle", EOptionTitle::kChart},
-        {"categoryTitle", EOptionTitle::kCategory},
-        {"valueTitle", EOptionTitle::kValue},
-    };
-    for (const auto& [name, which] : titles) {
-        if (key != name) continue;
-        if (!m_pTitle) return fail("no key \"" + key + "\" in this dialog");
-        if (!m_pTitle->Edit(which)->isEnabled())
-            return fail(key + " is disabled for this chart type");
-        m_pSheet->setCurrentWidget(m_pTitle);
-        m_pTitle->TypeAndLeave(which, value);
-        return true;
-    }
-
-    QAbstractButton* button = nullptr;
-    QWidget* page = nullptr;
-    if (key == "categoryAxis" && m_pAxis) {
-        button = m_pAxis->CategoryAxisBox();
-        page = m_pAxis;
-    } else if (key == "valueAxis" && m_pAxis) {
-        button = m_pAxis->ValueAxisBox();
-        page = m_pAxis;
-    } else if (key == "valueGridlines" && m_pGrid) {
-        button = m_pGrid->ValueGridBox();
-        page = m_pGrid;
-    } else if (key == "categoryGridlines" && m_pGrid) {
-        button = m_pGrid->CategoryGridBox();
-        page = m_pGrid;
-    } else if (key == "legend" && m_pLegend) {
-        button = m_pLegend->LegendBox();
-        page = m_pLegend;
-    } else if (key == "dataLabels" && m_pDataSign) {
-        page = m_pDataSign;
-    } else
-        return fail("no key \"" + key + "\" in this dialog");
-    if (value != "0" && value != "1") return fail(key + " must be 0 or 1");
-    m_pSheet->setCurrentWidget(page);
-    if (button)
-        SetCheck(static_cast<QCheckBox*>(button), value == "1");
-    else
-        m_pDataSign->Radio(value == "1" ? 1 : 0)->click();
-    return true;
+    return SetAnswer(*this, kOptionAnswers, key, value, error);
 }
 
 void CDlg_ChartOption::PressOk()

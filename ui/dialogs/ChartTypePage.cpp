@@ -65,6 +65,8 @@ CTypeButton::CTypeButton(int nSubtype, QWidget* parent)
       m_nSubtype(nSubtype)
 {
     setFocusPolicy(Qt::StrongFocus);
+    // Checked is the chosen look, which the page sets; a click does not toggle it.
+    setCheckable(true);
 }
 
 void CTypeButton::SetPictures(const QImage& up, const QImage& focus)
@@ -76,6 +78,7 @@ void CTypeButton::SetPictures(const QImage& up, const QImage& focus)
 
 void CTypeButton::SetFocusLook(bool bFocus)
 {
+    setChecked(bFocus);
     if (m_bFocusLook == bFocus) return;
     m_bFocusLook = bFocus;
     update();
@@ -171,6 +174,11 @@ void CPage_ChartType::OnInitPage()
             GiveFocus(button);
         });
         connect(button, &QAbstractButton::clicked, this, [this] { UpdateDescription(); });
+    }
+    // The buttons answer for the places' key: the checked one is the subtype.
+    if (QWidget* place = m_controls.Find(kIdcTypePlace1)) {
+        for (CTypeButton* button : m_buttons) button->setObjectName(place->objectName());
+        place->setObjectName(QString());
     }
     QListWidget* list = FamilyList();
     for (const CFamilyRow& f : kFamilyTable) list->addItem(QString::fromUtf8(f.pszName));

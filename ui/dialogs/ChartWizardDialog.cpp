@@ -1,12 +1,27 @@
 #include "ui/dialogs/ChartWizardDialog.h"
 
-#include <QListWidget>
 #include <QPushButton>
 
 #include "engine/window/WindowServices.h"
 #include "platform/qt_fonts.h"
+#include "ui/dialogs/AnswerDriver.h"
 #include "ui/dialogs/ChartTypePage.h"
 #include "ui/dialogs/DialogResources.h"
+
+namespace {
+
+// The family list's entry and the subtype button, numbered from 1; the buttons a family does not
+// have are hidden.
+const CAnswerKey kWizardKeys[] = {
+    {.pszKey = "family"},
+    {.pszKey = "subtype",
+     .nMin = 1,
+     .pszUnavailable = "subtype {value} is not offered for this family"},
+};
+
+const CAnswerTable kWizardAnswers{kWizardKeys, "no key \"{key}\" in this dialog"};
+
+}  // namespace
 
 CDlg_ChartWizard::CDlg_ChartWizard(int nChartType, QWidget* pParent)
     : QDialog(pParent),
@@ -105,39 +120,13 @@ std::vector<std::string> CDlg_ChartWizard::TabCaptions() const
 
 std::vector<std::pair<std::string, std::string>> CDlg_ChartWizard::Values() const
 {
-    if (!m_pPage) return {};
-    return {{"family", std::to_string(m_pPage->ListSelection())},
-            {"subtype", std::to_string(m_pPage->Subtype())}};
+    return ShownValues(*this, kWizardAnswers);
 }
 
 bool CDlg_ChartWizard::Answer(const std::string& key, const std::string& value, std::string& error)
 {
     InitDialog();
-    const bool bFamily = key == "family";
-    if (!bFamily && key != "subtype") {
-        error = "no key \"" + key + "\" in this dialog";
-        return false;
-    }
-    const int n = value.size() == 1 && value[0] >= '0' && value[0] <= '9' ? value[0] - '0' : -1;
-    if (bFamily) {
-        if (n < 0 || n >= CPage_ChartType::kFamilies) {
-            error = "family must be 0..5";
-            return false;
-        }
-        m_pPage->FamilyList()->setCurrentRow(n);
-        return true;
-    }
-    if (n < 1 || n > CPage_ChartType::kButtons) {
-        error = "subtype must be 1..6";
-        return false;
-    }
-    CTypeButton* button = m_pPage->Button(n);
-    if (n > CPage_ChartType::SubtypeCount(m_pPage->ListSelection())) {
-        error = "subtype " + value + " is not offered for this family";
-        return false;
-    }
-    button->click();
-    return true;
+    return SetAnswer(*this, kWizardAnswers, key, value, error);
 }
 
 void CDlg_ChartWizard::PressOk()

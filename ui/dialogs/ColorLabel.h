@@ -7,6 +7,7 @@
 #include "platform/wintypes.h"
 
 class CColorLabel : public QLabel {
+    Q_OBJECT
 public:
     // The colour that stands for the palette's button-text colour.
     static constexpr COLORREF kSystemColor = 0xFFFFFFFFu;

@@ -60,49 +60,50 @@ const CControlTemplate kPatternPageControls[] = {
 
 const CControlTemplate kBorderPaneControls[] = {
     {K::kGroupBox, kIdcStatic, "边框", 2, 2, 116, 130},
-    {K::kRadioFirst, kIdcBorderAuto, "自动", 12, 16, 60, 10},
+    {K::kRadioFirst, kIdcBorderAuto, "自动", 12, 16, 60, 10, true, "border"},
     {K::kRadio, kIdcBorderNone, "无", 12, 30, 60, 10},
     {K::kRadio, kIdcBorderCustom, "自定义", 12, 44, 60, 10},
     {K::kStatic, kIdcStatic, "样式：", 12, 67, 26, 8},
-    {K::kLineSampleCombo, kIdcLineStyleList, "", 40, 64, 70, 80},
+    {K::kLineSampleCombo, kIdcLineStyleList, "", 40, 64, 70, 80, true, "lineStyle"},
     {K::kStatic, kIdcStatic, "颜色：", 12, 89, 26, 8},
-    {K::kColorButton, kIdcBorderColor, "Color", 40, 86, 70, 14},
+    {K::kColorButton, kIdcBorderColor, "Color", 40, 86, 70, 14, true, "borderColor"},
     {K::kStatic, kIdcStatic, "粗细：", 12, 111, 26, 8},
-    {K::kLineSampleCombo, kIdcLineWidthList, "", 40, 108, 70, 90},
+    {K::kLineSampleCombo, kIdcLineWidthList, "", 40, 108, 70, 90, true, "lineWidth"},
     {K::kPushButton, kIdcFocusSink, "", 0, 0, 4, 4, false},
 };
 
 const CControlTemplate kAreaPaneControls[] = {
     {K::kGroupBox, kIdcStatic, "区域", 2, 2, 123, 168},
-    {K::kRadioFirst, kIdcAreaAuto, "自动", 29, 22, 40, 10},
+    {K::kRadioFirst, kIdcAreaAuto, "自动", 29, 22, 40, 10, true, "area"},
     {K::kRadio, kIdcAreaNone, "无", 74, 22, 40, 10},
     {K::kStatic, kIdcStatic, "颜色：", 9, 43, 40, 8},
-    {K::kFramedStatic, kIdcPaletteFrame, "", 8, 58, 111, 102},
+    // The palette made over the frame takes its key.
+    {K::kFramedStatic, kIdcPaletteFrame, "", 8, 58, 111, 102, true, "areaColor"},
 };
 
 // ---- Font page ---------------------------------------------------------------------------------
 
 const CControlTemplate kFontPageControls[] = {
     {K::kStatic, kIdcStatic, "字体：", 24, 7, 60, 8},
-    {K::kSimpleCombo, kIdcFaceList, "", 24, 17, 110, 60},
+    {K::kSimpleCombo, kIdcFaceList, "", 24, 17, 110, 60, true, "face"},
     {K::kStatic, kIdcStatic, "字形：", 140, 7, 60, 8},
-    {K::kSimpleCombo, kIdcStyleList, "", 140, 17, 70, 60},
+    {K::kSimpleCombo, kIdcStyleList, "", 140, 17, 70, 60, true, "style"},
     {K::kStatic, kIdcStatic, "字号：", 216, 7, 49, 8},
-    {K::kSimpleCombo, kIdcSizeList, "", 216, 17, 49, 60},
+    {K::kSimpleCombo, kIdcSizeList, "", 216, 17, 49, 60, true, "size"},
     {K::kGroupBox, kIdcStatic, "预览", 24, 81, 241, 47},
     {K::kColorLabel, kIdcSample, "Vantrel", 62, 91, 163, 34},
     {K::kGroupBox, kIdcStatic, "效果", 24, 134, 241, 51},
-    {K::kCheckBox, kIdcStrikeOut, "删除线", 36, 149, 60, 10},
-    {K::kCheckBox, kIdcUnderline, "下划线", 36, 166, 60, 10},
+    {K::kCheckBox, kIdcStrikeOut, "删除线", 36, 149, 60, 10, true, "strikeout"},
+    {K::kCheckBox, kIdcUnderline, "下划线", 36, 166, 60, 10, true, "underline"},
     {K::kStatic, kIdcStatic, "颜色", 130, 152, 24, 8},
-    {K::kColorButton, kIdcTextColor, "颜色", 156, 149, 70, 14},
+    {K::kColorButton, kIdcTextColor, "颜色", 156, 149, 70, 14, true, "textColor"},
 };
 
 // ---- Legend item name page ---------------------------------------------------------------------
 
 const CControlTemplate kLegendItemTitleControls[] = {
     {K::kStatic, kIdcStatic, "图例项名称：", 14, 14, 100, 8},
-    {K::kEdit, kIdcLegendItemName, "", 14, 26, 241, 14},
+    {K::kEdit, kIdcLegendItemName, "", 14, 26, 241, 14, true, "name"},
 };
 
 // ---- Picture-size dialog ----------------------------------------------------------------------
@@ -111,15 +112,15 @@ const CControlTemplate kPictureSizeControls[] = {
     {K::kDefPushButton, kIdcOk, "下一步", 46, 120, 38, 14},
     {K::kPushButton, kIdcCancel, "取消", 94, 120, 38, 14},
     {K::kGroupBox, kIdcStatic, "尺寸(单位:象素)", 7, 7, 191, 104},
-    {K::kRadioFirst, kIdcSize1600, "1600*1200", 23, 25, 60, 10},
+    {K::kRadioFirst, kIdcSize1600, "1600*1200", 23, 25, 60, 10, true, "size"},
     {K::kRadio, kIdcSize1024, "1024*768", 23, 44, 60, 10},
     {K::kRadio, kIdcSize800, "800*600", 23, 63, 60, 10},
     {K::kRadio, kIdcSize320, "320*240", 23, 82, 60, 10},
     {K::kRadio, kIdcSizeCustom, "自定义", 102, 25, 50, 10},
     {K::kStatic, kIdcStatic, "长：", 112, 44, 18, 8},
-    {K::kEdit, kIdcPictureWidth, "", 132, 42, 50, 14},
+    {K::kEdit, kIdcPictureWidth, "", 132, 42, 50, 14, true, "width"},
     {K::kStatic, kIdcStatic, "宽：", 112, 63, 18, 8},
-    {K::kEdit, kIdcPictureHeight, "", 132, 61, 50, 14},
+    {K::kEdit, kIdcPictureHeight, "", 132, 61, 50, 14, true, "height"},
     // Says why a custom size is refused; empty while the entries are whole numbers in range.
     {K::kStatic, kIdcPictureSizeMessage, "", 102, 80, 92, 27},
 };
@@ -139,9 +140,10 @@ const CControlTemplate kChartWizardControls[] = {
 // The six places only mark where the subtype buttons go; the page hides them.
 const CControlTemplate kChartTypePageControls[] = {
     {K::kStatic, kIdcStatic, "图表类型(&C):", 14, 18, 61, 8},
-    {K::kListBox, kIdcFamilyList, "", 14, 30, 61, 114},
+    {K::kListBox, kIdcFamilyList, "", 14, 30, 61, 114, true, "family"},
     {K::kStatic, kIdcStatic, "子图表类型(&T):", 103, 20, 110, 8},
-    {K::kPlaceholder, kIdcTypePlace1 + 0, "Radio1", 103, 34, 53, 54},
+    // The subtype buttons made over the places take the first place's key.
+    {K::kPlaceholder, kIdcTypePlace1 + 0, "Radio1", 103, 34, 53, 54, true, "subtype"},
     {K::kPlaceholder, kIdcTypePlace1 + 1, "Radio2", 159, 34, 53, 54},
     {K::kPlaceholder, kIdcTypePlace1 + 2, "Radio3", 215, 34, 53, 54},
     {K::kPlaceholder, kIdcTypePlace1 + 3, "Radio4", 103, 89, 53, 54},
@@ -161,33 +163,33 @@ const CControlTemplate kChartOptionControls[] = {
 
 const CControlTemplate kOptionTitleControls[] = {
     {K::kStatic, kIdcStatic, "图表标题：", 12, 12, 120, 8},
-    {K::kEdit, kIdcChartTitleEdit, "", 12, 23, 158, 14},
+    {K::kEdit, kIdcChartTitleEdit, "", 12, 23, 158, 14, true, "chartTitle"},
     {K::kStatic, kIdcStatic, "分类 (X) 轴：", 12, 46, 120, 8},
-    {K::kEdit, kIdcCategoryTitleEdit, "", 12, 57, 158, 14},
+    {K::kEdit, kIdcCategoryTitleEdit, "", 12, 57, 158, 14, true, "categoryTitle"},
     {K::kStatic, kIdcStatic, "数值 (Y) 轴：", 12, 80, 120, 8},
-    {K::kEdit, kIdcValueTitleEdit, "", 12, 91, 158, 14},
+    {K::kEdit, kIdcValueTitleEdit, "", 12, 91, 158, 14, true, "valueTitle"},
 };
 
 const CControlTemplate kOptionAxisControls[] = {
     {K::kStatic, kIdcStatic, "主坐标轴", 12, 12, 120, 8},
-    {K::kCheckBox, kIdcCategoryAxisCheck, "分类 (X) 轴", 22, 28, 120, 10},
-    {K::kCheckBox, kIdcValueAxisCheck, "数值 (Y) 轴", 22, 44, 120, 10},
+    {K::kCheckBox, kIdcCategoryAxisCheck, "分类 (X) 轴", 22, 28, 120, 10, true, "categoryAxis"},
+    {K::kCheckBox, kIdcValueAxisCheck, "数值 (Y) 轴", 22, 44, 120, 10, true, "valueAxis"},
 };
 
 const CControlTemplate kOptionGridLineControls[] = {
     {K::kStatic, kIdcStatic, "分类 (X) 轴", 12, 12, 120, 8},
-    {K::kCheckBox, kIdcCategoryGridCheck, "主要网格线", 22, 26, 120, 10},
+    {K::kCheckBox, kIdcCategoryGridCheck, "主要网格线", 22, 26, 120, 10, true, "categoryGridlines"},
     {K::kStatic, kIdcStatic, "数值 (Y) 轴", 12, 48, 120, 8},
-    {K::kCheckBox, kIdcValueGridCheck, "主要网格线", 22, 62, 120, 10},
+    {K::kCheckBox, kIdcValueGridCheck, "主要网格线", 22, 62, 120, 10, true, "valueGridlines"},
 };
 
 const CControlTemplate kOptionLegendControls[] = {
-    {K::kCheckBox, kIdcLegendCheck, "显示图例", 12, 12, 120, 10},
+    {K::kCheckBox, kIdcLegendCheck, "显示图例", 12, 12, 120, 10, true, "legend"},
 };
 
 const CControlTemplate kOptionDataSignControls[] = {
     {K::kStatic, kIdcStatic, "数据标志", 12, 12, 120, 8},
-    {K::kRadioFirst, kIdcDataLabelsNone, "无", 22, 28, 100, 10},
+    {K::kRadioFirst, kIdcDataLabelsNone, "无", 22, 28, 100, 10, true, "dataLabels"},
     {K::kRadio, kIdcDataLabelsValue, "显示值", 22, 44, 100, 10},
 };
 

@@ -169,8 +169,9 @@ CDialogControls BuildDialogControls(const CDialogTemplate& tmpl, QWidget* host)
             out.m_groups.push_back(group);
         }
         if (c.kind == EControlKind::kRadioFirst || c.kind == EControlKind::kRadio)
-            group->addButton(static_cast<QRadioButton*>(w),
+            group->addButton(qobject_cast<QRadioButton*>(w),
                              static_cast<int>(group->buttons().size()));
+        if (c.pszKey) w->setObjectName(QString::fromUtf8(c.pszKey));
         w->setVisible(c.bVisible && c.kind != EControlKind::kPlaceholder);
         if (c.nId != kIdcStatic) out.m_byId[c.nId] = w;
         out.m_all.push_back(w);

@@ -4,13 +4,13 @@
 
 #include <QFont>
 #include <QRect>
+#include <QWidget>
 
 #include <map>
 #include <span>
 #include <vector>
 
 class QButtonGroup;
-class QWidget;
 
 // ---- Templates ---------------------------------------------------------------------------------
 
@@ -42,6 +42,9 @@ struct CControlTemplate {
     const char* pszText;  // UTF-8
     int x, y, cx, cy;     // dialog units
     bool bVisible = true;
+    // The answer key of the control (see AnswerDriver.h), given to its widget as the Qt object
+    // name; null for controls that take no answer.
+    const char* pszKey = nullptr;
 };
 
 struct CDialogTemplate {
@@ -78,10 +81,11 @@ QFont DialogFont(const CDialogTemplate& tmpl);
 class CDialogControls {
 public:
     QWidget* Find(int nId) const;
+    // The control of nId as a T; null when there is none or it is not a T.
     template <class T>
     T* Get(int nId) const
     {
-        return static_cast<T*>(Find(nId));
+        return qobject_cast<T*>(Find(nId));
     }
     QButtonGroup* RadioGroup(int nGroup) const;
     const std::vector<QWidget*>& All() const { return m_all; }

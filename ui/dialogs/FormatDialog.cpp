@@ -6,7 +6,9 @@
 
 #include "engine/window/WindowServices.h"
 #include "platform/qt_fonts.h"
+#include "ui/dialogs/AnswerDriver.h"
 #include "ui/dialogs/DialogResources.h"
+#include "ui/dialogs/DialogStrings.h"
 #include "ui/dialogs/FontPage.h"
 #include "ui/dialogs/LegendItemTitlePage.h"
 #include "ui/dialogs/PatternPage.h"
@@ -55,6 +57,32 @@ const CFormatDialogKind& KindOf(int nResource)
         if (k.nResource == nResource) return k;
     return kKinds[0];
 }
+
+// ---- Answer keys -------------------------------------------------------------------------------
+
+const char* const kBorderModes[] = {"auto", "none", "custom"};
+const char* const kAreaModes[] = {"auto", "none"};
+const char* const kStyleTexts[] = {dlgstr::kStyleRegular, dlgstr::kStyleBold, dlgstr::kStyleItalic,
+                                   dlgstr::kStyleBoldItalic};
+
+// The panes' and pages' keys in order; a dialog has those of the pages it shows.
+const CAnswerKey kFormatKeys[] = {
+    {.pszKey = "border", .words = kBorderModes},
+    {.pszKey = "borderColor"},
+    {.pszKey = "lineStyle", .nMin = 0, .nMax = 4},  // the pen style each item carries
+    {.pszKey = "lineWidth", .nMin = 1, .nMax = CDlg_BorderPane::kWidthCount},
+    {.pszKey = "area", .words = kAreaModes},
+    {.pszKey = "areaColor"},
+    {.pszKey = "face"},
+    {.pszKey = "size", .nMaxChars = CPage_Font::kMaxSizeText},
+    {.pszKey = "style", .words = kStyleTexts},
+    {.pszKey = "strikeout"},
+    {.pszKey = "underline"},
+    {.pszKey = "textColor"},
+    {.pszKey = "name"},
+};
+
+const CAnswerTable kFormatAnswers{kFormatKeys, "no key \"{key}\" in this dialog"};
 
 }  // namespace
 
@@ -168,6 +196,47 @@ int CFormatDialogBase::DoModal()
 {
     InitDialog();
     return exec() == QDialog::Accepted ? kIdOk : kIdCancel;
+}
+
+// ---- Answers -----------------------------------------------------------------------------------
+
+std::vector<std::string> CFormatDialogBase::Keys() const
+{
+    return AnswerKeys(*this, kFormatAnswers);
+}
+
+std::vector<std::pair<std::string, std::string>> CFormatDialogBase::Values() const
+{
+    return ShownValues(*this, kFormatAnswers);
+}
+
+bool CFormatDialogBase::Answer(const std::string& key, const std::string& value, std::string& error)
+{
+    InitDialog();
+    return SetAnswer(*this, kFormatAnswers, key, value, error);
+}
+
+void CFormatDialogBase::PressOk()
+{
+    OkButton()->click();
+}
+
+void CFormatDialogBase::PressCancel()
+{
+    CancelButton()->click();
+}
+
+std::string CFormatDialogBase::Caption() const
+{
+    return windowTitle().toStdString();
+}
+
+std::vector<std::string> CFormatDialogBase::TabCaptions() const
+{
+    std::vector<std::string> captions;
+    for (int i = 0; i < m_pSheet->count(); ++i)
+        captions.push_back(m_pSheet->tabText(i).toStdString());
+    return captions;
 }
 
 // ---- Results -----------------------------------------------------------------------------------

@@ -78,15 +78,16 @@ void CDlg_BorderPane::Create(QWidget* pParent, const QRect& rect)
     m_rgbColor = ColorButton()->GetColor();
 
     // The samples show the style, width and colour of the moment the lists are filled.
+    // Each item carries the value it stands for, which is what an answer names.
     CLineSampleCombo* styles = StyleList();
     for (int i = 0; i < 5; ++i) {
         styles->Record(i) = CPenRecord{kStyleOrder[i], m_nLineWidth, m_rgbColor};
-        styles->AddItem();
+        styles->setItemData(styles->AddItem(), kStyleOrder[i]);
     }
     CLineSampleCombo* widths = WidthList();
     for (int i = 0; i < kWidthCount; ++i) {
         widths->Record(i) = CPenRecord{m_nLineStyle, i + 1, m_rgbColor};
-        widths->AddItem();
+        widths->setItemData(widths->AddItem(), i + 1);
     }
     styles->setCurrentIndex(StyleItem(m_nLineStyle));
     widths->setCurrentIndex(WidthItem(m_nLineWidth));
@@ -139,6 +140,11 @@ CDlg_AreaPane::CDlg_AreaPane() : QWidget(nullptr)
     m_controls = BuildPane(kDlgAreaPane, this);
     m_pPalette = new CColorPaletteWnd(this, false);
     m_pPalette->hide();
+    // The palette stands in for the framed static it fills, answer key included.
+    if (QWidget* frame = m_controls.Find(kIdcPaletteFrame)) {
+        m_pPalette->setObjectName(frame->objectName());
+        frame->setObjectName(QString());
+    }
 }
 
 QAbstractButton* CDlg_AreaPane::ModeButton(int nMode) const

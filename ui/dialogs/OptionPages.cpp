@@ -92,18 +92,6 @@ bool CPage_Option_Title::eventFilter(QObject* watched, QEvent* event)
     return CPropertyPage::eventFilter(watched, event);
 }
 
-void CPage_Option_Title::TypeAndLeave(EOptionTitle which, const std::string& text)
-{
-    QLineEdit* edit = Edit(which);
-    edit->selectAll();
-    edit->insert(ToQ(text));
-    if (edit->text() != ToQ(text)) edit->setText(ToQ(text));  // a validator or length cut it
-    if (edit->hasFocus())
-        edit->clearFocus();
-    else
-        m_pOptions->OnTitleFocusLost(which);
-}
-
 // ---- Axes, gridlines, legend ---------------------------------------------------------------------------
 
 CPage_Option_Axis::CPage_Option_Axis(CChartOptions* pOptions)

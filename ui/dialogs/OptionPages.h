@@ -31,8 +31,6 @@ public:
     explicit CPage_Option_Title(CChartOptions* pOptions);
 
     QLineEdit* Edit(EOptionTitle which) const;
-    // Types text into the edit (replacing what it holds) and leaves it, as a user does.
-    void TypeAndLeave(EOptionTitle which, const std::string& text);
 
 protected:
     void OnInitPage() override;

@@ -8,6 +8,7 @@
 
 #include "engine/window/ChartPrint.h"
 #include "platform/qt_fonts.h"
+#include "ui/dialogs/AnswerDriver.h"
 #include "ui/dialogs/DialogResources.h"
 
 namespace {
@@ -21,9 +22,35 @@ constexpr int kCustom = 4;
 
 constexpr const char* kRefusal = "长和宽须为1到16384之间的整数";
 
+bool IsPictureSide(const std::string& text);
+
+// The size radios, then the custom sides (typed only while custom is chosen; a refused entry
+// stays typed, as it would for a user, and keeps the dialog open).
+constexpr const char* kCustomOnly = "{key} is only typed with size=4 (custom)";
+const CAnswerKey kPictureSizeKeys[] = {
+    {.pszKey = "size",
+     .pszRefusal = "size takes 0 (1600*1200), 1 (1024*768), 2 (800*600), 3 (320*240) or 4 "
+                   "(custom)"},
+    {.pszKey = "width",
+     .pszRefusal = kRefusal,
+     .pszUnavailable = kCustomOnly,
+     .pfnTypedOk = IsPictureSide},
+    {.pszKey = "height",
+     .pszRefusal = kRefusal,
+     .pszUnavailable = kCustomOnly,
+     .pfnTypedOk = IsPictureSide},
+};
+
+const CAnswerTable kPictureSizeAnswers{kPictureSizeKeys, "no such key (size, width, height)"};
+
 QString ToQ(const std::string& s)
 {
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+bool IsPictureSide(const std::string& text)
+{
+    return ParsePictureSide(text) >= 0;
 }
 
 }  // namespace
@@ -152,43 +179,12 @@ std::string CDlg_PictureSize::Caption() const
 
 std::vector<std::pair<std::string, std::string>> CDlg_PictureSize::Values() const
 {
-    return {{"size", std::to_string(m_nSizeChoice)},
-            {"width", WidthEdit()->text().toStdString()},
-            {"height", HeightEdit()->text().toStdString()}};
+    return ShownValues(*this, kPictureSizeAnswers);
 }
 
 bool CDlg_PictureSize::Answer(const std::string& key, const std::string& value, std::string& error)
 {
-    if (key == "size") {
-        QButtonGroup* group = m_controls.RadioGroup(0);
-        QAbstractButton* radio = nullptr;
-        if (value.size() == 1 && value[0] >= '0' && value[0] <= '4' && group)
-            radio = group->button(value[0] - '0');
-        if (!radio) {
-            error = "size takes 0 (1600*1200), 1 (1024*768), 2 (800*600), 3 (320*240) or 4 "
-                    "(custom)";
-            return false;
-        }
-        radio->click();
-        return true;
-    }
-    if (key == "width" || key == "height") {
-        QLineEdit* edit = key == "width" ? WidthEdit() : HeightEdit();
-        if (!edit->isEnabled()) {
-            error = key + " is only typed with size=4 (custom)";
-            return false;
-        }
-        edit->setFocus();
-        edit->setText(ToQ(value));
-        edit->clearFocus();
-        if (ParsePictureSide(value) < 0) {
-            error = kRefusal;
-            return false;
-        }
-        return true;
-    }
-    error = "no such key (size, width, height)";
-    return false;
+    return SetAnswer(*this, kPictureSizeAnswers, key, value, error);
 }
 
 void CDlg_PictureSize::PressOk()
