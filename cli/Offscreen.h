@@ -1,6 +1,7 @@
 // The command line's window: a fixed-size offscreen client area whose message boxes are answered
 // OK, printed on standard error and recorded, whose context menus are recorded and closed, and
-// whose dialogs are answered from the script's queue (@answer) and recorded.
+// whose dialogs are answered from the script's queue (@answer) and recorded. Its text measurer
+// is the widget's, so a chart built here is laid out as on the screen.
 #pragma once
 
 #include <deque>
@@ -13,6 +14,7 @@
 #include "cli/Answers.h"
 #include "engine/window/WindowServices.h"
 #include "platform/net/Download.h"
+#include "platform/qt_text_measurer.h"
 #include "ui/dialogs/AnswerableDialog.h"
 
 // Makes the format dialog of in.nResource, not shown yet; null when there is none.
@@ -97,6 +99,8 @@ public:
     std::optional<CScriptError> TakeDialogError();
 
     void Resize(int width, int height) { m_size = {width, height}; }
+    // The measurer the chart of this window is made with (CChartWnd(&svc, &svc.TextMeasurer())).
+    ITextMeasurer& TextMeasurer() { return m_measurer; }
     bool IsEditorShown() const { return m_bEditorShown; }
 
     SIZE m_size;
@@ -116,6 +120,8 @@ public:
     std::unique_ptr<CDataDownloader> m_pDownloader;  // made on first use
 
 private:
+    CQtTextMeasurer m_measurer;
+
     // Applies the answer's pairs through the dialog's widgets; false (error set) on the first
     // value the dialog refuses.
     bool ApplyAnswer(IAnswerableDialog& dlg, const CDialogAnswer& answer,

@@ -16,9 +16,6 @@
 #include "platform/qt_painter_dc.h"
 
 namespace {
-constexpr UINT kMkLButton = 0x0001;
-constexpr UINT kMkRButton = 0x0002;
-
 short Short(const CScriptToken& t)
 {
     return static_cast<short>(*ScriptInteger(t));
@@ -153,7 +150,7 @@ bool RenderPicture(CChartWnd& wnd, int width, int height, bool bWindow, const st
 
 CScriptRunner::CScriptRunner(int width, int height, std::string scriptDir)
     : m_svc(width, height),
-      m_wnd(std::make_unique<CChartWnd>(&m_svc)),
+      m_wnd(std::make_unique<CChartWnd>(&m_svc, &m_svc.TextMeasurer())),
       m_scriptDir(std::move(scriptDir))
 {
     // A new control window gets its first size at once: margins 10 and an (empty) rebuild.
@@ -322,30 +319,19 @@ bool CScriptRunner::RunStatement(const CPreparedStatement& prepared, CScriptErro
 
 void CScriptRunner::MouseDown(int x, int y)
 {
-    // A press on the chart commits an open title edit before the handler sees it.
-    if (m_wnd->GetEditEntity()) {
-        m_wnd->EndInplaceEdit();
-        m_wnd->SetEditEntity(nullptr);
-    }
-    if (CInertHandler* h = m_wnd->GetHandler()) {
-        h->OnSetCursor();
-        h->OnLButtonDown(kMkLButton, POINT{x, y});
-    }
+    m_wnd->OnMouseDown(kMkLButton, POINT{x, y});
     m_bLeftDown = true;
 }
 
 void CScriptRunner::MouseUp(int x, int y)
 {
     m_bLeftDown = false;
-    if (CInertHandler* h = m_wnd->GetHandler()) h->OnLButtonUp(0, POINT{x, y});
+    m_wnd->OnMouseUp(0, POINT{x, y});
 }
 
 void CScriptRunner::MouseMove(int x, int y, bool bButtons)
 {
-    if (CInertHandler* h = m_wnd->GetHandler()) {
-        h->OnSetCursor();
-        h->OnMouseMove(bButtons && m_bLeftDown ? kMkLButton : 0, POINT{x, y});
-    }
+    m_wnd->OnMouseMove(bButtons && m_bLeftDown ? kMkLButton : 0, POINT{x, y});
 }
 
 bool CScriptRunner::RunDirective(const CScriptStatement& st, CScriptError& err)
@@ -368,13 +354,11 @@ bool CScriptRunner::RunDirective(const CScriptStatement& st, CScriptError& err)
         // The system's order: down, up, double click, up.
         MouseDown(Int(a[0]), Int(a[1]));
         MouseUp(Int(a[0]), Int(a[1]));
-        if (CInertHandler* h = m_wnd->GetHandler())
-            h->OnLButtonDblClk(kMkLButton, POINT{Int(a[0]), Int(a[1])});
+        m_wnd->OnDoubleClick(kMkLButton, POINT{Int(a[0]), Int(a[1])});
         MouseUp(Int(a[0]), Int(a[1]));
-    } else if (n == "@rclick") {
-        if (CInertHandler* h = m_wnd->GetHandler())
-            h->OnRButtonDown(kMkRButton, POINT{Int(a[0]), Int(a[1])});
-    } else if (n == "@drag") {
+    } else if (n == "@rclick")
+        m_wnd->OnRightButtonDown(kMkRButton, POINT{Int(a[0]), Int(a[1])});
+    else if (n == "@drag") {
         int x1 = Int(a[0]), y1 = Int(a[1]), x2 = Int(a[2]), y2 = Int(a[3]);
         int steps = a.size() > 4 ? Int(a[4]) : 8;
         // The hand reaches the start point before pressing: the handlers decide what a press

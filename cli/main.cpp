@@ -146,7 +146,7 @@ int Render(int argc, char** argv)
     if (format.empty()) return Usage("--out writes .png, .bmp, .svg or .pdf files");
 
     COffscreenServices svc(w, h);
-    CChartWnd wnd(&svc);
+    CChartWnd wnd(&svc, &svc.TextMeasurer());
     // The window's first size gives it its margins; the one rebuild follows with the data in.
     ResetChartMargins(wnd);
     if (!wnd.ReadDataFile(data, TRUE)) return kExitFailure;

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QDialog>
 #include <QFocusEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMessageBox>
@@ -24,6 +25,7 @@
 #include "engine/window/InplaceEdit.h"
 #include "platform/qt_fonts.h"
 #include "platform/qt_painter_dc.h"
+#include "platform/qt_text_measurer.h"
 #include "ui/dialogs/AnswerableDialog.h"
 #include "ui/dialogs/ChartOptionDialog.h"
 #include "ui/dialogs/ChartWizardDialog.h"
@@ -81,9 +83,11 @@ CChartWindowWidget::CChartWindowWidget(CChartWnd* pWnd, QWidget* parent) : QWidg
         m_pWnd = pWnd;
         m_pWnd->SetServices(this);
     } else {
-        m_pOwnedWnd = std::make_unique<CChartWnd>(this);
+        m_pOwnedMeasurer = std::make_unique<CQtTextMeasurer>();
+        m_pOwnedWnd = std::make_unique<CChartWnd>(this, m_pOwnedMeasurer.get());
         m_pWnd = m_pOwnedWnd.get();
     }
+    FollowPixelRatio();
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     // A click on the chart takes the focus, so an open editor loses it (and commits).
@@ -104,8 +108,6 @@ CChartWindowWidget::~CChartWindowWidget()
     m_pEditor->onFocusLost = nullptr;
     m_pClientDC.reset();
     m_pClientPainter.reset();
-    m_pMeasureDC.reset();
-    m_pMeasurePainter.reset();
     // Nothing the chart does on its way out may reach a half-destroyed window.
     if (m_pWnd->GetServices() == this) m_pWnd->SetServices(nullptr);
 }
@@ -225,60 +227,93 @@ void CChartWindowWidget::resizeEvent(QResizeEvent* event)
     m_bChartDirty = true;
 }
 
-// ---- Mouse ------------------------------------------------------------------------------------------
+// ---- Mouse and keys ---------------------------------------------------------------------------------
 
-UINT CChartWindowWidget::KeyFlags(const QMouseEvent* event)
+namespace {
+
+InputFlags FlagsOf(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers)
 {
-    UINT flags = 0;
-    if (event->buttons() & Qt::LeftButton) flags |= kMkLButton;
-    if (event->buttons() & Qt::RightButton) flags |= kMkRButton;
-    if (event->modifiers() & Qt::ShiftModifier) flags |= kMkShift;
-    if (event->modifiers() & Qt::ControlModifier) flags |= kMkControl;
+    InputFlags flags = 0;
+    if (buttons & Qt::LeftButton) flags |= kMkLButton;
+    if (buttons & Qt::RightButton) flags |= kMkRButton;
+    if (buttons & Qt::MiddleButton) flags |= kMkMButton;
+    if (modifiers & Qt::ShiftModifier) flags |= kMkShift;
+    if (modifiers & Qt::ControlModifier) flags |= kMkControl;
     return flags;
 }
 
-static POINT PointOf(const QMouseEvent* event)
+InputFlags FlagsOf(const QMouseEvent* event)
+{
+    return FlagsOf(event->buttons(), event->modifiers());
+}
+
+POINT PointOf(const QMouseEvent* event)
 {
     const QPoint p = event->position().toPoint();
     return POINT{p.x(), p.y()};
 }
 
+// The virtual key code of a Qt key: letters and digits as their upper-case characters, the keys
+// of editing and moving by their codes; 0 for keys without one.
+UINT VirtualKeyOf(int key)
+{
+    if ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9))
+        return static_cast<UINT>(key);
+    if (key >= Qt::Key_F1 && key <= Qt::Key_F24) return 0x70u + static_cast<UINT>(key - Qt::Key_F1);
+    switch (key) {
+    case Qt::Key_Backspace:
+        return 0x08u;
+    case Qt::Key_Tab:
+        return 0x09u;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return 0x0Du;
+    case Qt::Key_Escape:
+        return 0x1Bu;
+    case Qt::Key_Space:
+        return 0x20u;
+    case Qt::Key_Left:
+        return 0x25u;
+    case Qt::Key_Up:
+        return 0x26u;
+    case Qt::Key_Right:
+        return 0x27u;
+    case Qt::Key_Down:
+        return 0x28u;
+    case Qt::Key_Delete:
+        return 0x2Eu;
+    default:
+        return 0u;
+    }
+}
+
+}  // namespace
+
 void CChartWindowWidget::mousePressEvent(QMouseEvent* event)
 {
-    const UINT flags = KeyFlags(event);
-    const POINT pt = PointOf(event);
-    if (event->button() == Qt::LeftButton) {
-        // The edited title is taken over before the handler sees the press.
-        if (m_pWnd->GetEditEntity()) m_pWnd->EndInplaceEdit();
-        if (auto* h = m_pWnd->GetHandler()) h->OnLButtonDown(flags, pt);
-    } else if (event->button() == Qt::RightButton) {
-        if (auto* h = m_pWnd->GetHandler()) h->OnRButtonDown(flags, pt);
-    }
+    if (event->button() == Qt::LeftButton)
+        m_pWnd->OnMouseDown(FlagsOf(event), PointOf(event));
+    else if (event->button() == Qt::RightButton)
+        m_pWnd->OnRightButtonDown(FlagsOf(event), PointOf(event));
     event->accept();
 }
 
 void CChartWindowWidget::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton) {
-        if (auto* h = m_pWnd->GetHandler()) h->OnLButtonUp(KeyFlags(event), PointOf(event));
-    }
+    if (event->button() == Qt::LeftButton) m_pWnd->OnMouseUp(FlagsOf(event), PointOf(event));
     event->accept();
 }
 
 void CChartWindowWidget::mouseDoubleClickEvent(QMouseEvent* event)
 {
     // The second press of a double click arrives only as the double click (no press of its own).
-    if (event->button() == Qt::LeftButton) {
-        if (auto* h = m_pWnd->GetHandler()) h->OnLButtonDblClk(KeyFlags(event), PointOf(event));
-    }
+    if (event->button() == Qt::LeftButton) m_pWnd->OnDoubleClick(FlagsOf(event), PointOf(event));
     event->accept();
 }
 
 void CChartWindowWidget::mouseMoveEvent(QMouseEvent* event)
 {
-    // The cursor request comes before the move, as the system sends them.
-    if (auto* h = m_pWnd->GetHandler()) h->OnSetCursor();
-    if (auto* h = m_pWnd->GetHandler()) h->OnMouseMove(KeyFlags(event), PointOf(event));
+    m_pWnd->OnMouseMove(FlagsOf(event), PointOf(event));
     event->accept();
 }
 
@@ -286,6 +321,16 @@ void CChartWindowWidget::wheelEvent(QWheelEvent* event)
 {
     // The chart does not scroll or zoom: the wheel goes on to the parent.
     event->ignore();
+}
+
+void CChartWindowWidget::keyPressEvent(QKeyEvent* event)
+{
+    const UINT key = VirtualKeyOf(event->key());
+    if (key != 0 &&
+        m_pWnd->OnKeyDown(key, FlagsOf(QGuiApplication::mouseButtons(), event->modifiers())))
+        event->accept();
+    else
+        QWidget::keyPressEvent(event);
 }
 
 // ---- Window services ---------------------------------------------------------------------------------
@@ -427,25 +472,11 @@ int CChartWindowWidget::ShowContextMenu(const CPopupMenu& menu, POINT ptClient)
     return chosen ? chosen->data().toInt() : 0;
 }
 
-CDeviceContext* CChartWindowWidget::GetMeasureDC()
-{
-    // Asked for by every paint context: the ratio is read when the window is resized or shows
-    // on another screen (FollowPixelRatio), not here.
-    if (!m_pMeasureDC) {
-        m_measureImage = QImage(1, 1, QImage::Format_RGB32);
-        m_measureImage.setDevicePixelRatio(devicePixelRatioF());
-        m_pMeasurePainter = std::make_unique<QPainter>(&m_measureImage);
-        m_pMeasureDC = std::make_unique<CQtPainterDC>(m_pMeasurePainter.get());
-    }
-    return m_pMeasureDC.get();
-}
-
 void CChartWindowWidget::FollowPixelRatio()
 {
-    if (m_pMeasureDC && m_measureImage.devicePixelRatio() != devicePixelRatioF()) {
-        m_pMeasureDC.reset();
-        m_pMeasurePainter.reset();
-    }
+    // Read when the window is resized or shows on another screen, not at every measurement.
+    if (ITextMeasurer* pMeasurer = m_pWnd->GetTextMeasurer())
+        pMeasurer->SetPixelRatio(devicePixelRatioF());
 }
 
 CDeviceContext* CChartWindowWidget::GetClientDC()

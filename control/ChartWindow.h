@@ -1,6 +1,7 @@
 // CChartWindowWidget: the chart window on Qt. Hosts a CChartWnd and serves it as its window:
 // message boxes, repaints, client size, mouse capture, cursors, context menus, the in-place
-// title editor and immediate drawing. Mouse input goes to the chart's handler.
+// title editor and immediate drawing. Mouse and keys go to the chart's input entry points; text
+// is measured by the chart's measurer, kept at the widget's pixel ratio.
 //
 // Painting keeps two pictures at the device's resolution: the chart as last painted, and the
 // "screen" (that chart with the selection marks and the editor's red frame over it, plus what is
@@ -19,22 +20,15 @@
 #include <optional>
 #include <string>
 
+#include "engine/window/ChartInput.h"
 #include "engine/window/WindowServices.h"
 #include "platform/export.h"
 #include "platform/net/Download.h"
 
 class CBoundedPainterDC;
 class CChartWnd;
-class CQtPainterDC;
+class CQtTextMeasurer;
 class QPainter;
-
-// Key-state flags of the mouse messages given to the handler.
-enum : UINT {
-    kMkLButton = 0x0001,
-    kMkRButton = 0x0002,
-    kMkShift = 0x0004,
-    kMkControl = 0x0008,
-};
 
 // The in-place editor: a borderless multi-line edit over the title. Esc abandons the edit,
 // losing the keyboard focus commits it (the window passes both on to the chart).
@@ -53,7 +47,8 @@ protected:
 class PLOTWELL_API CChartWindowWidget : public QWidget, public IWindowServices {
 public:
     // pWnd: the chart this window shows (kept by the caller, who outlives the widget or calls
-    // nothing on it after); null: the widget makes and owns its own chart.
+    // nothing on it after), made with the text measurer it is to be drawn by; null: the widget
+    // makes and owns its own chart and its measurer.
     explicit CChartWindowWidget(CChartWnd* pWnd = nullptr, QWidget* parent = nullptr);
     ~CChartWindowWidget() override;
 
@@ -91,8 +86,6 @@ public:
     // A QMenu of the items ("&" marks mnemonics, disabled items greyed, separators); returns
     // the command chosen, 0 when dismissed. The caller routes the command.
     int ShowContextMenu(const CPopupMenu& menu, POINT ptClient) override;
-    // A device context over a one-pixel image of the widget's pixel ratio.
-    CDeviceContext* GetMeasureDC() override;
     CDeviceContext* GetClientDC() override;
     void ReleaseClientDC(CDeviceContext* pDC) override;
     void UpdateWindow() override;
@@ -134,6 +127,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     // Renders the chart when it was invalidated (or the size or pixel ratio changed), and the
@@ -151,9 +145,9 @@ private:
     bool ScreenIsCurrent() const;
     // Text is measured at the widget's current pixel ratio from now on.
     void FollowPixelRatio();
-    static UINT KeyFlags(const QMouseEvent* event);
     CDataDownloader& Downloader();
 
+    std::unique_ptr<CQtTextMeasurer> m_pOwnedMeasurer;  // outlives the chart measured by it
     std::unique_ptr<CChartWnd> m_pOwnedWnd;
     CChartWnd* m_pWnd = nullptr;
     CInplaceEditorWidget* m_pEditor = nullptr;  // child; deleted with the widget
@@ -170,11 +164,6 @@ private:
     std::unique_ptr<QPainter> m_pClientPainter;
     std::unique_ptr<CBoundedPainterDC> m_pClientDC;
     int m_nClientDCUsers = 0;
-
-    // Text is measured on an image of the widget's pixel ratio, made when first asked for.
-    QImage m_measureImage;
-    std::unique_ptr<QPainter> m_pMeasurePainter;
-    std::unique_ptr<CQtPainterDC> m_pMeasureDC;
 
     CursorKind m_cursorKind = CursorKind::Arrow;
     std::unique_ptr<CDataDownloader> m_pDownloader;  // made on first use

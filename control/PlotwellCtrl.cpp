@@ -8,6 +8,7 @@
 
 #include "control/ChartWindow.h"
 #include "engine/window/ChartWnd.h"
+#include "platform/qt_text_measurer.h"
 #include "ui/dialogs/AboutBox.h"
 
 namespace {
@@ -43,7 +44,8 @@ int QuietAnswer(unsigned type)
 
 CPlotwellCtrl::CPlotwellCtrl(QWidget* parent)
     : QWidget(parent),
-      m_pChartWnd(std::make_unique<CChartWnd>())
+      m_pMeasurer(std::make_unique<CQtTextMeasurer>()),
+      m_pChartWnd(std::make_unique<CChartWnd>(nullptr, m_pMeasurer.get()))
 {
     m_pWindow = new CChartWindowWidget(m_pChartWnd.get(), this);
     m_pWindow->setGeometry(rect());

@@ -27,6 +27,7 @@
 
 class CChartWnd;
 class CChartWindowWidget;
+class CQtTextMeasurer;
 
 class PLOTWELL_API CPlotwellCtrl : public QWidget, public IDispatchTarget {
     Q_OBJECT
@@ -126,6 +127,7 @@ private:
     // Calls a member through the table; a refused call here is a fault of this class.
     CDispValue Call(int dispid, std::initializer_list<CDispValue> args);
 
+    std::unique_ptr<CQtTextMeasurer> m_pMeasurer;  // the chart's text measurer; outlives it
     std::unique_ptr<CChartWnd> m_pChartWnd;
     CChartWindowWidget* m_pWindow = nullptr;  // child; deleted before the chart it shows
     unsigned m_pendingChanges = 0;

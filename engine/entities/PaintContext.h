@@ -1,7 +1,8 @@
 // CPaintContext: what an entity needs of its chart to paint, hit test or convert itself: the
 // world-to-pixel mapping, the text height every text is drawn at, the category labels the
-// scale labels show, and the device that measures text as the window draws it. It refers to the mapping and the labels, which must outlive it; the chart
-// window builds one for each use (CChartWnd::GetPaintContext), tests from a mapping of their own.
+// scale labels show, and the measurer that sizes text as the host draws it. It refers to the
+// mapping and the labels, which must outlive it; the chart window builds one for each use
+// (CChartWnd::GetPaintContext), tests from a mapping of their own.
 #pragma once
 
 #include <string>
@@ -13,7 +14,7 @@
 #include "geodra/gepoint2d.h"
 #include "platform/wintypes.h"
 
-class CDeviceContext;
+class ITextMeasurer;
 
 class CPaintContext {
 public:
@@ -32,10 +33,10 @@ public:
     const CPlotMapping& GetMapping() const { return *m_pMapping; }
     int GetTextHeight() const { return m_nTextHeight; }
 
-    // Measures text as the chart's window draws it (its fonts, its pixel ratio); null where
-    // there is no such device, and text boxes then take the fixed metric alone.
-    CDeviceContext* GetMeasureDC() const { return m_pMeasureDC; }
-    void SetMeasureDC(CDeviceContext* pDC) { m_pMeasureDC = pDC; }
+    // Measures text as the chart's host draws it (its fonts, its pixel ratio); null for a chart
+    // given none, whose text boxes then take the fixed metric alone.
+    ITextMeasurer* GetTextMeasurer() const { return m_pMeasurer; }
+    void SetTextMeasurer(ITextMeasurer* pMeasurer) { m_pMeasurer = pMeasurer; }
 
     // Category label i (0-based); empty when there are no labels or i is out of range.
     std::string GetCategoryLabel(int i) const
@@ -73,5 +74,5 @@ private:
     const CPlotMapping* m_pMapping;
     int m_nTextHeight;
     const std::vector<std::string>* m_pCategoryLabels;
-    CDeviceContext* m_pMeasureDC = nullptr;
+    ITextMeasurer* m_pMeasurer = nullptr;
 };

@@ -80,7 +80,7 @@ void CTextEntity::SetFontSize(double dHeight, const CPaintContext& ctx)
     // The text is drawn at the chart's text height: where the device draws it wider than the
     // chosen size gives, the box holds what is drawn.
     double wpx = dHeight * TextByteCount(m_strText) * 0.5;
-    if (ctx.GetMeasureDC() && ctx.GetTextHeight() > 0) {
+    if (ctx.GetTextMeasurer() && ctx.GetTextHeight() > 0) {
         LOGFONT drawn = m_font;
         drawn.lfHeight = ctx.GetTextHeight();
         // One pixel more: the box keeps its centre, and each corner may lose a fraction. A

@@ -12,11 +12,12 @@
 #include "engine/window/WindowStrings.h"
 #include "geodra/gebox2d.h"
 
-CChartWnd::CChartWnd(IWindowServices* pServices)
+CChartWnd::CChartWnd(IWindowServices* pServices, ITextMeasurer* pMeasurer)
     : m_strDataAxisLabel(wndstr::kDefaultDataAxisLabel),
       m_strSortAxisLabel(wndstr::kDefaultSortAxisLabel),
       m_strChartTitle(wndstr::kDefaultChartTitle),
-      m_pServices(pServices)
+      m_pServices(pServices),
+      m_pMeasurer(pMeasurer)
 {
     m_pModel = std::make_unique<CChartModel>();
     CreateBaseBuilders();
@@ -323,7 +324,7 @@ COLORREF CChartWnd::GetLegendColor(int i) const
 CPaintContext CChartWnd::GetPaintContext() const
 {
     CPaintContext ctx(m_pModel->GetMapping(), m_nTextHeight, m_names.GetSortAxisSigns());
-    if (m_pServices) ctx.SetMeasureDC(m_pServices->GetMeasureDC());
+    ctx.SetTextMeasurer(m_pMeasurer);
     return ctx;
 }
 

@@ -12,6 +12,7 @@
 #include "engine/data/ChartModel.h"
 #include "engine/entities/EntityGroup.h"
 #include "engine/entities/PaintContext.h"
+#include "engine/window/ChartInput.h"
 #include "engine/window/ChartNames.h"
 #include "engine/window/FormatStore.h"
 #include "engine/window/InplaceEdit.h"
@@ -25,6 +26,7 @@ class CChartEntity;
 class CChartFrame;
 class CChartHandler;
 class CInertHandler;
+class ITextMeasurer;
 
 // Display flags of m_dwShow.
 enum : DWORD {
@@ -62,13 +64,16 @@ struct CChartMargins {
 class PLOTWELL_API CChartWnd {
 public:
     // pServices may be null: every window request is then a no-op and message boxes answer OK.
-    explicit CChartWnd(IWindowServices* pServices = nullptr);
+    // pMeasurer sizes the text boxes as the host draws the text (kept by the caller, who
+    // outlives the chart); null: the fixed metric alone.
+    explicit CChartWnd(IWindowServices* pServices = nullptr, ITextMeasurer* pMeasurer = nullptr);
     ~CChartWnd();
     CChartWnd(const CChartWnd&) = delete;
     CChartWnd& operator=(const CChartWnd&) = delete;
 
     IWindowServices* GetServices() const { return m_pServices; }
     void SetServices(IWindowServices* pServices) { m_pServices = pServices; }
+    ITextMeasurer* GetTextMeasurer() const { return m_pMeasurer; }
 
     // ---- Window services (no-ops without services) ---------------------------------------------
 
@@ -159,6 +164,23 @@ public:
     const CInplaceEdit& GetInplaceEdit() const { return m_edit; }
 
     // ---- End of in-place edit section ------------------------------------------------------------
+
+    // ---- Input (engine/window/ChartWndInput.cpp) ------------------------------------------------
+    // The window's mouse and key messages as every host delivers them: what the window does
+    // before its handler sees each one. The system asks for the cursor before each press and
+    // move, so the handler sets it first; a left press commits an open in-place edit before that.
+    // flags: the buttons and keys of the message; pt: the client pixel position.
+
+    void OnMouseDown(InputFlags flags, POINT pt);
+    void OnMouseUp(InputFlags flags, POINT pt);
+    void OnMouseMove(InputFlags flags, POINT pt);
+    void OnDoubleClick(InputFlags flags, POINT pt);
+    void OnRightButtonDown(InputFlags flags, POINT pt);
+    // A key pressed while the window has the focus (nKey a virtual key code). The window takes
+    // none itself: false, and the host passes the key on.
+    bool OnKeyDown(UINT nKey, InputFlags flags);
+
+    // ---- End of input section ------------------------------------------------------------------
 
     // ---- Commands (engine/window/ChartWndCommands.cpp) -----------------------------------------
 
@@ -302,6 +324,7 @@ private:
     CFormatStore m_formats;      // formats applied through the dialogs
 
     IWindowServices* m_pServices = nullptr;
+    ITextMeasurer* m_pMeasurer = nullptr;
     int m_nClientWidth = 0;  // used when there are no services
     int m_nClientHeight = 0;
 };

@@ -149,7 +149,7 @@ void CChartWnd::EndInplaceEdit()
             // The title is drawn at the text height: where the window's device draws it wider,
             // the box holds what is drawn (one pixel more for the corner's truncation).
             const CPaintContext ctx = GetPaintContext();
-            if (ctx.GetMeasureDC() && m_nTextHeight > 0) {
+            if (ctx.GetTextMeasurer() && m_nTextHeight > 0) {
                 LOGFONT drawn = pText->GetFont();
                 drawn.lfHeight = m_nTextHeight;
                 const int device = FittedTextSize(ctx, text, drawn).cx;

@@ -99,10 +99,6 @@ public:
     virtual CDeviceContext* GetClientDC() { return nullptr; }
     virtual void ReleaseClientDC(CDeviceContext* pDC) { (void)pDC; }
 
-    // A device context that measures text as the window draws it (its fonts, its pixel ratio);
-    // nothing drawn on it shows. Null: text boxes are sized by the fixed metric alone.
-    virtual CDeviceContext* GetMeasureDC() { return nullptr; }
-
     // Paints pending invalidations at once (before the in-place editor copies the pixels).
     virtual void UpdateWindow() {}
 

@@ -12,9 +12,13 @@ namespace charttest {
 // A window of the given size with a table of rows (series) by columns (categories).
 struct Chart {
     FakeWindowServices services;
-    CChartWnd wnd{&services};
+    CChartWnd wnd;
 
-    Chart(int width, int height) { services.clientSize = SIZE{width, height}; }
+    // pMeasurer: the chart's text measurer; none: the fixed metric alone.
+    Chart(int width, int height, ITextMeasurer* pMeasurer = nullptr) : wnd(&services, pMeasurer)
+    {
+        services.clientSize = SIZE{width, height};
+    }
 
     void SetTable(const testsupport::ValueTable& rows) { testsupport::FillTable(wnd, rows); }
     CChartModel& Model() { return *wnd.GetModel(); }

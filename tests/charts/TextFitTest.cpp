@@ -1,6 +1,6 @@
-// Text boxes against a window that measures its own text: where the window's device draws no
-// wider than the fixed metric the layout is exactly the fixed one; where it draws wider, the
-// boxes of titles, legend entries, value labels and data labels widen to hold the text.
+// Text boxes against a chart given a measurer: where its device draws no wider than the fixed
+// metric the layout is exactly the fixed one; where it draws wider, the boxes of titles, legend
+// entries, value labels and data labels widen to hold the text.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -11,6 +11,7 @@
 #include "engine/entities/axes/ScaleLabelsEntity.h"
 #include "geodra/gebox2d.h"
 #include "platform/recording_dc.h"
+#include "platform/text_measurer.h"
 #include "tests/charts/ChartTestSupport.h"
 
 namespace {
@@ -70,8 +71,8 @@ TEST(TextFit, ADeviceNoWiderThanTheFixedMetricChangesNoBox)
             charttest::Chart fixed(640, 480);
             Build(fixed, nType);
             ScaledTextDC dc(dFactor);
-            charttest::Chart measured(640, 480);
-            measured.services.measureDC = &dc;
+            CDeviceTextMeasurer measurer(dc);
+            charttest::Chart measured(640, 480, &measurer);
             Build(measured, nType);
 
             const CChartMargins& a = fixed.wnd.GetMargins();
@@ -104,8 +105,8 @@ TEST(TextFit, ADeviceThatDrawsWiderWidensEveryTextBox)
     for (int nType : kTypes) {
         SCOPED_TRACE("type " + std::to_string(nType));
         ScaledTextDC dc(1.6);
-        charttest::Chart c(640, 480);
-        c.services.measureDC = &dc;
+        CDeviceTextMeasurer measurer(dc);
+        charttest::Chart c(640, 480, &measurer);
         Build(c, nType);
         const CPaintContext ctx = c.wnd.GetPaintContext();
         const int H = c.wnd.GetTextHeight();

@@ -10,6 +10,9 @@
 #include "cli/Runner.h"
 #include "cli/Scene.h"
 #include "dispatch/Dispatch.h"
+#include "engine/entities/TextEntity.h"
+#include "engine/window/ChartWnd.h"
+#include "platform/qt_text_measurer.h"
 
 namespace {
 struct RunResult {
@@ -261,4 +264,51 @@ TEST(Runner, DragFromAPlotAreaHandleResizes)
     EXPECT_EQ(plotArea["pixels"].toArray(),
               QJsonArray({QJsonArray{128, 67}, QJsonArray{640, 480}}));
     EXPECT_EQ(r.scene["selection"].toArray(), QJsonArray({plotArea["id"].toInt()}));
+}
+
+// The command line measures text as the widget draws it: long Latin titles and series names,
+// which the fixed metric alone would make too narrow, keep their boxes wide enough.
+TEST(Runner, LongLatinTextsFitTheirBoxesAsTheWidgetDrawsThem)
+{
+    const std::string script = "SetRowsAndCols 3 4\nCreateChart\n"
+                               "SetLegendItem 1 \"WWW MMM WWW MMM\"\n"
+                               "SetLegendItem 2 \"Mammoth Warehouses MMW\"\n"
+                               "SetLegendItem 3 \"MWMWMWMWMW\"\n"
+                               "SetChartTitle \"WWW MMM WWW MMM WWW MMM WWW MMM WWW\"\n"
+                               "SetDataAxisLabel \"MWMWMWMW\"\n";
+    for (const int nType : {1, 8, 19}) {
+        SCOPED_TRACE("type " + std::to_string(nType));
+        std::vector<CScriptStatement> st;
+        CScriptError err;
+        CScriptRunner runner(640, 480, "");
+        std::ostringstream out;
+        ASSERT_TRUE(
+            ParseScript(script + "SetChartType " + std::to_string(nType) + "\nCreateChart\n", st,
+                        err) &&
+            runner.Validate(st, err) && runner.Execute(st, err, out))
+            << err.reason;
+        CChartWnd& wnd = runner.Window();
+        ASSERT_NE(wnd.GetTextMeasurer(), nullptr);
+        const CPaintContext ctx = wnd.GetPaintContext();
+        const int H = wnd.GetTextHeight();
+        CQtTextMeasurer measurer;
+        int nChecked = 0;
+        for (CChartEntity* e : wnd.GetLayers()) {
+            const int kind = e->GetElementKind();
+            if (kind != kKindChartTitle && kind != kKindValueAxisTitle && kind != kKindLegendText)
+                continue;
+            auto* t = dynamic_cast<CTextEntity*>(e);
+            ASSERT_NE(t, nullptr);
+            LOGFONT lf = t->GetFont();
+            lf.lfHeight = H;
+            const CRectEntity::PixelBox px = t->GetPixelBox(ctx);
+            int width = px.corner2.x - px.corner1.x;
+            // A legend entry's box holds its key too, a text height wide.
+            if (kind == kKindLegendText) width -= H;
+            EXPECT_GE(width, measurer.MeasureText(t->GetText(), lf).cx) << t->GetText();
+            ++nChecked;
+        }
+        // The titles and three series, or the pie's title and four categories.
+        EXPECT_EQ(nChecked, 5);
+    }
 }

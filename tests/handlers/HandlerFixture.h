@@ -18,9 +18,6 @@
 
 namespace handlertest {
 
-constexpr UINT kLeft = 0x0001;   // MK_LBUTTON
-constexpr UINT kRight = 0x0002;  // MK_RBUTTON
-
 struct ChartFixture {
     FakeWindowServices services;
     CRecordingDC clientDC{440, 300};
@@ -69,22 +66,22 @@ struct ChartFixture {
         return POINT{(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2};
     }
 
-    // Mouse messages as the window forwards them (the cursor request comes first).
+    // Mouse messages through the window's entry points, as every host delivers them.
     void Click(POINT pt)
     {
-        H().OnLButtonDown(kLeft, pt);
-        H().OnLButtonUp(0, pt);
+        wnd.OnMouseDown(kMkLButton, pt);
+        wnd.OnMouseUp(0, pt);
     }
     void Drag(POINT from, POINT to, int steps = 4)
     {
-        H().OnLButtonDown(kLeft, from);
+        wnd.OnMouseDown(kMkLButton, from);
         for (int i = 1; i <= steps; ++i)
-            H().OnMouseMove(kLeft, POINT{from.x + (to.x - from.x) * i / steps,
-                                         from.y + (to.y - from.y) * i / steps});
-        H().OnLButtonUp(0, to);
+            wnd.OnMouseMove(kMkLButton, POINT{from.x + (to.x - from.x) * i / steps,
+                                              from.y + (to.y - from.y) * i / steps});
+        wnd.OnMouseUp(0, to);
     }
-    void Hover(POINT pt) { H().OnMouseMove(0, pt); }
-    void RightClick(POINT pt) { H().OnRButtonDown(kRight, pt); }
+    void Hover(POINT pt) { wnd.OnMouseMove(0, pt); }
+    void RightClick(POINT pt) { wnd.OnRightButtonDown(kMkRButton, pt); }
 };
 
 inline bool SameRect(const RECT& a, const RECT& b)

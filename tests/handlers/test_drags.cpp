@@ -75,8 +75,8 @@ TEST_F(Drags, ReleaseWithoutMovementAppliesNothing)
     CChartEntity* title = First(kKindValueAxisTitle);
     const RECT before = PixelBox(title);
     const POINT at = Centre(title);
-    H().OnLButtonDown(kLeft, at);
-    H().OnMouseMove(kLeft, POINT{at.x + 30, at.y});
+    H().OnLButtonDown(kMkLButton, at);
+    H().OnMouseMove(kMkLButton, POINT{at.x + 30, at.y});
     H().OnLButtonUp(0, at);  // back where it started
     EXPECT_TRUE(SameRect(PixelBox(title), before));
     EXPECT_FALSE(H().IsFeedbackShown());
@@ -87,10 +87,10 @@ TEST_F(Drags, FeedbackIsAnXorOutlineDrawnAgainToHideIt)
     CChartEntity* title = First(kKindChartTitle);
     const RECT box = PixelBox(title);
     const POINT from = Centre(title);
-    H().OnLButtonDown(kLeft, from);
+    H().OnLButtonDown(kMkLButton, from);
     EXPECT_TRUE(OutlinesDrawn().empty());
 
-    H().OnMouseMove(kLeft, POINT{from.x + 10, from.y + 5});
+    H().OnMouseMove(kMkLButton, POINT{from.x + 10, from.y + 5});
     ASSERT_TRUE(H().IsFeedbackShown());
     std::vector<RECT> drawn = OutlinesDrawn();
     ASSERT_EQ(drawn.size(), 1u);
@@ -102,7 +102,7 @@ TEST_F(Drags, FeedbackIsAnXorOutlineDrawnAgainToHideIt)
     EXPECT_NEAR(drawn[0].top, box.top + 5, 1);
 
     // The next move erases the old outline (same rectangle again), then draws the new one.
-    H().OnMouseMove(kLeft, POINT{from.x + 20, from.y + 5});
+    H().OnMouseMove(kMkLButton, POINT{from.x + 20, from.y + 5});
     drawn = OutlinesDrawn();
     ASSERT_EQ(drawn.size(), 3u);
     EXPECT_TRUE(SameRect(drawn[1], drawn[0]));
@@ -251,9 +251,9 @@ TEST_F(Drags, CornerResizeLaysTheModelOutIntoTheNewRectangle)
     ASSERT_EQ(H().GetHandleCode(), kHandleCorner2);
 
     const POINT to{before.right - 60, before.bottom - 40};
-    H().OnLButtonDown(kLeft, POINT{before.right, before.bottom});
+    H().OnLButtonDown(kMkLButton, POINT{before.right, before.bottom});
     EXPECT_EQ(Head(), First(kKindPlotArea));  // a press on a handle keeps the selection
-    H().OnMouseMove(kLeft, to);
+    H().OnMouseMove(kMkLButton, to);
     // The feedback is the resized rectangle.
     ASSERT_FALSE(OutlinesDrawn().empty());
     const RECT outline = OutlinesDrawn().back();

@@ -47,9 +47,9 @@ protected:
     }
     void MoveTo(POINT from, POINT to)
     {
-        H().OnLButtonDown(kLeft, from);
-        H().OnMouseMove(kLeft, POINT{(from.x + to.x) / 2, (from.y + to.y) / 2});
-        H().OnMouseMove(kLeft, to);
+        H().OnLButtonDown(kMkLButton, from);
+        H().OnMouseMove(kMkLButton, POINT{(from.x + to.x) / 2, (from.y + to.y) / 2});
+        H().OnMouseMove(kMkLButton, to);
     }
     int StateOf(int i) { return Slice(i)->GetSelectionState(); }
     double Angle(const CGePoint2d& p) { return GetAngleToXAxis(CGePoint2d(0, 0), p) * 180 / kPi; }
@@ -64,7 +64,7 @@ TEST_F(PieHandler, FirstClickSelectsThePieTheNextTheSlice)
     for (int i = 0; i < 3; ++i) EXPECT_EQ(StateOf(i), kSelSeries);
 
     // Pressing on the selected pie keeps it selected until the release.
-    H().OnLButtonDown(kLeft, in0);
+    H().OnLButtonDown(kMkLButton, in0);
     EXPECT_EQ(Sel().GetCount(), 3);
     H().OnLButtonUp(0, in0);
     EXPECT_EQ(Sel().GetCount(), 1);

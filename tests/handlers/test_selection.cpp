@@ -181,7 +181,7 @@ TEST_F(Selection, GridlinesPlotAreaChartAreaAndNothing)
 TEST_F(Selection, PressRepaintsWithErasing)
 {
     services.invalidations.clear();
-    H().OnLButtonDown(kLeft, POINT{20, 20});
+    H().OnLButtonDown(kMkLButton, POINT{20, 20});
     EXPECT_TRUE(H().IsDragging());
     H().OnLButtonUp(0, POINT{20, 20});
     EXPECT_FALSE(H().IsDragging());
@@ -195,11 +195,11 @@ TEST_F(Selection, PreviewHandlerIgnoresTheMouse)
     CInertHandler* h = wnd.GetHandler();
     ASSERT_EQ(wnd.GetChartHandler(), nullptr);
     const POINT title = Centre(First(kKindChartTitle));
-    h->OnLButtonDown(kLeft, title);
-    h->OnMouseMove(kLeft, POINT{title.x + 30, title.y + 30});
+    h->OnLButtonDown(kMkLButton, title);
+    h->OnMouseMove(kMkLButton, POINT{title.x + 30, title.y + 30});
     h->OnLButtonUp(0, POINT{title.x + 30, title.y + 30});
-    h->OnRButtonDown(kRight, title);
-    h->OnLButtonDblClk(kLeft, title);
+    h->OnRButtonDown(kMkRButton, title);
+    h->OnLButtonDblClk(kMkLButton, title);
     EXPECT_EQ(Sel().GetCount(), 0);
     EXPECT_TRUE(services.menus.empty());
     EXPECT_TRUE(services.invalidations.empty());

@@ -74,9 +74,9 @@ protected:
     {
         Hover(from);
         ASSERT_EQ(H().GetHandleCode(), kHandleValue);
-        H().OnLButtonDown(kLeft, from);
-        H().OnMouseMove(kLeft, POINT{from.x + dx / 2, from.y + dy / 2});
-        H().OnMouseMove(kLeft, POINT{from.x + dx, from.y + dy});
+        H().OnLButtonDown(kMkLButton, from);
+        H().OnMouseMove(kMkLButton, POINT{from.x + dx / 2, from.y + dy / 2});
+        H().OnMouseMove(kMkLButton, POINT{from.x + dx, from.y + dy});
     }
     void Release(POINT from, int dx, int dy)
     {
@@ -338,8 +338,8 @@ TEST_F(ValueDrag, ThreeDColumnsAndReleasesWithoutMovementChangeNothing)
         } else {
             ASSERT_EQ(H().GetHandleCode(), kHandleValue);
         }
-        H().OnLButtonDown(kLeft, end);
-        H().OnMouseMove(kLeft, POINT{end.x, end.y + c.dy - 5});
+        H().OnLButtonDown(kMkLButton, end);
+        H().OnMouseMove(kMkLButton, POINT{end.x, end.y + c.dy - 5});
         H().OnLButtonUp(0, POINT{end.x, end.y + c.dy});
         EXPECT_EQ(M().GetCell(0, 1), 2.0);
         EXPECT_EQ(col->GetValue(), 2.0);

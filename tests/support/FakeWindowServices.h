@@ -29,8 +29,6 @@ public:
 
     // ---- Script -------------------------------------------------------------------------------
     SIZE clientSize{0, 0};
-    // The device that measures text as the window draws it (none: the fixed metric alone).
-    CDeviceContext* measureDC = nullptr;
     std::deque<int> messageBoxAnswers;  // next answers of MessageBox (kIdOk when empty)
     std::deque<int> menuAnswers;        // next commands of TrackPopupMenu (0 when empty)
     // Downloads: when downloadResult is true, DownloadDataFile answers downloadPath.
@@ -124,7 +122,6 @@ public:
     std::optional<std::string> GetInplaceEditorText() const override;
     void SetInplaceEditorText(const std::string& text) override;
     void HideInplaceEditor() override;
-    CDeviceContext* GetMeasureDC() override { return measureDC; }
     CDeviceContext* GetClientDC() override;
     void ReleaseClientDC(CDeviceContext* pDC) override;
 

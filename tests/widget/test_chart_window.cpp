@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QKeyEvent>
 #include <QWheelEvent>
 
 #include "engine/entities/RectEntity.h"
@@ -83,14 +84,17 @@ TEST(ChartWindowMouse, EveryButtonMessageReachesTheHandlerWithItsFlags)
         UINT flags;
         POINT pt;
     };
+    // The cursor request comes before every press and every move, as the system sends it.
     const std::vector<Expected> expected = {
+        {"cursor", 0, {0, 0}},
         {"down", kMkLButton, {20, 30}},
-        // The cursor request comes before every move.
         {"cursor", 0, {0, 0}},
         {"move", kMkLButton | kMkShift, {25, 33}},
         {"up", 0, {26, 34}},
+        {"cursor", 0, {0, 0}},
         {"dbl", kMkLButton | kMkControl, {26, 34}},
         {"up", 0, {26, 34}},
+        {"cursor", 0, {0, 0}},
         {"rdown", kMkRButton, {40, 50}},
         // Right button up and right double click: nothing.
     };
@@ -118,6 +122,39 @@ TEST(ChartWindowMouse, TheWheelChangesNothing)
     EXPECT_TRUE(log.empty());
     EXPECT_EQ(f.window.ChartRenderCount(), renders);
     EXPECT_EQ(f.window.grab().toImage(), before);
+}
+
+// The chart window takes no key itself: a key pressed on it goes on to its parent, and the
+// chart and its handler hear nothing of it.
+TEST(ChartWindowKeys, KeysGoOnToTheParent)
+{
+    class KeyParent : public QWidget {
+    public:
+        std::vector<int> keys;
+
+    protected:
+        void keyPressEvent(QKeyEvent* event) override { keys.push_back(event->key()); }
+    };
+    KeyParent parent;
+    CChartWindowWidget w(nullptr, &parent);
+    testsupport::FillTable(w.Chart(), {{1, 2}, {3, 4}});
+    parent.resize(300, 200);
+    w.resize(300, 200);
+    parent.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&parent));
+    std::vector<HandlerCall> log;
+    w.Chart().SetHandler(std::make_unique<RecordingHandler>(&w.Chart(), &log));
+    QApplication::processEvents();
+    const int renders = w.ChartRenderCount();
+    for (Qt::Key key : {Qt::Key_Escape, Qt::Key_Delete, Qt::Key_A, Qt::Key_Return}) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::ShiftModifier);
+        QApplication::sendEvent(&w, &press);
+    }
+    QApplication::processEvents();
+    EXPECT_EQ(parent.keys,
+              (std::vector<int>{Qt::Key_Escape, Qt::Key_Delete, Qt::Key_A, Qt::Key_Return}));
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(w.ChartRenderCount(), renders);
 }
 
 TEST(ChartWindowPaint, RepaintsRenderTheChartOnlyAfterAnInvalidation)

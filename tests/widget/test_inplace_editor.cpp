@@ -89,10 +89,12 @@ TEST_F(InplaceEditorTest, TypedTextIsCommittedByAClickOnTheChart)
     EXPECT_NEAR(
         BoxWidthPixels(),
         TextByteCount(oldText + " 2026") * f.Chart().GetInplaceEdit().GetFont().lfWidth + 10, 1e-6);
-    // The handler saw the press only after the commit.
-    ASSERT_FALSE(log.empty());
-    EXPECT_EQ(log[0].what, "down");
+    // The handler saw the cursor request and the press only after the commit.
+    ASSERT_GE(log.size(), 2u);
+    EXPECT_EQ(log[0].what, "cursor");
     EXPECT_FALSE(log[0].editOpen);
+    EXPECT_EQ(log[1].what, "down");
+    EXPECT_FALSE(log[1].editOpen);
     EXPECT_TRUE(f.window.hasFocus());
 }
 
