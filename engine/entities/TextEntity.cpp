@@ -141,8 +141,10 @@ void CTextEntity::DrawSelection(CDeviceContext& dc, const CPaintContext& ctx)
     case kSelSeries: {
         // A text box holds its text edge to edge (data labels and titles are measured to it):
         // handles centred on its edges covered the text's ends. They go round it instead.
-        const RECT around{rc.left - kHandleHalf, rc.top - kHandleHalf, rc.right + kHandleHalf,
-                          rc.bottom + kHandleHalf};
+        // A handle covers from 3 pixels before its point to 2 after it, and the box's own
+        // right and bottom pixels are the box's.
+        const RECT around{rc.left - kHandleHalf, rc.top - kHandleHalf, rc.right + kHandleHalf + 1,
+                          rc.bottom + kHandleHalf + 1};
         DrawBoxHandles(dc, around);
         break;
     }
