@@ -203,6 +203,44 @@ TEST(BarCategoryLabels, KeepTheirBandBesideThePlot)
     EXPECT_DOUBLE_EQ(labels->GetCorner2().y, 0);
 }
 
+// ---- Data labels at the plot's edges ------------------------------------------------------
+
+// With only the data labels and the legend shown the plot reaches to 10 px from the window's
+// left edge, and an area's first points lie on its left edge: their labels stay inside the
+// plot, as do the last points' labels before the legend.
+TEST(DataLabels, OfAnAreasEndPointsStayInsideThePlot)
+{
+    for (int type : {21, 22, 23, 33, 34, 35}) {
+        for (SIZE size : kSizes) {
+            SCOPED_TRACE(Describe(type, size));
+            Chart c(size.cx, size.cy);
+            c.SetTable(kSales);
+            c.wnd.SetChartType(static_cast<short>(type));
+            c.wnd.SetShow(0xFFFFFFFFu, FALSE);
+            c.Show(kShowDataLabels | kShowLegendMask, true);
+            c.wnd.CreateChart();
+            ASSERT_EQ(c.wnd.GetMargins().m_nMarginLeft, 10);
+            const int left = c.wnd.WorldToPixel(CGePoint2d(0, 0)).x;
+            const int right = c.wnd.WorldToPixel(CGePoint2d(3, 0)).x;
+            const RECT legend = PixelBox(c, c.wnd.GetLayers().FindByKind(kKindLegend));
+            int n = 0;
+            for (CChartEntity* e : c.wnd.GetLayers()) {
+                if (e->GetElementKind() != kKindDataLabel) continue;
+                auto* label = dynamic_cast<CTextEntity*>(e);
+                ASSERT_NE(label, nullptr);
+                const RECT text =
+                    TextRect(label->GetPixelRect(c.wnd.GetPaintContext()), label->GetText(),
+                             DT_CENTER | DT_VCENTER, c.wnd.GetTextHeight());
+                EXPECT_GE(text.left, left - 1) << label->GetText() << " " << Str(text);
+                EXPECT_LE(text.right, right + 1) << label->GetText() << " " << Str(text);
+                EXPECT_LT(text.right, legend.left) << label->GetText() << " " << Str(text);
+                ++n;
+            }
+            EXPECT_EQ(n, 12);
+        }
+    }
+}
+
 // ---- The legend ---------------------------------------------------------------------------
 
 // The legend is as wide as the key, the widest name and a padding right of it; the names are
