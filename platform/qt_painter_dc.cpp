@@ -301,13 +301,17 @@ void CQtPainterDC::PaintPenPixels(const std::vector<PenPixel>& pixels)
 
 namespace {
 
-QPen QtPenFor(const PenAttr& pen, const QColor& color, bool thin)
+// bPaged: a printer, PDF or SVG writer. There a one-pixel pen is one logical pixel wide, scaled
+// with the picture: a cosmetic pen became the device's thinnest hairline, on which the dots and
+// dashes of the dotted styles, laid out in device units, ran together and printed solid.
+QPen QtPenFor(const PenAttr& pen, const QColor& color, bool thin, bool bPaged)
 {
     if (!thin) {
         // Wide pens are always solid, with round ends and joins.
         return QPen(color, pen.nWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
     }
-    QPen p(color, 0, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+    QPen p(color, bPaged ? 1 : 0, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+    p.setCosmetic(!bPaged);
     std::vector<int> pattern = PenDashPattern(pen.nStyle);
     if (!pattern.empty()) {
         QList<qreal> dashes;
@@ -334,7 +338,7 @@ void CQtPainterDC::StrokePolyline(const POINT* pts, int nCount, bool closed)
         PaintPenPixels(WalkPolyline(pts, nCount, closed, false, PenDashPattern(pen.nStyle)));
         return;
     }
-    m_painter->setPen(QtPenFor(pen, PenColor(), IsThinPen()));
+    m_painter->setPen(QtPenFor(pen, PenColor(), IsThinPen(), m_paged));
     m_painter->setBrush(Qt::NoBrush);
     if (GetBkMode() == OPAQUE) {
         m_painter->setBackgroundMode(Qt::OpaqueMode);
@@ -396,7 +400,7 @@ void CQtPainterDC::StrokePath(const QPainterPath& path)
         m_painter->setBackgroundMode(Qt::OpaqueMode);
         m_painter->setBackground(ToQColor(GetBkColor()));
     }
-    m_painter->strokePath(path, QtPenFor(pen, PenColor(), IsThinPen()));
+    m_painter->strokePath(path, QtPenFor(pen, PenColor(), IsThinPen(), m_paged));
     m_painter->setBackgroundMode(Qt::TransparentMode);
 }
 

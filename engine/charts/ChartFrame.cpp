@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/charts/ChartTypes.h"
+#include "engine/charts/layout/ModelLayout.h"
 #include "engine/data/ChartModel.h"
 #include "engine/entities/EntityGroup.h"
 #include "engine/entities/RectEntity.h"
@@ -151,7 +152,9 @@ void CChartFrame::AddValueLabelsLeft(bool percent)
 
 void CChartFrame::AddCategoryLabelsBelow(double cells, double x0)
 {
-    const double top = -PixelsToWorldY(10);
+    // Under the plot's bottom edge, which is the zero line unless values go negative: on the
+    // zero line they would lie under the negative shapes, their labels and the gridlines.
+    const double top = ValueMin() - PixelsToWorldY(10);
     AddScaleLabels(CGePoint2d(x0, top), CGePoint2d(x0 + cells, top - PixelsToWorldY(TextHeight())),
                    1, 2, false, kKindCategoryAxisLabels);
 }
@@ -274,9 +277,13 @@ void CChartFrame::AddBarValueLabels(bool percent)
 
 void CChartFrame::AddBarCategoryLabels()
 {
+    // Left of the plot's left edge (the zero line unless values go negative), as the columns'
+    // labels stand under the plot.
     const double extent = ValueMax() - ValueMin();
-    AddScaleLabels(CGePoint2d(-0.12 * extent, Categories()), CGePoint2d(-0.03 * extent, 0), 1, 5,
-                   false, kKindCategoryAxisLabels);
+    AddScaleLabels(
+        CGePoint2d(ValueMin() - chartlayout::kBarCategoryLabelsFar * extent, Categories()),
+        CGePoint2d(ValueMin() - chartlayout::kBarCategoryLabelsNear * extent, 0), 1, 5, false,
+        kKindCategoryAxisLabels);
 }
 
 CGeVector2d CChartFrame::WallDepth(bool bCategoryAlongY) const

@@ -67,7 +67,9 @@ void CChartFrame::AddPointLabel(double x, double y, double value, int j, int i, 
     if (left + w > xMax) left = xMax - w;
     if (left < xMin) left = xMin;
     if (left + w > xMax) left = (xMin + xMax - w) / 2;  // wider than the plot: centred on it
-    const double top = y >= 0.0 ? y + h : y;
+    double top = y >= 0.0 ? y + h : y;
+    // Below a point on the plot's bottom edge it would hang in the category labels' row.
+    if (top - h < ValueMin() && Model().m_dMin < 0.0) top = ValueMin() + h;
     AddDataLabel(left, top, left + w, top - h, value, j, i);
 }
 
@@ -120,6 +122,7 @@ void CChartFrame::BuildRectLabels(Stack mode, bool bBars)
     const int C = m.m_nCategories;
     const double gapX = PixelsToWorldX(kLabelGap);
     const double gapY = PixelsToWorldY(kLabelGap);
+    const bool bNegatives = m.m_dMin < 0.0;
 
     std::vector<Segment> seg;
     for (int i = 0; i < C; ++i) {
@@ -153,6 +156,15 @@ void CChartFrame::BuildRectLabels(Stack mode, bool bBars)
                 right = cx + w / 2;
                 top = cy + h / 2;
                 bottom = cy - h / 2;
+            }
+            // With negative values the category labels stand just outside the plot's negative
+            // edge: a label that would leave the plot there stops at its edge instead.
+            if (bNegatives) {
+                const double out = ValueMin() - (bBars ? left : bottom);
+                if (out > 0.0) {
+                    (bBars ? left : bottom) += out;
+                    (bBars ? right : top) += out;
+                }
             }
             AddDataLabel(left, top, right, bottom, v, j, i);
         }

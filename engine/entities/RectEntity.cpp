@@ -96,7 +96,17 @@ void CRectEntity::DrawBox(CDeviceContext& dc, const RECT& rc, int nMode) const
 void CRectEntity::Draw(CDeviceContext& dc, const CPaintContext& ctx, int nMode)
 {
     if (!IsVisible()) return;
-    DrawBox(dc, GetPixelRect(ctx), nMode);
+    RECT rc = GetPixelRect(ctx);
+    // The chart area's outline runs along the picture's edge pixels: a wide pen centred there
+    // lost its outer half outside the picture, so it is drawn inside the box.
+    // (An even width reaches one pixel further left and up of its line than right and down.)
+    if (GetElementKind() == kKindChartArea && GetPenWidth() > 1) {
+        rc.left += GetPenWidth() / 2;
+        rc.top += GetPenWidth() / 2;
+        rc.right -= (GetPenWidth() - 1) / 2;
+        rc.bottom -= (GetPenWidth() - 1) / 2;
+    }
+    DrawBox(dc, rc, nMode);
 }
 
 void CRectEntity::DrawBoxHandles(CDeviceContext& dc, const RECT& rc)

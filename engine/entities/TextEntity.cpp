@@ -12,6 +12,8 @@ namespace {
 constexpr char kDefaultFace[] = "宋体";
 // What a length converted to world units and back may differ by, in pixels.
 constexpr double kPixelRounding = 1e-3;
+// Half the side of a selection handle: handles this far outside a text box leave its text free.
+constexpr int kHandleHalf = 3;
 // The face name field never takes more than this many bytes.
 constexpr std::size_t kMaxFaceBytes = 31;
 
@@ -136,9 +138,16 @@ void CTextEntity::DrawSelection(CDeviceContext& dc, const CPaintContext& ctx)
     const RECT rc = GetPixelRect(ctx);
     switch (GetSelectionState()) {
     case kSelSingle:
-    case kSelSeries:
-        DrawBoxHandles(dc, rc);
+    case kSelSeries: {
+        // A text box holds its text edge to edge (data labels and titles are measured to it):
+        // handles centred on its edges covered the text's ends. They go round it instead.
+        // A handle covers from 3 pixels before its point to 2 after it, and the box's own
+        // right and bottom pixels are the box's.
+        const RECT around{rc.left - kHandleHalf, rc.top - kHandleHalf, rc.right + kHandleHalf + 1,
+                          rc.bottom + kHandleHalf + 1};
+        DrawBoxHandles(dc, around);
         break;
+    }
     case kSelEditing:
         dc.MoveTo(rc.left, rc.bottom);
         dc.LineTo(rc.right, rc.bottom);
@@ -168,6 +177,16 @@ const char* CLegendTextEntity::GetClassName() const
     return "CLegendTextEntity";
 }
 
+void CLegendTextEntity::DrawSelection(CDeviceContext& dc, const CPaintContext& ctx)
+{
+    // The row is wider than its text: handles on its own edges cover nothing of it.
+    const int nState = GetSelectionState();
+    if (nState == kSelSingle || nState == kSelSeries)
+        DrawBoxHandles(dc, GetPixelRect(ctx));
+    else
+        CTextEntity::DrawSelection(dc, ctx);
+}
+
 void CLegendTextEntity::Draw(CDeviceContext& dc, const CPaintContext& ctx, int nMode)
 {
     if (!IsVisible()) return;
@@ -178,7 +197,10 @@ void CLegendTextEntity::Draw(CDeviceContext& dc, const CPaintContext& ctx, int n
     // text ran into the key wherever a name filled its row, as the one-digit names of the pies
     // do.)
     const int nIndent = nTextHeight * 3 / 2;
-    RECT rc{px.corner1.x + nIndent, px.corner1.y + 2, px.corner2.x, px.corner2.y};
+    // The widest name fills the room the legend has for it: centred without the padding, it
+    // ran up to the border.
+    RECT rc{px.corner1.x + nIndent, px.corner1.y + 2, px.corner2.x - RightPadding(nTextHeight),
+            px.corner2.y};
 
     m_font.lfHeight = nTextHeight;
     CEntityDrawFrame frame(dc, *this, nMode, GetLineColorRef());

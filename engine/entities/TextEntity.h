@@ -61,8 +61,15 @@ public:
     CLegendTextEntity(const CLegendTextEntity& other);
 
     CChartEntity* Clone() const override;
-    // The text only, from one text height right of the box's left edge and 2 pixels below its
-    // top, in the device context's current text colour and background mode.
+    // The text only, from one and a half text heights right of the box's left edge (past the
+    // key) to the right padding left of its right edge, 2 pixels below its top, in the device
+    // context's current text colour and background mode.
     void Draw(CDeviceContext& dc, const CPaintContext& ctx, int nMode) override;
+    // Handles on the entry's row itself.
+    void DrawSelection(CDeviceContext& dc, const CPaintContext& ctx) override;
     const char* GetClassName() const override;
+
+    // Room kept free between the text and the legend's right border, in pixels: the same as
+    // the key keeps from the left border. The legend's width includes it.
+    static int RightPadding(int nTextHeight) { return nTextHeight * 3 / 10; }
 };

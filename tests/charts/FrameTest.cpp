@@ -197,7 +197,8 @@ TEST(Frame, ColumnElementGeometry)
     auto* ctitle = Find<CTextEntity>(w, kKindCategoryAxisTitle);
     EXPECT_EQ(ctitle->GetText(), "分类轴");
     rc = ctitle->GetPixelRect(w.GetPaintContext());
-    EXPECT_NEAR((rc.left + rc.right) / 2.0, 72 + 297 / 2, 1);
+    // Centred on the plot, 440 - 74 - 72 = 294 px wide (the legend keeps 3 px right of names).
+    EXPECT_NEAR((rc.left + rc.right) / 2.0, 72 + 294 / 2, 1);
     EXPECT_NEAR((rc.top + rc.bottom) / 2.0, 300 - 20 - 13 / 2.0, 1);
 }
 
@@ -210,7 +211,7 @@ TEST(Frame, LegendRowsAndSquareKeys)
     EXPECT_EQ(box->GetFillColorRef(), 0x00FFFFFFu);
     RECT rc = box->GetPixelRect(w.GetPaintContext());
     EXPECT_EQ(rc.right, 430);                // 10 px from the right edge
-    EXPECT_NEAR(rc.right - rc.left, 51, 1);  // legend width
+    EXPECT_NEAR(rc.right - rc.left, 54, 1);  // legend width, the names' padding included
     EXPECT_NEAR(rc.bottom - rc.top, 2 * 19.5, 1);
     EXPECT_NEAR((rc.top + rc.bottom) / 2.0, 53 + 191 / 2, 1);
 

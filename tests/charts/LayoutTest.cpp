@@ -33,9 +33,10 @@ TEST(Layout, ColumnMarginsWithEveryTextShown)
     Chart c(440, 300);
     chartlayout::Layout(WithColumns(c, 5).wnd);
     CChartWnd& w = c.wnd;
-    // Legend: "系列1" is 5 bytes, 32 px at H = 13; width trunc(19.5 + 32).
-    EXPECT_EQ(w.GetMargins().m_nLegendWidth, 51);
-    EXPECT_EQ(w.GetMargins().m_nMarginRight, 71);
+    // Legend: "系列1" is 5 bytes, 32 px at H = 13; width trunc(19.5 + 32), and 3 px (0.3 H)
+    // right of the names.
+    EXPECT_EQ(w.GetMargins().m_nLegendWidth, 51 + 3);
+    EXPECT_EQ(w.GetMargins().m_nMarginRight, 74);
     // Chart title shown: H + 40.
     EXPECT_EQ(w.GetMargins().m_nChartTitleWidth, 26);
     EXPECT_EQ(w.GetMargins().m_nMarginTop, 53);
@@ -49,11 +50,11 @@ TEST(Layout, ColumnMarginsWithEveryTextShown)
 
     const CChartModel& m = c.Model();
     const CPlotMapping& mp = m.GetMapping();
-    EXPECT_EQ(m.m_nPlotWidth, 440 - 71 - 72);
+    EXPECT_EQ(m.m_nPlotWidth, 440 - 74 - 72);
     EXPECT_EQ(m.m_nPlotHeight, 300 - 56 - 53);
     EXPECT_EQ(mp.m_nPixelOriginX, 72);
     EXPECT_EQ(mp.m_nPixelOriginY, 53 + 191);  // no negative ticks: zero at the plot bottom
-    EXPECT_DOUBLE_EQ(mp.m_dUnitsPerPixelX, 3.0 / 297);
+    EXPECT_DOUBLE_EQ(mp.m_dUnitsPerPixelX, 3.0 / 294);
     EXPECT_DOUBLE_EQ(mp.m_dUnitsPerPixelY, 90.0 / 191);
     EXPECT_DOUBLE_EQ(m.m_dAxisTop, 90);
     EXPECT_EQ(m.m_dMinorUnit, 0.0);
@@ -82,23 +83,30 @@ TEST(Layout, PercentTickLabelsAreMeasuredWithTheirSign)
     EXPECT_EQ(c.wnd.GetMargins().m_nDataAxisSignWidth, 4 * 13 / 2);  // "100%"
 }
 
-TEST(Layout, CategoryLabelsAddToTheBottomUnlessZeroLiesInsideThePlot)
+TEST(Layout, CategoryLabelsAddARowToTheBottom)
 {
-    // The labels hang 10 px below the zero line: with no negative value (a minimum of exactly 0
-    // included) that line is the plot's bottom edge and the labels need a row under it.
+    // The labels hang 10 px below the plot's bottom edge (the zero line unless values go
+    // negative) and need a row under it, whatever the smallest value.
     for (double min : {0.0, 0.5, -5.0}) {
         Chart c(440, 300);
         WithColumns(c, min);
         c.Show(kShowCategoryAxisTitle, false);
         chartlayout::Layout(c.wnd);
-        EXPECT_EQ(c.wnd.GetMargins().m_nMarginBottom, min >= 0 ? 20 + 13 + 10 : 20) << min;
+        EXPECT_EQ(c.wnd.GetMargins().m_nMarginBottom, 20 + 13 + 10) << min;
     }
-    // With the category title shown: its row, then the labels' row, or 20 when they lie inside.
+    // With the category title shown: its row, then the labels' row.
     for (double min : {0.0, -5.0}) {
         Chart c(440, 300);
         chartlayout::Layout(WithColumns(c, min).wnd);
-        EXPECT_EQ(c.wnd.GetMargins().m_nMarginBottom, min >= 0 ? 20 + 13 + 23 : 20 + 13 + 20)
-            << min;
+        EXPECT_EQ(c.wnd.GetMargins().m_nMarginBottom, 20 + 13 + 23) << min;
+    }
+    // Without the labels only the title's row, and 20 under it.
+    for (double min : {0.0, -5.0}) {
+        Chart c(440, 300);
+        WithColumns(c, min);
+        c.Show(kShowCategoryAxisLabels, false);
+        chartlayout::Layout(c.wnd);
+        EXPECT_EQ(c.wnd.GetMargins().m_nMarginBottom, 20 + 13 + 20) << min;
     }
 }
 
@@ -141,12 +149,15 @@ TEST(Layout, BarMargins)
     WithColumns(c, 5);
     c.wnd.SetChartType(7);
     chartlayout::Layout(c.wnd);
-    EXPECT_EQ(c.wnd.GetMargins().m_nMarginLeft, 10 + 39 + 10);    // category title at the left
+    // The category title at the left, 10 px, then the category labels (the widest, "1", is
+    // 6 px), which end 3 % of the plot's width left of it, plus a pixel for the truncation:
+    // the smallest L with L - 0.03 (440 - 74 - L) - 6 - 1 >= 10 + 39 + 10.
+    EXPECT_EQ(c.wnd.GetMargins().m_nMarginLeft, 75);
     EXPECT_EQ(c.wnd.GetMargins().m_nMarginBottom, 20 + 13 + 23);  // value title, value labels
     const CChartModel& m = c.Model();
     const CPlotMapping& mp = m.GetMapping();
-    const int PW = 440 - 71 - 59;
-    EXPECT_EQ(mp.m_nPixelOriginX, 440 - 71 - PW);  // zero at the left of the plot
+    const int PW = 440 - 74 - 75;
+    EXPECT_EQ(mp.m_nPixelOriginX, 440 - 74 - PW);  // zero at the left of the plot
     EXPECT_EQ(mp.m_nPixelOriginY, 300 - 56);
     EXPECT_DOUBLE_EQ(mp.m_dUnitsPerPixelX, 90.0 / PW);
     EXPECT_DOUBLE_EQ(mp.m_dUnitsPerPixelY, 3.0 / (300 - 56 - 53));
@@ -223,11 +234,14 @@ TEST(Layout, NarrowPie3DBox)
     c.wnd.SetChartType(31);
     c.Show(kShowLegendMask | kShowChartTitle, false);
     chartlayout::Layout(c.wnd);
-    // PW 300, PH 200: a = 100, the vertical margins grow by (200 - 150) / 2.
-    EXPECT_EQ(c.Model().m_nPlotWidth, 300);
-    EXPECT_EQ(c.Model().m_nPlotHeight, 100);
-    EXPECT_EQ(c.wnd.GetMargins().m_nMarginTop, 45);
-    EXPECT_EQ(c.wnd.GetMargins().m_nMarginBottom, 45);
+    // PW 300, PH 200, H 10: the pie keeps a text height from either side, so its width is
+    // 280; a = 93, the vertical margins grow by (200 - 139) / 2.
+    EXPECT_EQ(c.Model().m_nPlotWidth, 280);
+    EXPECT_EQ(c.Model().m_nPlotHeight, 93);
+    EXPECT_EQ(c.wnd.GetMargins().m_nMarginLeft, 20);
+    EXPECT_EQ(c.wnd.GetMargins().m_nMarginRight, 20);
+    EXPECT_EQ(c.wnd.GetMargins().m_nMarginTop, 50);
+    EXPECT_EQ(c.wnd.GetMargins().m_nMarginBottom, 50);
 }
 
 TEST(Layout, Column3DReservesDepth)

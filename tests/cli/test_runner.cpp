@@ -252,11 +252,12 @@ TEST(Runner, TypingNeedsAnOpenEditor)
 }
 
 // A drag starts with the mouse over its start point, so a press on a handle of the selected plot
-// area resizes it without a @move there first.
+// area resizes it without a @move there first. (The plot's lower right corner is (665, 516) at
+// 800 x 600.)
 TEST(Runner, DragFromAPlotAreaHandleResizes)
 {
     RunResult r = RunText(
-        "ReadDataFile \"sales.txt\" TRUE\nCreateChart\n@click 140 90\n@drag 673 516 640 480\n");
+        "ReadDataFile \"sales.txt\" TRUE\nCreateChart\n@click 140 90\n@drag 665 516 640 480\n");
     ASSERT_TRUE(r.ok) << r.err.reason;
     QJsonObject plotArea;
     for (const auto& v : r.scene["entities"].toArray())

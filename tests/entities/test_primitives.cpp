@@ -1,6 +1,7 @@
 // Rectangle, text, legend text, line and circle: what each draws and where each is hit.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "EntityTestSupport.h"
@@ -272,7 +273,29 @@ TEST_F(EntityTest, TextSelectionShowsHandlesOrAnUnderlineWhileEdited)
         t.SetSelectionState(state);
         t.DrawSelection(dc, ctx);
         EXPECT_EQ(dc.Count(DcOp::FillRect), 8u);
+        // Round the box (10, 20)-(110, 50), clear of it: a handle covers [x - 3, x + 3).
+        RECT reach{1000, 1000, -1000, -1000};
+        for (const DcRecord& r : dc.RecordsOf(DcOp::FillRect)) {
+            const RECT box{10, 20, 111, 51};  // the box's pixels, its far edges included
+            const bool bApart = r.rect.right <= box.left || r.rect.left >= box.right ||
+                                r.rect.bottom <= box.top || r.rect.top >= box.bottom;
+            EXPECT_TRUE(bApart) << r.rect.left << "," << r.rect.top;
+            reach =
+                RECT{std::min(reach.left, r.rect.left), std::min(reach.top, r.rect.top),
+                     std::max(reach.right, r.rect.right), std::max(reach.bottom, r.rect.bottom)};
+        }
+        EXPECT_TRUE(SameRect(reach, R(4, 14, 117, 57)));
     }
+    // A legend entry's row is wider than its name: its handles stay on the row's edges.
+    CLegendTextEntity legend(W(300, 40), W(380, 56), "系列1");
+    dc.Clear();
+    legend.SetSelectionState(kSelSingle);
+    legend.DrawSelection(dc, ctx);
+    RECT reach{1000, 1000, -1000, -1000};
+    for (const DcRecord& r : dc.RecordsOf(DcOp::FillRect))
+        reach = RECT{std::min(reach.left, r.rect.left), std::min(reach.top, r.rect.top),
+                     std::max(reach.right, r.rect.right), std::max(reach.bottom, r.rect.bottom)};
+    EXPECT_TRUE(SameRect(reach, R(297, 37, 383, 59)));
     dc.Clear();
     t.SetSelectionState(kSelEditing);
     t.DrawSelection(dc, ctx);
@@ -288,13 +311,14 @@ TEST_F(EntityTest, TextSelectionShowsHandlesOrAnUnderlineWhileEdited)
 TEST_F(EntityTest, LegendTextStartsPastTheKeyAndKeepsTheContextColours)
 {
     // Text height 16: the key of the row spans 0.3 to 1.2 text heights (4.8 to 19.2 pixels);
-    // the text starts 1.5 text heights in, the key's own margin past it.
+    // the text starts 1.5 text heights in, the key's own margin past it, and ends the same
+    // margin (trunc 4.8) before the right edge.
     CLegendTextEntity t(W(300, 40), W(380, 56), "系列1");
     dc.SetTextColor(0x00445566u);
     t.Draw(dc, ctx, kDrawNormal);
     ASSERT_EQ(dc.Count(), 1u);
     const DcRecord& rec = dc.Records()[0];
-    EXPECT_TRUE(SameRect(rec.rect, R(324, 42, 380, 56)));
+    EXPECT_TRUE(SameRect(rec.rect, R(324, 42, 376, 56)));
     EXPECT_EQ(rec.format, static_cast<UINT>(DT_CENTER | DT_VCENTER));
     EXPECT_EQ(rec.textColor, 0x00445566u);
     EXPECT_EQ(rec.bkMode, OPAQUE);

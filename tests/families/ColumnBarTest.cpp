@@ -274,18 +274,19 @@ TEST(Columns3D, LayoutReservesTheDepth)
     EXPECT_DOUBLE_EQ(c.Model().GetMapping().m_dUnitsPerPixelX, 4 / 452.0);
 }
 
-TEST(Columns3D, CategoryLabelsHangARowBelowTheZeroLine)
+TEST(Columns3D, CategoryLabelsHangARowBelowTheFrontEdge)
 {
-    // As the 2-D columns' labels, whatever the value extent: 10 px under the zero line, a text
-    // height high (inside the plot here, where the values go below zero).
+    // As the 2-D columns' labels, whatever the value extent: 10 px under the plot's front edge,
+    // a text height high (under the negative values here, not on the zero line among them).
     Chart c(4, {{10, -20}});
     c.Build();
     auto* l =
         dynamic_cast<CScaleLabelsEntity*>(c.wnd.GetLayers().FindByKind(kKindCategoryAxisLabels));
     ASSERT_NE(l, nullptr);
     const RECT rc = l->GetPixelRect(c.wnd.GetPaintContext());
-    const int zero = c.wnd.WorldToPixel(CGePoint2d(0, 0)).y;
-    EXPECT_NEAR(rc.top - zero, 10, 1);
+    const int bottom = c.wnd.WorldToPixel(CGePoint2d(0, c.Model().m_dAxisBottom)).y;
+    ASSERT_LT(c.Model().m_dAxisBottom, 0.0);
+    EXPECT_NEAR(rc.top - bottom, 10, 1);
     EXPECT_NEAR(rc.bottom - rc.top, c.wnd.GetTextHeight(), 1);
     EXPECT_DOUBLE_EQ(l->GetCorner2().x, 2);
 }

@@ -120,10 +120,15 @@ TEST(LineLabels, AboveOrBelowThePlottedPoint)
     EXPECT_NEAR(b.right - b.left, width(3), 1e-9);
     EXPECT_NEAR(b.top, -2, 1e-9);
     EXPECT_NEAR(b.bottom, -2 - h, 1e-9);
-    // (0, 1): -5 below; (1, 1): running sum 4 above.
+    // (0, 1): -5 below, but the plot ends at -6, less than the label's height under the point:
+    // the label stops at the plot's bottom edge, clear of the category labels under it; (1, 1):
+    // running sum 4 above.
+    ASSERT_DOUBLE_EQ(c.Model().m_dAxisBottom, -6);
+    ASSERT_GT(h, 1.0);
     b = BoxOf(*labels[2]);
     EXPECT_NEAR((b.left + b.right) / 2, 1.5, 1e-9);
-    EXPECT_NEAR(b.top, -5, 1e-9);
+    EXPECT_NEAR(b.bottom, -6, 1e-9);
+    EXPECT_NEAR(b.top, -6 + h, 1e-9);
     b = BoxOf(*labels[3]);
     EXPECT_NEAR(b.bottom, 4, 1e-9);
     EXPECT_EQ(labels[3]->GetSeriesIndex(), 1);

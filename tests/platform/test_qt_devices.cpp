@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QFile>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
+#include <QSvgGenerator>
 #include <QTemporaryDir>
 
 namespace {
@@ -84,6 +86,33 @@ TEST(QtPainterDCDevices, PdfWriterActsAsAPrinter)
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_GT(f.size(), 1000);
     EXPECT_TRUE(f.read(5).startsWith("%PDF"));
+}
+
+// On a vector device (PDF, SVG, printer) a one-pixel pen is one logical pixel wide and scales
+// with the picture, its dots laid out in those pixels. As a hairline, whose dots are measured in
+// the device's units, a dotted gridline printed as a solid line.
+TEST(QtPainterDCDevices, VectorDevicesDrawOnePixelPensScaledWithThePicture)
+{
+    QByteArray data;
+    QBuffer buffer(&data);
+    ASSERT_TRUE(buffer.open(QIODevice::WriteOnly));
+    QSvgGenerator svg;
+    svg.setOutputDevice(&buffer);
+    svg.setSize(QSize(400, 400));
+    svg.setViewBox(QRect(0, 0, 400, 400));
+    {
+        QPainter painter(&svg);
+        painter.scale(4, 4);  // as a printer's resolution does
+        CQtPainterDC dc(&painter);
+        CPen dot(PS_DOT, 1, RGB(0, 0, 0));
+        dc.SelectObject(&dot);
+        dc.MoveTo(0, 50);
+        dc.LineTo(100, 50);
+    }
+    const QString text = QString::fromUtf8(data);
+    EXPECT_FALSE(text.contains(QStringLiteral("non-scaling-stroke"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("stroke-width=\"1\""))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("stroke-dasharray=\"3,3\""))) << text.toStdString();
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "engine/charts/layout/TextMetrics.h"
 #include "engine/charts/scale/ValueScale.h"
 #include "engine/data/ChartModel.h"
+#include "engine/entities/TextEntity.h"
 #include "engine/window/ChartWnd.h"
 
 namespace {
@@ -34,6 +35,26 @@ void ComputeScale(CChartModel& m, CChartWnd& w, int type)
     }
 }
 
+// The bars' category labels end a share of the value extent left of the plot and run leftwards
+// from there: the left margin holds them between that gap and the category title (or the
+// window's edge), so neither covers the other. It only ever grows.
+template <typename Measure>
+void ReserveBarCategoryLabels(const CChartModel& m, CChartWnd& w, int width, int H,
+                              Measure&& TextWidth)
+{
+    int widest = 0;
+    for (int i = 0; i < m.m_nCategories; ++i)
+        widest = std::max(widest, TextWidth(w.GetCategoryLabel(i), H));
+    if (widest == 0) return;
+    CChartMargins& mg = w.GetMargins();
+    const int edge = mg.m_nMarginLeft;
+    // The smallest left margin L with L - share * (width - right - L) - widest >= edge; one
+    // pixel more for the truncation of the labels' cell.
+    const double share = chartlayout::kBarCategoryLabelsNear;
+    const double need = (edge + widest + 1 + share * (width - mg.m_nMarginRight)) / (1.0 + share);
+    mg.m_nMarginLeft = std::max(edge, static_cast<int>(std::ceil(need)));
+}
+
 // Margins and measured widths (steps 1 to 8 of the layout), written into the window.
 void LayoutMargins(CChartModel& m, CChartWnd& w, int type, int width, int height)
 {
@@ -53,7 +74,9 @@ void LayoutMargins(CChartModel& m, CChartWnd& w, int type, int width, int height
         const int n = charttype::LegendListsCategories(type) ? m.m_nCategories : m.m_nSeries;
         int widest = 0;
         for (int t = 0; t < n; ++t) widest = std::max(widest, TextWidth(w.GetLegendName(t), H));
-        w.GetMargins().m_nLegendWidth = static_cast<int>(1.5 * H + widest);
+        // The key and the text, and the text's padding on the right.
+        w.GetMargins().m_nLegendWidth =
+            static_cast<int>(1.5 * H + widest) + CLegendTextEntity::RightPadding(H);
         w.GetMargins().m_nMarginRight = 10 + w.GetMargins().m_nLegendWidth + 10;
     } else {
         w.GetMargins().m_nMarginRight = 10;
@@ -86,6 +109,7 @@ void LayoutMargins(CChartModel& m, CChartWnd& w, int type, int width, int height
             w.GetMargins().m_nMarginBottom += H + 10;
         else if (valueTitle)
             w.GetMargins().m_nMarginBottom += 20;
+        if (w.IsShown(kShowCategoryAxisLabels)) ReserveBarCategoryLabels(m, w, width, H, TextWidth);
         return;
     }
 
@@ -116,9 +140,9 @@ void LayoutMargins(CChartModel& m, CChartWnd& w, int type, int width, int height
         w.GetMargins().m_nSortAxisLabelWidth = TextWidth(w.GetSortAxisLabel(), H);
         w.GetMargins().m_nMarginBottom += H;
     }
-    // Without negative values the category labels hang below the plot and need a row there (a
-    // minimum of exactly 0, as every stacked chart without negatives has, included).
-    if (w.IsShown(kShowCategoryAxisLabels) && m.m_dMin >= 0.0)
+    // The category labels hang below the plot, with or without negative values, and need a row
+    // there.
+    if (w.IsShown(kShowCategoryAxisLabels))
         w.GetMargins().m_nMarginBottom += H + 10;
     else if (categoryTitle)
         w.GetMargins().m_nMarginBottom += 20;
@@ -171,15 +195,20 @@ bool LayoutGeometry(CChartModel& m, CChartWnd& w, int type, int width, int heigh
         rc = PlotRect::Layout(POINT{w.GetMargins().m_nMarginLeft, bottom - side},
                               POINT{w.GetMargins().m_nMarginLeft + side, bottom});
     } else if (charttype::IsPie3D(type)) {
+        // The pie keeps at least a text height from the margins at either side: laid out to
+        // the plot's full width it ran up to the window's left edge and the legend.
+        const int gap = w.GetTextHeight();
         int pw, a;
-        if (2 * PH < PW) {
+        if (2 * PH < PW && PW - 3 * (PH * 2 / 3) >= 2 * gap) {
             a = PH * 2 / 3;
             pw = 3 * a;
             w.GetMargins().m_nMarginLeft += (PW - 3 * a) / 2;
             w.GetMargins().m_nMarginRight += (PW - 3 * a) / 2;
         } else {
-            pw = PW;
-            a = PW / 3;
+            pw = std::max(PW - 2 * gap, 0);
+            a = pw / 3;
+            w.GetMargins().m_nMarginLeft += (PW - pw) / 2;
+            w.GetMargins().m_nMarginRight += (PW - pw) / 2;
             w.GetMargins().m_nMarginTop += (PH - a * 3 / 2) / 2;
             w.GetMargins().m_nMarginBottom += (PH - a * 3 / 2) / 2;
         }

@@ -11,6 +11,10 @@ class CChartWnd;
 
 namespace chartlayout {
 
+// The bars' category labels stand between these shares of the value extent left of the plot.
+constexpr double kBarCategoryLabelsNear = 0.03;
+constexpr double kBarCategoryLabelsFar = 0.12;
+
 // What a layout did. A type without geometry keeps the mapping as it was reset; the window tells
 // the user.
 enum class LayoutStatus {

@@ -55,7 +55,8 @@ void CScatterFrame::BuildValueAxisLabels(bool percent)
 
 void CScatterFrame::BuildCategoryAxisLabels(bool)
 {
-    const double top = -PixelsToWorldY(10);
+    // Under the plot, clear of the points below zero.
+    const double top = ValueMin() - PixelsToWorldY(10);
     AddScaleLabels(CGePoint2d(XMin(), top), CGePoint2d(XMax(), top - PixelsToWorldY(TextHeight())),
                    XUnit(), 1, false, kKindCategoryAxisLabels);
 }
