@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QSpinBox>
 
 #include "ui/dialogs/AnswerDriver.h"
 #include "ui/dialogs/ColorPicker.h"
@@ -45,6 +46,7 @@ const CAnswerKey kKeys[] = {
     {.pszKey = "row", .nMin = 1},
     {.pszKey = "colour"},
     {.pszKey = "typed", .words = kTyped},
+    {.pszKey = "count"},    // a control made in code, keyed by its object name
     {.pszKey = "missing"},  // a key whose control this dialog does not have
 };
 
@@ -64,6 +66,9 @@ struct Fixture {
             controls.Get<CSimpleCombo>(70)->AddString(QString::fromUtf8(item));
         controls.Get<QLineEdit>(31)->setEnabled(false);
         controls.Get<QRadioButton>(10)->setChecked(true);
+        auto* count = new QSpinBox(&dlg);
+        count->setObjectName("count");
+        count->setRange(-5, 99);
     }
     QDialog dlg;
     CDialogControls controls;
@@ -85,7 +90,7 @@ TEST(AnswerDriver, KeysAreTheObjectNamesOfTheKeyedControls)
 
     EXPECT_EQ(AnswerKeys(f.dlg, kTable),
               (std::vector<std::string>{"tick", "mode", "text", "off", "pick", "row", "colour",
-                                        "typed"}));
+                                        "typed", "count"}));
     EXPECT_EQ(ShownValues(f.dlg, kTable), (AnswerValues{{"tick", "0"},
                                                         {"mode", "first"},
                                                         {"text", ""},
@@ -93,7 +98,8 @@ TEST(AnswerDriver, KeysAreTheObjectNamesOfTheKeyedControls)
                                                         {"pick", "1"},
                                                         {"row", "1"},
                                                         {"colour", "#000000"},
-                                                        {"typed", ""}}));
+                                                        {"typed", ""},
+                                                        {"count", "0"}}));
 }
 
 TEST(AnswerDriver, ValuesAreSetThroughTheControlsByTheirType)
@@ -106,7 +112,8 @@ TEST(AnswerDriver, ValuesAreSetThroughTheControlsByTheirType)
         {"tick", "1", nullptr},    {"tick", "0", nullptr},   {"mode", "third", nullptr},
         {"text", "你好", nullptr}, {"text", "", nullptr},    {"pick", "3", nullptr},
         {"row", "3", nullptr},     {"pick", "02", "2"},      {"colour", "#a0b0c0", "#A0B0C0"},
-        {"typed", "abc", nullptr}, {"typed", "ab", nullptr},
+        {"typed", "abc", nullptr}, {"typed", "ab", nullptr}, {"count", "42", nullptr},
+        {"count", "-5", nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.key << "=" << c.value);
@@ -153,6 +160,9 @@ TEST(AnswerDriver, RefusalsSayWhyAndChangeNothing)
         {"row", "01", "row must be 1..3"},  // lists and buttons take plain numbers only
         {"colour", "#12345", "colour must be #RRGGBB"},
         {"typed", "abcd", "typed must be ab or abc"},
+        {"count", "100", "count must be -5..99"},
+        {"count", "-6", "count must be -5..99"},
+        {"count", "4.5", "count must be -5..99"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.key << "=" << c.value);

@@ -1,5 +1,7 @@
 #include "ui/dialogs/AnswerDriver.h"
 
+#include <optional>
+
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -8,6 +10,7 @@
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QSpinBox>
 #include <QStackedWidget>
 #include <QTabWidget>
 
@@ -70,6 +73,15 @@ int ParseCount(const std::string& value)
         n = n * 10 + (ch - '0');
     }
     return n;
+}
+
+// A whole decimal number, signed, of at most six digits; nullopt otherwise.
+std::optional<int> ParseWhole(const std::string& value)
+{
+    const bool bMinus = !value.empty() && value[0] == '-';
+    const int n = ParseCount(bMinus ? value.substr(1) : value);
+    if (n < 0) return std::nullopt;
+    return bMinus ? -n : n;
 }
 
 int IndexOfWord(std::span<const char* const> words, const std::string& value)
@@ -152,6 +164,7 @@ std::string Shown(QWidget* w, const CAnswerKey& rule)
     }
     if (auto* list = qobject_cast<QListWidget*>(w))
         return std::to_string(rule.nMin + list->currentRow());
+    if (auto* spin = qobject_cast<QSpinBox*>(w)) return std::to_string(spin->value());
     if (auto* edit = qobject_cast<QLineEdit*>(w)) return edit->text().toStdString();
     if (auto* box = qobject_cast<QCheckBox*>(w)) return box->isChecked() ? "1" : "0";
     if (auto* button = qobject_cast<QAbstractButton*>(w)) {
@@ -275,6 +288,18 @@ bool SetAnswer(QWidget& dialog, const CAnswerTable& table, const std::string& ke
         if (n < 0) return false;
         showPage(w);
         list->setCurrentRow(n);
+        return true;
+    }
+    if (auto* spin = qobject_cast<QSpinBox*>(w)) {
+        // The box's own range; the value is typed and left.
+        const std::optional<int> n = ParseWhole(value);
+        if (!n || *n < spin->minimum() || *n > spin->maximum())
+            return a.Fail(key + " must be " + std::to_string(spin->minimum()) + ".." +
+                          std::to_string(spin->maximum()));
+        if (!spin->isEnabled()) return a.Unavailable();
+        showPage(w);
+        spin->setValue(*n);
+        emit spin->editingFinished();
         return true;
     }
     if (auto* edit = qobject_cast<QLineEdit*>(w)) {

@@ -13,8 +13,8 @@ class QWidget;
 
 // One key of a dialog. A button group takes the position of its button (counted from nMin, or
 // named by words in button order); a drop-down list the answer value its items carry; an item
-// list its row; a check box 0 or 1; an edit field or a typed list any text; the colour pickers
-// #RRGGBB.
+// list its row; a spin box a whole number in its range; a check box 0 or 1; an edit field or a
+// typed list any text; the colour pickers #RRGGBB.
 struct CAnswerKey {
     const char* pszKey;
     // Words naming the values: the buttons of a group in order, or the only texts a typed list
