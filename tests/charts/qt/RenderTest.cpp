@@ -14,6 +14,7 @@
 #include "geodra/gebox2d.h"
 #include "platform/qt_fonts.h"
 #include "platform/qt_painter_dc.h"
+#include "platform/qt_text_measurer.h"
 #include "tests/charts/ChartTestSupport.h"
 
 using charttest::Chart;
@@ -155,11 +156,8 @@ TEST(Render, LegendNamesKeepClearOfTheBorder)
         for (SIZE size : {SIZE{320, 240}, SIZE{480, 360}, SIZE{800, 600}}) {
             SCOPED_TRACE(std::to_string(type) + " at " + std::to_string(size.cx));
             // Measured with the fonts that draw it.
-            QImage probe(1, 1, QImage::Format_RGB32);
-            QPainter probePainter(&probe);
-            CQtPainterDC measure(&probePainter);
-            Chart c(size.cx, size.cy);
-            c.services.measureDC = &measure;
+            CQtTextMeasurer measure;
+            Chart c(size.cx, size.cy, &measure);
             c.SetTable({{12, 18, 25, 31}, {9, 14, 21, 17}, {6, 11, 8, 15}});
             c.wnd.SetChartType(static_cast<short>(type));
             c.wnd.CreateChart();
