@@ -1,7 +1,7 @@
-// PNG files of chart pictures, written quickly with zlib: chart pictures are mostly areas of one
-// colour, so each row is taken less the row above (filter "up") and the zeros that leaves are
-// coded as runs at zlib's fastest level. A compressor searching earlier positions for strings
-// spends most of a picture export's time to save a few kilobytes.
+// PNG files of chart pictures, written quickly: chart pictures are mostly runs of one colour and
+// rows that repeat the row above, so the encoder looks for exactly those two kinds of match and
+// codes them with Huffman codes made for each block. A general compressor searching every
+// earlier position spends most of a picture export's time to save a few kilobytes.
 #pragma once
 
 #include <cstdint>
