@@ -6,6 +6,8 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/entities/RectEntity.h"
 #include "platform/dc.h"  // LOGFONT, TextByteCount
@@ -14,14 +16,19 @@
 // face "宋体"; every other field zero.
 LOGFONT DefaultEntityFont();
 
+// The lines of a text: it breaks at "\r\n", "\n" and "\r" (a title typed with Enter in the
+// in-place editor keeps its line breaks). A text without a break is one line.
+std::vector<std::string_view> TextLines(std::string_view text);
+
 class CTextEntity : public CRectEntity {
 public:
     CTextEntity(const CGePoint2d& corner1, const CGePoint2d& corner2, const std::string& text);
     CTextEntity(const CTextEntity& other);
 
     CChartEntity* Clone() const override;
-    // The box (unless text only or no fill), then the text centred on one line. The font's
-    // height is set to the chart's text height (and stays so in the record).
+    // The box (unless text only or no fill), then the text centred on one line; a text with
+    // line breaks shows its lines one under the other, each centred, the block centred on the
+    // box. The font's height is set to the chart's text height (and stays so in the record).
     void Draw(CDeviceContext& dc, const CPaintContext& ctx, int nMode) override;
     // States 1 and 2: the eight box handles; state 4: a line along the bottom edge drawn with
     // the current pen.
@@ -40,7 +47,8 @@ public:
 
     // Font height := dHeight truncated; the box keeps its centre and becomes, in pixels,
     // dHeight x bytes x 0.5 wide (or as wide as the paint context's device draws the text at
-    // the chart's text height, when that is wider) and dHeight + 5 high.
+    // the chart's text height, when that is wider) and dHeight + 5 high. A text of several
+    // lines is measured by its widest line and gets dHeight for each line.
     void SetFontSize(double dHeight, const CPaintContext& ctx);
     // SetFontSize with the box height in pixels.
     void FitFontToBox(const CPaintContext& ctx);
