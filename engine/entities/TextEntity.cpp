@@ -70,6 +70,7 @@ CTextEntity::CTextEntity(const CTextEntity& other)
       m_strText(other.m_strText),
       m_font(other.m_font),
       m_rgbText(other.m_rgbText),
+      m_bOwnTextColor(other.m_bOwnTextColor),
       m_bTextOnly(other.m_bTextOnly)
 {
 }
@@ -214,6 +215,9 @@ void CLegendTextEntity::Draw(CDeviceContext& dc, const CPaintContext& ctx, int n
     CEntityDrawFrame frame(dc, *this, nMode, GetLineColorRef());
     frame.SelectFont(m_font);
     frame.SelectPenAndBrush();
-    // Text colour and background mode stay as the paint left them.
+    // Text colour and background mode stay as the paint left them, unless a font page gave
+    // the entry a colour of its own.
+    const COLORREF rgbOldText = m_bOwnTextColor ? dc.SetTextColor(m_rgbText) : dc.GetTextColor();
     dc.DrawText(m_strText, &rc, DT_CENTER | DT_VCENTER);
+    if (m_bOwnTextColor) dc.SetTextColor(rgbOldText);
 }

@@ -38,7 +38,14 @@ public:
     const std::string& GetText() const { return m_strText; }
     void SetText(const std::string& text) { m_strText = text; }
     COLORREF GetTextColor() const { return m_rgbText; }
-    void SetTextColor(COLORREF rgb) { m_rgbText = rgb; }
+    void SetTextColor(COLORREF rgb)
+    {
+        m_rgbText = rgb;
+        m_bOwnTextColor = true;
+    }
+    // A colour was given (SetTextColor): texts that otherwise take the device context's
+    // current colour (legend entries, tick labels) take it instead.
+    bool HasOwnTextColor() const { return m_bOwnTextColor; }
     bool IsTextOnly() const { return m_bTextOnly; }
     void SetTextOnly(bool bTextOnly) { m_bTextOnly = bTextOnly; }
     // The font record, edited in place by the font page (face, weight, italic, ...).
@@ -59,6 +66,7 @@ protected:
     std::string m_strText;
     LOGFONT m_font;
     COLORREF m_rgbText = 0;
+    bool m_bOwnTextColor = false;
     bool m_bTextOnly = false;
 };
 
@@ -70,7 +78,8 @@ public:
 
     CChartEntity* Clone() const override;
     // The text only, from one text height right of the box's left edge and 2 pixels below its
-    // top, in the device context's current text colour and background mode.
+    // top, in the device context's current text colour (its own once it was given one) and
+    // background mode.
     void Draw(CDeviceContext& dc, const CPaintContext& ctx, int nMode) override;
     const char* GetClassName() const override;
 };
