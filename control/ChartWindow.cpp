@@ -4,15 +4,18 @@
 #include <QDialog>
 #include <QFocusEvent>
 #include <QGuiApplication>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QTextDocument>
 #include <QWheelEvent>
 #include <QtMath>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -55,6 +58,29 @@ CInplaceEditorWidget::CInplaceEditorWidget(QWidget* parent) : QPlainTextEdit(par
     document()->setDocumentMargin(1);
     setGeometry(0, 0, 100, 100);
     hide();
+    connect(document(), &QTextDocument::contentsChanged, this, [this] { FitLines(); });
+}
+
+void CInplaceEditorWidget::Open(const QRect& rc)
+{
+    m_rcOpened = rc;
+    m_rcArea = rc;
+    setGeometry(rc);
+    FitLines();
+}
+
+void CInplaceEditorWidget::FitLines()
+{
+    if (m_rcOpened.isNull()) return;
+    const int lines = std::max(1, document()->blockCount());
+    const int margin = static_cast<int>(std::ceil(document()->documentMargin()));
+    const int needed = lines * QFontMetrics(font()).lineSpacing() + 2 * margin + 2;
+    const int height = lines > 1 ? std::max(m_rcOpened.height(), needed) : m_rcOpened.height();
+    if (height == m_rcArea.height()) return;
+    m_rcArea = QRect(m_rcOpened.topLeft(), QSize(m_rcOpened.width(), height));
+    setGeometry(m_rcArea);
+    ensureCursorVisible();
+    if (onGrown) onGrown();
 }
 
 void CInplaceEditorWidget::keyPressEvent(QKeyEvent* event)
@@ -98,6 +124,9 @@ CChartWindowWidget::CChartWindowWidget(CChartWnd* pWnd, QWidget* parent) : QWidg
     m_pEditor->onFocusLost = [this] {
         if (!m_bHidingEditor) m_pWnd->EndInplaceEdit();
     };
+    m_pEditor->onGrown = [this] {
+        if (!m_pEditor->isHidden()) LayInplaceEditorBackground();
+    };
     // The editor starts hidden.
     m_pWnd->EndInplaceEdit();
 }
@@ -106,6 +135,7 @@ CChartWindowWidget::~CChartWindowWidget()
 {
     m_pEditor->onEscape = nullptr;
     m_pEditor->onFocusLost = nullptr;
+    m_pEditor->onGrown = nullptr;
     m_pClientDC.reset();
     m_pClientPainter.reset();
     // Nothing the chart does on its way out may reach a half-destroyed window.
@@ -519,7 +549,18 @@ void CChartWindowWidget::UpdateWindow()
 void CChartWindowWidget::ShowInplaceEditor(const RECT& rcEditor, const LOGFONT& font,
                                            const std::string& text)
 {
-    const QRect rc = ToQRect(rcEditor);
+    m_pEditor->setFont(QFontFromLogFont(font));
+    m_pEditor->setPlainText(FromUtf8(text));
+    m_pEditor->Open(ToQRect(rcEditor));
+    LayInplaceEditorBackground();
+    m_pEditor->moveCursor(QTextCursor::End);
+    m_pEditor->show();
+    if (m_pEditor->isVisible()) m_pEditor->setFocus(Qt::OtherFocusReason);
+}
+
+void CChartWindowWidget::LayInplaceEditorBackground()
+{
+    const QRect rc = m_pEditor->Area();
     // The chart under the editor, without the title's own text, becomes its background: the
     // title seems edited in place and only what is typed shows. Only the part on the chart: a
     // title stretched to the pixel limits would ask for an image of hundreds of gigabytes.
@@ -546,13 +587,6 @@ void CChartWindowWidget::ShowInplaceEditor(const RECT& rcEditor, const LOGFONT& 
     pal.setColor(QPalette::Text, Qt::black);
     m_pEditor->setPalette(pal);
     m_pEditor->viewport()->setAutoFillBackground(true);
-
-    m_pEditor->setGeometry(rc);
-    m_pEditor->setPlainText(FromUtf8(text));
-    m_pEditor->setFont(QFontFromLogFont(font));
-    m_pEditor->moveCursor(QTextCursor::End);
-    m_pEditor->show();
-    if (m_pEditor->isVisible()) m_pEditor->setFocus(Qt::OtherFocusReason);
 }
 
 std::optional<std::string> CChartWindowWidget::GetInplaceEditorText() const
@@ -573,7 +607,7 @@ void CChartWindowWidget::HideInplaceEditor()
     const bool hadFocus = m_pEditor->hasFocus();
     const bool wasShown = !m_pEditor->isHidden();
     m_pEditor->hide();
-    m_pEditor->setGeometry(0, 0, 0, 0);
+    m_pEditor->Open(QRect(0, 0, 0, 0));
     if (hadFocus) setFocus(Qt::OtherFocusReason);
     m_bHidingEditor = false;
     // The chart under the editor shows again, with the committed title.

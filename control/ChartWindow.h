@@ -31,17 +31,32 @@ class CQtTextMeasurer;
 class QPainter;
 
 // The in-place editor: a borderless multi-line edit over the title. Esc abandons the edit,
-// losing the keyboard focus commits it (the window passes both on to the chart).
+// losing the keyboard focus commits it (the window passes both on to the chart). Enter starts a
+// new line: the editor grows downward from where it opened, so every line stays in view.
 class CInplaceEditorWidget : public QPlainTextEdit {
 public:
     explicit CInplaceEditorWidget(QWidget* parent);
 
+    // Places the editor at rc, the least it covers while lines are typed.
+    void Open(const QRect& rc);
+    // Where the editor stands: rc of Open, grown by the lines typed. Its geometry may be less,
+    // where rc exceeds what a widget can be.
+    const QRect& Area() const { return m_rcArea; }
+
     std::function<void()> onEscape;
     std::function<void()> onFocusLost;
+    // The editor changed its height: its background is to be laid anew.
+    std::function<void()> onGrown;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    void FitLines();
+
+    QRect m_rcOpened;
+    QRect m_rcArea;
 };
 
 class PLOTWELL_API CChartWindowWidget : public QWidget, public IWindowServices {
@@ -145,6 +160,8 @@ private:
     bool ScreenIsCurrent() const;
     // Text is measured at the widget's current pixel ratio from now on.
     void FollowPixelRatio();
+    // The chart under the open editor, where it stands now, as the editor's background.
+    void LayInplaceEditorBackground();
     CDataDownloader& Downloader();
 
     std::unique_ptr<CQtTextMeasurer> m_pOwnedMeasurer;  // outlives the chart measured by it

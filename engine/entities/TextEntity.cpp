@@ -40,6 +40,20 @@ LOGFONT DefaultEntityFont()
     return lf;
 }
 
+std::vector<std::string_view> TextLines(std::string_view text)
+{
+    std::vector<std::string_view> lines;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\r' && text[i] != '\n') continue;
+        lines.push_back(text.substr(start, i - start));
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+        start = i + 1;
+    }
+    lines.push_back(text.substr(start));
+    return lines;
+}
+
 // ---- CTextEntity: construction --------------------------------------------------------------
 
 CTextEntity::CTextEntity(const CGePoint2d& corner1, const CGePoint2d& corner2,
@@ -58,6 +72,7 @@ CTextEntity::CTextEntity(const CTextEntity& other)
       m_strText(other.m_strText),
       m_font(other.m_font),
       m_rgbText(other.m_rgbText),
+      m_bOwnTextColor(other.m_bOwnTextColor),
       m_bTextOnly(other.m_bTextOnly)
 {
 }
@@ -81,17 +96,22 @@ void CTextEntity::SetFontSize(double dHeight, const CPaintContext& ctx)
     const double cy = (m_pt1.y + m_pt2.y) / 2.0;
     // The text is drawn at the chart's text height: where the device draws it wider than the
     // chosen size gives, the box holds what is drawn.
-    double wpx = dHeight * TextByteCount(m_strText) * 0.5;
+    const std::vector<std::string_view> lines = TextLines(m_strText);
+    int nBytes = 0;
+    for (std::string_view line : lines) nBytes = std::max(nBytes, TextByteCount(line));
+    double wpx = dHeight * nBytes * 0.5;
     if (ctx.GetTextMeasurer() && ctx.GetTextHeight() > 0) {
         LOGFONT drawn = m_font;
         drawn.lfHeight = ctx.GetTextHeight();
         // One pixel more: the box keeps its centre, and each corner may lose a fraction. A
         // height read back from the mapping may miss its whole pixel by a rounding error.
-        const int device = FittedTextSize(ctx, m_strText, drawn).cx;
+        int device = 0;
+        for (std::string_view line : lines)
+            device = std::max(device, static_cast<int>(FittedTextSize(ctx, line, drawn).cx));
         if (device > wpx + kPixelRounding) wpx = device + 1.0;
     }
     const double w = ctx.PixelsToWorldX(wpx);
-    const double h = ctx.PixelsToWorldY(dHeight + 5.0);
+    const double h = ctx.PixelsToWorldY(dHeight * static_cast<double>(lines.size()) + 5.0);
     m_pt1.Set(cx - w / 2.0, cy + h / 2.0);
     m_pt2.Set(cx + w / 2.0, cy - h / 2.0);
 }
@@ -129,7 +149,18 @@ void CTextEntity::Draw(CDeviceContext& dc, const CPaintContext& ctx, int nMode)
         frame.SetTransparent();
     else
         frame.SelectBrush();
-    dc.DrawText(m_strText, &rc, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    if (TextLines(m_strText).size() < 2) {
+        dc.DrawText(m_strText, &rc, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    } else {
+        // The lines one under the other, the block centred on the box as one line would be.
+        RECT calc{0, 0, 0, 0};
+        const int nBlock = dc.DrawText(m_strText, &calc, DT_CALCRECT);
+        const int left = std::min(rc.left, rc.right);
+        const int right = std::max(rc.left, rc.right);
+        const int top = (rc.top + rc.bottom) / 2 - nBlock / 2;
+        RECT block{left, top, right, top + nBlock};
+        dc.DrawText(m_strText, &block, DT_CENTER | DT_NOCLIP);
+    }
     dc.SetTextColor(rgbOldText);
 }
 
@@ -206,6 +237,9 @@ void CLegendTextEntity::Draw(CDeviceContext& dc, const CPaintContext& ctx, int n
     CEntityDrawFrame frame(dc, *this, nMode, GetLineColorRef());
     frame.SelectFont(m_font);
     frame.SelectPenAndBrush();
-    // Text colour and background mode stay as the paint left them.
+    // Text colour and background mode stay as the paint left them, unless a font page gave
+    // the entry a colour of its own.
+    const COLORREF rgbOldText = m_bOwnTextColor ? dc.SetTextColor(m_rgbText) : dc.GetTextColor();
     dc.DrawText(m_strText, &rc, DT_CENTER | DT_VCENTER);
+    if (m_bOwnTextColor) dc.SetTextColor(rgbOldText);
 }

@@ -6,6 +6,8 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/entities/RectEntity.h"
 #include "platform/dc.h"  // LOGFONT, TextByteCount
@@ -14,14 +16,19 @@
 // face "宋体"; every other field zero.
 LOGFONT DefaultEntityFont();
 
+// The lines of a text: it breaks at "\r\n", "\n" and "\r" (a title typed with Enter in the
+// in-place editor keeps its line breaks). A text without a break is one line.
+std::vector<std::string_view> TextLines(std::string_view text);
+
 class CTextEntity : public CRectEntity {
 public:
     CTextEntity(const CGePoint2d& corner1, const CGePoint2d& corner2, const std::string& text);
     CTextEntity(const CTextEntity& other);
 
     CChartEntity* Clone() const override;
-    // The box (unless text only or no fill), then the text centred on one line. The font's
-    // height is set to the chart's text height (and stays so in the record).
+    // The box (unless text only or no fill), then the text centred on one line; a text with
+    // line breaks shows its lines one under the other, each centred, the block centred on the
+    // box. The font's height is set to the chart's text height (and stays so in the record).
     void Draw(CDeviceContext& dc, const CPaintContext& ctx, int nMode) override;
     // States 1 and 2: the eight box handles; state 4: a line along the bottom edge drawn with
     // the current pen.
@@ -31,7 +38,14 @@ public:
     const std::string& GetText() const { return m_strText; }
     void SetText(const std::string& text) { m_strText = text; }
     COLORREF GetTextColor() const { return m_rgbText; }
-    void SetTextColor(COLORREF rgb) { m_rgbText = rgb; }
+    void SetTextColor(COLORREF rgb)
+    {
+        m_rgbText = rgb;
+        m_bOwnTextColor = true;
+    }
+    // A colour was given (SetTextColor): texts that otherwise take the device context's
+    // current colour (legend entries, tick labels) take it instead.
+    bool HasOwnTextColor() const { return m_bOwnTextColor; }
     bool IsTextOnly() const { return m_bTextOnly; }
     void SetTextOnly(bool bTextOnly) { m_bTextOnly = bTextOnly; }
     // The font record, edited in place by the font page (face, weight, italic, ...).
@@ -40,7 +54,8 @@ public:
 
     // Font height := dHeight truncated; the box keeps its centre and becomes, in pixels,
     // dHeight x bytes x 0.5 wide (or as wide as the paint context's device draws the text at
-    // the chart's text height, when that is wider) and dHeight + 5 high.
+    // the chart's text height, when that is wider) and dHeight + 5 high. A text of several
+    // lines is measured by its widest line and gets dHeight for each line.
     void SetFontSize(double dHeight, const CPaintContext& ctx);
     // SetFontSize with the box height in pixels.
     void FitFontToBox(const CPaintContext& ctx);
@@ -51,6 +66,7 @@ protected:
     std::string m_strText;
     LOGFONT m_font;
     COLORREF m_rgbText = 0;
+    bool m_bOwnTextColor = false;
     bool m_bTextOnly = false;
 };
 
@@ -63,7 +79,7 @@ public:
     CChartEntity* Clone() const override;
     // The text only, from one and a half text heights right of the box's left edge (past the
     // key) to the right padding left of its right edge, 2 pixels below its top, in the device
-    // context's current text colour and background mode.
+    // context's current text colour (its own once it was given one) and background mode.
     void Draw(CDeviceContext& dc, const CPaintContext& ctx, int nMode) override;
     // Handles on the entry's row itself.
     void DrawSelection(CDeviceContext& dc, const CPaintContext& ctx) override;

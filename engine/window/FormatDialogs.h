@@ -58,6 +58,18 @@ struct CFormatTransfer {
 // The transfer fields of a new dialog object of that resource (its constructor's defaults).
 CFormatTransfer FormatDialogDefaults(int nResource);
 
+// The values of the font page, as bits of CFormatResult::nFontChanged and of what a format
+// writes (CAppliedFormat::nFontParts).
+enum : unsigned {
+    kFontFace = 0x01u,
+    kFontSize = 0x02u,
+    kFontStyle = 0x04u,
+    kFontStrikeOut = 0x08u,
+    kFontUnderline = 0x10u,
+    kFontTextColor = 0x20u,
+    kFontAll = 0x3Fu,
+};
+
 // The page values read after OK. bHas...: the dialog has that pane or page.
 struct CFormatResult {
     bool bHasBorder = false;
@@ -77,6 +89,8 @@ struct CFormatResult {
     bool bStrikeOut = false;
     bool bUnderline = false;
     COLORREF rgbText = 0x00000000u;
+    // The font values the user changed from those the page opened with (kFont... bits).
+    unsigned nFontChanged = 0;
 
     bool bHasName = false;
     std::string strName;

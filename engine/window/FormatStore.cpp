@@ -126,20 +126,27 @@ void ApplyFormatToEntity(CChartEntity& e, const CAppliedFormat& fmt, const CPain
     }
     auto* pText = dynamic_cast<CTextEntity*>(&e);
     if (v.bHasFont && pText) {
+        const unsigned parts = fmt.nFontParts;
         LOGFONT& lf = pText->GetFont();
-        pText->SetTextColor(v.rgbText);
-        lf.lfStrikeOut = v.bStrikeOut ? 1 : 0;
-        lf.lfUnderline = v.bUnderline ? 1 : 0;
-        // At most 31 bytes, not cutting a UTF-8 sequence in two.
-        size_t n = std::min(v.strFace.size(), sizeof(lf.lfFaceName) - 1);
-        if (n < v.strFace.size())
-            while (n > 0 && (static_cast<unsigned char>(v.strFace[n]) & 0xC0u) == 0x80u) --n;
-        std::memset(lf.lfFaceName, 0, sizeof(lf.lfFaceName));
-        std::memcpy(lf.lfFaceName, v.strFace.data(), n);
-        // Integer conversion: a size text that is not a number counts as 0.
-        const int nSize = std::atoi(v.strSize.c_str());
-        pText->SetFontSize(nSize * kFontSizeFactor, ctx);
-        lf.lfWeight = v.strStyle.find("Bold") != std::string::npos ? 700 : 400;
-        lf.lfItalic = v.strStyle.find("Italic") != std::string::npos ? 1 : 0;
+        if (parts & kFontTextColor) pText->SetTextColor(v.rgbText);
+        if (parts & kFontStrikeOut) lf.lfStrikeOut = v.bStrikeOut ? 1 : 0;
+        if (parts & kFontUnderline) lf.lfUnderline = v.bUnderline ? 1 : 0;
+        if (parts & kFontFace) {
+            // At most 31 bytes, not cutting a UTF-8 sequence in two.
+            size_t n = std::min(v.strFace.size(), sizeof(lf.lfFaceName) - 1);
+            if (n < v.strFace.size())
+                while (n > 0 && (static_cast<unsigned char>(v.strFace[n]) & 0xC0u) == 0x80u) --n;
+            std::memset(lf.lfFaceName, 0, sizeof(lf.lfFaceName));
+            std::memcpy(lf.lfFaceName, v.strFace.data(), n);
+        }
+        if (parts & kFontSize) {
+            // Integer conversion: a size text that is not a number counts as 0.
+            const int nSize = std::atoi(v.strSize.c_str());
+            pText->SetFontSize(nSize * kFontSizeFactor, ctx);
+        }
+        if (parts & kFontStyle) {
+            lf.lfWeight = v.strStyle.find("Bold") != std::string::npos ? 700 : 400;
+            lf.lfItalic = v.strStyle.find("Italic") != std::string::npos ? 1 : 0;
+        }
     }
 }

@@ -26,6 +26,9 @@ struct CAppliedFormat {
     CFormatResult values;
     // Data points of a legend key's series: a chosen fill colour becomes their line colour too.
     bool bLineFromFill = false;
+    // The font values written (kFont... bits): all for a title; only those the user changed,
+    // and no size, for texts the chart lays out itself (tick labels, the chart's texts).
+    unsigned nFontParts = kFontAll;
 };
 
 class CFormatStore {

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/entities/PaintContext.h"
 #include "engine/entities/TextEntity.h"
@@ -50,7 +52,10 @@ void CInplaceEdit::Show(const std::string& text, const RECT& rect)
 {
     m_rcText = rect;
     const RECT rcEditor = EditorRectFor(rect);
-    m_font = EditorFont(rcEditor.bottom - rcEditor.top);
+    // A title of several lines has a line's height and the box's 5 pixels of room per line.
+    const int nLines = static_cast<int>(TextLines(text).size());
+    const int nHeight = rcEditor.bottom - rcEditor.top;
+    m_font = EditorFont(nLines > 1 ? (nHeight - 5) / nLines + 5 : nHeight);
     m_strText = text;
     m_bShown = true;
     if (IWindowServices* s = m_parent.GetServices()) s->ShowInplaceEditor(rcEditor, m_font, text);
@@ -81,7 +86,11 @@ int CInplaceEdit::TextWidth() const
     // A title box stretched to the pixel limits gives a font as wide: the product is kept within
     // the same limits instead of overflowing.
     constexpr long long kLimit = 134217727;
-    const long long w = static_cast<long long>(TextByteCount(GetWindowText())) * m_font.lfWidth;
+    // The widest line: a text typed with Enter keeps its line breaks.
+    int nBytes = 0;
+    const std::string text = GetWindowText();
+    for (std::string_view line : TextLines(text)) nBytes = std::max(nBytes, TextByteCount(line));
+    const long long w = static_cast<long long>(nBytes) * m_font.lfWidth;
     return static_cast<int>(std::clamp(w, -kLimit, kLimit));
 }
 
@@ -128,6 +137,7 @@ void CChartWnd::EndInplaceEdit()
         const std::string text = m_edit.GetWindowText();
         auto* pText = dynamic_cast<CTextEntity*>(m_pEditEntity);
         const bool bChanged = pText && pText->GetText() != text;
+        const bool bHadLines = pText && TextLines(pText->GetText()).size() > 1;
         if (pText) pText->SetText(text);
         switch (m_nEditTarget) {
         case kKindValueAxisTitle:
@@ -149,19 +159,37 @@ void CChartWnd::EndInplaceEdit()
             // The title is drawn at the text height: where the window's device draws it wider,
             // the box holds what is drawn (one pixel more for the corner's truncation).
             const CPaintContext ctx = GetPaintContext();
+            const std::vector<std::string_view> lines = TextLines(text);
             if (ctx.GetTextMeasurer() && m_nTextHeight > 0) {
                 LOGFONT drawn = pText->GetFont();
                 drawn.lfHeight = m_nTextHeight;
-                const int device = FittedTextSize(ctx, text, drawn).cx;
+                int device = 0;
+                for (std::string_view line : lines)
+                    device =
+                        std::max(device, static_cast<int>(FittedTextSize(ctx, line, drawn).cx));
                 if (device >= w) w = device + 1;
             }
             const CGePoint2d c1 = pText->GetCorner1();
-            const CGePoint2d c2 = pText->GetCorner2();
+            CGePoint2d c2 = pText->GetCorner2();
             const double upp = m_pModel->GetMapping().m_dUnitsPerPixelX;
+            // Lines typed with Enter each take a text height, as a rebuild gives them; the box
+            // keeps its middle.
+            if ((lines.size() > 1 || bHadLines) && m_nTextHeight > 0) {
+                const double middle = (c1.y + c2.y) / 2.0;
+                const double half =
+                    PixelsToWorldY(m_nTextHeight * static_cast<double>(lines.size()) + 5.0) / 2.0;
+                const bool bUp = c1.y >= c2.y;  // corner 1 is the upper one in the world
+                pText->SetCorner1(CGePoint2d(c1.x, bUp ? middle + half : middle - half));
+                c2.y = bUp ? middle - half : middle + half;
+            }
             pText->SetCorner2(CGePoint2d(c1.x + w * upp, c2.y));
         }
+        // The title is selected as before the edit, without the editing underline.
+        if (m_pEditEntity->GetSelectionState() == kSelEditing)
+            m_pEditEntity->SetSelectionState(kSelSingle);
         m_pEditEntity = nullptr;
         m_edit.Hide();
+        InvalidateSelection(false);
         if (bChanged) Notify(EChartChange::kTitleEdited);
         return;
     }
@@ -170,9 +198,14 @@ void CChartWnd::EndInplaceEdit()
 
 void CChartWnd::CancelInplaceEdit()
 {
+    // The title stays selected as it was before the edit: the editing underline goes too.
+    if (m_pEditEntity && m_pEditEntity->GetSelectionState() == kSelEditing)
+        m_pEditEntity->SetSelectionState(kSelSingle);
+    const bool bWasOpen = m_pEditEntity != nullptr;
     m_pEditEntity = nullptr;
     m_nEditTarget = 0;
     m_edit.Hide();
+    if (bWasOpen) InvalidateSelection(false);
 }
 
 // ---- The editor's background ------------------------------------------------------------------

@@ -9,6 +9,7 @@
 #include "engine/entities/LineEntity.h"
 #include "engine/entities/RectEntity.h"
 #include "engine/entities/TextEntity.h"
+#include "engine/entities/axes/ScaleLabelsEntity.h"
 #include "geodra/geodra.h"
 
 namespace {
@@ -242,6 +243,71 @@ TEST_F(EntityTest, TextDrawsCentredOnOneLineAtTheWindowTextHeight)
     EXPECT_EQ(dc.GetTextColor(), 0u);
     EXPECT_EQ(dc.GetCurrentFont(), GetStockFont(SYSTEM_FONT));
     EXPECT_EQ(dc.GetCurrentPen(), GetStockPen(BLACK_PEN));
+}
+
+TEST(TextLines, BreakAtEveryKindOfLineEnd)
+{
+    struct Case {
+        const char* text;
+        std::vector<std::string_view> lines;
+    };
+    const Case cases[] = {
+        {"", {""}},
+        {"one", {"one"}},
+        {"Line one\nLine two", {"Line one", "Line two"}},
+        {"a\r\nb\rc\n", {"a", "b", "c", ""}},
+        {"\n\n", {"", "", ""}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(TextLines(c.text), c.lines) << c.text;
+}
+
+// A title typed with Enter: its lines one under the other, each centred, the block centred on
+// the box; its box holds the widest line and a height per line.
+TEST_F(EntityTest, TextOfSeveralLinesShowsEachLine)
+{
+    CTextEntity t(W(10, 20), W(110, 50), "Line one\nLong line two");
+    t.SetFontSize(16, ctx);
+    // 13 bytes in the widest line x 8, two lines of 16 and 5 pixels of room.
+    const RECT box = t.GetPixelRect(ctx);
+    EXPECT_EQ(box.right - box.left, 104);
+    EXPECT_EQ(box.bottom - box.top, 37);
+    t.Draw(dc, ctx, kDrawNormal);
+    ASSERT_EQ(dc.Count(), 1u);
+    const DcRecord& rec = dc.Records()[0];
+    EXPECT_EQ(rec.op, DcOp::DrawText);
+    EXPECT_EQ(rec.text, "Line one\nLong line two");
+    EXPECT_EQ(rec.format & DT_SINGLELINE, 0u);
+    EXPECT_NE(rec.format & DT_CENTER, 0u);
+    // Two lines of the window's text height, 16, centred on the box.
+    EXPECT_EQ(rec.rect.bottom - rec.rect.top, 32);
+    EXPECT_EQ(rec.rect.left, box.left);
+    EXPECT_EQ(rec.rect.right, box.right);
+    EXPECT_NEAR((rec.rect.top + rec.rect.bottom) / 2.0, (box.top + box.bottom) / 2.0, 1.0);
+}
+
+TEST_F(EntityTest, LegendTextAndTickLabelsTakeAColourOnlyOnceGivenOne)
+{
+    CLegendTextEntity legend(W(300, 40), W(380, 56), "系列1");
+    CScaleLabelsEntity labels(W(0, 40), W(200, 24), 50.0, kLabelsValuesX, false);
+    for (CTextEntity* t :
+         {static_cast<CTextEntity*>(&legend), static_cast<CTextEntity*>(&labels)}) {
+        SCOPED_TRACE(t->GetClassName());
+        EXPECT_FALSE(t->HasOwnTextColor());
+        dc.Clear();
+        dc.SetTextColor(0x00445566u);
+        t->Draw(dc, ctx, kDrawNormal);
+        ASSERT_GT(dc.Count(DcOp::DrawText), 0u);
+        EXPECT_EQ(dc.RecordsOf(DcOp::DrawText)[0].textColor, 0x00445566u);
+
+        t->SetTextColor(0x000000C0u);
+        EXPECT_TRUE(t->HasOwnTextColor());
+        std::unique_ptr<CChartEntity> copy(t->Clone());
+        dc.Clear();
+        copy->Draw(dc, ctx, kDrawNormal);
+        ASSERT_GT(dc.Count(DcOp::DrawText), 0u);
+        EXPECT_EQ(dc.RecordsOf(DcOp::DrawText)[0].textColor, 0x000000C0u);
+        EXPECT_EQ(dc.GetTextColor(), 0x00445566u);  // given back
+    }
 }
 
 TEST_F(EntityTest, AFilledTextBoxIsPaintedUnderTheText)

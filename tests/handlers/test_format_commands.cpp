@@ -199,6 +199,90 @@ TEST_F(FormatCommands, AxisLabelsFormatTheirAxisLine)
     EXPECT_TRUE(First(kKindCategoryAxis)->IsBorderShown());
 }
 
+// The axis and chart-area dialogs' font page: what the user changed there goes to the axis'
+// tick labels, or to every text of the chart; what was left alone keeps each text's own font,
+// and the boxes the chart laid out stay.
+TEST_F(FormatCommands, AxisAndChartAreaFontsWriteWhatTheUserChanged)
+{
+    BuildTitled();
+    Select(&Title());
+    Answer(Font("Noto Serif", "16", "Bold"));  // the title's own font first
+    ASSERT_TRUE(wnd.OnCommand(cmd::kFormatChartTitle));
+
+    const auto text = [&](int nKind) -> CTextEntity& {
+        return dynamic_cast<CTextEntity&>(*First(nKind));
+    };
+    const auto box = [&](int nKind) { return PixelBox(First(nKind)); };
+    const RECT valueLabels = box(kKindValueAxisLabels);
+    const RECT categoryLabels = box(kKindCategoryAxisLabels);
+
+    // The value axis: face and colour changed, the style and size left as they opened.
+    Select(First(kKindValueAxisLabels));
+    CFormatResult axis = Font("DejaVu Serif", "30", "Italic");
+    axis.rgbText = kPink;
+    axis.nFontChanged = kFontFace | kFontTextColor;
+    Answer(axis);
+    ASSERT_TRUE(wnd.OnCommand(cmd::kFormatAxis));
+    const auto checkAxis = [&](const char* when) {
+        CTextEntity& labels = text(kKindValueAxisLabels);
+        EXPECT_STREQ(labels.GetFont().lfFaceName, "DejaVu Serif") << when;
+        EXPECT_EQ(labels.GetTextColor(), kPink) << when;
+        EXPECT_TRUE(labels.HasOwnTextColor()) << when;
+        EXPECT_EQ(labels.GetFont().lfUnderline, 0) << when;
+        // The other axis and the titles are not the value axis' texts.
+        EXPECT_STRNE(text(kKindCategoryAxisLabels).GetFont().lfFaceName, "DejaVu Serif") << when;
+        EXPECT_STREQ(Title().GetFont().lfFaceName, "Noto Serif") << when;
+    };
+    checkAxis("after OK");
+    EXPECT_EQ(text(kKindValueAxisLabels).GetFont().lfItalic, 0);
+    EXPECT_TRUE(First(kKindValueAxis)->IsBorderShown());  // the line kept its automatic border
+    EXPECT_EQ(box(kKindValueAxisLabels).left, valueLabels.left);
+    EXPECT_EQ(box(kKindValueAxisLabels).bottom, valueLabels.bottom);
+
+    // The chart area: strike-out and style changed; every text takes them, the title keeps its
+    // face and colour and the labels theirs.
+    Select(First(kKindChartArea));
+    CFormatResult area = Font("Noto Sans", "8", "Italic");
+    area.bStrikeOut = true;
+    area.rgbText = 0x00000000u;
+    area.nFontChanged = kFontStrikeOut | kFontStyle | kFontSize;
+    Answer(area);
+    ASSERT_TRUE(wnd.OnCommand(cmd::kFormatChartArea));
+    const auto checkArea = [&](const char* when) {
+        for (int nKind : {kKindChartTitle, kKindValueAxisTitle, kKindCategoryAxisTitle,
+                          kKindValueAxisLabels, kKindCategoryAxisLabels, kKindLegendText}) {
+            for (CChartEntity* p : All(nKind)) {
+                const auto& t = dynamic_cast<const CTextEntity&>(*p);
+                EXPECT_EQ(t.GetFont().lfStrikeOut, 1) << when << " kind " << nKind;
+                EXPECT_EQ(t.GetFont().lfItalic, 1) << when << " kind " << nKind;
+                EXPECT_EQ(t.GetFont().lfWeight, 400) << when << " kind " << nKind;
+            }
+        }
+        EXPECT_STREQ(Title().GetFont().lfFaceName, "Noto Serif") << when;
+        EXPECT_EQ(Title().GetTextColor(), kTeal) << when;
+        EXPECT_EQ(text(kKindValueAxisLabels).GetTextColor(), kPink) << when;
+        EXPECT_FALSE(text(kKindCategoryAxisLabels).HasOwnTextColor()) << when;
+    };
+    checkArea("after OK");
+    EXPECT_EQ(box(kKindCategoryAxisLabels).left, categoryLabels.left);
+    EXPECT_EQ(box(kKindCategoryAxisLabels).right, categoryLabels.right);
+    EXPECT_EQ(Title().GetFont().lfHeight, 24) << "the title's size stays";
+
+    Resize(600, 400);
+    checkAxis("after a resize");
+    checkArea("after a resize");
+
+    // A font page left as it opened writes no text.
+    const size_t kept = wnd.GetFormats().GetEntries().size();
+    Select(First(kKindChartArea));
+    CFormatResult untouched = Font("Other", "9", "Bold");
+    untouched.nFontChanged = 0;
+    Answer(untouched);
+    ASSERT_TRUE(wnd.OnCommand(cmd::kFormatChartArea));
+    EXPECT_EQ(wnd.GetFormats().GetEntries().size(), kept + 1);  // the pattern only
+    EXPECT_STREQ(Title().GetFont().lfFaceName, "Noto Serif");
+}
+
 TEST_F(FormatCommands, AreaFillsBecomeTheWindowColours)
 {
     Build(4);  // 3-D columns: the walls belong to the plot area

@@ -1,6 +1,8 @@
 // Selection by left and right click on a clustered column chart (3 series x 4 categories).
+#include "engine/entities/LineEntity.h"
 #include "engine/entities/TextEntity.h"
 #include "engine/entities/axes/GridLinesEntity.h"
+#include "engine/window/ChartPaint.h"
 #include "tests/handlers/HandlerFixture.h"
 
 using namespace handlertest;
@@ -108,6 +110,32 @@ TEST_F(Selection, FirstClickSelectsTheSeriesTheSecondThePoint)
     EXPECT_EQ(Sel().GetCount(), 4);
     EXPECT_EQ(Head()->GetSeriesIndex(), 2);
     EXPECT_EQ(Point(1, 0)->GetSelectionState(), kSelNone);
+}
+
+TEST(LineSelection, OnePointSelectedMarksOnlyThatPoint)
+{
+    // A line piece runs from the previous point to its own; only its own point may show as
+    // selected, for the first point (a piece of no length) and the others alike.
+    for (int nCategory : {0, 2}) {
+        SCOPED_TRACE(nCategory);
+        ChartFixture f;
+        f.Build(16);
+        auto* piece = dynamic_cast<CLineEntity*>(f.wnd.GetLayers().FindDataPoint(1, nCategory));
+        ASSERT_NE(piece, nullptr);
+        const POINT own = f.wnd.WorldToPixel(piece->GetPoint2());
+        f.Click(own);  // the series
+        f.Click(own);  // the point
+        ASSERT_EQ(f.Sel().GetCount(), 1);
+        ASSERT_EQ(f.Head(), piece);
+
+        CRecordingDC dc(440, 300);
+        PaintSelectionMarks(dc, f.wnd);
+        EXPECT_EQ(dc.Count(DcOp::FrameRect), 0u);
+        const auto handles = dc.RecordsOf(DcOp::FillRect);
+        ASSERT_EQ(handles.size(), 1u);
+        EXPECT_EQ(handles[0].rect.left + 3, own.x);
+        EXPECT_EQ(handles[0].rect.top + 3, own.y);
+    }
 }
 
 TEST_F(Selection, RightClickKeepsASelectedSeries)

@@ -147,14 +147,100 @@ TEST_P(InplaceCommitTest, CommitWritesTheTitleFieldAndFitsTheBox)
     EXPECT_FALSE(services.editorVisible);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Targets, InplaceCommitTest,
-    ::testing::Values(CommitCase{kKindChartTitle, "Quarterly sales, all regions", 28},
-                      CommitCase{kKindValueAxisTitle, "数值轴", 6},
-                      CommitCase{kKindCategoryAxisTitle, "Region A", 8},
-                      CommitCase{kKindChartTitle, "", 0},
-                      // Enter inserts a line break; the text is taken as typed.
-                      CommitCase{kKindChartTitle, "two\r\nlines", 10}));
+INSTANTIATE_TEST_SUITE_P(Targets, InplaceCommitTest,
+                         ::testing::Values(CommitCase{kKindChartTitle,
+                                                      "Quarterly sales, all regions", 28},
+                                           CommitCase{kKindValueAxisTitle, "数值轴", 6},
+                                           CommitCase{kKindCategoryAxisTitle, "Region A", 8},
+                                           CommitCase{kKindChartTitle, "", 0}));
+
+// Enter inserts a line break and the text is taken as typed; the box holds the lines as a
+// rebuild gives them: the widest line's width, a text height per line, its middle kept.
+TEST_F(InplaceEditTest, LinesTypedWithEnterEachTakeALineOfTheBox)
+{
+    CTextEntity* title = Title(kKindChartTitle);
+    ASSERT_NE(title, nullptr);
+    const CGePoint2d c1 = title->GetCorner1();
+    const CGePoint2d c2 = title->GetCorner2();
+    const double middle = (c1.y + c2.y) / 2.0;
+    const double upx = wnd.GetModel()->GetMapping().m_dUnitsPerPixelX;
+    const int h = wnd.GetTextHeight();
+    ASSERT_GT(h, 0);
+    const auto pixelHeight = [&] {
+        return wnd.WorldToPixelsY(title->GetCorner1().y - title->GetCorner2().y);
+    };
+
+    struct Case {
+        const char* typed;
+        int nWidest;  // double-byte count of the widest line
+        int nLines;
+    };
+    const Case cases[] = {{"two\r\nlines", 5, 2}, {"a\nbb\nccc", 3, 3}, {"one again", 9, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        wnd.BeginInplaceEdit(title, kKindChartTitle);
+        const LONG lfWidth = services.editorShows.back().font.lfWidth;
+        services.editorText = c.typed;
+        wnd.EndInplaceEdit();
+        EXPECT_EQ(title->GetText(), c.typed);
+        EXPECT_EQ(wnd.GetChartTitle(), c.typed);
+        EXPECT_DOUBLE_EQ(title->GetCorner1().x, c1.x);
+        EXPECT_DOUBLE_EQ(title->GetCorner2().x, c1.x + (c.nWidest * lfWidth + 10) * upx);
+        EXPECT_NEAR(pixelHeight(), h * c.nLines + 5, 1e-6);
+        EXPECT_NEAR((title->GetCorner1().y + title->GetCorner2().y) / 2.0, middle, 1e-9);
+    }
+
+    // A rebuild gives the lines the same room.
+    wnd.BeginInplaceEdit(title, kKindChartTitle);
+    services.editorText = "two\nlines";
+    wnd.EndInplaceEdit();
+    wnd.CreateChart();
+    title = Title(kKindChartTitle);
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->GetText(), "two\nlines");
+    EXPECT_NEAR(pixelHeight(), 2 * h + 5, 1.0);
+}
+
+TEST_F(InplaceEditTest, TheEditorOfATitleOfSeveralLinesHasALinesFont)
+{
+    CTextEntity* title = Title(kKindChartTitle);
+    wnd.BeginInplaceEdit(title, kKindChartTitle);
+    const LONG oneLine = services.editorShows.back().font.lfHeight;
+    services.editorText = "first\nsecond";
+    wnd.EndInplaceEdit();
+    wnd.BeginInplaceEdit(title, kKindChartTitle);
+    EXPECT_EQ(services.editorShows.back().text, "first\nsecond");
+    EXPECT_EQ(services.editorShows.back().font.lfHeight, oneLine);
+    wnd.CancelInplaceEdit();
+}
+
+// However the edit ends, the title stays selected as before it, without the editing underline,
+// and the marks are painted anew.
+TEST_F(InplaceEditTest, EndingTheEditTakesTheUnderlineAway)
+{
+    for (bool bCommit : {true, false}) {
+        SCOPED_TRACE(bCommit);
+        CTextEntity* title = Title(kKindChartTitle);
+        wnd.GetSelection().RemoveAll();
+        wnd.GetSelection().Add(title);
+        title->SetSelectionState(kSelEditing);
+        wnd.BeginInplaceEdit(title, kKindChartTitle);
+        services.editorText = "changed";
+        services.Clear();
+        if (bCommit)
+            wnd.EndInplaceEdit();
+        else
+            wnd.CancelInplaceEdit();
+        EXPECT_EQ(title->GetSelectionState(), kSelSingle);
+        EXPECT_FALSE(services.invalidations.empty());
+
+        CRecordingDC marks(440, 300);
+        title->DrawSelection(marks, wnd.GetPaintContext());
+        EXPECT_EQ(marks.Count(DcOp::Line), 0u);
+        EXPECT_EQ(marks.Count(DcOp::FillRect), 8u);
+        wnd.GetSelection().RemoveAll();
+    }
+}
 
 // Found by the long event storm: a title stretched to the pixel limits, with a long text.
 TEST_F(InplaceEditTest, TextWidthOfAHugeFontStaysWithinThePixelLimits)

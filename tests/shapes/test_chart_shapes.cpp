@@ -113,10 +113,9 @@ TEST_F(ShapeTest, SeriesLineSelectionMarksByState)
     CSeriesLineEntity line(CGePoint2d(10, 100), CGePoint2d(50, 120), true);
     line.SetSelectionState(kSelSingle);
     line.DrawSelection(dc, ctx);
-    const auto frames = Ops(dc, DcOp::FrameRect);
-    ASSERT_EQ(frames.size(), 1u);
-    EXPECT_TRUE(RectIs(frames[0].rect, 7, 97, 13, 103));
-    EXPECT_EQ(frames[0].brush.crColor, 0x00FF0000u);
+    // One point selected: only that point (the piece's second end) is marked, nothing at the
+    // previous point.
+    EXPECT_EQ(dc.Count(DcOp::FrameRect), 0u);
     EXPECT_TRUE(PointsAre(HandleCentres(dc), {{50, 80}}));
 
     dc.Clear();

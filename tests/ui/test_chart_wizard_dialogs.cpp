@@ -141,6 +141,48 @@ TEST(ChartWizardDialog, ButtonPressShowsItsFocusPictureAndDescription)
     EXPECT_EQ("5", ValueOf(dlg, "subtype"));
 }
 
+// The labels' access keys: "图表类型(&C):" goes to the family list, "子图表类型(&T):" to the
+// subtype that has the focus; neither shows its "&".
+TEST(ChartWizardDialog, GalleryLabelsAreAccessKeys)
+{
+    CDlg_ChartWizard dlg(2);
+    dlg.show();
+    dlg.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+    CPage_ChartType& page = *dlg.Page();
+    QLabel* family = nullptr;
+    QLabel* subtype = nullptr;
+    for (QLabel* label : page.findChildren<QLabel*>()) {
+        if (label->text() == QString::fromUtf8("图表类型(&C):")) family = label;
+        if (label->text() == QString::fromUtf8("子图表类型(&T):")) subtype = label;
+    }
+    ASSERT_NE(family, nullptr);
+    ASSERT_NE(subtype, nullptr);
+    EXPECT_EQ(family->buddy(), page.FamilyList());
+    EXPECT_EQ(subtype->buddy(), page.Button(2));
+    // High enough to show the key's underline.
+    for (QLabel* label : {family, subtype})
+        EXPECT_GE(label->height(), label->sizeHint().height()) << label->text().toStdString();
+
+    QTest::keyClick(&dlg, Qt::Key_C, Qt::AltModifier);
+    EXPECT_TRUE(page.FamilyList()->hasFocus());
+    QTest::keyClick(&dlg, Qt::Key_T, Qt::AltModifier);
+    EXPECT_TRUE(page.Button(2)->hasFocus());
+
+    // Another family: the key follows the subtype chosen there.
+    std::string why;
+    ASSERT_TRUE(dlg.Answer("family", "3", why)) << why;
+    EXPECT_EQ(subtype->buddy(), page.Button(1));
+    QTest::keyClick(&dlg, Qt::Key_C, Qt::AltModifier);
+    QTest::keyClick(&dlg, Qt::Key_T, Qt::AltModifier);
+    EXPECT_TRUE(page.Button(1)->hasFocus());
+
+    // Enter on a subtype presses the default button, 完成.
+    QTest::keyClick(page.Button(1), Qt::Key_Return);
+    EXPECT_FALSE(dlg.isVisible());
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
+}
+
 // The chart type each way of closing leaves to the caller.
 TEST(ChartWizardDialog, CommittedChoice)
 {
@@ -217,6 +259,25 @@ TEST(GalleryPictures, EveryTypeIsDrawnWithTwoLooks)
                 if (chart.pixel(x, y) != qRgb(255, 255, 255)) ++coloured;
         EXPECT_GT(coloured, 200) << "type " << t;
     }
+}
+
+TEST(GalleryPictures, AreDrawnWithoutPainterWarnings)
+{
+    // The pictures' device context hands the painter back as it found it before the painter
+    // ends: no saved state is left over and nothing is restored twice.
+    static QStringList messages;
+    messages.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext&, const QString& text) { messages << text; });
+    for (int t = 1; t <= 26; ++t) (void)RenderGalleryChart(t, QSize(60, 62));
+    {
+        CDlg_ChartWizard dlg(13);
+        dlg.show();
+        QApplication::processEvents();
+    }
+    qInstallMessageHandler(previous);
+    EXPECT_TRUE(messages.filter(QStringLiteral("QPainter")).isEmpty())
+        << messages.join(QLatin1Char('\n')).toStdString();
 }
 
 // ---- Chart options -------------------------------------------------------------------------------------

@@ -5,11 +5,14 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "engine/window/WindowServices.h"
 #include "tests/ui/UiTestSupport.h"
+#include "ui/dialogs/ColorPicker.h"
 #include "ui/dialogs/DialogResources.h"
 #include "ui/dialogs/FontPage.h"
 #include "ui/dialogs/FormatPanes.h"
@@ -375,4 +378,62 @@ TEST(FormatDialogs, OkGivesThePageValuesTheUserLeft)
     EXPECT_FALSE(out.bStrikeOut);
     EXPECT_TRUE(out.bUnderline);
     EXPECT_EQ(out.rgbText, RGB(0x80, 0, 0));
+}
+
+TEST(FormatDialogs, OkTellsWhichFontValuesTheUserChanged)
+{
+    struct Case {
+        std::vector<std::pair<const char*, const char*>> answers;
+        unsigned changed;
+    };
+    const Case cases[] = {
+        {{}, 0u},
+        {{{"face", "DejaVu Serif"}, {"textColor", "#0000FF"}}, kFontFace | kFontTextColor},
+        {{{"style", "Bold Italic"}, {"strikeout", "1"}}, kFontStyle | kFontStrikeOut},
+        {{{"size", "30"}, {"underline", "1"}}, kFontSize | kFontUnderline},
+        // Changed and changed back is no change.
+        {{{"underline", "1"}, {"underline", "0"}}, 0u},
+    };
+    for (int nResource : {kDlgAxisFormat, kDlgChartAreaFormat, kDlgChartTitleFormat}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(::testing::Message() << nResource << " " << c.changed);
+            auto dlg = Open(nResource);
+            dlg->show();
+            std::string error;
+            for (const auto& [key, value] : c.answers)
+                ASSERT_TRUE(dlg->Answer(key, value, error)) << key << ": " << error;
+            dlg->PressOk();
+            CFormatResult out;
+            dlg->ReadResult(out);
+            EXPECT_TRUE(out.bHasFont);
+            EXPECT_EQ(out.nFontChanged, c.changed);
+        }
+    }
+}
+
+TEST(FormatDialogs, EnterOnThePalettePressesOk)
+{
+    // The palette takes the colour moved to with the arrows, then the dialog closes with OK.
+    auto dlg = Open(kDlgLegendFormat);
+    dlg->show();
+    CColorPaletteWnd* palette = dlg->PatternPage()->AreaPane()->Palette();
+    palette->setFocus(Qt::TabFocusReason);
+    const int start = std::max(0, CColorPaletteWnd::FindColor(palette->GetSelectedColor()));
+    QTest::keyClick(palette, Qt::Key_Right);
+    QTest::keyClick(palette, Qt::Key_Return);
+    EXPECT_FALSE(dlg->isVisible());
+    EXPECT_EQ(dlg->result(), QDialog::Accepted);
+    CFormatResult out;
+    dlg->ReadResult(out);
+    EXPECT_EQ(out.rgbArea, CColorPaletteWnd::PaletteColor(start + 1));
+
+    // Enter on the entry of other colours opens no chooser either.
+    auto other = Open(kDlgPlotAreaFormat);
+    other->show();
+    palette = other->PatternPage()->AreaPane()->Palette();
+    palette->setFocus(Qt::TabFocusReason);
+    for (int i = 0; i < CColorPaletteWnd::kRows; ++i) QTest::keyClick(palette, Qt::Key_Down);
+    QTest::keyClick(palette, Qt::Key_Enter);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(other->result(), QDialog::Accepted);
 }

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFontDatabase>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
@@ -228,7 +229,8 @@ TEST(FontPage, SampleFollowsFaceSizeAndEffects)
     ASSERT_TRUE(dlg->Answer("strikeout", "1", error));
     ASSERT_TRUE(dlg->Answer("underline", "1", error));
     const QFont font = page->SampleLabel()->font();
-    EXPECT_EQ(QFontInfo(font).family(), "DejaVu Serif");
+    // Without the foundry a font database gives where several make the family.
+    EXPECT_EQ(CPage_Font::FamilyName(QFontInfo(font).family()), "DejaVu Serif");
     EXPECT_TRUE(font.strikeOut());
     EXPECT_TRUE(font.underline());
     // 36 points as a cell height at the page's resolution.
@@ -290,4 +292,30 @@ TEST(FontPage, SizeTextIsAtMost32Characters)
     auto dlg = Open(TitleWithSize(12));
     QLineEdit* edit = dlg->FontPage()->SizeList()->Edit();
     EXPECT_EQ(edit->maxLength(), 32);
+}
+
+TEST(FontPage, FacesAreFamilyNamesWithoutTheirFoundry)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"C059 [UKWN]", "C059"},        {"Nimbus Sans [URW]", "Nimbus Sans"},
+        {"DejaVu Sans", "DejaVu Sans"}, {"Odd [Name] Here", "Odd [Name] Here"},
+        {"[Only]", "[Only]"},           {"宋体", "宋体"},
+    };
+    for (const auto& [family, name] : cases)
+        EXPECT_EQ(CPage_Font::FamilyName(QString::fromUtf8(family)).toStdString(), name) << family;
+
+    auto dlg = Open(kDlgChartTitleFormat);
+    const CSimpleCombo* faces = dlg->FontPage()->FaceList();
+    for (int i = 0; i < faces->Count(); ++i)
+        EXPECT_EQ(CPage_Font::FamilyName(faces->ItemText(i)), faces->ItemText(i));
+    // A family the database lists by foundry is offered by its name, and the name is answered.
+    for (const QString& family : QFontDatabase::families()) {
+        if (!family.endsWith(QLatin1Char(']')) || QFontDatabase::isPrivateFamily(family)) continue;
+        const QString name = CPage_Font::FamilyName(family);
+        EXPECT_GE(faces->FindStringExact(name), 0) << name.toStdString();
+        std::string error;
+        ASSERT_TRUE(dlg->Answer("face", name.toStdString(), error)) << error;
+        EXPECT_EQ(ValueOf(*dlg, "face"), name.toStdString());
+        break;
+    }
 }

@@ -2,9 +2,11 @@
 // is typed, commits on a click on the chart or when it loses the focus, and Esc abandons it.
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QPainter>
 #include <QVBoxLayout>
+#include <QtMath>
 
 #include "engine/window/InplaceEdit.h"
 #include "geodra/gebox2d.h"
@@ -123,6 +125,67 @@ TEST_F(InplaceEditorTest, EscAbandonsTheEdit)
     // A click afterwards has nothing to commit.
     Click(&f.window, QPoint(3, 3));
     EXPECT_EQ(f.Chart().GetChartTitle(), oldText);
+}
+
+TEST_F(InplaceEditorTest, EscLeavesTheTitleSelectedWithoutTheUnderline)
+{
+    const QPoint at = TitleRect().center();
+    Click(&f.window, at);
+    Click(&f.window, at);
+    QApplication::processEvents();
+    ASSERT_TRUE(f.window.Editor()->isVisible());
+    const RECT box = f.PixelRect(title);
+    const int x = box.left + (box.right - box.left) / 4;  // away from the handles
+    f.window.repaint();
+    ASSERT_EQ(ScreenColor(f.window, x, box.bottom), QColor(Qt::black)) << "the underline";
+
+    QTest::keyClick(f.window.Editor(), Qt::Key_Escape);
+    QApplication::processEvents();
+    f.window.repaint();
+    EXPECT_EQ(title->GetSelectionState(), kSelSingle);
+    EXPECT_EQ(f.Chart().GetSelection().GetFirst(), title);
+    EXPECT_NE(ScreenColor(f.window, x, box.bottom), QColor(Qt::black));
+    // The title's handles show, as before the edit.
+    EXPECT_EQ(ScreenColor(f.window, (box.left + box.right) / 2, box.bottom), QColor(Qt::black));
+}
+
+// Enter starts a new line: the editor grows so both lines show, and the chart shows the title
+// on two lines as well.
+TEST_F(InplaceEditorTest, LinesTypedWithEnterShowInTheEditorAndOnTheChart)
+{
+    Open();
+    CInplaceEditorWidget* ed = f.window.Editor();
+    const QRect opened = ed->geometry();
+    f.window.SetInplaceEditorText("Line one");
+    QTest::keyClick(ed, Qt::Key_Return);
+    QTest::keyClicks(ed, "Line two");
+    QApplication::processEvents();
+    EXPECT_EQ(ed->toPlainText().toStdString(), "Line one\nLine two");
+    EXPECT_EQ(ed->geometry().topLeft(), opened.topLeft());
+    EXPECT_GE(ed->height(), 2 * QFontMetrics(ed->font()).lineSpacing());
+    EXPECT_EQ(ed->cursorForPosition(QPoint(4, 4)).blockNumber(), 0) << "the first line in view";
+    EXPECT_EQ(ed->palette().brush(QPalette::Base).textureImage().height(),
+              qCeil(ed->height() * f.window.devicePixelRatioF()));
+    f.SaveShot("widget_inplace_editor_two_lines.png");
+
+    Click(&f.window, QPoint(3, 3));
+    EXPECT_FALSE(ed->isVisible());
+    EXPECT_EQ(f.Chart().GetChartTitle(), "Line one\nLine two");
+    const RECT box = f.PixelRect(title);
+    EXPECT_NEAR(box.bottom - box.top, 2 * f.Chart().GetTextHeight() + 5, 1);
+    // Ink in both halves of the box: each line is drawn.
+    f.window.repaint();
+    const int middle = (box.top + box.bottom) / 2;
+    int upper = 0, lower = 0;
+    for (int y = box.top + 1; y < box.bottom; ++y)
+        for (int x = box.left + 1; x < box.right; ++x)
+            if (qGray(f.window.ChartImage().pixel(
+                    static_cast<int>(x * f.window.ChartImage().devicePixelRatio()),
+                    static_cast<int>(y * f.window.ChartImage().devicePixelRatio()))) < 128)
+                ++(y < middle ? upper : lower);
+    EXPECT_GT(upper, 10);
+    EXPECT_GT(lower, 10);
+    f.SaveShot("widget_title_two_lines.png");
 }
 
 TEST_F(InplaceEditorTest, LosingTheFocusCommits)

@@ -231,6 +231,8 @@ void CPage_ChartType::GiveFocus(CTypeButton* pButton)
     pButton->SetFocusLook(true);
     pButton->setFocus(Qt::OtherFocusReason);
     m_nSubtype = pButton->Subtype();
+    // The label's access key brings the focus back to the chosen subtype.
+    if (auto* label = m_controls.Get<QLabel>(kIdcSubtypeLabel)) label->setBuddy(pButton);
 }
 
 void CPage_ChartType::OnFamilyChanged(int nRow)

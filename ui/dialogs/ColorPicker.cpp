@@ -207,6 +207,14 @@ void CColorPaletteWnd::keyPressEvent(QKeyEvent* event)
         break;
     case Qt::Key_Return:
     case Qt::Key_Enter:
+        if (!m_bPopup) {
+            // In a dialog Enter presses its default button: a colour moved to with the arrows
+            // is taken first, the free chooser is not opened.
+            if (m_nHot >= 0 && m_nHot < kColorCount) ChooseColor(PaletteColor(m_nHot));
+            event->ignore();
+            return;
+        }
+        [[fallthrough]];
     case Qt::Key_Space:
         if (nHot == kColorCount)
             OpenOtherColors();

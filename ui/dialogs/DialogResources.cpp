@@ -141,7 +141,7 @@ const CControlTemplate kChartWizardControls[] = {
 const CControlTemplate kChartTypePageControls[] = {
     {K::kStatic, kIdcStatic, "图表类型(&C):", 14, 18, 61, 8},
     {K::kListBox, kIdcFamilyList, "", 14, 30, 61, 114, true, "family"},
-    {K::kStatic, kIdcStatic, "子图表类型(&T):", 103, 20, 110, 8},
+    {K::kStatic, kIdcSubtypeLabel, "子图表类型(&T):", 103, 20, 110, 8},
     // The subtype buttons made over the places take the first place's key.
     {K::kPlaceholder, kIdcTypePlace1 + 0, "Radio1", 103, 34, 53, 54, true, "subtype"},
     {K::kPlaceholder, kIdcTypePlace1 + 1, "Radio2", 159, 34, 53, 54},

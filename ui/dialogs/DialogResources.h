@@ -77,6 +77,7 @@ enum : int {
     kIdcFamilyList = 202,
     kIdcTypePlace1 = 203,  // .. 208
     kIdcTypeDescription = 209,
+    kIdcSubtypeLabel = 210,  // its access key goes to the subtype that has the focus
 
     // chart-options dialog
     kIdcOptionPages = 224,

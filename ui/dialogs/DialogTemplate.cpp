@@ -138,6 +138,17 @@ QWidget* CreateControl(const CControlTemplate& c, QWidget* host)
     return new QWidget(host);
 }
 
+// "&" followed by anything but a second "&": the text has an access key.
+bool HasMnemonic(const QString& text)
+{
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != QLatin1Char('&')) continue;
+        if (text[i + 1] != QLatin1Char('&')) return true;
+        ++i;
+    }
+    return false;
+}
+
 bool IsDropDown(EControlKind kind)
 {
     return kind == EControlKind::kDropListCombo || kind == EControlKind::kLineSampleCombo;
@@ -175,6 +186,25 @@ CDialogControls BuildDialogControls(const CDialogTemplate& tmpl, QWidget* host)
         w->setVisible(c.bVisible && c.kind != EControlKind::kPlaceholder);
         if (c.nId != kIdcStatic) out.m_byId[c.nId] = w;
         out.m_all.push_back(w);
+    }
+    // A label's access key goes to the next control that takes the focus, as on the dialogs
+    // these templates describe; without a buddy the "&" would show as it is.
+    for (size_t i = 0; i < out.m_all.size(); ++i) {
+        if (tmpl.controls[i].kind != EControlKind::kStatic) continue;
+        auto* label = static_cast<QLabel*>(out.m_all[i]);
+        if (!HasMnemonic(label->text())) continue;
+        // The underline of the key lies below the text: a label only as high as the font's
+        // cell would cut it off where a fallback font sets the line lower.
+        if (label->height() < label->sizeHint().height())
+            label->resize(label->width(), label->sizeHint().height());
+        for (size_t k = i + 1; k < out.m_all.size(); ++k) {
+            const CControlTemplate& next = tmpl.controls[k];
+            if (next.bVisible && next.kind != EControlKind::kPlaceholder &&
+                out.m_all[k]->focusPolicy() != Qt::NoFocus) {
+                label->setBuddy(out.m_all[k]);
+                break;
+            }
+        }
     }
     return out;
 }

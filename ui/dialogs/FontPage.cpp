@@ -5,6 +5,7 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QLineEdit>
+#include <QRegularExpression>
 
 #include <cstdlib>
 #include <cstring>
@@ -40,7 +41,8 @@ LOGFONT ApplicationLogFont(int nLogPixelsY)
     lf.lfItalic = app.italic() ? 1 : 0;
     lf.lfUnderline = app.underline() ? 1 : 0;
     lf.lfStrikeOut = app.strikeOut() ? 1 : 0;
-    const QByteArray face = QFontInfo(app).family().toUtf8();
+    // By its name, as the face list offers it.
+    const QByteArray face = CPage_Font::FamilyName(QFontInfo(app).family()).toUtf8();
     std::strncpy(lf.lfFaceName, face.constData(), LF_FACESIZE - 1);
     return lf;
 }
@@ -145,13 +147,23 @@ void CPage_Font::OnInitPage()
     connect(ColorButton(), &CDropColorButton::colorChanged, this, [this] { OnColorChanged(); });
 }
 
+QString CPage_Font::FamilyName(const QString& family)
+{
+    // The font database tells families apart by foundry as "Name [Foundry]".
+    static const QRegularExpression kFoundry(QStringLiteral("^(.*\\S)\\s*\\[[^\\[\\]]*\\]$"));
+    const QRegularExpressionMatch m = kFoundry.match(family);
+    return m.hasMatch() ? m.captured(1) : family;
+}
+
 void CPage_Font::FillLists()
 {
     CSimpleCombo* faces = FaceList();
     faces->SetSorted(true);
     for (const QString& family : QFontDatabase::families()) {
         if (QFontDatabase::isPrivateFamily(family)) continue;
-        if (faces->FindStringExact(family) < 0) faces->AddString(family);
+        // A family several foundries make is listed once, by its name.
+        const QString name = FamilyName(family);
+        if (faces->FindStringExact(name) < 0) faces->AddString(name);
     }
 
     CSimpleCombo* sizes = SizeList();

@@ -43,6 +43,8 @@ public:
 
     // Entry of the size list nearest to a size (the first of equally near entries).
     static int NearestSizeItem(int nSize);
+    // A family as the face list shows it: without the foundry the font database may add.
+    static QString FamilyName(const QString& family);
 
     CSimpleCombo* FaceList() const;
     CSimpleCombo* SizeList() const;

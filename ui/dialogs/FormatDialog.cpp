@@ -146,6 +146,19 @@ void CFormatDialogBase::InitDialog()
 
     QWidget* placeholder = Placeholder();
     m_pSheet->Create(this, placeholder ? placeholder->geometry() : rect());
+    if (m_pFont) m_fontOpened = ReadFontValues();
+}
+
+CFormatDialogBase::CFontValues CFormatDialogBase::ReadFontValues() const
+{
+    CFontValues v;
+    v.strFace = m_pFont->GetFace();
+    v.strSize = m_pFont->GetSize();
+    v.strStyle = m_pFont->GetStyle();
+    v.bStrikeOut = m_pFont->GetStrikeOut();
+    v.bUnderline = m_pFont->GetUnderline();
+    v.rgbText = m_pFont->GetTextColor();
+    return v;
 }
 
 void CFormatDialogBase::SeedPages()
@@ -259,13 +272,21 @@ void CFormatDialogBase::ReadResult(CFormatResult& out) const
         }
     }
     if (m_pFont) {
+        const CFontValues v = ReadFontValues();
         out.bHasFont = true;
-        out.strFace = m_pFont->GetFace();
-        out.strSize = m_pFont->GetSize();
-        out.strStyle = m_pFont->GetStyle();
-        out.bStrikeOut = m_pFont->GetStrikeOut();
-        out.bUnderline = m_pFont->GetUnderline();
-        out.rgbText = m_pFont->GetTextColor();
+        out.strFace = v.strFace;
+        out.strSize = v.strSize;
+        out.strStyle = v.strStyle;
+        out.bStrikeOut = v.bStrikeOut;
+        out.bUnderline = v.bUnderline;
+        out.rgbText = v.rgbText;
+        const CFontValues& o = m_fontOpened;
+        out.nFontChanged = (v.strFace != o.strFace ? kFontFace : 0u) |
+                           (v.strSize != o.strSize ? kFontSize : 0u) |
+                           (v.strStyle != o.strStyle ? kFontStyle : 0u) |
+                           (v.bStrikeOut != o.bStrikeOut ? kFontStrikeOut : 0u) |
+                           (v.bUnderline != o.bUnderline ? kFontUnderline : 0u) |
+                           (v.rgbText != o.rgbText ? kFontTextColor : 0u);
     }
     if (m_pName) {
         out.bHasName = true;

@@ -62,6 +62,16 @@ protected:
 private:
     void SeedPages();
 
+    // The font page's values as it opened: what the user changed is told apart by them.
+    struct CFontValues {
+        std::string strFace, strSize, strStyle;
+        bool bStrikeOut = false;
+        bool bUnderline = false;
+        COLORREF rgbText = 0;
+    };
+    CFontValues ReadFontValues() const;
+    CFontValues m_fontOpened;
+
     const CFormatDialogKind& m_kind;
     CDialogControls m_controls;
     std::unique_ptr<CSht_SheetContainer> m_pSheet;

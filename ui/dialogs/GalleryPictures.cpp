@@ -55,10 +55,12 @@ QImage RenderGalleryChart(int nType, QSize size)
     wnd.SetShow(kTextFlags, FALSE);
     wnd.SetChartType(static_cast<short>(nType));
     wnd.CreateChart();
-    QPainter painter(&image);
-    CQtPainterDC dc(&painter);
-    PaintChartPicture(dc, wnd);
-    painter.end();
+    {
+        // The device context restores the painter's state when it goes: before the painter ends.
+        QPainter painter(&image);
+        CQtPainterDC dc(&painter);
+        PaintChartPicture(dc, wnd);
+    }
     return image.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 

@@ -31,8 +31,8 @@ CElementKey PointsOf(int t, bool bCategories)
     return bCategories ? CElementKey{kKindDataPoint, -1, t} : CElementKey{kKindDataPoint, t, -1};
 }
 
-// The page values without the parts an element does not take (the axis and chart-area dialogs
-// show a font page whose values are not applied; the axis and gridlines have no area).
+// The page values without the parts an element does not take (the font goes to the texts by
+// itself; the axis and gridlines have no area).
 CAppliedFormat Pattern(const CFormatResult& r, bool bArea)
 {
     CAppliedFormat f;
@@ -42,6 +42,27 @@ CAppliedFormat Pattern(const CFormatResult& r, bool bArea)
     if (!bArea) f.values.bHasArea = false;
     return f;
 }
+
+// The font values the user changed, for texts the chart lays out itself: their boxes stay, so
+// the size is left out (every text is drawn at the chart's text height anyway).
+CAppliedFormat ChangedFont(const CFormatResult& r)
+{
+    CAppliedFormat f;
+    f.values = r;
+    f.values.bHasBorder = false;
+    f.values.bHasArea = false;
+    f.values.bHasName = false;
+    f.nFontParts = r.bHasFont ? r.nFontChanged & ~static_cast<unsigned>(kFontSize) : 0u;
+    f.values.bHasFont = f.nFontParts != 0;
+    return f;
+}
+
+// Every text of the chart: titles, tick labels, data labels and the legend's entries.
+const std::vector<CElementKey> kChartTexts = {
+    {kKindChartTitle},      {kKindValueAxisTitle},     {kKindCategoryAxisTitle},
+    {kKindValueAxisLabels}, {kKindCategoryAxisLabels}, {kKindDataLabel},
+    {kKindLegendText},
+};
 
 bool FillChosen(const CFormatResult& r)
 {
@@ -96,6 +117,11 @@ bool CChartHandler::FormatAxis()
     CFormatResult r;
     if (!RunFormatDialogFor(*pAxis, kDlgAxisFormat, false, r)) return true;
     m_pWnd->ApplyFormat({{nKind}}, Pattern(r, false));
+    // The font page writes the axis' tick labels.
+    const CAppliedFormat font = ChangedFont(r);
+    if (font.values.bHasFont)
+        m_pWnd->ApplyFormat(
+            {{nKind == kKindValueAxis ? kKindValueAxisLabels : kKindCategoryAxisLabels}}, font);
     m_pWnd->Invalidate(false);
     return true;
 }
@@ -107,6 +133,9 @@ bool CChartHandler::FormatChartArea()
     CFormatResult r;
     if (!RunFormatDialogFor(*pHead, kDlgChartAreaFormat, false, r)) return true;
     m_pWnd->ApplyFormat({KeyOf(*pHead)}, Pattern(r, true));
+    // The font page writes every text of the chart.
+    const CAppliedFormat font = ChangedFont(r);
+    if (font.values.bHasFont) m_pWnd->ApplyFormat(kChartTexts, font);
     if (FillChosen(r)) m_pWnd->SetChartRgnBck(r.rgbArea);
     m_pWnd->Invalidate(false);
     return true;

@@ -123,9 +123,12 @@ void CScaleLabelsEntity::Draw(CDeviceContext& dc, const CPaintContext& ctx, int 
     else
         frame.SelectBrush();
 
+    // The device context's text colour, unless a font page gave the labels their own.
+    const COLORREF rgbOldText = m_bOwnTextColor ? dc.SetTextColor(m_rgbText) : dc.GetTextColor();
     // Straight from the labels: a crowded axis has a cell per category.
     ForEachCell(ctx, [&dc](RECT rc, std::string_view text, UINT format) {
         dc.DrawText(text, &rc, format);
     });
+    if (m_bOwnTextColor) dc.SetTextColor(rgbOldText);
     if (pOldBrush) dc.SelectObject(pOldBrush);
 }

@@ -23,7 +23,8 @@ public:
     CScaleLabelsEntity(const CScaleLabelsEntity& other);
 
     CChartEntity* Clone() const override;
-    // The labels at the chart's text height, in the device context's current text colour.
+    // The labels at the chart's text height, in the device context's current text colour (their
+    // own once they were given one).
     void Draw(CDeviceContext& dc, const CPaintContext& ctx, int nMode) override;
     const char* GetClassName() const override;
 

@@ -42,13 +42,10 @@ void CSeriesLineEntity::DrawSelection(CDeviceContext& dc, const CPaintContext& c
     const POINT a = px.a;
     const POINT b = px.b;
     switch (GetSelectionState()) {
-    case kSelSingle: {
-        const CBrush blue(0x00FF0000u);
-        const RECT rc{a.x - 3, a.y - 3, a.x + 3, a.y + 3};
-        dc.FrameRect(rc, &blue);
+    case kSelSingle:
+        // Only the point itself: point 1 is the previous point, which is not selected.
         DrawHandle(dc, b.x, b.y);
         break;
-    }
     case kSelSeries:
         DrawHandle(dc, a.x, a.y);
         DrawHandle(dc, b.x, b.y);

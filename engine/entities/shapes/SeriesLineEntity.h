@@ -12,7 +12,7 @@ public:
     CChartEntity* Clone() const override;
     // Markers (mode 0 only), then the segment over them.
     void Draw(CDeviceContext& dc, const CPaintContext& ctx, int nMode) override;
-    // State 1: a blue square outline at point 1 and a black handle at point 2; state 2: black
+    // State 1 (one point): a black handle at point 2, the point; state 2 (the series): black
     // handles at both ends.
     void DrawSelection(CDeviceContext& dc, const CPaintContext& ctx) override;
     const char* GetClassName() const override;
