@@ -80,16 +80,24 @@ void CTextEntity::SetFontSize(double dHeight, const CPaintContext& ctx)
     // The text is drawn at the chart's text height: where the device draws it wider than the
     // chosen size gives, the box holds what is drawn.
     double wpx = dHeight * TextByteCount(m_strText) * 0.5;
-    if (ctx.GetMeasureDC() && ctx.GetTextHeight() > 0) {
-        LOGFONT drawn = m_font;
-        drawn.lfHeight = ctx.GetTextHeight();
-        // One pixel more: the box keeps its centre, and each corner may lose a fraction. A
-        // height read back from the mapping may miss its whole pixel by a rounding error.
-        const int device = FittedTextSize(ctx, m_strText, drawn).cx;
-        if (device > wpx + kPixelRounding) wpx = device + 1.0;
+    double hpx = dHeight + 5.0;
+    if (ctx.GetTextHeight() > 0) {
+        // Never smaller than the box of an unformatted text: a size chosen on a small window is
+        // below the text height of a large export or a printed page, which would lose glyphs.
+        hpx = std::max(hpx, ctx.GetTextHeight() + 5.0);
+        wpx = std::max(wpx, ctx.GetTextHeight() * TextByteCount(m_strText) * 0.5);
+        if (ctx.GetMeasureDC()) {
+            LOGFONT drawn = m_font;
+            drawn.lfHeight = ctx.GetTextHeight();
+            // One pixel more: the box keeps its centre, and each corner may lose a fraction. A
+            // height read back from the mapping may miss its whole pixel by a rounding error.
+            const SIZE device = FittedTextSize(ctx, m_strText, drawn);
+            if (device.cx > wpx + kPixelRounding) wpx = device.cx + 1.0;
+            if (device.cy > hpx + kPixelRounding) hpx = device.cy + 1.0;
+        }
     }
     const double w = ctx.PixelsToWorldX(wpx);
-    const double h = ctx.PixelsToWorldY(dHeight + 5.0);
+    const double h = ctx.PixelsToWorldY(hpx);
     m_pt1.Set(cx - w / 2.0, cy + h / 2.0);
     m_pt2.Set(cx + w / 2.0, cy - h / 2.0);
 }

@@ -40,7 +40,8 @@ public:
 
     // Font height := dHeight truncated; the box keeps its centre and becomes, in pixels,
     // dHeight x bytes x 0.5 wide (or as wide as the paint context's device draws the text at
-    // the chart's text height, when that is wider) and dHeight + 5 high.
+    // the chart's text height, when that is wider) and dHeight + 5 high, but never lower than
+    // the chart's text height + 5 nor than the device's line at that height.
     void SetFontSize(double dHeight, const CPaintContext& ctx);
     // SetFontSize with the box height in pixels.
     void FitFontToBox(const CPaintContext& ctx);

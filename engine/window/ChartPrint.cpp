@@ -51,10 +51,13 @@ void CChartPrintPage::Draw(CDeviceContext& dc)
     if (g.nChartWidth <= 0 || g.nChartHeight <= 0) return;
     CChartWnd& wnd = *m_pWnd;
     wnd.SetClientSize(g.nChartWidth, g.nChartHeight);
-    // The page's own rebuild: both containers emptied, laid out for the chart size, built.
+    // The page's own rebuild: both containers emptied, laid out for the chart size, built. Its
+    // text boxes are measured on the page's device, which draws them.
+    wnd.SetMeasureDC(&dc);
     wnd.CreateChart();
     dc.SetWindowOrg(-g.nMarginX, -g.nMarginY);
     PaintChartPicture(dc, wnd);
+    wnd.SetMeasureDC(nullptr);
 }
 
 void CChartPrintPage::DrawPage(CDeviceContext& dc)

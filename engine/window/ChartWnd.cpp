@@ -323,7 +323,10 @@ COLORREF CChartWnd::GetLegendColor(int i) const
 CPaintContext CChartWnd::GetPaintContext() const
 {
     CPaintContext ctx(m_pModel->GetMapping(), m_nTextHeight, m_names.GetSortAxisSigns());
-    if (m_pServices) ctx.SetMeasureDC(m_pServices->GetMeasureDC());
+    if (m_pMeasureDC)
+        ctx.SetMeasureDC(m_pMeasureDC);
+    else if (m_pServices)
+        ctx.SetMeasureDC(m_pServices->GetMeasureDC());
     return ctx;
 }
 

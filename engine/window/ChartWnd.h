@@ -220,6 +220,9 @@ public:
     // The model's mapping, the text height and the category labels, for the entities. Refers to
     // the model's mapping and the label array: use it at once, rather than keep it.
     CPaintContext GetPaintContext() const;
+    // The device that measures the chart's text in place of the host's while the chart is laid
+    // out for another output (a printed page measures on its printer); null: the host's again.
+    void SetMeasureDC(CDeviceContext* pDC) { m_pMeasureDC = pDC; }
 
     POINT WorldToPixel(const CGePoint2d& pt) const;
     CGePoint2d PixelToWorld(const POINT& pt) const;
@@ -302,6 +305,7 @@ private:
     CFormatStore m_formats;      // formats applied through the dialogs
 
     IWindowServices* m_pServices = nullptr;
-    int m_nClientWidth = 0;  // used when there are no services
+    CDeviceContext* m_pMeasureDC = nullptr;  // not owned
+    int m_nClientWidth = 0;                  // used when there are no services
     int m_nClientHeight = 0;
 };
