@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <QSvgGenerator>
 
 #include <algorithm>
 #include <cmath>
@@ -238,6 +239,22 @@ std::vector<std::string> PdfPictureCuts(CChartWnd& w, int cx, int cy)
     return CutTexts(w, dc, &pdf, cx, cy);
 }
 
+// The same on the SVG generator an SVG picture is drawn on.
+std::vector<std::string> SvgPictureCuts(CChartWnd& w, int cx, int cy)
+{
+    QByteArray data;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::WriteOnly);
+    QSvgGenerator svg;
+    svg.setOutputDevice(&buffer);
+    svg.setResolution(96);
+    svg.setSize(QSize(cx, cy));
+    svg.setViewBox(QRect(0, 0, cx, cy));
+    QPainter painter(&svg);
+    CQtPainterDC dc(&painter);
+    return CutTexts(w, dc, &svg, cx, cy);
+}
+
 // A printed page of the chart drawn on device (a printer, or an image standing for the
 // preview's page): the page's own chart, checked on the page's device context.
 std::vector<std::string> PageCuts(CChartWnd& source, QPaintDevice* device)
@@ -337,14 +354,18 @@ TEST(OutputText, EveryTypeExportedAtThreeSizesShowsEveryTextWhole)
         }
 }
 
-TEST(OutputText, PdfPicturesShowEveryTextWhole)
+TEST(OutputText, PdfAndSvgPicturesShowEveryTextWhole)
 {
     for (int nType = 1; nType <= 26; ++nType)
         for (int nSize : kSizes) {
             FormattedChart chart(nType, nSize);
             chart.Export(1600, 1200, [&](CChartWnd& w, int cx, int cy) {
-                const std::vector<std::string> cut = PdfPictureCuts(w, cx, cy);
-                EXPECT_TRUE(cut.empty()) << "type " << nType << ", size " << nSize << Joined(cut);
+                const std::vector<std::string> pdf = PdfPictureCuts(w, cx, cy);
+                EXPECT_TRUE(pdf.empty())
+                    << "PDF, type " << nType << ", size " << nSize << Joined(pdf);
+                const std::vector<std::string> svg = SvgPictureCuts(w, cx, cy);
+                EXPECT_TRUE(svg.empty())
+                    << "SVG, type " << nType << ", size " << nSize << Joined(svg);
             });
         }
 }
