@@ -25,6 +25,23 @@ constexpr double kLabelGap = 5.0;
 // Width of a stacked column or bar, in categories.
 constexpr double kStackWidth = 1.0 / 3.0;
 
+// Moves the span [lo, hi] along the category axis inside the plot's categories [0, C]; a span
+// longer than the plot is centred on it.
+void KeepAcrossCategories(double& lo, double& hi, int C)
+{
+    const double len = hi - lo;
+    if (len >= C) {
+        lo = (C - len) / 2;
+    } else if (lo < 0.0) {
+        lo = 0.0;
+    } else if (hi > C) {
+        lo = C - len;
+    } else {
+        return;
+    }
+    hi = lo + len;
+}
+
 }  // namespace
 
 // ---- Reading ---------------------------------------------------------------------------------------
@@ -157,6 +174,12 @@ void CChartFrame::BuildRectLabels(Stack mode, bool bBars)
                 top = cy + h / 2;
                 bottom = cy - h / 2;
             }
+            // A label wider than its column stays over the plot rather than run into the tick
+            // labels beside it.
+            if (bBars)
+                KeepAcrossCategories(bottom, top, C);
+            else
+                KeepAcrossCategories(left, right, C);
             // With negative values the category labels stand just outside the plot's negative
             // edge: a label that would leave the plot there stops at its edge instead.
             if (bNegatives) {

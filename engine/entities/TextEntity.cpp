@@ -99,19 +99,31 @@ void CTextEntity::SetFontSize(double dHeight, const CPaintContext& ctx)
     const std::vector<std::string_view> lines = TextLines(m_strText);
     int nBytes = 0;
     for (std::string_view line : lines) nBytes = std::max(nBytes, TextByteCount(line));
+    const double nLines = static_cast<double>(lines.size());
     double wpx = dHeight * nBytes * 0.5;
-    if (ctx.GetTextMeasurer() && ctx.GetTextHeight() > 0) {
-        LOGFONT drawn = m_font;
-        drawn.lfHeight = ctx.GetTextHeight();
-        // One pixel more: the box keeps its centre, and each corner may lose a fraction. A
-        // height read back from the mapping may miss its whole pixel by a rounding error.
-        int device = 0;
-        for (std::string_view line : lines)
-            device = std::max(device, static_cast<int>(FittedTextSize(ctx, line, drawn).cx));
-        if (device > wpx + kPixelRounding) wpx = device + 1.0;
+    double hpx = dHeight * nLines + 5.0;
+    if (ctx.GetTextHeight() > 0) {
+        // Never smaller than the box of an unformatted text: a size chosen on a small window is
+        // below the text height of a large export or a printed page, which would lose glyphs.
+        hpx = std::max(hpx, ctx.GetTextHeight() * nLines + 5.0);
+        wpx = std::max(wpx, ctx.GetTextHeight() * nBytes * 0.5);
+        if (ctx.GetTextMeasurer()) {
+            LOGFONT drawn = m_font;
+            drawn.lfHeight = ctx.GetTextHeight();
+            // One pixel more: the box keeps its centre, and each corner may lose a fraction. A
+            // height read back from the mapping may miss its whole pixel by a rounding error.
+            int devW = 0, devH = 0;
+            for (std::string_view line : lines) {
+                const SIZE device = FittedTextSize(ctx, line, drawn);
+                devW = std::max(devW, static_cast<int>(device.cx));
+                devH = std::max(devH, static_cast<int>(device.cy));
+            }
+            if (devW > wpx + kPixelRounding) wpx = devW + 1.0;
+            if (devH * nLines > hpx + kPixelRounding) hpx = devH * nLines + 1.0;
+        }
     }
     const double w = ctx.PixelsToWorldX(wpx);
-    const double h = ctx.PixelsToWorldY(dHeight * static_cast<double>(lines.size()) + 5.0);
+    const double h = ctx.PixelsToWorldY(hpx);
     m_pt1.Set(cx - w / 2.0, cy + h / 2.0);
     m_pt2.Set(cx + w / 2.0, cy - h / 2.0);
 }

@@ -54,8 +54,9 @@ public:
 
     // Font height := dHeight truncated; the box keeps its centre and becomes, in pixels,
     // dHeight x bytes x 0.5 wide (or as wide as the paint context's device draws the text at
-    // the chart's text height, when that is wider) and dHeight + 5 high. A text of several
-    // lines is measured by its widest line and gets dHeight for each line.
+    // the chart's text height, when that is wider) and dHeight + 5 high, but never lower than
+    // the chart's text height + 5 nor than the device's line at that height. A text of several
+    // lines is measured by its widest line and gets that height for each line.
     void SetFontSize(double dHeight, const CPaintContext& ctx);
     // SetFontSize with the box height in pixels.
     void FitFontToBox(const CPaintContext& ctx);

@@ -3,6 +3,7 @@
 #include "engine/window/ChartPaint.h"
 #include "engine/window/ChartWnd.h"
 #include "platform/dc.h"
+#include "platform/text_measurer.h"
 
 CChartPrintPage::CChartPrintPage(const CChartWnd& source) : m_pWnd(std::make_unique<CChartWnd>())
 {
@@ -51,10 +52,15 @@ void CChartPrintPage::Draw(CDeviceContext& dc)
     if (g.nChartWidth <= 0 || g.nChartHeight <= 0) return;
     CChartWnd& wnd = *m_pWnd;
     wnd.SetClientSize(g.nChartWidth, g.nChartHeight);
-    // The page's own rebuild: both containers emptied, laid out for the chart size, built.
+    // The page's own rebuild: both containers emptied, laid out for the chart size, built. Its
+    // text boxes are measured on the page's device, which draws them.
+    CDeviceTextMeasurer measurer(dc);
+    ITextMeasurer* const pHostMeasurer = wnd.GetTextMeasurer();
+    wnd.SetTextMeasurer(&measurer);
     wnd.CreateChart();
     dc.SetWindowOrg(-g.nMarginX, -g.nMarginY);
     PaintChartPicture(dc, wnd);
+    wnd.SetTextMeasurer(pHostMeasurer);
 }
 
 void CChartPrintPage::DrawPage(CDeviceContext& dc)

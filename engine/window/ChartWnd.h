@@ -74,6 +74,9 @@ public:
     IWindowServices* GetServices() const { return m_pServices; }
     void SetServices(IWindowServices* pServices) { m_pServices = pServices; }
     ITextMeasurer* GetTextMeasurer() const { return m_pMeasurer; }
+    // Another measurer while the chart is laid out for another output (a printed page measures
+    // on its printer); the caller puts the old one back.
+    void SetTextMeasurer(ITextMeasurer* pMeasurer) { m_pMeasurer = pMeasurer; }
 
     // ---- Window services (no-ops without services) ---------------------------------------------
 

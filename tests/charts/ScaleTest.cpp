@@ -1,6 +1,7 @@
 // Value ranges by type, the unit search and the label format.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "engine/charts/ChartTypes.h"
@@ -144,6 +145,40 @@ TEST(Format, TrimsZerosAndPoint)
     EXPECT_EQ(format(0, false), "0");
     EXPECT_EQ(format(100, true), "100%");
     EXPECT_EQ(format(0.1 * 3, false), "0.3");  // six decimals round the binary noise away
+}
+
+// A dragged value keeps the decimals of the scale's labels, or those one pixel reaches when it
+// reaches finer, never more than six.
+TEST(DragPrecision, DecimalsFromTheUnitAndThePixel)
+{
+    const struct {
+        double unit, perPixel;
+        int decimals;
+    } cases[] = {
+        {5, 0.0625, 1},   // a pixel reaches tenths
+        {5, 0.2, 0},      // a pixel is more than a tenth
+        {2, 0.1, 1},      // exactly a tenth
+        {0.25, 0.2, 2},   // the labels show hundredths
+        {0.5, 0.004, 2},  // a pixel reaches hundredths
+        {1000, 12.5, 0},  // a pixel is many units
+        {1, 1e-9, 6},     // no more than the number format writes
+        {1, 0.0, 6},      // no scale to go by
+        {0.1, -1.0, 6},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(dragDecimals(c.unit, c.perPixel), c.decimals) << c.unit << " " << c.perPixel;
+}
+
+TEST(DragPrecision, RoundsAsTheNumberFormatWrites)
+{
+    EXPECT_EQ(roundToDecimals(20.818898, 1), 20.8);
+    EXPECT_EQ(format(roundToDecimals(20.818898, 1), false), "20.8");
+    EXPECT_EQ(roundToDecimals(20.85, 0), 21.0);
+    EXPECT_EQ(roundToDecimals(-3.14159, 2), -3.14);
+    EXPECT_EQ(format(roundToDecimals(-0.01, 1), false), "0");  // no "-0"
+    EXPECT_EQ(roundToDecimals(4.8, 1), 4.8);
+    EXPECT_EQ(roundToDecimals(1e300, 1), 1e300);
+    EXPECT_TRUE(std::isinf(roundToDecimals(HUGE_VAL, 1)));
 }
 
 TEST(ChartTypes, Families)

@@ -1,6 +1,7 @@
 // Value dragging of columns, bars, area pieces and line points: the handle at the value end, the
 // outline and "%.2f" tooltip while dragging, the new value in the point and the table, stacks
 // re-stacked, the rescale with titles and legend kept in place.
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <string>
@@ -8,6 +9,7 @@
 
 #include "engine/data/ChartModel.h"
 #include "engine/entities/TextEntity.h"
+#include "engine/entities/axes/ScaleLabelsEntity.h"
 #include "engine/entities/shapes/AreaSegmentEntity.h"
 #include "engine/entities/shapes/SeriesLineEntity.h"
 #include "tests/handlers/HandlerFixture.h"
@@ -219,7 +221,10 @@ TEST_F(ValueDrag, DragPastTheMaximumRescalesAndKeepsTheOuterElementsInPlace)
 
     PressAndMove(end, 0, -100);
     Release(end, 0, -100);
-    const double v = 6.0 + 100 * upp;
+    // 100 pixels up, kept to the finest power of ten that one pixel reaches (the scale's labels
+    // are whole numbers).
+    const double step = std::pow(10.0, -std::floor(-std::log10(upp)));
+    const double v = std::round((6.0 + 100 * upp) / step) * step;
     EXPECT_NEAR(M().GetCell(1, 2), v, kEps);
     EXPECT_NEAR(col->GetCorner1().y, v, kEps);
     EXPECT_NEAR(M().m_dMax, v, kEps);
@@ -318,6 +323,84 @@ TEST_F(ValueDrag, StackedBarIsStackedAnew)
     auto* top = static_cast<CRectEntity*>(Point(1, 0));
     EXPECT_NEAR(top->GetCorner2().x, 1.0, kEps);
     EXPECT_NEAR(top->GetCorner1().x, 4.0, kEps);
+}
+
+// A pixel of the drag is 0.0625 units: the value keeps the one decimal a pixel reaches (the
+// scale's labels have none), not the digits of the pixel's width; after the next rebuild its
+// label is as short and stays over its column, clear of the value axis' labels.
+TEST_F(ValueDrag, DraggedValueIsRoundedAndItsLabelKeepsToItsColumn)
+{
+    for (const int nType : {1, 2}) {
+        SCOPED_TRACE(nType);
+        wnd.SetShowFlags(kShowInitial);
+        BuildRows(nType, {{12, 7, 9}});
+        SetScale(0.0625);
+        auto* col = static_cast<CRectEntity*>(Point(0, 0));
+        SelectRect(0, 0);
+        const POINT end = ValueEnd(col);
+        PressAndMove(end, 0, -141);  // +8.8125
+        ASSERT_NE(Tooltip(), nullptr);
+        EXPECT_EQ(Tooltip()->GetText(), "20.81");
+        Release(end, 0, -141);
+        EXPECT_EQ(M().GetCell(0, 0), 20.8);
+        EXPECT_EQ(col->GetValue(), 20.8);
+        EXPECT_EQ(col->GetCorner1().y, 20.8);
+
+        wnd.SetShowFlags(kShowInitial | kShowDataLabels);
+        wnd.CreateChart();
+        const CTextEntity* label = nullptr;
+        for (CChartEntity* p : All(kKindDataLabel))
+            if (p->GetSeriesIndex() == 0 && p->GetCategoryIndex() == 0)
+                label = dynamic_cast<const CTextEntity*>(p);
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->GetText(), "20.8");
+        const RECT box = PixelBox(label);
+        const RECT column = PixelBox(Point(0, 0));
+        EXPECT_GE(std::min(box.left, box.right), std::min(column.left, column.right));
+        EXPECT_LE(std::max(box.left, box.right), std::max(column.left, column.right));
+    }
+}
+
+// Where a label is wider than its category (a long value in a narrow plot), it moves inwards
+// rather than reach over the plot's edge into the tick labels beside it.
+TEST_F(ValueDrag, WideLabelsOfTheOuterCategoriesStayOverThePlot)
+{
+    for (const int nType : {1, 2, 3, 7, 8, 9}) {
+        SCOPED_TRACE(nType);
+        wnd.SetShowFlags(kShowInitial | kShowDataLabels);
+        std::vector<double> row(12, 1.0);
+        row.front() = row.back() = 123456.5;
+        testsupport::FillTable(wnd, {row});
+        wnd.SetChartType(static_cast<short>(nType));
+        wnd.CreateChart();
+        const RECT plot = PixelBox(First(kKindPlotArea));
+        std::vector<RECT> ticks;
+        for (CChartEntity* p : wnd.GetLayers())
+            if (auto* labels = dynamic_cast<CScaleLabelsEntity*>(p))
+                for (const CScaleLabelsEntity::Cell& cell : labels->GetCells(wnd.GetPaintContext()))
+                    ticks.push_back(cell.rc);
+        ASSERT_FALSE(ticks.empty());
+        for (CChartEntity* p : All(kKindDataLabel)) {
+            if (p->GetValue() < 1000.0) continue;
+            const RECT box = PixelBox(p);
+            const bool bBars = nType >= 7;
+            if (bBars) {
+                EXPECT_GE(std::min(box.top, box.bottom), plot.top) << p->GetCategoryIndex();
+                EXPECT_LE(std::max(box.top, box.bottom), plot.bottom) << p->GetCategoryIndex();
+                continue;
+            }
+            EXPECT_GE(std::min(box.left, box.right), plot.left) << p->GetCategoryIndex();
+            EXPECT_LE(std::max(box.left, box.right), plot.right) << p->GetCategoryIndex();
+            for (RECT t : ticks) {
+                if (t.left > t.right) std::swap(t.left, t.right);
+                if (t.top > t.bottom) std::swap(t.top, t.bottom);
+                const bool bApart = box.right <= t.left || t.right <= box.left ||
+                                    std::max(box.top, box.bottom) <= t.top ||
+                                    t.bottom <= std::min(box.top, box.bottom);
+                EXPECT_TRUE(bApart) << "label of category " << p->GetCategoryIndex();
+            }
+        }
+    }
 }
 
 TEST_F(ValueDrag, ThreeDColumnsAndReleasesWithoutMovementChangeNothing)

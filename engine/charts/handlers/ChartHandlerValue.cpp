@@ -8,6 +8,7 @@
 #include "engine/charts/ChartFrame.h"
 #include "engine/charts/ChartHandler.h"
 #include "engine/charts/ChartTypes.h"
+#include "engine/charts/scale/ValueScale.h"
 #include "engine/data/ChartModel.h"
 #include "engine/entities/EntityGroup.h"
 #include "engine/entities/RectEntity.h"
@@ -83,11 +84,24 @@ double CChartHandler::CandidateValue(double dDrag) const
 
 double CChartHandler::DraggedValue(double dDrag) const
 {
-    if (ValueStack() != chartseries::Stack::kPercent || !m_pSelected) return CandidateValue(dDrag);
     const CChartModel& m = Model();
-    const int i = m_pSelected->GetCategoryIndex();
-    const double total = i >= 0 && i < m.m_nCategories ? chartseries::AbsTotal(m, i) : 0.0;
-    return (m_dShareAtPress + dDrag) * total * 0.01;
+    double value = CandidateValue(dDrag);
+    // Value units per unit of the value axis (the 100% axes are in percent of the total).
+    double perAxisUnit = 1.0;
+    if (ValueStack() == chartseries::Stack::kPercent && m_pSelected) {
+        const int i = m_pSelected->GetCategoryIndex();
+        const double total = i >= 0 && i < m.m_nCategories ? chartseries::AbsTotal(m, i) : 0.0;
+        perAxisUnit = total * 0.01;
+        value = (m_dShareAtPress + dDrag) * perAxisUnit;
+    }
+    // A pixel of the drag lands between decimals: the value keeps the precision the scale's
+    // labels or a pixel give, not the digits of a pixel's width.
+    const CPlotMapping& mp = m.GetMapping();
+    const double perPixel =
+        charttype::IsBar(m_pWnd->GetChartType()) ? mp.m_dUnitsPerPixelX : mp.m_dUnitsPerPixelY;
+    return chartscale::roundToDecimals(
+        value,
+        chartscale::dragDecimals(m.m_dUnit * perAxisUnit, std::fabs(perPixel) * perAxisUnit));
 }
 
 void CChartHandler::StoreValue(CChartEntity* pPoint, double dValue)

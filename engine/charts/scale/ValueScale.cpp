@@ -1,6 +1,9 @@
 #include "engine/charts/scale/ValueScale.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <system_error>
 
 #include "engine/charts/ChartTypes.h"
 #include "engine/entities/axes/NumberFormat.h"
@@ -175,6 +178,43 @@ bool scale(double max, double min, int type, double& unit, int& pos, int& neg)
 std::string format(double value, bool percent)
 {
     return FormatLabelNumber(value, percent);
+}
+
+namespace {
+// The number format's decimals.
+constexpr int kMaxDecimals = 6;
+// Beyond this a double has no decimals left to round.
+constexpr double kWholeNumbers = 1e15;
+// log10 of a power of ten may miss its whole number by a rounding error.
+constexpr double kLogRounding = 1e-9;
+}  // namespace
+
+int dragDecimals(double unit, double unitsPerPixel)
+{
+    if (!(unitsPerPixel > 0.0) || !std::isfinite(unitsPerPixel)) return kMaxDecimals;
+    int label = 0;
+    if (unit > 0.0 && std::isfinite(unit)) {
+        const std::string text = FormatLabelNumber(unit);
+        const std::size_t point = text.find('.');
+        if (point != std::string::npos) label = static_cast<int>(text.size() - point - 1);
+    }
+    // The finest power of ten that one pixel still reaches.
+    const double finest = std::floor(-std::log10(unitsPerPixel) + kLogRounding);
+    const int pixel = static_cast<int>(std::clamp(finest, 0.0, double{kMaxDecimals}));
+    return std::min(kMaxDecimals, std::max(label, pixel));
+}
+
+double roundToDecimals(double value, int decimals)
+{
+    if (!std::isfinite(value) || std::fabs(value) >= kWholeNumbers) return value;
+    // Through the decimal text: the double read back is the one nearest the written digits.
+    char buf[64];
+    const auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed,
+                                   std::clamp(decimals, 0, kMaxDecimals));
+    if (res.ec != std::errc()) return value;
+    double rounded = value;
+    if (std::from_chars(buf, res.ptr, rounded).ec != std::errc()) return value;
+    return rounded + 0.0;  // never -0
 }
 
 }  // namespace chartscale

@@ -26,4 +26,14 @@ int sideCount(double a, double unit, int type);
 // "%f" with trailing zeros and then a trailing point removed, "%" appended when asked.
 std::string format(double value, bool percent);
 
+// The decimals a value set by dragging keeps: those of the scale's labels (the unit's own), or
+// more where one pixel of the drag moves the value by less than their last digit (0.0625 a
+// pixel keeps one decimal), at most the six of the number format. unitsPerPixel <= 0 or not
+// finite: six.
+int dragDecimals(double unit, double unitsPerPixel);
+
+// value rounded to that many decimals (0 to 6), as the number format would write it; values
+// the format cannot shorten (not finite, or beyond 1e15) come back unchanged.
+double roundToDecimals(double value, int decimals);
+
 }  // namespace chartscale
