@@ -3,8 +3,8 @@
 #include <QAction>
 #include <QDialog>
 #include <QFocusEvent>
-#include <QGuiApplication>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMessageBox>
