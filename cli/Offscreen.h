@@ -48,13 +48,20 @@ public:
 
     int MessageBox(const std::string& text, const std::string& caption, unsigned type,
                    bool bOwned) override;
+    // Nothing is painted between pictures: repaints, immediate drawing and change notices are
+    // dropped.
     void Invalidate(bool) override {}
+    void InvalidateSelection(bool) override {}
     SIZE GetClientSize() const override { return m_size; }
     void SetCapture() override { m_bCaptured = true; }
     void ReleaseCapture() override { m_bCaptured = false; }
     void SetCursor(CursorKind kind) override { m_cursor = kind; }
     int TrackPopupMenu(int nMenuId, POINT ptClient, unsigned flags) override;
     int ShowContextMenu(const CPopupMenu& menu, POINT ptClient) override;
+    CDeviceContext* GetClientDC() override { return nullptr; }
+    void ReleaseClientDC(CDeviceContext*) override {}
+    void UpdateWindow() override {}
+    void Notify(EChartChange) override {}
 
     void ShowInplaceEditor(const RECT& rcEditor, const LOGFONT& font,
                            const std::string& text) override;

@@ -87,7 +87,7 @@ public:
         messageHandler;
     void Notify(EChartChange kind) override;
 
-    // ---- IWindowServices --------------------------------------------------------------------------
+    // ---- IWindowServices: every role ----------------------------------------------------------
     int MessageBox(const std::string& text, const std::string& caption, unsigned type,
                    bool bOwned) override;
     void Invalidate(bool bErase) override;

@@ -10,28 +10,42 @@
 #include "engine/entities/EntityGroup.h"
 #include "engine/entities/RectEntity.h"
 #include "engine/window/ChartWnd.h"
+#include "engine/window/NullChartHost.h"
 
 namespace {
 
 constexpr int kWidth = 1600;
 constexpr int kHeight = 1200;
 
-class Services : public IWindowServices {
+// A window that only has a size: the clicks measure the handler, not a host.
+class Surface : public IChartSurface {
 public:
     int MessageBox(const std::string&, const std::string&, unsigned, bool) override { return 1; }
     void Invalidate(bool) override {}
+    void InvalidateSelection(bool) override {}
     SIZE GetClientSize() const override { return SIZE{kWidth, kHeight}; }
     void SetCapture() override {}
     void ReleaseCapture() override {}
     void SetCursor(CursorKind) override {}
     int TrackPopupMenu(int, POINT, unsigned) override { return 0; }
+    int ShowContextMenu(const CPopupMenu&, POINT) override { return 0; }
+    CDeviceContext* GetClientDC() override { return nullptr; }
+    void ReleaseClientDC(CDeviceContext*) override {}
+    void UpdateWindow() override {}
+    void ShowInplaceEditor(const RECT&, const LOGFONT&, const std::string&) override {}
+    std::optional<std::string> GetInplaceEditorText() const override { return std::nullopt; }
+    void SetInplaceEditorText(const std::string&) override {}
+    void HideInplaceEditor() override {}
+    void Notify(EChartChange) override {}
 };
 
 struct BigChart {
-    Services services;
-    CChartWnd wnd{&services};
+    Surface surface;
+    CChartWnd wnd;
     explicit BigChart(int nSeries, int nCategories)
     {
+        wnd.SetHost(&surface, CNullChartDialogs::Instance(), CNullChartOutputs::Instance(),
+                    CNullChartDownloads::Instance());
         wnd.SetRowsAndCols(static_cast<short>(nSeries), static_cast<short>(nCategories));
         for (int j = 1; j <= nSeries; ++j)
             for (int i = 1; i <= nCategories; ++i)

@@ -148,7 +148,7 @@ void CChartHandler::OnRButtonDown(UINT, POINT point)
     m_pWnd->InvalidateSelection(false);
     CPopupMenu menu;
     if (!GetContextMenu(menu)) return;
-    IWindowServices* s = m_pWnd->GetServices();
+    IChartSurface* s = m_pWnd->GetSurface();
     if (!s) return;
     const int nCommand = s->ShowContextMenu(menu, point);
     if (nCommand != 0) m_pWnd->OnCommand(nCommand);

@@ -9,6 +9,7 @@
 #include "engine/data/DataStrings.h"
 #include "engine/data/NumberText.h"
 #include "engine/entities/TextEntity.h"
+#include "engine/window/NullChartHost.h"
 #include "engine/window/WindowStrings.h"
 #include "geodra/gebox2d.h"
 
@@ -16,9 +17,9 @@ CChartWnd::CChartWnd(IWindowServices* pServices, ITextMeasurer* pMeasurer)
     : m_strDataAxisLabel(wndstr::kDefaultDataAxisLabel),
       m_strSortAxisLabel(wndstr::kDefaultSortAxisLabel),
       m_strChartTitle(wndstr::kDefaultChartTitle),
-      m_pServices(pServices),
       m_pMeasurer(pMeasurer)
 {
+    SetServices(pServices);
     m_pModel = std::make_unique<CChartModel>();
     CreateBaseBuilders();
 }
@@ -31,30 +32,52 @@ CChartWnd::~CChartWnd()
     m_selection.RemoveAll();
 }
 
-// ---- Window services --------------------------------------------------------------------------
+// ---- Host -------------------------------------------------------------------------------------
+
+void CChartWnd::SetServices(IWindowServices* pServices)
+{
+    if (pServices)
+        SetHost(pServices, *pServices, *pServices, *pServices);
+    else
+        SetHost(nullptr, CNullChartDialogs::Instance(), CNullChartOutputs::Instance(),
+                CNullChartDownloads::Instance());
+    m_pServices = pServices;
+}
+
+void CChartWnd::SetHost(IChartSurface* pSurface, IChartDialogs& dialogs, IChartOutputs& outputs,
+                        IChartDownloads& downloads)
+{
+    m_pServices = nullptr;
+    m_pSurface = pSurface;
+    m_pDialogs = &dialogs;
+    m_pOutputs = &outputs;
+    m_pDownloads = &downloads;
+}
+
+// ---- Window surface -----------------------------------------------------------------------------
 
 int CChartWnd::ShowMessage(const std::string& text, const std::string& caption, unsigned type,
                            bool bOwned) const
 {
-    if (!m_pServices) return kIdOk;
-    return m_pServices->MessageBox(text, caption, type, bOwned);
+    if (!m_pSurface) return kIdOk;
+    return m_pSurface->MessageBox(text, caption, type, bOwned);
 }
 
 void CChartWnd::Invalidate(bool bErase) const
 {
-    if (m_pServices) m_pServices->Invalidate(bErase);
+    if (m_pSurface) m_pSurface->Invalidate(bErase);
 }
 
 void CChartWnd::InvalidateSelection(bool bErase) const
 {
-    if (m_pServices) m_pServices->InvalidateSelection(bErase);
+    if (m_pSurface) m_pSurface->InvalidateSelection(bErase);
 }
 
 RECT CChartWnd::GetClientRect() const
 {
     RECT rc{0, 0, m_nClientWidth, m_nClientHeight};
-    if (m_pServices) {
-        const SIZE sz = m_pServices->GetClientSize();
+    if (m_pSurface) {
+        const SIZE sz = m_pSurface->GetClientSize();
         rc.right = sz.cx;
         rc.bottom = sz.cy;
     }
@@ -71,7 +94,7 @@ void CChartWnd::SetClientSize(int nWidth, int nHeight)
 
 void CChartWnd::Notify(EChartChange kind) const
 {
-    if (m_pServices) m_pServices->Notify(kind);
+    if (m_pSurface) m_pSurface->Notify(kind);
 }
 
 BOOL CChartWnd::ReadDataFile(const std::string& szFilePath, BOOL bReadFromFile)
@@ -79,9 +102,9 @@ BOOL CChartWnd::ReadDataFile(const std::string& szFilePath, BOOL bReadFromFile)
     if (bReadFromFile) return LoadDataFile(szFilePath) ? TRUE : FALSE;
     // A web address: the host downloads it into a local file (with its own messages).
     std::string localPath;
-    if (!m_pServices || !m_pServices->DownloadDataFile(szFilePath, localPath)) return FALSE;
+    if (!Downloads().DownloadDataFile(szFilePath, localPath)) return FALSE;
     const bool ok = LoadDataFile(localPath);
-    m_pServices->DiscardDownloadedFile(localPath);
+    Downloads().DiscardDownloadedFile(localPath);
     return ok ? TRUE : FALSE;
 }
 

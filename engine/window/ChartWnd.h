@@ -2,8 +2,8 @@
 // (titles, display flags, names, colours, chart type), owns the model, the frame builder, the
 // handler and the two entity containers, and rebuilds the picture on demand.
 //
-// The object is toolkit-neutral: it reaches its window only through IWindowServices, and works
-// without one (tests, printing copies).
+// The object is toolkit-neutral: it reaches its window only through the host roles of
+// WindowServices.h, each through its own, and works without a host (tests, printing copies).
 #pragma once
 
 #include <memory>
@@ -63,22 +63,35 @@ struct CChartMargins {
 
 class PLOTWELL_API CChartWnd {
 public:
-    // pServices may be null: every window request is then a no-op and message boxes answer OK.
-    // pMeasurer sizes the text boxes as the host draws the text (kept by the caller, who
-    // outlives the chart); null: the fixed metric alone.
+    // pServices may be null: every window request is then a no-op, message boxes answer OK and
+    // the other roles are the null ones (NullChartHost.h). pMeasurer sizes the text boxes as the
+    // host draws the text (kept by the caller, who outlives the chart); null: the fixed metric
+    // alone.
     explicit CChartWnd(IWindowServices* pServices = nullptr, ITextMeasurer* pMeasurer = nullptr);
     ~CChartWnd();
     CChartWnd(const CChartWnd&) = delete;
     CChartWnd& operator=(const CChartWnd&) = delete;
 
+    // The host serving every role from one object; null when there is none or when the roles
+    // were given one by one (SetHost).
     IWindowServices* GetServices() const { return m_pServices; }
-    void SetServices(IWindowServices* pServices) { m_pServices = pServices; }
+    // Every role from pServices; null: no host at all.
+    void SetServices(IWindowServices* pServices);
+    // The roles one by one, for a host that serves only some of them: a preview passes its
+    // surface and the null roles. pSurface null: no window.
+    void SetHost(IChartSurface* pSurface, IChartDialogs& dialogs, IChartOutputs& outputs,
+                 IChartDownloads& downloads);
+    // The window the chart is drawn on; null when there is none.
+    IChartSurface* GetSurface() const { return m_pSurface; }
+    IChartDialogs& Dialogs() const { return *m_pDialogs; }
+    IChartOutputs& Outputs() const { return *m_pOutputs; }
+    IChartDownloads& Downloads() const { return *m_pDownloads; }
     ITextMeasurer* GetTextMeasurer() const { return m_pMeasurer; }
     // Another measurer while the chart is laid out for another output (a printed page measures
     // on its printer); the caller puts the old one back.
     void SetTextMeasurer(ITextMeasurer* pMeasurer) { m_pMeasurer = pMeasurer; }
 
-    // ---- Window services (no-ops without services) ---------------------------------------------
+    // ---- Window surface (no-ops without a window) ----------------------------------------------
 
     // bOwned: the chart window owns the box; otherwise it has no owner window.
     int ShowMessage(const std::string& text, const std::string& caption, unsigned type = kMbOk,
@@ -89,7 +102,7 @@ public:
     // Tells the host what the end user changed.
     void Notify(EChartChange kind) const;
     // The client rectangle (0, 0, w, h): the window's, or the size set with SetClientSize when
-    // the window has no services (printing copies, tests).
+    // the chart has no window (printing copies, tests).
     RECT GetClientRect() const;
     void SetClientSize(int nWidth, int nHeight);
 
@@ -196,7 +209,7 @@ public:
     // file is only read (a name that does not exist gives the open error); the new values show
     // at the next rebuild.
     void LoadDataCommand();
-    // Runs a format dialog through the host; kIdCancel without services.
+    // Runs a format dialog through the host's dialogs; kIdCancel without a host.
     int RunFormatDialog(const CFormatTransfer& in, CFormatResult& out) const;
 
     // ---- Dialog, print and export operations ----------------------------------------------------
@@ -326,8 +339,13 @@ private:
     CInplaceEdit m_edit{*this};  // the editor's position, font and text width
     CFormatStore m_formats;      // formats applied through the dialogs
 
+    // The host's roles; the dialogs, outputs and downloads are the null ones when it has none.
     IWindowServices* m_pServices = nullptr;
+    IChartSurface* m_pSurface = nullptr;
+    IChartDialogs* m_pDialogs = nullptr;
+    IChartOutputs* m_pOutputs = nullptr;
+    IChartDownloads* m_pDownloads = nullptr;
     ITextMeasurer* m_pMeasurer = nullptr;
-    int m_nClientWidth = 0;  // used when there are no services
+    int m_nClientWidth = 0;  // used when there is no window
     int m_nClientHeight = 0;
 };

@@ -79,14 +79,13 @@ bool CChartWnd::OnCommand(int nId)
 
 void CChartWnd::LoadDataCommand()
 {
-    if (!m_pServices) return;
     std::string path;
-    if (!m_pServices->GetOpenFilePath({"Data Files (*.txt)", "All Files (*)"}, path)) return;
+    if (!Dialogs().GetOpenFilePath({"Data Files (*.txt)", "All Files (*)"}, path)) return;
     // The command leaves names and picture alone: the values show at the next rebuild.
     LoadDataFile(path, false);
 }
 
 int CChartWnd::RunFormatDialog(const CFormatTransfer& in, CFormatResult& out) const
 {
-    return m_pServices ? m_pServices->RunFormatDialog(in, out) : kIdCancel;
+    return Dialogs().RunFormatDialog(in, out);
 }

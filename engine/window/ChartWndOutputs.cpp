@@ -10,20 +10,19 @@
 
 void CChartWnd::PrintPreview()
 {
-    if (m_pServices) m_pServices->PrintPreview(*this);
+    Dialogs().PrintPreview(*this);
 }
 
 void CChartWnd::PrintChart()
 {
-    if (m_pServices) m_pServices->PrintChart(*this);
+    Dialogs().PrintChart(*this);
 }
 
 void CChartWnd::SaveAsPicture()
 {
-    if (!m_pServices) return;
     int nWidth = 800;
     int nHeight = 600;
-    if (m_pServices->RunPictureSizeDialog(nWidth, nHeight) != kIdOk) return;
+    if (Dialogs().RunPictureSizeDialog(nWidth, nHeight) != kIdOk) return;
     // The dialog keeps to these bounds; a host that does not gets no picture rather than an
     // allocation of any size.
     if (!IsPictureSizeAllowed(nWidth, nHeight)) return;
@@ -31,7 +30,7 @@ void CChartWnd::SaveAsPicture()
                                            outstr::kFilterSvg, outstr::kFilterPdf,
                                            outstr::kFilterAll};
     std::string path;
-    if (!m_pServices->GetSaveFilePath(filters, outstr::kDefaultExt, outstr::kDefaultName, path))
+    if (!Dialogs().GetSaveFilePath(filters, outstr::kDefaultExt, outstr::kDefaultName, path))
         return;
 
     // The picture is the chart itself, rebuilt at the picture's size without selection marks.
@@ -44,7 +43,7 @@ void CChartWnd::SaveAsPicture()
     chartlayout::LayoutForSize(*this, nWidth, nHeight);
     m_pFrame->Build();
     ReplayFormats();
-    const bool bWritten = m_pServices->WritePictureFile(path, *this, nWidth, nHeight);
+    const bool bWritten = Outputs().WritePictureFile(path, *this, nWidth, nHeight);
 
     // Back to the window's own size, whether or not the file was written.
     CreateChart();

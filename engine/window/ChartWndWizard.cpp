@@ -14,9 +14,8 @@ bool IsGalleryType(int nType)
 
 void CChartWnd::ChartType()
 {
-    if (!m_pServices) return;
     int nChosen = m_nChartType;
-    const int nResult = m_pServices->RunChartWizard(m_nChartType, nChosen);
+    const int nResult = Dialogs().RunChartWizard(m_nChartType, nChosen);
     if (nResult == kIdOk) {
         // Without a value table the choice is dropped: nothing could show it.
         if (m_pModel->GetTable() && IsGalleryType(nChosen)) {
@@ -43,7 +42,7 @@ void CChartWnd::ChartWizardNext(int nChosenType)
     opts.SetChartType(nChosenType);
     opts.SetBuildPreview(true);
     opts.AddPagesForType(nChosenType);
-    if (m_pServices->RunChartOptions(opts) != kIdOk) return;
+    if (Dialogs().RunChartOptions(opts) != kIdOk) return;
     opts.CommitTypedTitles();
     TakeTitlesAndFlags(opts.Preview());
     m_nChartType = nChosenType;
@@ -53,14 +52,13 @@ void CChartWnd::ChartWizardNext(int nChosenType)
 
 void CChartWnd::ChartOption()
 {
-    if (!m_pServices) return;
     CChartOptions opts;
     opts.TakeOverSource(*this);
     opts.SetChartType(m_nChartType);
     opts.SetBuildPreview(true);
     opts.AddPagesForType(m_nChartType);
     opts.SeedFromSource();
-    if (m_pServices->RunChartOptions(opts) != kIdOk) return;
+    if (Dialogs().RunChartOptions(opts) != kIdOk) return;
     opts.CommitTypedTitles();
     TakeTitlesAndFlags(opts.Preview());
     CreateChart();

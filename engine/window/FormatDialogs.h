@@ -1,6 +1,6 @@
 // What a format dialog takes and gives, without any toolkit: the transfer fields the handler fills
 // from the selected element before the dialog runs, and the page values it reads after OK. The
-// host runs the dialog (IWindowServices::RunFormatDialog); the Qt dialogs live in ui/dialogs.
+// host runs the dialog (IChartDialogs::RunFormatDialog); the Qt dialogs live in ui/dialogs.
 #pragma once
 
 #include <string>

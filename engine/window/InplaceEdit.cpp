@@ -58,18 +58,18 @@ void CInplaceEdit::Show(const std::string& text, const RECT& rect)
     m_font = EditorFont(nLines > 1 ? (nHeight - 5) / nLines + 5 : nHeight);
     m_strText = text;
     m_bShown = true;
-    if (IWindowServices* s = m_parent.GetServices()) s->ShowInplaceEditor(rcEditor, m_font, text);
+    if (IChartSurface* s = m_parent.GetSurface()) s->ShowInplaceEditor(rcEditor, m_font, text);
 }
 
 void CInplaceEdit::Hide()
 {
     m_bShown = false;
-    if (IWindowServices* s = m_parent.GetServices()) s->HideInplaceEditor();
+    if (IChartSurface* s = m_parent.GetSurface()) s->HideInplaceEditor();
 }
 
 std::string CInplaceEdit::GetWindowText() const
 {
-    if (IWindowServices* s = m_parent.GetServices()) {
+    if (IChartSurface* s = m_parent.GetSurface()) {
         if (std::optional<std::string> text = s->GetInplaceEditorText()) return *text;
     }
     return m_strText;
@@ -78,7 +78,7 @@ std::string CInplaceEdit::GetWindowText() const
 void CInplaceEdit::SetWindowText(const std::string& text)
 {
     m_strText = text;
-    if (IWindowServices* s = m_parent.GetServices()) s->SetInplaceEditorText(text);
+    if (IChartSurface* s = m_parent.GetSurface()) s->SetInplaceEditorText(text);
 }
 
 int CInplaceEdit::TextWidth() const
@@ -114,7 +114,7 @@ void CChartWnd::BeginInplaceEdit(CChartEntity* pEntity, int nTarget)
     // Paint the title in its editing state first: the editor takes the pixels under it as its
     // background.
     Invalidate(true);
-    if (m_pServices) m_pServices->UpdateWindow();
+    if (m_pSurface) m_pSurface->UpdateWindow();
 
     CGeBox2d box;
     pText->GetBoundingBox(box);
@@ -123,11 +123,11 @@ void CChartWnd::BeginInplaceEdit(CChartEntity* pEntity, int nTarget)
     m_edit.Show(pText->GetText(), rc);
 
     Invalidate(false);
-    if (m_pServices) m_pServices->ReleaseCapture();
+    if (m_pSurface) m_pSurface->ReleaseCapture();
 
-    if (CDeviceContext* pDC = m_pServices ? m_pServices->GetClientDC() : nullptr) {
+    if (CDeviceContext* pDC = m_pSurface ? m_pSurface->GetClientDC() : nullptr) {
         DrawInplaceEditFrame(*pDC, *this);
-        m_pServices->ReleaseClientDC(pDC);
+        m_pSurface->ReleaseClientDC(pDC);
     }
 }
 

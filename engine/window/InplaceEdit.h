@@ -1,5 +1,5 @@
 // CInplaceEdit: the engine half of the in-place title editor. The edit control itself belongs
-// to the host (IWindowServices::ShowInplaceEditor ...); this keeps what the chart decides: where
+// to the host (IChartSurface::ShowInplaceEditor ...); this keeps what the chart decides: where
 // the editor goes, its font, and the text width the title box takes after a commit.
 #pragma once
 

@@ -96,10 +96,14 @@ public:
     CDeviceContext* clientDC = nullptr;
     int clientDCReleases = 0;
 
-    // ---- IWindowServices ----------------------------------------------------------------------
+    // ---- IChartSurface ------------------------------------------------------------------------
     int MessageBox(const std::string& text, const std::string& caption, unsigned type,
                    bool bOwned) override;
     void Invalidate(bool bErase) override;
+    // Recorded as a whole repaint: the tests count repaints, not what they cover.
+    void InvalidateSelection(bool bErase) override { Invalidate(bErase); }
+    // Nobody listens.
+    void Notify(EChartChange) override {}
     SIZE GetClientSize() const override;
     void SetCapture() override;
     void ReleaseCapture() override;

@@ -340,7 +340,7 @@ TEST(ChartOptionDialog, PreviewShowsChangesAtOnce)
     dlg.show();
     QApplication::processEvents();
     CChartWnd& preview = f.opts.Preview();
-    ASSERT_EQ(dlg.Preview(), preview.GetServices()) << "the widget is the preview's window";
+    ASSERT_EQ(dlg.Preview(), preview.GetSurface()) << "the widget is the preview's window";
     EXPECT_EQ(dlg.Preview()->width(), preview.GetClientRect().right);
     EXPECT_EQ(nullptr, preview.GetChartHandler());
     const QImage before = dlg.Preview()->Render();
@@ -388,6 +388,6 @@ TEST(ChartOptionDialog, PreviewLetsGoOfItsWindowWithTheDialog)
         dlg.PressCancel();
         EXPECT_EQ(QDialog::Rejected, dlg.result());
     }
-    EXPECT_EQ(nullptr, f.opts.Preview().GetServices());
+    EXPECT_EQ(nullptr, f.opts.Preview().GetSurface());
     f.opts.OnLegend(false);  // nothing left to repaint: must not touch the widget
 }

@@ -4,6 +4,7 @@
 
 #include "engine/window/ChartPaint.h"
 #include "engine/window/ChartWnd.h"
+#include "engine/window/NullChartHost.h"
 #include "platform/qt_painter_dc.h"
 
 CChartPreview::CChartPreview(CChartWnd& wnd, QWidget* parent) : QWidget(parent), m_wnd(wnd)
@@ -11,13 +12,14 @@ CChartPreview::CChartPreview(CChartWnd& wnd, QWidget* parent) : QWidget(parent),
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::NoFocus);
-    m_wnd.SetServices(this);
+    m_wnd.SetHost(this, CNullChartDialogs::Instance(), CNullChartOutputs::Instance(),
+                  CNullChartDownloads::Instance());
 }
 
 CChartPreview::~CChartPreview()
 {
     // The chart outlives its window (the caller reads it after the dialog).
-    if (m_wnd.GetServices() == this) m_wnd.SetServices(nullptr);
+    if (m_wnd.GetSurface() == this) m_wnd.SetServices(nullptr);
 }
 
 int CChartPreview::MessageBox(const std::string&, const std::string&, unsigned, bool)

@@ -8,9 +8,10 @@
 
 class CChartWnd;
 
-class CChartPreview : public QWidget, public IWindowServices {
+class CChartPreview : public QWidget, public IChartSurface {
 public:
-    // Becomes wnd's window until it is destroyed.
+    // Becomes wnd's window until it is destroyed. It is only a surface: the preview runs no
+    // dialog, writes no file and downloads nothing (the null roles).
     CChartPreview(CChartWnd& wnd, QWidget* parent);
     ~CChartPreview() override;
 
@@ -18,16 +19,28 @@ public:
     QImage Render() const;
     int RepaintRequests() const { return m_nRepaintRequests; }
 
-    // ---- IWindowServices: only what a chart that ignores the mouse asks for ---------------------
+    // ---- IChartSurface: only what a chart that ignores the mouse asks for ----------------------
     // The preview reports nothing: the source window has shown its own messages already.
     int MessageBox(const std::string& text, const std::string& caption, unsigned type,
                    bool bOwned) override;
     void Invalidate(bool bErase) override;
+    // The preview keeps no painted chart: a new selection repaints it all.
+    void InvalidateSelection(bool bErase) override { Invalidate(bErase); }
     SIZE GetClientSize() const override;
     void SetCapture() override {}
     void ReleaseCapture() override {}
     void SetCursor(CursorKind) override {}
     int TrackPopupMenu(int, POINT, unsigned) override { return 0; }
+    int ShowContextMenu(const CPopupMenu&, POINT) override { return 0; }
+    // Nothing is drawn on the preview at once, and it has no editor and no listener.
+    CDeviceContext* GetClientDC() override { return nullptr; }
+    void ReleaseClientDC(CDeviceContext*) override {}
+    void UpdateWindow() override {}
+    void ShowInplaceEditor(const RECT&, const LOGFONT&, const std::string&) override {}
+    std::optional<std::string> GetInplaceEditorText() const override { return std::nullopt; }
+    void SetInplaceEditorText(const std::string&) override {}
+    void HideInplaceEditor() override {}
+    void Notify(EChartChange) override {}
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -32,7 +32,7 @@ void CInertHandler::SetArrowCursorAlt()
 
 void CInertHandler::OnSetCursor()
 {
-    if (IWindowServices* s = m_pWnd ? m_pWnd->GetServices() : nullptr)
+    if (IChartSurface* s = m_pWnd ? m_pWnd->GetSurface() : nullptr)
         s->SetCursor(static_cast<CursorKind>(m_nCursorKind));
 }
 

@@ -10,7 +10,7 @@ CTrackingHandler::~CTrackingHandler() = default;
 
 void CTrackingHandler::DrawFeedback()
 {
-    IWindowServices* s = m_pWnd ? m_pWnd->GetServices() : nullptr;
+    IChartSurface* s = m_pWnd ? m_pWnd->GetSurface() : nullptr;
     if (!s) return;
     CDeviceContext* dc = s->GetClientDC();
     if (!dc) return;
