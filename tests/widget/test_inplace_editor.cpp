@@ -146,8 +146,7 @@ TEST_F(InplaceEditorTest, EscLeavesTheTitleSelectedWithoutTheUnderline)
     EXPECT_EQ(f.Chart().GetSelection().GetFirst(), title);
     EXPECT_NE(ScreenColor(f.window, x, box.bottom), QColor(Qt::black));
     // The title's handles show, as before the edit (they stand round the box, clear of the text).
-    EXPECT_EQ(ScreenColor(f.window, (box.left + box.right) / 2, box.bottom + 3),
-              QColor(Qt::black));
+    EXPECT_EQ(ScreenColor(f.window, (box.left + box.right) / 2, box.bottom + 3), QColor(Qt::black));
 }
 
 // Enter starts a new line: the editor grows so both lines show, and the chart shows the title
