@@ -152,9 +152,7 @@ void CChartFrame::AddValueLabelsLeft(bool percent)
 
 void CChartFrame::AddCategoryLabelsBelow(double cells, double x0)
 {
-    // Under the plot's bottom edge, which is the zero line unless values go negative: on the
-    // zero line they would lie under the negative shapes, their labels and the gridlines.
-    const double top = ValueMin() - PixelsToWorldY(10);
+    const double top = chartlayout::CategoryLabelsEdge(Model()) - PixelsToWorldY(10);
     AddScaleLabels(CGePoint2d(x0, top), CGePoint2d(x0 + cells, top - PixelsToWorldY(TextHeight())),
                    1, 2, false, kKindCategoryAxisLabels);
 }
@@ -277,13 +275,12 @@ void CChartFrame::AddBarValueLabels(bool percent)
 
 void CChartFrame::AddBarCategoryLabels()
 {
-    // Left of the plot's left edge (the zero line unless values go negative), as the columns'
-    // labels stand under the plot.
+    // Left of the plot, as the columns' labels stand under it.
     const double extent = ValueMax() - ValueMin();
-    AddScaleLabels(
-        CGePoint2d(ValueMin() - chartlayout::kBarCategoryLabelsFar * extent, Categories()),
-        CGePoint2d(ValueMin() - chartlayout::kBarCategoryLabelsNear * extent, 0), 1, 5, false,
-        kKindCategoryAxisLabels);
+    const double edge = chartlayout::CategoryLabelsEdge(Model());
+    AddScaleLabels(CGePoint2d(edge - chartlayout::kBarCategoryLabelsFar * extent, Categories()),
+                   CGePoint2d(edge - chartlayout::kBarCategoryLabelsNear * extent, 0), 1, 5, false,
+                   kKindCategoryAxisLabels);
 }
 
 CGeVector2d CChartFrame::WallDepth(bool bCategoryAlongY) const

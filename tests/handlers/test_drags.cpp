@@ -3,6 +3,7 @@
 #include <cmath>
 #include <map>
 
+#include "engine/charts/ChartFrame.h"
 #include "engine/charts/ChartTypes.h"
 #include "engine/charts/layout/ModelLayout.h"
 #include "engine/data/ChartModel.h"
@@ -460,6 +461,109 @@ TEST(TextBoxesAcrossRescale, ValueChangeWidensTheValueLabelsAndKeepsTheOtherLabe
         EXPECT_NEAR(rc.bottom - rc.top, dataLabels[k].bottom - dataLabels[k].top, 1);
         const double v0 = now[k]->GetValue();
         EXPECT_LE(rc.bottom, f.wnd.WorldToPixel(CGePoint2d(0, v0)).y) << v0;
+    }
+}
+
+// ---- Category labels where values go negative -----------------------------------------------
+
+namespace {
+
+// The category labels' boxes, in container order.
+std::vector<RECT> CategoryLabelBoxes(ChartFixture& f)
+{
+    std::vector<RECT> v;
+    for (CChartEntity* p : f.All(kKindCategoryAxisLabels)) v.push_back(f.PixelBox(p));
+    return v;
+}
+
+// What CreateChart builds, under the mapping in force: a new layout would put a resized plot
+// back into its margins.
+std::vector<RECT> CategoryLabelBoxesOfARebuild(ChartFixture& f, int type)
+{
+    f.wnd.GetSelection().RemoveAll();
+    f.wnd.GetLayers().RemoveAll();
+    f.wnd.CreateHandler(type);
+    f.wnd.CreateFrame(type);
+    f.wnd.GetFrame()->Build();
+    return CategoryLabelBoxes(f);
+}
+
+void ExpectSameBoxes(const std::vector<RECT>& kept, const std::vector<RECT>& rebuilt)
+{
+    ASSERT_EQ(kept.size(), rebuilt.size());
+    ASSERT_FALSE(kept.empty());
+    for (size_t k = 0; k < kept.size(); ++k) {
+        SCOPED_TRACE(k);
+        // World round trips may truncate one pixel either way.
+        EXPECT_NEAR(kept[k].left, rebuilt[k].left, 1);
+        EXPECT_NEAR(kept[k].right, rebuilt[k].right, 1);
+        EXPECT_NEAR(kept[k].top, rebuilt[k].top, 1);
+        EXPECT_NEAR(kept[k].bottom, rebuilt[k].bottom, 1);
+    }
+}
+
+struct LabelCase {
+    int type;
+    testsupport::ValueTable values;
+    double edited;  // the new value of the second series' second cell
+    int dx;         // how far the plot's top-left corner goes right (it goes 50 pixels down)
+};
+
+// With negative values the labels stand outside the plot's negative edge, away from the zero
+// line; without, the zero line is that edge. The bars' labels stand a share of the plot's width
+// left of it, which a resize keeps only as long as that width: their corner moves but a little.
+const LabelCase kLabelCases[] = {
+    {2, {{40, -30, 20, 10}, {20, 15, -10, 30}}, -75, 60},
+    {7, {{40, -30, 20, 10}, {20, 15, -10, 30}}, -75, 8},
+    {13, {{40, -30, 20, 10}, {20, 15, -10, 30}}, -75, 60},
+    {22, {{40, -30, 20, 10}, {20, 15, -10, 30}}, -75, 60},
+    {25, {{4, 1, 2, 3}, {20, -35, -10, 30}}, -75, 60},
+    {1, {{40, 30, 20, 10}, {20, 15, 10, 30}}, 95, 60},
+    {7, {{40, 30, 20, 10}, {20, 15, 10, 30}}, 95, 8},
+};
+
+}  // namespace
+
+TEST(CategoryLabelsAcrossRescale, ValueChangeKeepsThemWhereARebuildPutsThem)
+{
+    for (const LabelCase& c : kLabelCases) {
+        SCOPED_TRACE(c.type);
+        ChartFixture f;
+        testsupport::FillTable(f.wnd, c.values);
+        f.wnd.SetChartType(static_cast<short>(c.type));
+        f.wnd.CreateChart();
+        CChartModel& m = *f.wnd.GetModel();
+        const double bottom = m.GetAxisBottom();
+        const double top = m.GetAxisTop();
+
+        m.PutCell(1, 1, c.edited);
+        f.H().RescaleAfterEdit();
+        // The scale changed: the zero line moved in the plot.
+        ASSERT_TRUE(m.GetAxisBottom() != bottom || m.GetAxisTop() != top);
+        const std::vector<RECT> kept = CategoryLabelBoxes(f);
+        ExpectSameBoxes(kept, CategoryLabelBoxesOfARebuild(f, c.type));
+    }
+}
+
+TEST(CategoryLabelsAcrossRescale, PlotResizeKeepsThemWhereARebuildPutsThem)
+{
+    for (const LabelCase& c : kLabelCases) {
+        SCOPED_TRACE(c.type);
+        ChartFixture f;
+        testsupport::FillTable(f.wnd, c.values);
+        f.wnd.SetChartType(static_cast<short>(c.type));
+        f.wnd.CreateChart();
+        const RECT plot = f.PixelBox(f.First(kKindPlotArea));
+        for (int dy = 3; dy < 40 && f.H().GetSelectedElement() != f.First(kKindPlotArea); ++dy)
+            f.Click(POINT{plot.right - 3, plot.top + dy});
+        ASSERT_EQ(f.H().GetSelectedElement(), f.First(kKindPlotArea));
+        f.Hover(POINT{plot.left, plot.top});
+        ASSERT_EQ(f.H().GetHandleCode(), kHandleCorner1);
+
+        f.Drag(POINT{plot.left, plot.top}, POINT{plot.left + c.dx, plot.top + 50});
+        ASSERT_FALSE(SameRect(f.PixelBox(f.First(kKindPlotArea)), plot));
+        const std::vector<RECT> kept = CategoryLabelBoxes(f);
+        ExpectSameBoxes(kept, CategoryLabelBoxesOfARebuild(f, c.type));
     }
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/charts/ChartTypes.h"
+#include "engine/charts/layout/ModelLayout.h"
 #include "engine/data/ChartModel.h"
 #include "engine/entities/EntityGroup.h"
 #include "engine/entities/RectEntity.h"
@@ -56,6 +57,9 @@ CTextBoxKeeper::PlotPixels CTextBoxKeeper::PlotOf(const CChartModel& m, int nTyp
     p.right = mp.ExactPixelX(x2);
     p.top = mp.ExactPixelY(y2);
     p.bottom = mp.ExactPixelY(y1);
+    // The frames' own rule, so that the kept labels stand where a rebuild would put them.
+    const double edge = chartlayout::CategoryLabelsEdge(m);
+    p.categoryEdge = charttype::IsBar(nType) ? mp.ExactPixelX(edge) : mp.ExactPixelY(edge);
     return p;
 }
 
@@ -66,10 +70,10 @@ double CTextBoxKeeper::LinePixel(Line line, const CPlotMapping& mp, const PlotPi
         return plot.left;
     case Line::kPlotBottom:
         return plot.bottom;
-    case Line::kZeroX:
-        return mp.ExactPixelX(0.0);
     case Line::kZeroY:
         return mp.ExactPixelY(0.0);
+    case Line::kCategoryEdge:
+        return plot.categoryEdge;
     }
     return 0.0;
 }
@@ -131,11 +135,13 @@ void CTextBoxKeeper::Capture(const CLayeredEntityGroup& layers, int nType, const
             case kLabelsValuesY:  // beside the plot's left edge, right-aligned towards it
                 fromLine(rec.x, Line::kPlotLeft, 1.0);
                 break;
-            case kLabelsCategoriesY:  // beside the zero line of the values
-                fromLine(rec.x, Line::kZeroX, 1.0);
+            case kLabelsCategoriesY:  // the bars' category labels, left of their line
+                fromLine(rec.x, Line::kCategoryEdge, 1.0);
                 break;
-            default:  // hanging from the zero line
-                fromLine(rec.y, Line::kZeroY, 0.0);
+            default:  // hanging from their line: the bars' value labels from the zero line
+                fromLine(rec.y,
+                         nKind == kKindCategoryAxisLabels ? Line::kCategoryEdge : Line::kZeroY,
+                         0.0);
                 break;
             }
         } else if (nKind == kKindDataLabel) {

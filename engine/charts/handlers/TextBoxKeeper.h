@@ -6,7 +6,8 @@
 // Each box keeps its pixel size; where it stands follows what it belongs to:
 // - tick labels stay in world along their axis (one label per tick or category) and keep their
 //   pixel distance from the line they hang from: the plot's left edge for the value labels beside
-//   it, the zero line for the labels below or beside an axis;
+//   it, the line the frames put the category labels outside of (the plot's negative edge when
+//   the scale goes below zero, else the zero line), the zero line for the bars' value labels;
 // - axis titles keep their pixel distance from the plot edge beside them and their place along
 //   it as a share of the plot's length;
 // - data labels stay over their points: the edge towards the zero line stays in world (centred
@@ -26,6 +27,9 @@ public:
     // A plot rectangle in exact pixel coordinates (left < right, top < bottom).
     struct PlotPixels {
         double left = 0.0, top = 0.0, right = 0.0, bottom = 0.0;
+        // Where the category labels stand outside of the plot: an x pixel for bars, a y pixel
+        // for the others.
+        double categoryEdge = 0.0;
     };
 
     // The world rectangle the plot of the chart type covers (its front plane for the 3-D
@@ -50,7 +54,7 @@ private:
         kShareOfPlot,  // the same share of the plot's length
         kWorldPoint,   // the anchor stays in world
     };
-    enum class Line { kPlotLeft, kPlotBottom, kZeroX, kZeroY };
+    enum class Line { kPlotLeft, kPlotBottom, kZeroY, kCategoryEdge };
     struct AxisRule {
         Anchor anchor = Anchor::kWorld;
         Line line = Line::kPlotLeft;

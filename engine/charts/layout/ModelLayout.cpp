@@ -243,6 +243,12 @@ chartlayout::LayoutStatus LayoutArea(CChartWnd& w, int width, int height)
 
 namespace chartlayout {
 
+// + 0.0 turns -0 into 0.
+double CategoryLabelsEdge(const CChartModel& m)
+{
+    return -(m.m_nNegUnits * m.m_dUnit) + 0.0;
+}
+
 int ValueLabelWidth(const CChartModel& m, int nType, int nTextHeight, const CPaintContext* pCtx)
 {
     const bool percent = charttype::IsPercent(nType);

@@ -15,6 +15,11 @@ namespace chartlayout {
 constexpr double kBarCategoryLabelsNear = 0.03;
 constexpr double kBarCategoryLabelsFar = 0.12;
 
+// The value the category labels stand outside of (under it; left of it for bars): the plot's
+// negative edge when the scale goes below zero, else the zero line, which is then that edge.
+// Under a zero line inside the plot they would lie under the negative shapes and their labels.
+double CategoryLabelsEdge(const CChartModel& m);
+
 // What a layout did. A type without geometry keeps the mapping as it was reset; the window tells
 // the user.
 enum class LayoutStatus {

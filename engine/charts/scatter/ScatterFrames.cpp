@@ -1,5 +1,6 @@
 #include "engine/charts/scatter/ScatterFrames.h"
 
+#include "engine/charts/layout/ModelLayout.h"
 #include "engine/data/ChartModel.h"
 #include "engine/entities/ChartEntity.h"
 #include "engine/entities/EntityGroup.h"
@@ -56,7 +57,7 @@ void CScatterFrame::BuildValueAxisLabels(bool percent)
 void CScatterFrame::BuildCategoryAxisLabels(bool)
 {
     // Under the plot, clear of the points below zero.
-    const double top = ValueMin() - PixelsToWorldY(10);
+    const double top = chartlayout::CategoryLabelsEdge(Model()) - PixelsToWorldY(10);
     AddScaleLabels(CGePoint2d(XMin(), top), CGePoint2d(XMax(), top - PixelsToWorldY(TextHeight())),
                    XUnit(), 1, false, kKindCategoryAxisLabels);
 }
