@@ -325,6 +325,45 @@ TEST_F(ValueDrag, StackedBarIsStackedAnew)
     EXPECT_NEAR(top->GetCorner1().x, 4.0, kEps);
 }
 
+// A negative column (bar) dragged 80 pixels outwards takes the scale further below zero: the
+// category labels stay under (left of) the plot's negative edge as CreateChart puts them, where
+// the zero line moved away from them.
+TEST_F(ValueDrag, PastTheNegativeEndTheCategoryLabelsStayWhereARebuildPutsThem)
+{
+    for (const int type : {1, 7}) {
+        SCOPED_TRACE(type);
+        const bool bBars = type == 7;
+        BuildRows(type, {{40, -30, 20, 10}, {20, 15, -10, 30}});
+        const double bottom = M().GetAxisBottom();
+        SelectRect(0, 1);
+        auto* col = static_cast<CRectEntity*>(Point(0, 1));
+        // The value end of a negative column is its lower edge (a bar's left one).
+        const POINT a = wnd.WorldToPixel(col->GetCorner1());
+        const POINT b = wnd.WorldToPixel(col->GetCorner2());
+        const POINT end = bBars ? POINT{std::min(a.x, b.x), (a.y + b.y) / 2}
+                                : POINT{(a.x + b.x) / 2, std::max(a.y, b.y)};
+        PressAndMove(end, bBars ? -80 : 0, bBars ? 0 : 80);
+        Release(end, bBars ? -80 : 0, bBars ? 0 : 80);
+        ASSERT_LT(M().GetCell(0, 1), -30.0);
+        ASSERT_LT(M().GetAxisBottom(), bottom);
+
+        const RECT plot = PixelBox(First(kKindPlotArea));
+        const RECT kept = PixelBox(First(kKindCategoryAxisLabels));
+        wnd.CreateChart();
+        // The same plot, or the comparison would mean nothing.
+        const RECT rebuiltPlot = PixelBox(First(kKindPlotArea));
+        ASSERT_NEAR(plot.left, rebuiltPlot.left, 1);
+        ASSERT_NEAR(plot.bottom, rebuiltPlot.bottom, 1);
+        ASSERT_NEAR(plot.top, rebuiltPlot.top, 1);
+        ASSERT_NEAR(plot.right, rebuiltPlot.right, 1);
+        const RECT rebuilt = PixelBox(First(kKindCategoryAxisLabels));
+        EXPECT_NEAR(kept.left, rebuilt.left, 1);
+        EXPECT_NEAR(kept.right, rebuilt.right, 1);
+        EXPECT_NEAR(kept.top, rebuilt.top, 1);
+        EXPECT_NEAR(kept.bottom, rebuilt.bottom, 1);
+    }
+}
+
 // A pixel of the drag is 0.0625 units: the value keeps the one decimal a pixel reaches (the
 // scale's labels have none), not the digits of the pixel's width; after the next rebuild its
 // label is as short and stays over its column, clear of the value axis' labels.
