@@ -54,6 +54,25 @@ std::vector<std::string_view> TextLines(std::string_view text)
     return lines;
 }
 
+int WidestLineBytes(std::string_view text)
+{
+    int nBytes = 0;
+    for (std::string_view line : TextLines(text)) nBytes = std::max(nBytes, TextByteCount(line));
+    return nBytes;
+}
+
+SIZE WidestLineSize(const CPaintContext& ctx, std::string_view text, const LOGFONT& lf)
+{
+    SIZE widest{0, 0};
+    if (!ctx.GetTextMeasurer()) return widest;
+    for (std::string_view line : TextLines(text)) {
+        const SIZE size = FittedTextSize(ctx, line, lf);
+        widest.cx = std::max(widest.cx, size.cx);
+        widest.cy = std::max(widest.cy, size.cy);
+    }
+    return widest;
+}
+
 // ---- CTextEntity: construction --------------------------------------------------------------
 
 CTextEntity::CTextEntity(const CGePoint2d& corner1, const CGePoint2d& corner2,
@@ -96,10 +115,8 @@ void CTextEntity::SetFontSize(double dHeight, const CPaintContext& ctx)
     const double cy = (m_pt1.y + m_pt2.y) / 2.0;
     // The text is drawn at the chart's text height: where the device draws it wider than the
     // chosen size gives, the box holds what is drawn.
-    const std::vector<std::string_view> lines = TextLines(m_strText);
-    int nBytes = 0;
-    for (std::string_view line : lines) nBytes = std::max(nBytes, TextByteCount(line));
-    const double nLines = static_cast<double>(lines.size());
+    const int nBytes = WidestLineBytes(m_strText);
+    const double nLines = static_cast<double>(TextLines(m_strText).size());
     double wpx = dHeight * nBytes * 0.5;
     double hpx = dHeight * nLines + 5.0;
     if (ctx.GetTextHeight() > 0) {
@@ -112,14 +129,9 @@ void CTextEntity::SetFontSize(double dHeight, const CPaintContext& ctx)
             drawn.lfHeight = ctx.GetTextHeight();
             // One pixel more: the box keeps its centre, and each corner may lose a fraction. A
             // height read back from the mapping may miss its whole pixel by a rounding error.
-            int devW = 0, devH = 0;
-            for (std::string_view line : lines) {
-                const SIZE device = FittedTextSize(ctx, line, drawn);
-                devW = std::max(devW, static_cast<int>(device.cx));
-                devH = std::max(devH, static_cast<int>(device.cy));
-            }
-            if (devW > wpx + kPixelRounding) wpx = devW + 1.0;
-            if (devH * nLines > hpx + kPixelRounding) hpx = devH * nLines + 1.0;
+            const SIZE device = WidestLineSize(ctx, m_strText, drawn);
+            if (device.cx > wpx + kPixelRounding) wpx = device.cx + 1.0;
+            if (device.cy * nLines > hpx + kPixelRounding) hpx = device.cy * nLines + 1.0;
         }
     }
     const double w = ctx.PixelsToWorldX(wpx);

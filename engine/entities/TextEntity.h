@@ -19,6 +19,11 @@ LOGFONT DefaultEntityFont();
 // The lines of a text: it breaks at "\r\n", "\n" and "\r" (a title typed with Enter in the
 // in-place editor keeps its line breaks). A text without a break is one line.
 std::vector<std::string_view> TextLines(std::string_view text);
+// The byte count of the text's widest line.
+int WidestLineBytes(std::string_view text);
+// The widest of the text's lines and the tallest, as the paint context's measurer draws them in
+// lf (zero without a measurer).
+SIZE WidestLineSize(const CPaintContext& ctx, std::string_view text, const LOGFONT& lf);
 
 class CTextEntity : public CRectEntity {
 public:

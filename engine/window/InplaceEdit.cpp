@@ -8,7 +8,6 @@
 
 #include "engine/entities/PaintContext.h"
 #include "engine/entities/TextEntity.h"
-#include "engine/entities/TextMeasure.h"
 #include "engine/window/ChartPaint.h"
 #include "engine/window/ChartWnd.h"
 #include "geodra/gebox2d.h"
@@ -87,9 +86,7 @@ int CInplaceEdit::TextWidth() const
     // the same limits instead of overflowing.
     constexpr long long kLimit = 134217727;
     // The widest line: a text typed with Enter keeps its line breaks.
-    int nBytes = 0;
-    const std::string text = GetWindowText();
-    for (std::string_view line : TextLines(text)) nBytes = std::max(nBytes, TextByteCount(line));
+    const int nBytes = WidestLineBytes(GetWindowText());
     const long long w = static_cast<long long>(nBytes) * m_font.lfWidth;
     return static_cast<int>(std::clamp(w, -kLimit, kLimit));
 }
@@ -163,10 +160,7 @@ void CChartWnd::EndInplaceEdit()
             if (ctx.GetTextMeasurer() && m_nTextHeight > 0) {
                 LOGFONT drawn = pText->GetFont();
                 drawn.lfHeight = m_nTextHeight;
-                int device = 0;
-                for (std::string_view line : lines)
-                    device =
-                        std::max(device, static_cast<int>(FittedTextSize(ctx, line, drawn).cx));
+                const int device = WidestLineSize(ctx, text, drawn).cx;
                 if (device >= w) w = device + 1;
             }
             const CGePoint2d c1 = pText->GetCorner1();
