@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "cli/Answers.h"
-#include "engine/window/WindowServices.h"
+#include "engine/host/WindowServices.h"
 #include "platform/net/Download.h"
 #include "platform/qt_text_measurer.h"
 #include "ui/dialogs/AnswerableDialog.h"

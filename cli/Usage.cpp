@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "engine/charts/ChartFamily.h"
 #include "engine/charts/ChartTypes.h"
 #include "engine/window/ChartWnd.h"
 
@@ -104,7 +105,7 @@ std::string ChartTypeName(int nType)
         break;
     }
     // No layout geometry: 27 and 28 still build the pie frame, anything else is no type.
-    return info.frame == charttype::FrameLeaf::kPieChart ? "pie without a layout" : "not a type";
+    return info.makers == &chartfamily::kPie ? "pie without a layout" : "not a type";
 }
 
 std::string HelpText()

@@ -6,7 +6,7 @@
 #include <QImage>
 #include <QPoint>
 
-#include "engine/window/WindowServices.h"
+#include "engine/host/WindowServices.h"
 
 // The cursor of a kind; the arrow is the system arrow.
 QCursor ChartCursor(CursorKind kind);

@@ -20,8 +20,8 @@
 #include <optional>
 #include <string>
 
-#include "engine/window/ChartInput.h"
-#include "engine/window/WindowServices.h"
+#include "engine/host/ChartInput.h"
+#include "engine/host/WindowServices.h"
 #include "platform/export.h"
 #include "platform/net/Download.h"
 

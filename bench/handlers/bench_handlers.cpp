@@ -9,8 +9,8 @@
 #include "engine/charts/ChartHandler.h"
 #include "engine/entities/EntityGroup.h"
 #include "engine/entities/RectEntity.h"
+#include "engine/host/NullChartHost.h"
 #include "engine/window/ChartWnd.h"
-#include "engine/window/NullChartHost.h"
 
 namespace {
 

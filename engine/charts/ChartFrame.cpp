@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/charts/BuildContext.h"
 #include "engine/charts/ChartTypes.h"
 #include "engine/charts/layout/ModelLayout.h"
 #include "engine/data/ChartModel.h"
@@ -11,7 +12,6 @@
 #include "engine/entities/axes/AxisEntity.h"
 #include "engine/entities/axes/GridLinesEntity.h"
 #include "engine/entities/axes/ScaleLabelsEntity.h"
-#include "engine/window/ChartWnd.h"
 
 namespace {
 
@@ -25,23 +25,23 @@ constexpr double kPixelNudge = 1e-3;
 
 }  // namespace
 
-CChartFrame::CChartFrame(CChartWnd* pWnd) : m_pWnd(pWnd) {}
+CChartFrame::CChartFrame(const CBuildContext* pCtx) : m_pCtx(pCtx) {}
 
 CChartFrame::~CChartFrame() = default;
 
 // ---- Reading the chart ---------------------------------------------------------------------------
 
-CChartModel& CChartFrame::Model() const
+const CChartModel& CChartFrame::Model() const
 {
-    return *m_pWnd->GetModel();
+    return *m_pCtx->GetModel();
 }
 CLayeredEntityGroup& CChartFrame::Layers() const
 {
-    return m_pWnd->GetLayers();
+    return m_pCtx->GetLayers();
 }
 bool CChartFrame::Shown(unsigned flag) const
 {
-    return m_pWnd->IsShown(flag);
+    return m_pCtx->IsShown(flag);
 }
 int CChartFrame::Categories() const
 {
@@ -66,7 +66,7 @@ double CChartFrame::Unit() const
 }
 int CChartFrame::TextHeight() const
 {
-    return m_pWnd->GetTextHeight();
+    return m_pCtx->GetTextHeight();
 }
 int CChartFrame::ClientWidth() const
 {
@@ -81,24 +81,24 @@ int CChartFrame::ClientHeight() const
 
 CGePoint2d CChartFrame::PixelToWorld(int x, int y) const
 {
-    return m_pWnd->PixelToWorld(POINT{x, y});
+    return m_pCtx->PixelToWorld(POINT{x, y});
 }
 
 double CChartFrame::PixelsToWorldX(double n) const
 {
-    return m_pWnd->PixelsToWorldX(n);
+    return m_pCtx->PixelsToWorldX(n);
 }
 double CChartFrame::PixelsToWorldY(double n) const
 {
-    return m_pWnd->PixelsToWorldY(n);
+    return m_pCtx->PixelsToWorldY(n);
 }
 double CChartFrame::WorldToPixelsX(double length) const
 {
-    return m_pWnd->WorldToPixelsX(length);
+    return m_pCtx->WorldToPixelsX(length);
 }
 double CChartFrame::WorldToPixelsY(double length) const
 {
-    return m_pWnd->WorldToPixelsY(length);
+    return m_pCtx->WorldToPixelsY(length);
 }
 
 CGeVector2d CChartFrame::DiagonalPixels(double n) const
@@ -117,7 +117,7 @@ void CChartFrame::Append(CChartEntity* pEntity, int nKind)
 void CChartFrame::AddPlotArea(const CGePoint2d& c1, const CGePoint2d& c2)
 {
     auto* p = new CRectEntity(c1, c2);
-    p->SetFillColor(m_pWnd->GetDrawRgnBck());
+    p->SetFillColor(m_pCtx->GetDrawRgnBck());
     Append(p, kKindPlotArea);
 }
 
@@ -144,8 +144,8 @@ void CChartFrame::AddScaleLabels(const CGePoint2d& c1, const CGePoint2d& c2, dou
 void CChartFrame::AddValueLabelsLeft(bool percent)
 {
     const double x0 =
-        PixelToWorld(0, 0).x + PixelsToWorldX(m_pWnd->GetMargins().m_nDataAxisLabelWidth + 10);
-    const double lw = PixelsToWorldX(m_pWnd->GetMargins().m_nDataAxisSignWidth);
+        PixelToWorld(0, 0).x + PixelsToWorldX(m_pCtx->GetMargins().m_nDataAxisLabelWidth + 10);
+    const double lw = PixelsToWorldX(m_pCtx->GetMargins().m_nDataAxisSignWidth);
     AddScaleLabels(CGePoint2d(x0, ValueMax()), CGePoint2d(x0 + lw, ValueMin()), Unit(), 4, percent,
                    kKindValueAxisLabels);
 }
@@ -159,7 +159,7 @@ void CChartFrame::AddCategoryLabelsBelow(double cells, double x0)
 
 void CChartFrame::AddLeftValueTitle()
 {
-    const CChartWnd& w = *m_pWnd;
+    const CBuildContext& w = *m_pCtx;
     const int row =
         w.GetMargins().m_nMarginTop +
         (ClientHeight() - w.GetMargins().m_nMarginBottom - w.GetMargins().m_nMarginTop) / 2;
@@ -171,12 +171,12 @@ void CChartFrame::AddLeftValueTitle()
         CGePoint2d(left + PixelsToWorldX(w.GetMargins().m_nDataAxisLabelWidth), cy - half),
         w.GetDataAxisLabel());
     Append(p, kKindValueAxisTitle);
-    p->FitFontToBox(m_pWnd->GetPaintContext());
+    p->FitFontToBox(m_pCtx->GetPaintContext());
 }
 
 void CChartFrame::AddBottomCategoryTitle()
 {
-    const CChartWnd& w = *m_pWnd;
+    const CBuildContext& w = *m_pCtx;
     const int col =
         w.GetMargins().m_nMarginLeft +
         (ClientWidth() - w.GetMargins().m_nMarginRight - w.GetMargins().m_nMarginLeft) / 2;
@@ -186,12 +186,12 @@ void CChartFrame::AddBottomCategoryTitle()
     auto* p = new CTextEntity(CGePoint2d(cx - half, bottom + PixelsToWorldY(TextHeight())),
                               CGePoint2d(cx + half, bottom), w.GetSortAxisLabel());
     Append(p, kKindCategoryAxisTitle);
-    p->FitFontToBox(m_pWnd->GetPaintContext());
+    p->FitFontToBox(m_pCtx->GetPaintContext());
 }
 
 void CChartFrame::AddBottomValueTitle()
 {
-    const CChartWnd& w = *m_pWnd;
+    const CBuildContext& w = *m_pCtx;
     const int col = w.GetMargins().m_nMarginLeft + Model().m_nPlotWidth / 2;
     const double cx = PixelToWorld(col, 0).x;
     const double half = PixelsToWorldX(w.GetMargins().m_nDataAxisLabelWidth) / 2;
@@ -203,7 +203,7 @@ void CChartFrame::AddBottomValueTitle()
 
 void CChartFrame::AddLeftCategoryTitle()
 {
-    const CChartWnd& w = *m_pWnd;
+    const CBuildContext& w = *m_pCtx;
     const double cy = Categories() / 2.0;
     const double half = PixelsToWorldY(TextHeight()) / 2;
     const double left = PixelToWorld(10, 0).x;
@@ -226,25 +226,62 @@ void CChartFrame::AddColumnCategoryGridlines(double cells)
                  kKindCategoryGridlines);
 }
 
-void CChartFrame::BuildInLineOrder(bool bWalls)
+namespace {
+
+constexpr CBuildStep kLineOrder[] = {
+    {EBuildStep::kPlotArea, kShowPlotArea},
+    {EBuildStep::kValueGridlines, kShowValueGridlines},
+    {EBuildStep::kCategoryGridlines, kShowCategoryGridlines},
+    {EBuildStep::kSeries, 0},
+    {EBuildStep::kDataLabels, kShowDataLabels},
+    {EBuildStep::kValueAxis, kShowValueAxis},
+    {EBuildStep::kCategoryAxis, kShowCategoryAxis},
+    {EBuildStep::kValueAxisLabels, kShowValueAxisLabels},
+    {EBuildStep::kCategoryAxisLabels, kShowCategoryAxisLabels},
+    {EBuildStep::kChartTitle, kShowChartTitle},
+    {EBuildStep::kValueAxisTitle, kShowValueAxisTitle},
+    {EBuildStep::kCategoryAxisTitle, kShowCategoryAxisTitle},
+    {EBuildStep::kLegend, kShowLegend},
+};
+
+// The same with the walls after the plot area.
+constexpr CBuildStep kLineOrderWithWalls[] = {
+    {EBuildStep::kPlotArea, kShowPlotArea},
+    {EBuildStep::kBackWall, 0},
+    {EBuildStep::kSideWall, 0},
+    {EBuildStep::kValueGridlines, kShowValueGridlines},
+    {EBuildStep::kCategoryGridlines, kShowCategoryGridlines},
+    {EBuildStep::kSeries, 0},
+    {EBuildStep::kDataLabels, kShowDataLabels},
+    {EBuildStep::kValueAxis, kShowValueAxis},
+    {EBuildStep::kCategoryAxis, kShowCategoryAxis},
+    {EBuildStep::kValueAxisLabels, kShowValueAxisLabels},
+    {EBuildStep::kCategoryAxisLabels, kShowCategoryAxisLabels},
+    {EBuildStep::kChartTitle, kShowChartTitle},
+    {EBuildStep::kValueAxisTitle, kShowValueAxisTitle},
+    {EBuildStep::kCategoryAxisTitle, kShowCategoryAxisTitle},
+    {EBuildStep::kLegend, kShowLegend},
+};
+
+// The pies: slices, their labels, the title and the legend.
+constexpr CBuildStep kPieOrder[] = {
+    {EBuildStep::kSeries, 0},
+    {EBuildStep::kDataLabels, kShowDataLabels},
+    {EBuildStep::kChartTitle, kShowChartTitle},
+    {EBuildStep::kLegend, kShowLegend},
+};
+
+}  // namespace
+
+std::span<const CBuildStep> CChartFrame::PieOrder()
 {
-    if (Shown(kShowPlotArea)) BuildPlotArea();
-    if (bWalls) {
-        BuildBackWall();
-        BuildSideWall();
-    }
-    if (Shown(kShowValueGridlines)) BuildValueGridlines();
-    if (Shown(kShowCategoryGridlines)) BuildCategoryGridlines();
-    BuildSeries();
-    if (Shown(kShowDataLabels)) BuildDataLabels();
-    if (Shown(kShowValueAxis)) BuildValueAxis();
-    if (Shown(kShowCategoryAxis)) BuildCategoryAxis();
-    if (Shown(kShowValueAxisLabels)) BuildValueAxisLabels(false);
-    if (Shown(kShowCategoryAxisLabels)) BuildCategoryAxisLabels(false);
-    if (Shown(kShowChartTitle)) BuildChartTitle();
-    if (Shown(kShowValueAxisTitle)) BuildValueAxisTitle();
-    if (Shown(kShowCategoryAxisTitle)) BuildCategoryAxisTitle();
-    if (Shown(kShowLegend)) BuildLegend();
+    return kPieOrder;
+}
+
+std::span<const CBuildStep> CChartFrame::LineOrder(bool bWalls)
+{
+    if (bWalls) return kLineOrderWithWalls;
+    return kLineOrder;
 }
 
 void CChartFrame::AddBarPlotArea()
@@ -303,7 +340,7 @@ void CChartFrame::BuildChartArea()
     far.x += PixelsToWorldX(kPixelNudge);
     far.y -= PixelsToWorldY(kPixelNudge);
     auto* p = new CRectEntity(PixelToWorld(0, 0), far);
-    p->SetFillColor(m_pWnd->GetChartRgnBck());
+    p->SetFillColor(m_pCtx->GetChartRgnBck());
     Append(p, kKindChartArea);
 }
 
@@ -336,12 +373,12 @@ void CChartFrame::BuildCategoryGridlines() {}
 void CChartFrame::BuildChartTitle()
 {
     const int cw = ClientWidth();
-    const int tw = m_pWnd->GetMargins().m_nChartTitleWidth;
+    const int tw = m_pCtx->GetMargins().m_nChartTitleWidth;
     auto* p =
         new CTextEntity(PixelToWorld(cw / 2 - tw / 2, 20),
-                        PixelToWorld(cw / 2 + tw / 2, 20 + TextHeight()), m_pWnd->GetChartTitle());
+                        PixelToWorld(cw / 2 + tw / 2, 20 + TextHeight()), m_pCtx->GetChartTitle());
     Append(p, kKindChartTitle);
-    p->FitFontToBox(m_pWnd->GetPaintContext());
+    p->FitFontToBox(m_pCtx->GetPaintContext());
 }
 
 void CChartFrame::BuildValueAxisLabels(bool) {}
@@ -360,7 +397,7 @@ void CChartFrame::BuildCategoryAxisTitle()
 
 void CChartFrame::BuildLegend()
 {
-    const CChartWnd& w = *m_pWnd;
+    const CBuildContext& w = *m_pCtx;
     const int n = charttype::LegendListsCategories(w.GetChartType()) ? Categories() : Series();
     const double h = PixelsToWorldY(1.5 * TextHeight());
     const double width = PixelsToWorldX(w.GetMargins().m_nLegendWidth);
@@ -396,7 +433,63 @@ void CChartFrame::BuildLegend()
 bool CChartFrame::Build()
 {
     BuildChartArea();
-    return Model().GetTable() != nullptr;
+    if (Model().GetTable() == nullptr) return false;
+    for (const CBuildStep& s : BuildOrder()) {
+        if (s.dwShow != 0 && !Shown(s.dwShow)) continue;
+        switch (s.step) {
+        case EBuildStep::kPlotArea:
+            BuildPlotArea();
+            break;
+        case EBuildStep::kBackWall:
+            BuildBackWall();
+            break;
+        case EBuildStep::kSideWall:
+            BuildSideWall();
+            break;
+        case EBuildStep::kValueGridlines:
+            BuildValueGridlines();
+            break;
+        case EBuildStep::kCategoryGridlines:
+            BuildCategoryGridlines();
+            break;
+        case EBuildStep::kSeries:
+            BuildSeries();
+            break;
+        case EBuildStep::kDataLabels:
+            BuildDataLabels();
+            break;
+        case EBuildStep::kValueAxis:
+            BuildValueAxis();
+            break;
+        case EBuildStep::kCategoryAxis:
+            BuildCategoryAxis();
+            break;
+        case EBuildStep::kValueAxisLabels:
+            BuildValueAxisLabels(false);
+            break;
+        case EBuildStep::kCategoryAxisLabels:
+            BuildCategoryAxisLabels(false);
+            break;
+        case EBuildStep::kChartTitle:
+            BuildChartTitle();
+            break;
+        case EBuildStep::kValueAxisTitle:
+            BuildValueAxisTitle();
+            break;
+        case EBuildStep::kCategoryAxisTitle:
+            BuildCategoryAxisTitle();
+            break;
+        case EBuildStep::kLegend:
+            BuildLegend();
+            break;
+        }
+    }
+    return true;
+}
+
+std::span<const CBuildStep> CChartFrame::BuildOrder() const
+{
+    return {};
 }
 
 void CChartFrame::BuildBackWall() {}

@@ -4,6 +4,7 @@
 // stacking and flags (each family and its leaves in one header, e.g. column/ColumnFrames.h).
 #pragma once
 
+#include <span>
 #include <string>
 
 #include "engine/charts/SeriesValues.h"
@@ -11,14 +12,39 @@
 #include "geodra/gevector2d.h"
 #include "platform/wintypes.h"
 
-class CChartWnd;
+class CBuildContext;
 class CChartModel;
 class CChartEntity;
 class CLayeredEntityGroup;
 
+// One step of a family's build order: a build operation, done when its display flag is shown
+// (0: always). The order is the family's drawing order, so it is kept as data.
+enum class EBuildStep : unsigned char {
+    kPlotArea,
+    kBackWall,
+    kSideWall,
+    kValueGridlines,
+    kCategoryGridlines,
+    kSeries,
+    kDataLabels,
+    kValueAxis,
+    kCategoryAxis,
+    kValueAxisLabels,
+    kCategoryAxisLabels,
+    kChartTitle,
+    kValueAxisTitle,
+    kCategoryAxisTitle,
+    kLegend,
+};
+
+struct CBuildStep {
+    EBuildStep step;
+    DWORD dwShow;
+};
+
 class CChartFrame {
 public:
-    explicit CChartFrame(CChartWnd* pWnd);
+    explicit CChartFrame(const CBuildContext* pCtx);
     // The frame owns no entities: the window's frame container does.
     virtual ~CChartFrame();
     CChartFrame(const CChartFrame&) = delete;
@@ -40,18 +66,21 @@ public:
     virtual void BuildValueAxisTitle();
     virtual void BuildCategoryAxisTitle();
     virtual void BuildLegend();
-    // The chart area, then false when the model has no value table; families go on from there.
-    virtual bool Build();
+    // The chart area, then false when the model has no value table; otherwise the steps of the
+    // family's build order.
+    bool Build();
+    // The steps after the chart area; none for the base frame.
+    virtual std::span<const CBuildStep> BuildOrder() const;
     // Walls of the 3-D column and bar families; nothing elsewhere.
     virtual void BuildBackWall();
     virtual void BuildSideWall();
 
-    CChartWnd* GetWnd() const { return m_pWnd; }
+    const CBuildContext* GetContext() const { return m_pCtx; }
 
 protected:
     // ---- Reading the chart ---------------------------------------------------------------------
 
-    CChartModel& Model() const;
+    const CChartModel& Model() const;
     CLayeredEntityGroup& Layers() const;
     bool Shown(unsigned flag) const;
     int Categories() const;
@@ -111,7 +140,9 @@ protected:
     // for the bars, whose categories run along y.
     CGeVector2d WallDepth(bool bCategoryAlongY) const;
     // Build order of the line, area and bar families (and, with the walls, the 3-D families).
-    void BuildInLineOrder(bool bWalls);
+    static std::span<const CBuildStep> LineOrder(bool bWalls);
+    // Build order of the 2-D and 3-D pies.
+    static std::span<const CBuildStep> PieOrder();
 
     // ---- Series shapes and data labels shared by the families (ChartFrameSeries.cpp) ------------
 
@@ -139,5 +170,5 @@ protected:
     // it for a negative one), within the plot's x range 0 .. dSpan.
     void BuildRunningSumLabels(chartseries::Stack mode, double dOffset, double dSpan);
 
-    CChartWnd* const m_pWnd;
+    const CBuildContext* const m_pCtx;
 };

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/charts/BuildContext.h"
 #include "engine/charts/ChartFrame.h"
 #include "engine/charts/layout/TextMetrics.h"
 #include "engine/charts/scale/ValueScale.h"
@@ -11,7 +12,6 @@
 #include "engine/entities/RectEntity.h"
 #include "engine/entities/TextEntity.h"
 #include "engine/entities/shapes/Box3DEntity.h"
-#include "engine/window/ChartWnd.h"
 #include "platform/recording_dc.h"
 
 using chartseries::Segment;
@@ -53,7 +53,7 @@ double CChartFrame::Value(int j, int i) const
 
 COLORREF CChartFrame::LegendColor(int n) const
 {
-    return m_pWnd->GetLegendColor(n);
+    return m_pCtx->GetLegendColor(n);
 }
 
 SIZE CChartFrame::LabelTextSize(const std::string& text) const
@@ -69,7 +69,7 @@ void CChartFrame::AddDataLabel(double left, double top, double right, double bot
     p->SetValue(value);
     p->SetIndices(j, i);
     Append(p, kKindDataLabel);
-    p->MatchFontToBox(m_pWnd->GetPaintContext());
+    p->MatchFontToBox(m_pCtx->GetPaintContext());
 }
 
 void CChartFrame::AddPointLabel(double x, double y, double value, int j, int i, double xMin,

@@ -4,11 +4,11 @@
 
 #include <cmath>
 
+#include "engine/charts/ChartSession.h"
 #include "engine/data/ChartModel.h"
 #include "engine/entities/ChartEntity.h"
 #include "engine/entities/EntityGroup.h"
-#include "engine/window/ChartWnd.h"
-#include "engine/window/WindowServices.h"
+#include "engine/host/WindowServices.h"
 
 bool IsOnHandle(POINT p, int x, int y)
 {
@@ -34,7 +34,7 @@ bool IsTitleKind(int nKind)
 
 }  // namespace
 
-CChartHandler::CChartHandler(CChartWnd* pWnd) : CTrackingHandler(pWnd) {}
+CChartHandler::CChartHandler(IChartSession* pWnd) : CTrackingHandler(pWnd) {}
 
 // The holding container owns nothing; the feedback container deletes its clones.
 CChartHandler::~CChartHandler() = default;

@@ -44,7 +44,7 @@ bool IsOnHandle(POINT p, int x, int y);
 
 class CChartHandler : public CTrackingHandler {
 public:
-    explicit CChartHandler(CChartWnd* pWnd);
+    explicit CChartHandler(IChartSession* pWnd);
     ~CChartHandler() override;
 
     // ---- Mouse (base parts; the families add the plot area and data points) -------------------

@@ -1,5 +1,7 @@
 #include "engine/charts/ChartTypes.h"
 
+#include "engine/charts/ChartFamily.h"
+
 namespace charttype {
 
 namespace {
@@ -7,8 +9,8 @@ namespace {
 using F = Family;
 using S = chartseries::Stack;
 using A = ScaleKind;
-using Fr = FrameLeaf;
-using H = HandlerLeaf;
+using D = CFamilyDescriptor;
+namespace C = chartfamily;
 
 // The yes/no columns of a row.
 enum : unsigned {
@@ -19,7 +21,7 @@ enum : unsigned {
     kCategoryLegend = 1u << 4,
 };
 
-constexpr TypeInfo Row(F family, S stack, A scale, Fr frame, H handler, unsigned flags)
+constexpr TypeInfo Row(F family, S stack, A scale, const D& makers, unsigned flags)
 {
     return TypeInfo{family,
                     stack,
@@ -29,63 +31,60 @@ constexpr TypeInfo Row(F family, S stack, A scale, Fr frame, H handler, unsigned
                     scale,
                     (flags & kSwapAxes) != 0,
                     (flags & kCategoryLegend) != 0,
-                    frame,
-                    handler};
+                    &makers};
 }
 
-constexpr TypeInfo kNoRow = Row(F::kNone, S::kNone, A::kNone, Fr::kBase, H::kBase, 0);
+constexpr TypeInfo kNoRow = Row(F::kNone, S::kNone, A::kNone, chartfamily::kBase, 0);
 
-// Row t - 1 describes type t. The marked lines share the handlers of the plain ones, the areas
-// drag like clustered columns, and the scatter charts and 27 to 32 use the pie's handler; 27 to
-// 32 are all built by the 2-D pie frame, whatever their layout.
+// Row t - 1 describes type t. 27 to 32 are all built and served as the 2-D pie, whatever their
+// layout.
 constexpr TypeInfo kRows[kLast] = {
-    /*  1 */ Row(F::kColumn, S::kNone, A::kCategory, Fr::kClusteredColumn, H::kClusteredColumn, 0),
-    /*  2 */ Row(F::kColumn, S::kSum, A::kCategory, Fr::kStackedColumn, H::kStackedColumn, 0),
-    /*  3 */ Row(F::kColumn, S::kPercent, A::kCategory, Fr::kPercentColumn, H::kPercentColumn, 0),
+    /*  1 */ Row(F::kColumn, S::kNone, A::kCategory, C::kColumn, 0),
+    /*  2 */ Row(F::kColumn, S::kSum, A::kCategory, C::kColumn, 0),
+    /*  3 */ Row(F::kColumn, S::kPercent, A::kCategory, C::kColumn, 0),
     /*  4 */
-    Row(F::kColumn3D, S::kNone, A::kCategory, Fr::kClusteredColumn3D, H::kClusteredColumn3D, k3D),
+    Row(F::kColumn3D, S::kNone, A::kCategory, C::kColumn3D, k3D),
     /*  5 */
-    Row(F::kColumn3D, S::kSum, A::kCategory, Fr::kStackedColumn3D, H::kStackedColumn3D, k3D),
+    Row(F::kColumn3D, S::kSum, A::kCategory, C::kColumn3D, k3D),
     /*  6 */
-    Row(F::kColumn3D, S::kPercent, A::kCategory, Fr::kPercentColumn3D, H::kPercentColumn3D, k3D),
-    /*  7 */ Row(F::kBar, S::kNone, A::kCategory, Fr::kClusteredBar, H::kClusteredBar, kSwapAxes),
-    /*  8 */ Row(F::kBar, S::kSum, A::kCategory, Fr::kStackedBar, H::kStackedBar, kSwapAxes),
-    /*  9 */ Row(F::kBar, S::kPercent, A::kCategory, Fr::kPercentBar, H::kPercentBar, kSwapAxes),
+    Row(F::kColumn3D, S::kPercent, A::kCategory, C::kColumn3D, k3D),
+    /*  7 */ Row(F::kBar, S::kNone, A::kCategory, C::kBar, kSwapAxes),
+    /*  8 */ Row(F::kBar, S::kSum, A::kCategory, C::kBar, kSwapAxes),
+    /*  9 */ Row(F::kBar, S::kPercent, A::kCategory, C::kBar, kSwapAxes),
     /* 10 */
-    Row(F::kBar3D, S::kNone, A::kCategory, Fr::kClusteredBar3D, H::kClusteredBar3D,
-        k3D | kSwapAxes),
+    Row(F::kBar3D, S::kNone, A::kCategory, C::kBar3D, k3D | kSwapAxes),
     /* 11 */
-    Row(F::kBar3D, S::kSum, A::kCategory, Fr::kStackedBar3D, H::kStackedBar3D, k3D | kSwapAxes),
+    Row(F::kBar3D, S::kSum, A::kCategory, C::kBar3D, k3D | kSwapAxes),
     /* 12 */
-    Row(F::kBar3D, S::kPercent, A::kCategory, Fr::kPercentBar3D, H::kPercentBar3D, k3D | kSwapAxes),
-    /* 13 */ Row(F::kLine, S::kNone, A::kCategory, Fr::kPlainLine, H::kPlainLine, 0),
-    /* 14 */ Row(F::kLine, S::kSum, A::kCategory, Fr::kStackedLine, H::kStackedLine, 0),
-    /* 15 */ Row(F::kLine, S::kPercent, A::kCategory, Fr::kPercentLine, H::kPercentLine, 0),
-    /* 16 */ Row(F::kLine, S::kNone, A::kCategory, Fr::kMarkedLine, H::kPlainLine, kMarkers),
+    Row(F::kBar3D, S::kPercent, A::kCategory, C::kBar3D, k3D | kSwapAxes),
+    /* 13 */ Row(F::kLine, S::kNone, A::kCategory, C::kLine, 0),
+    /* 14 */ Row(F::kLine, S::kSum, A::kCategory, C::kLine, 0),
+    /* 15 */ Row(F::kLine, S::kPercent, A::kCategory, C::kLine, 0),
+    /* 16 */ Row(F::kLine, S::kNone, A::kCategory, C::kLine, kMarkers),
     /* 17 */
-    Row(F::kLine, S::kSum, A::kCategory, Fr::kStackedMarkedLine, H::kStackedLine, kMarkers),
+    Row(F::kLine, S::kSum, A::kCategory, C::kLine, kMarkers),
     /* 18 */
-    Row(F::kLine, S::kPercent, A::kCategory, Fr::kPercentMarkedLine, H::kPercentLine, kMarkers),
-    /* 19 */ Row(F::kPie, S::kNone, A::kNone, Fr::kPieChart, H::kPieChart, kCategoryLegend),
+    Row(F::kLine, S::kPercent, A::kCategory, C::kLine, kMarkers),
+    /* 19 */ Row(F::kPie, S::kNone, A::kNone, C::kPie, kCategoryLegend),
     /* 20 */
-    Row(F::kPie3D, S::kNone, A::kNone, Fr::kPie3DChart, H::kPie3DChart, k3D | kCategoryLegend),
-    /* 21 */ Row(F::kArea, S::kNone, A::kCategory, Fr::kPlainArea, H::kClusteredColumn, 0),
-    /* 22 */ Row(F::kArea, S::kSum, A::kCategory, Fr::kStackedArea, H::kClusteredColumn, 0),
-    /* 23 */ Row(F::kArea, S::kPercent, A::kCategory, Fr::kPercentArea, H::kClusteredColumn, 0),
-    /* 24 */ Row(F::kScatter, S::kNone, A::kXValue, Fr::kPlainScatter, H::kPieChart, kMarkers),
+    Row(F::kPie3D, S::kNone, A::kNone, C::kPie3D, k3D | kCategoryLegend),
+    /* 21 */ Row(F::kArea, S::kNone, A::kCategory, C::kArea, 0),
+    /* 22 */ Row(F::kArea, S::kSum, A::kCategory, C::kArea, 0),
+    /* 23 */ Row(F::kArea, S::kPercent, A::kCategory, C::kArea, 0),
+    /* 24 */ Row(F::kScatter, S::kNone, A::kXValue, C::kScatter, kMarkers),
     /* 25 */
-    Row(F::kScatter, S::kNone, A::kXValue, Fr::kSmoothScatter, H::kPieChart, kMarkers | kSmooth),
+    Row(F::kScatter, S::kNone, A::kXValue, C::kScatter, kMarkers | kSmooth),
     /* 26 */
-    Row(F::kScatter, S::kNone, A::kXValue, Fr::kSmoothNoMarkerScatter, H::kPieChart, kSmooth),
-    /* 27 */ Row(F::kNone, S::kNone, A::kNone, Fr::kPieChart, H::kPieChart, 0),
-    /* 28 */ Row(F::kNone, S::kNone, A::kNone, Fr::kPieChart, H::kPieChart, 0),
-    /* 29 */ Row(F::kPie, S::kNone, A::kNone, Fr::kPieChart, H::kPieChart, kCategoryLegend),
-    /* 30 */ Row(F::kPie, S::kNone, A::kNone, Fr::kPieChart, H::kPieChart, kCategoryLegend),
-    /* 31 */ Row(F::kPie3D, S::kNone, A::kNone, Fr::kPieChart, H::kPieChart, k3D | kCategoryLegend),
-    /* 32 */ Row(F::kPie, S::kNone, A::kNone, Fr::kPieChart, H::kPieChart, kCategoryLegend),
-    /* 33 */ Row(F::kArea, S::kNone, A::kCategory, Fr::kPlainArea, H::kClusteredColumn, 0),
-    /* 34 */ Row(F::kArea, S::kSum, A::kCategory, Fr::kStackedArea, H::kClusteredColumn, 0),
-    /* 35 */ Row(F::kArea, S::kPercent, A::kCategory, Fr::kPercentArea, H::kClusteredColumn, 0),
+    Row(F::kScatter, S::kNone, A::kXValue, C::kScatter, kSmooth),
+    /* 27 */ Row(F::kNone, S::kNone, A::kNone, C::kPie, 0),
+    /* 28 */ Row(F::kNone, S::kNone, A::kNone, C::kPie, 0),
+    /* 29 */ Row(F::kPie, S::kNone, A::kNone, C::kPie, kCategoryLegend),
+    /* 30 */ Row(F::kPie, S::kNone, A::kNone, C::kPie, kCategoryLegend),
+    /* 31 */ Row(F::kPie3D, S::kNone, A::kNone, C::kPie, k3D | kCategoryLegend),
+    /* 32 */ Row(F::kPie, S::kNone, A::kNone, C::kPie, kCategoryLegend),
+    /* 33 */ Row(F::kArea, S::kNone, A::kCategory, C::kArea, 0),
+    /* 34 */ Row(F::kArea, S::kSum, A::kCategory, C::kArea, 0),
+    /* 35 */ Row(F::kArea, S::kPercent, A::kCategory, C::kArea, 0),
 };
 
 }  // namespace

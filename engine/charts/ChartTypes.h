@@ -1,9 +1,11 @@
 // Chart type numbers and the table of what each type is. Every per-type rule (family, stacking,
-// axes, legend, the frame and handler classes) is read from the table, never from number ranges.
+// axes, legend, the makers of frame and handler) is read from the table, never from number ranges.
 // Types 1 to 26 are offered by the gallery; 27 to 35 come only through the programming interface.
 #pragma once
 
 #include "engine/charts/SeriesValues.h"
+
+struct CFamilyDescriptor;
 
 namespace charttype {
 
@@ -35,59 +37,6 @@ enum class ScaleKind : unsigned char {
     kXValue,    // the x values of scatter charts, with a scale of their own
 };
 
-// The frame class that builds a type (made by CreateFrameForType).
-enum class FrameLeaf : unsigned char {
-    kBase,  // CChartFrame: the chart area only
-    kClusteredColumn,
-    kStackedColumn,
-    kPercentColumn,
-    kClusteredColumn3D,
-    kStackedColumn3D,
-    kPercentColumn3D,
-    kClusteredBar,
-    kStackedBar,
-    kPercentBar,
-    kClusteredBar3D,
-    kStackedBar3D,
-    kPercentBar3D,
-    kPlainLine,
-    kStackedLine,
-    kPercentLine,
-    kMarkedLine,
-    kStackedMarkedLine,
-    kPercentMarkedLine,
-    kPieChart,
-    kPie3DChart,
-    kPlainArea,
-    kStackedArea,
-    kPercentArea,
-    kPlainScatter,
-    kSmoothScatter,
-    kSmoothNoMarkerScatter,
-};
-
-// The handler class that serves a type (made by CreateHandlerForType).
-enum class HandlerLeaf : unsigned char {
-    kBase,  // CChartHandler
-    kClusteredColumn,
-    kStackedColumn,
-    kPercentColumn,
-    kClusteredColumn3D,
-    kStackedColumn3D,
-    kPercentColumn3D,
-    kClusteredBar,
-    kStackedBar,
-    kPercentBar,
-    kClusteredBar3D,
-    kStackedBar3D,
-    kPercentBar3D,
-    kPlainLine,
-    kStackedLine,
-    kPercentLine,
-    kPieChart,
-    kPie3DChart,
-};
-
 // One row of the table.
 struct TypeInfo {
     Family family;
@@ -98,8 +47,8 @@ struct TypeInfo {
     ScaleKind scale;
     bool swapAxes;          // values along x, categories along y (bars)
     bool legendCategories;  // the legend lists categories with their colours, not series
-    FrameLeaf frame;
-    HandlerLeaf handler;
+    // The makers of the type's frame and handler (ChartFamily.h).
+    const CFamilyDescriptor* makers;
 };
 
 // The row of a type number; numbers outside 1 to 35 share a row of family kNone with the base

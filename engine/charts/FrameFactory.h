@@ -1,9 +1,11 @@
 // The frame class of each chart type.
 #pragma once
 
-class CChartFrame;
-class CChartWnd;
+#include <memory>
 
-// A new frame of the class the type table names for the chart type (charttype::Info().frame);
-// the base CChartFrame (chart area only) for numbers outside 1 to 35. The caller owns it.
-CChartFrame* CreateFrameForType(int nChartType, CChartWnd* pWnd);
+class CChartFrame;
+class CBuildContext;
+
+// A new frame of the class the type table names for the chart type (its row's makers,
+// ChartFamily.h); the base CChartFrame (chart area only) for numbers outside 1 to 35.
+std::unique_ptr<CChartFrame> CreateFrameForType(int nChartType, const CBuildContext* pCtx);

@@ -1,9 +1,11 @@
 // The handler class of each chart type.
 #pragma once
 
-class CChartHandler;
-class CChartWnd;
+#include <memory>
 
-// A new handler of the class the type table names for the chart type (charttype::Info().handler);
-// the caller owns it. Numbers outside 1 to 35 get the base handler.
-CChartHandler* CreateHandlerForType(int nChartType, CChartWnd* pWnd);
+class CChartHandler;
+class IChartSession;
+
+// A new handler of the class the type table names for the chart type (its row's makers,
+// ChartFamily.h). Numbers outside 1 to 35 get the base handler.
+std::unique_ptr<CChartHandler> CreateHandlerForType(int nChartType, IChartSession* pWnd);

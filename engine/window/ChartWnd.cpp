@@ -9,27 +9,23 @@
 #include "engine/data/DataStrings.h"
 #include "engine/data/NumberText.h"
 #include "engine/entities/TextEntity.h"
-#include "engine/window/NullChartHost.h"
-#include "engine/window/WindowStrings.h"
+#include "engine/host/NullChartHost.h"
 #include "geodra/gebox2d.h"
 
 CChartWnd::CChartWnd(IWindowServices* pServices, ITextMeasurer* pMeasurer)
-    : m_strDataAxisLabel(wndstr::kDefaultDataAxisLabel),
-      m_strSortAxisLabel(wndstr::kDefaultSortAxisLabel),
-      m_strChartTitle(wndstr::kDefaultChartTitle),
+    : m_pModel(std::make_unique<CChartModel>()),
+      m_build(m_doc, *m_pModel, m_layout, m_scene, pMeasurer),
       m_pMeasurer(pMeasurer)
 {
     SetServices(pServices);
-    m_pModel = std::make_unique<CChartModel>();
     CreateBaseBuilders();
 }
 
 CChartWnd::~CChartWnd()
 {
     DeleteBuilders();
-    m_pModel.reset();
-    // The selection only points into m_layers; empty it before m_layers deletes the entities.
-    m_selection.RemoveAll();
+    // The selection only points into the layers; empty it before the entities go.
+    m_scene.Selection().RemoveAll();
 }
 
 // ---- Host -------------------------------------------------------------------------------------
@@ -129,7 +125,7 @@ bool CChartWnd::LoadDataFile(const std::string& path, bool bInitNames)
         }
     }
     m_pModel->SetData(nSeries, nCategories, ppTable, true);
-    if (bInitNames) InitLegendNames(m_nChartType);
+    if (bInitNames) InitLegendNames(m_doc.GetChartType());
     return true;
 }
 
@@ -147,12 +143,12 @@ void CChartWnd::SetRowsAndCols(short series, short amount)
 
 void CChartWnd::SetChartType(short nChartType)
 {
-    m_nChartType = nChartType;
+    m_doc.SetChartType(nChartType);
 }
 
 void CChartWnd::SetSelectedLegendItem(const std::string& itemName)
 {
-    auto* pText = dynamic_cast<CTextEntity*>(m_selection.GetFirst());
+    auto* pText = dynamic_cast<CTextEntity*>(m_scene.Selection().GetFirst());
     if (!pText) return;
     pText->SetText(itemName);
     Invalidate(false);
@@ -160,131 +156,127 @@ void CChartWnd::SetSelectedLegendItem(const std::string& itemName)
 
 BOOL CChartWnd::SetLegendItem(short nIndex, const std::string& itemName)
 {
-    if (nIndex < 1 || nIndex > m_pModel->GetSeriesCount() || !m_names.GetSeriesNames())
+    if (nIndex < 1 || nIndex > m_pModel->GetSeriesCount() || !m_doc.GetNames().GetSeriesNames())
         return FALSE;
     GrowNameArrays();
-    (*m_names.GetSeriesNames())[nIndex - 1] = itemName;
+    (*m_doc.GetNames().GetSeriesNames())[nIndex - 1] = itemName;
     return TRUE;
 }
 
 BOOL CChartWnd::SetSortAxisSign(short nIndex, const std::string& itemName)
 {
-    if (nIndex < 1 || nIndex > m_pModel->GetCategoryCount() || !m_names.GetSortAxisSigns())
+    if (nIndex < 1 || nIndex > m_pModel->GetCategoryCount() || !m_doc.GetNames().GetSortAxisSigns())
         return FALSE;
     GrowNameArrays();
-    (*m_names.GetSortAxisSigns())[nIndex - 1] = itemName;
+    (*m_doc.GetNames().GetSortAxisSigns())[nIndex - 1] = itemName;
     return TRUE;
 }
 
 BOOL CChartWnd::SetDataSeriesClr(short nIndex, COLORREF rgbColor)
 {
-    if (nIndex < 1 || nIndex > m_pModel->GetSeriesCount() || !m_names.GetSeriesColors())
+    if (nIndex < 1 || nIndex > m_pModel->GetSeriesCount() || !m_doc.GetNames().GetSeriesColors())
         return FALSE;
     GrowColorArrays();
-    (*m_names.GetSeriesColors())[nIndex - 1] = rgbColor;
+    (*m_doc.GetNames().GetSeriesColors())[nIndex - 1] = rgbColor;
     return TRUE;
 }
 
 void CChartWnd::ApplyTitle(std::string& field, const std::string& text, int nKind, DWORD flag)
 {
-    if (m_layers.ContainsKind(nKind)) {
-        if (text.empty()) m_dwShow &= ~flag;
+    if (m_scene.Layers().ContainsKind(nKind)) {
+        if (text.empty()) m_doc.SetShowFlags(m_doc.GetShow() & ~flag);
         field = text;
     } else if (!text.empty()) {
-        m_dwShow |= flag;
+        m_doc.SetShowFlags(m_doc.GetShow() | flag);
         field = text;
     }
 }
 
 void CChartWnd::SetChartTitle(const std::string& strChartTitle)
 {
-    ApplyTitle(m_strChartTitle, strChartTitle, kKindChartTitle, kShowChartTitle);
+    ApplyTitle(m_doc.ChartTitle(), strChartTitle, kKindChartTitle, kShowChartTitle);
 }
 
 void CChartWnd::SetDataAxisLabel(const std::string& strDataAxisLabel)
 {
-    ApplyTitle(m_strDataAxisLabel, strDataAxisLabel, kKindValueAxisTitle, kShowValueAxisTitle);
+    ApplyTitle(m_doc.DataAxisLabel(), strDataAxisLabel, kKindValueAxisTitle, kShowValueAxisTitle);
 }
 
 void CChartWnd::SetSortAxisLabel(const std::string& strSortAxisLabel)
 {
-    ApplyTitle(m_strSortAxisLabel, strSortAxisLabel, kKindCategoryAxisTitle,
+    ApplyTitle(m_doc.SortAxisLabel(), strSortAxisLabel, kKindCategoryAxisTitle,
                kShowCategoryAxisTitle);
 }
 
 void CChartWnd::SetChartShowLegend(BOOL bShowLegend)
 {
-    if (bShowLegend)
-        m_dwShow |= kShowLegendMask;
-    else
-        m_dwShow &= ~kShowLegendMask;
+    SetShow(kShowLegendMask, bShowLegend);
 }
 
 void CChartWnd::SetShow(DWORD nItems, BOOL bShow)
 {
-    if (bShow)
-        m_dwShow |= nItems;
-    else
-        m_dwShow &= ~nItems;
+    m_doc.SetShowFlags(bShow ? (m_doc.GetShow() | nItems) : (m_doc.GetShow() & ~nItems));
 }
 
 void CChartWnd::SetChartRgnBck(COLORREF rgbColor)
 {
-    m_rgbChartRgnBck = rgbColor;
+    m_doc.SetChartRgnBck(rgbColor);
 }
 
 void CChartWnd::SetDrawRgnBck(COLORREF rgbColor)
 {
-    m_rgbDrawRgnBck = rgbColor;
+    m_doc.SetDrawRgnBck(rgbColor);
 }
 
 // ---- Names and colours ------------------------------------------------------------------------
 
 void CChartWnd::GrowNameArrays()
 {
-    m_names.GrowNames(m_pModel->GetSeriesCount(), m_pModel->GetCategoryCount());
+    m_doc.GetNames().GrowNames(m_pModel->GetSeriesCount(), m_pModel->GetCategoryCount());
 }
 
 void CChartWnd::GrowColorArrays()
 {
-    m_names.GrowColors(m_pModel->GetSeriesCount(), m_pModel->GetCategoryCount());
+    m_doc.GetNames().GrowColors(m_pModel->GetSeriesCount(), m_pModel->GetCategoryCount());
 }
 
 void CChartWnd::InitLegendNames(int nChartType)
 {
     const bool categories = charttype::LegendListsCategories(nChartType);
-    if (m_names.HasNames()) {
+    if (m_doc.GetNames().HasNames()) {
         // Existing names stay; only missing entries are added.
         GrowNameArrays();
     } else {
         if (m_pModel->GetSeriesCount() <= 0 || m_pModel->GetCategoryCount() <= 0) {
-            m_names.SetLegendNameSource(CLegendSource::None);
+            m_doc.GetNames().SetLegendNameSource(CLegendSource::None);
             return;
         }
         GrowNameArrays();
     }
-    m_names.SetLegendNameSource(categories ? CLegendSource::Categories : CLegendSource::Series);
+    m_doc.GetNames().SetLegendNameSource(categories ? CLegendSource::Categories
+                                                    : CLegendSource::Series);
 }
 
 void CChartWnd::InitLegendColors(int nChartType)
 {
     const bool categories = charttype::LegendListsCategories(nChartType);
-    if (m_names.HasColors()) {
+    if (m_doc.GetNames().HasColors()) {
         GrowColorArrays();
     } else {
         if (m_pModel->GetSeriesCount() <= 0 || m_pModel->GetCategoryCount() <= 0) {
-            m_names.SetLegendColorSource(CLegendSource::None);
+            m_doc.GetNames().SetLegendColorSource(CLegendSource::None);
             return;
         }
         GrowColorArrays();
     }
-    m_names.SetLegendColorSource(categories ? CLegendSource::Categories : CLegendSource::Series);
+    m_doc.GetNames().SetLegendColorSource(categories ? CLegendSource::Categories
+                                                     : CLegendSource::Series);
 }
 
 bool CChartWnd::AreCategoryLabelsNumeric()
 {
     const int C = m_pModel->GetCategoryCount();
-    NameArray* pLabels = m_names.GetSortAxisSigns();
+    NameArray* pLabels = m_doc.GetNames().GetSortAxisSigns();
     for (int j = 0; j < C; ++j) {
         // A missing label reads as an empty one, which is not numeric.
         if (!pLabels || j >= static_cast<int>(pLabels->size())) return false;
@@ -300,66 +292,7 @@ bool CChartWnd::AreCategoryLabelsNumeric()
     return true;
 }
 
-namespace {
-
-// Entry i of an array that may be absent or shorter than i; the zero value then.
-template <class T>
-T EntryOf(const std::vector<T>* pArray, int i)
-{
-    if (!pArray || i < 0 || i >= static_cast<int>(pArray->size())) return T();
-    return (*pArray)[i];
-}
-
-}  // namespace
-
-std::string CChartWnd::GetSeriesName(int i) const
-{
-    return EntryOf(m_names.GetSeriesNames(), i);
-}
-
-std::string CChartWnd::GetCategoryLabel(int i) const
-{
-    return EntryOf(m_names.GetSortAxisSigns(), i);
-}
-
-std::string CChartWnd::GetLegendName(int i) const
-{
-    return EntryOf(m_names.GetLegendNames(), i);
-}
-
-COLORREF CChartWnd::GetSeriesColor(int i) const
-{
-    return EntryOf(m_names.GetSeriesColors(), i);
-}
-
-COLORREF CChartWnd::GetCategoryColor(int i) const
-{
-    return EntryOf(m_names.GetCategoryColors(), i);
-}
-
-COLORREF CChartWnd::GetLegendColor(int i) const
-{
-    return EntryOf(m_names.GetLegendColors(), i);
-}
-
 // ---- Coordinate conversions -------------------------------------------------------------------
-
-CPaintContext CChartWnd::GetPaintContext() const
-{
-    CPaintContext ctx(m_pModel->GetMapping(), m_nTextHeight, m_names.GetSortAxisSigns());
-    ctx.SetTextMeasurer(m_pMeasurer);
-    return ctx;
-}
-
-POINT CChartWnd::WorldToPixel(const CGePoint2d& pt) const
-{
-    return m_pModel->GetMapping().WorldToPixel(pt);
-}
-
-CGePoint2d CChartWnd::PixelToWorld(const POINT& pt) const
-{
-    return m_pModel->GetMapping().PixelToWorld(pt);
-}
 
 RECT CChartWnd::WorldBoxToRect(const CGeBox2d& box) const
 {
@@ -369,24 +302,4 @@ RECT CChartWnd::WorldBoxToRect(const CGeBox2d& box) const
 CGeBox2d CChartWnd::RectToWorldBox(const RECT& rc) const
 {
     return m_pModel->GetMapping().RectToWorldBox(rc);
-}
-
-double CChartWnd::WorldToPixelsX(double length) const
-{
-    return m_pModel->GetMapping().WorldToPixelsX(length);
-}
-
-double CChartWnd::WorldToPixelsY(double length) const
-{
-    return m_pModel->GetMapping().WorldToPixelsY(length);
-}
-
-double CChartWnd::PixelsToWorldX(double n) const
-{
-    return m_pModel->GetMapping().PixelsToWorldX(n);
-}
-
-double CChartWnd::PixelsToWorldY(double n) const
-{
-    return m_pModel->GetMapping().PixelsToWorldY(n);
 }

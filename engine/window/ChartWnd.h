@@ -9,14 +9,17 @@
 #include <memory>
 #include <string>
 
+#include "engine/charts/BuildContext.h"
+#include "engine/charts/ChartSession.h"
 #include "engine/data/ChartModel.h"
+#include "engine/document/ChartDocument.h"
+#include "engine/document/ChartLayout.h"
+#include "engine/document/ChartScene.h"
 #include "engine/entities/EntityGroup.h"
 #include "engine/entities/PaintContext.h"
-#include "engine/window/ChartInput.h"
-#include "engine/window/ChartNames.h"
-#include "engine/window/FormatStore.h"
+#include "engine/host/ChartInput.h"
+#include "engine/host/WindowServices.h"
 #include "engine/window/InplaceEdit.h"
-#include "engine/window/WindowServices.h"
 #include "geodra/gepoint2d.h"
 #include "platform/export.h"
 #include "platform/wintypes.h"
@@ -28,40 +31,7 @@ class CChartHandler;
 class CInertHandler;
 class ITextMeasurer;
 
-// Display flags of m_dwShow.
-enum : DWORD {
-    kShowPlotArea = 0x00000002u,
-    kShowValueAxis = 0x00000010u,
-    kShowCategoryAxis = 0x00000020u,
-    kShowValueAxisLabels = 0x00000040u,
-    kShowCategoryAxisLabels = 0x00000080u,
-    kShowValueGridlines = 0x00000100u,
-    kShowCategoryGridlines = 0x00000400u,
-    kShowValueAxisTitle = 0x00001000u,
-    kShowCategoryAxisTitle = 0x00002000u,
-    kShowChartTitle = 0x00004000u,
-    kShowDataLabels = 0x00010000u,
-    kShowLegend = 0x00020000u,
-    // The legend is switched on and off as this mask; only kShowLegend is tested.
-    kShowLegendMask = 0x000E0000u,
-    kShowInitial = 0xFFFEFBFFu,
-};
-
-// The margins around the plot area and the text widths measured for them, in pixels. The layout
-// fills them; the frame places the titles and the legend by them.
-struct CChartMargins {
-    int m_nMarginLeft = 10;
-    int m_nMarginRight = 10;
-    int m_nMarginTop = 10;
-    int m_nMarginBottom = 20;
-    int m_nChartTitleWidth = 0;
-    int m_nSortAxisLabelWidth = 0;
-    int m_nDataAxisLabelWidth = 0;
-    int m_nDataAxisSignWidth = 0;
-    int m_nLegendWidth = 0;
-};
-
-class PLOTWELL_API CChartWnd {
+class PLOTWELL_API CChartWnd : public IChartSession {
 public:
     // pServices may be null: every window request is then a no-op, message boxes answer OK and
     // the other roles are the null ones (NullChartHost.h). pMeasurer sizes the text boxes as the
@@ -82,28 +52,32 @@ public:
     void SetHost(IChartSurface* pSurface, IChartDialogs& dialogs, IChartOutputs& outputs,
                  IChartDownloads& downloads);
     // The window the chart is drawn on; null when there is none.
-    IChartSurface* GetSurface() const { return m_pSurface; }
+    IChartSurface* GetSurface() const override { return m_pSurface; }
     IChartDialogs& Dialogs() const { return *m_pDialogs; }
     IChartOutputs& Outputs() const { return *m_pOutputs; }
     IChartDownloads& Downloads() const { return *m_pDownloads; }
     ITextMeasurer* GetTextMeasurer() const { return m_pMeasurer; }
     // Another measurer while the chart is laid out for another output (a printed page measures
     // on its printer); the caller puts the old one back.
-    void SetTextMeasurer(ITextMeasurer* pMeasurer) { m_pMeasurer = pMeasurer; }
+    void SetTextMeasurer(ITextMeasurer* pMeasurer)
+    {
+        m_pMeasurer = pMeasurer;
+        m_build.SetTextMeasurer(pMeasurer);
+    }
 
     // ---- Window surface (no-ops without a window) ----------------------------------------------
 
     // bOwned: the chart window owns the box; otherwise it has no owner window.
     int ShowMessage(const std::string& text, const std::string& caption, unsigned type = kMbOk,
                     bool bOwned = true) const;
-    void Invalidate(bool bErase = false) const;
+    void Invalidate(bool bErase = false) const override;
     // A repaint for a new selection alone (the chart itself did not change).
-    void InvalidateSelection(bool bErase = false) const;
+    void InvalidateSelection(bool bErase = false) const override;
     // Tells the host what the end user changed.
-    void Notify(EChartChange kind) const;
+    void Notify(EChartChange kind) const override;
     // The client rectangle (0, 0, w, h): the window's, or the size set with SetClientSize when
     // the chart has no window (printing copies, tests).
-    RECT GetClientRect() const;
+    RECT GetClientRect() const override;
     void SetClientSize(int nWidth, int nHeight);
 
     // ---- Data ----------------------------------------------------------------------------------
@@ -140,14 +114,14 @@ public:
     void InitLegendNames(int nChartType);
     void InitLegendColors(int nChartType);
     // True when every category label reads as a number; trims the stored labels.
-    bool AreCategoryLabelsNumeric();
+    bool AreCategoryLabelsNumeric() override;
 
     // ---- Rebuild: CreateChart, CreateFrame, CreateHandler, ... ---------------------------------
     // (declared and defined with the frames and handlers; engine/window/ChartWndRebuild.cpp)
 
     // Turns the chart state into the picture: empties both containers, replaces handler and
     // frame for the chart type, fills the legend lists, lays the model out, builds, invalidates.
-    void CreateChart();
+    void CreateChart() override;
     // Delete the current handler (frame builder) and create the one of the chart type.
     void CreateHandler(int nChartType);
     void CreateFrame(int nChartType);
@@ -170,10 +144,10 @@ public:
 
     // Opens the editor over a title entity (nTarget 13, 14 or 15: which title field it writes).
     // An edit already open on another entity is committed first; a non-text entity opens none.
-    void BeginInplaceEdit(CChartEntity* pEntity, int nTarget);
+    void BeginInplaceEdit(CChartEntity* pEntity, int nTarget) override;
     // Commits an open edit into the entity and its title field, fits the box to the new text,
     // and hides the editor (also when no edit is open).
-    void EndInplaceEdit();
+    void EndInplaceEdit() override;
     // Esc: closes the edit without taking the text; the title keeps its old one.
     void CancelInplaceEdit();
     CInplaceEdit& GetInplaceEdit() { return m_edit; }
@@ -203,14 +177,14 @@ public:
     // A menu command (32768..32789, or the print command). The format and clear commands go to
     // the handler. True when the command was carried out; false for a command whose work is not
     // built yet (the host tells the user), and for every command of a preview's inert handler.
-    bool OnCommand(int nId);
+    bool OnCommand(int nId) override;
 
     // The load-data command: a file-open dialog, then the chosen file read into the model. The
     // file is only read (a name that does not exist gives the open error); the new values show
     // at the next rebuild.
     void LoadDataCommand();
     // Runs a format dialog through the host's dialogs; kIdCancel without a host.
-    int RunFormatDialog(const CFormatTransfer& in, CFormatResult& out) const;
+    int RunFormatDialog(const CFormatTransfer& in, CFormatResult& out) const override;
 
     // ---- Dialog, print and export operations ----------------------------------------------------
     // (engine/window/ChartWndWizard.cpp and engine/window/ChartWndOutputs.cpp)
@@ -239,105 +213,97 @@ public:
 
     // Writes fmt into the entities that targets name and keeps it, so the next rebuilds give it
     // back to the new entities.
-    void ApplyFormat(const std::vector<CElementKey>& targets, const CAppliedFormat& fmt);
+    void ApplyFormat(const std::vector<CElementKey>& targets, const CAppliedFormat& fmt) override;
     // Gives the kept formats back after entities of that kind (-1: all) were built anew.
-    void ReplayFormats(int nKind = -1);
-    const CFormatStore& GetFormats() const { return m_formats; }
-    CFormatStore& GetFormats() { return m_formats; }
+    void ReplayFormats(int nKind = -1) override;
+    const CFormatStore& GetFormats() const { return m_doc.GetFormats(); }
+    CFormatStore& GetFormats() { return m_doc.GetFormats(); }
     // Deletes series nSeries (0-based) from the table with its name and colour; the last series
     // releases the table and both counts become 0. Its formats go.
-    void DeleteSeries(int nSeries);
+    void DeleteSeries(int nSeries) override;
     // Writes the legend name or colour of entry i (0-based) into the array the legend shows.
-    void SetLegendName(int i, const std::string& name);
-    void SetLegendColor(int i, COLORREF rgb);
+    void SetLegendName(int i, const std::string& name) { m_doc.SetLegendName(i, name); }
+    void SetLegendColor(int i, COLORREF rgb) { m_doc.SetLegendColor(i, rgb); }
 
     // ---- End of formats section ----------------------------------------------------------------
 
-    // ---- Coordinate conversions (forwarded to the model's mapping) -----------------------------
+    // ---- Coordinates (the conversions of the model's mapping are the session's) --------------
 
-    // The model's mapping, the text height and the category labels, for the entities. Refers to
-    // the model's mapping and the label array: use it at once, rather than keep it.
-    CPaintContext GetPaintContext() const;
-
-    POINT WorldToPixel(const CGePoint2d& pt) const;
-    CGePoint2d PixelToWorld(const POINT& pt) const;
     // From the pixel of (xMin, yMax) to the pixel of (xMax, yMin).
     RECT WorldBoxToRect(const CGeBox2d& box) const;
     CGeBox2d RectToWorldBox(const RECT& rc) const;
-    double WorldToPixelsX(double length) const;
-    double WorldToPixelsY(double length) const;
-    double PixelsToWorldX(double n) const;
-    double PixelsToWorldY(double n) const;
+
+    // ---- The values: document, table, layout results, scene ------------------------------------
+
+    const CBuildContext& Context() const override { return m_build; }
+    CChartDocument& Document() override { return m_doc; }
+    const CChartDocument& Document() const { return m_doc; }
+    CChartModel& Table() override { return *m_pModel; }
+    CChartLayout& LayoutResults() override { return m_layout; }
+    const CChartLayout& LayoutResults() const { return m_layout; }
+    CChartScene& Scene() override { return m_scene; }
 
     // ---- Accessors -----------------------------------------------------------------------------
 
-    CChartModel* GetModel() const { return m_pModel.get(); }
-    CChartFrame* GetFrame() const { return m_pFrame.get(); }
+    // The table; mutable through a mutable window only.
+    const CChartModel* GetModel() const { return m_pModel.get(); }
+    CChartModel* GetModel() { return m_pModel.get(); }
+    CChartFrame* GetFrame() const override { return m_pFrame.get(); }
     // The handler in the window's slot: a chart handler, or the inert one of a preview.
     CInertHandler* GetHandler() const { return m_pHandler.get(); }
     // The handler as a chart handler; null for the inert one.
     CChartHandler* GetChartHandler() const;
-    CEntityGroup& GetSelection() { return m_selection; }
-    CLayeredEntityGroup& GetLayers() { return m_layers; }
-    int GetChartType() const { return m_nChartType; }
     int GetEditTarget() const { return m_nEditTarget; }
     void SetEditTarget(int nTarget) { m_nEditTarget = nTarget; }
     CChartEntity* GetEditEntity() const { return m_pEditEntity; }
     void SetEditEntity(CChartEntity* pEntity) { m_pEditEntity = pEntity; }
-    int GetTextHeight() const { return m_nTextHeight; }
-    void SetTextHeight(int nHeight) { m_nTextHeight = nHeight; }
+    void SetTextHeight(int nHeight) { m_layout.m_nTextHeight = nHeight; }
     // The layout writes the margins and widths; everything else reads them.
-    const CChartMargins& GetMargins() const { return m_margins; }
-    CChartMargins& GetMargins() { return m_margins; }
-    DWORD GetShow() const { return m_dwShow; }
-    bool IsShown(DWORD flag) const { return (m_dwShow & flag) != 0; }
+    const CChartMargins& GetMargins() const { return m_layout.m_margins; }
+    CChartMargins& GetMargins() { return m_layout.m_margins; }
     // The whole flag word at once (the dispatch SetShow sets or clears some flags).
-    void SetShowFlags(DWORD dwShow) { m_dwShow = dwShow; }
-    COLORREF GetChartRgnBck() const { return m_rgbChartRgnBck; }
-    COLORREF GetDrawRgnBck() const { return m_rgbDrawRgnBck; }
-    const std::string& GetChartTitle() const { return m_strChartTitle; }
-    const std::string& GetDataAxisLabel() const { return m_strDataAxisLabel; }
-    const std::string& GetSortAxisLabel() const { return m_strSortAxisLabel; }
+    void SetShowFlags(DWORD dwShow) { m_doc.SetShowFlags(dwShow); }
+    COLORREF GetChartRgnBck() const { return m_doc.GetChartRgnBck(); }
+    COLORREF GetDrawRgnBck() const { return m_doc.GetDrawRgnBck(); }
+    const std::string& GetChartTitle() const { return m_doc.GetChartTitle(); }
+    const std::string& GetDataAxisLabel() const { return m_doc.GetDataAxisLabel(); }
+    const std::string& GetSortAxisLabel() const { return m_doc.GetSortAxisLabel(); }
 
     // The names and colours; absent arrays are null.
-    const CChartNames& GetNames() const { return m_names; }
-    CChartNames& GetNames() { return m_names; }
+    const CChartNames& GetNames() const { return m_doc.GetNames(); }
+    CChartNames& GetNames() { return m_doc.GetNames(); }
     // Name or colour of series / category i (0-based); empty or black when absent.
-    std::string GetSeriesName(int i) const;
-    std::string GetCategoryLabel(int i) const;
-    std::string GetLegendName(int i) const;
-    COLORREF GetSeriesColor(int i) const;
-    COLORREF GetCategoryColor(int i) const;
-    COLORREF GetLegendColor(int i) const;
+    std::string GetSeriesName(int i) const { return m_doc.GetSeriesName(i); }
+    std::string GetCategoryLabel(int i) const { return m_doc.GetCategoryLabel(i); }
+    std::string GetLegendName(int i) const { return m_doc.GetLegendName(i); }
+    COLORREF GetSeriesColor(int i) const { return m_doc.GetSeriesColor(i); }
+    COLORREF GetCategoryColor(int i) const { return m_doc.GetCategoryColor(i); }
+    COLORREF GetLegendColor(int i) const { return m_doc.GetLegendColor(i); }
 
 private:
+    // Ends an open edit and deletes every entity (the selection first).
+    void ClearScene();
+    // Lays the chart out at nWidth x nHeight and builds it with the current frame, formats
+    // replayed: the one rebuild of CreateChart and the picture export.
+    void BuildAtSize(int nWidth, int nHeight, bool bReportUnknownType);
     // Creates absent arrays and grows them to the model's counts with default entries.
     void GrowNameArrays();
     void GrowColorArrays();
     // Title rule of SetChartTitle / SetDataAxisLabel / SetSortAxisLabel.
     void ApplyTitle(std::string& field, const std::string& text, int nKind, DWORD flag);
 
-    // ---- Chart state -----------------------------------------------------------------------------
+    // ---- Chart state: the three values and the table ----------------------------------------------
 
-    CChartMargins m_margins;
-    int m_nTextHeight = 0;
-    DWORD m_dwShow = kShowInitial;
-    std::string m_strDataAxisLabel;
-    std::string m_strSortAxisLabel;
-    std::string m_strChartTitle;
-    CChartNames m_names;
-    COLORREF m_rgbChartRgnBck = 0x00FFFFFFu;
-    COLORREF m_rgbDrawRgnBck = 0x00C0C0C0u;
+    CChartDocument m_doc;
+    CChartLayout m_layout;
     std::unique_ptr<CChartModel> m_pModel;
+    CChartScene m_scene;
+    CBuildContext m_build;
     std::unique_ptr<CChartFrame> m_pFrame;
     std::unique_ptr<CInertHandler> m_pHandler;
-    CEntityGroup m_selection{false};     // the selected entities; points into m_layers
-    CLayeredEntityGroup m_layers{true};  // every entity of the picture; owns them
-    int m_nChartType = 1;
     int m_nEditTarget = 0;  // 0 none, 13 value-axis title, 14 category-axis title, 15 chart title
     CChartEntity* m_pEditEntity = nullptr;
     CInplaceEdit m_edit{*this};  // the editor's position, font and text width
-    CFormatStore m_formats;      // formats applied through the dialogs
 
     // The host's roles; the dialogs, outputs and downloads are the null ones when it has none.
     IWindowServices* m_pServices = nullptr;

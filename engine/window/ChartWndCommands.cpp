@@ -1,7 +1,7 @@
 // Command routing of CChartWnd: the context-menu commands and the print command.
 #include "engine/charts/ChartHandler.h"
+#include "engine/host/Menus.h"
 #include "engine/window/ChartWnd.h"
-#include "engine/window/Menus.h"
 
 CChartHandler* CChartWnd::GetChartHandler() const
 {

@@ -1,6 +1,4 @@
 // Print preview, printing and picture export of CChartWnd.
-#include "engine/charts/ChartFrame.h"
-#include "engine/charts/layout/ModelLayout.h"
 #include "engine/window/ChartPrint.h"
 #include "engine/window/ChartWnd.h"
 #include "engine/window/OutputStrings.h"
@@ -34,15 +32,8 @@ void CChartWnd::SaveAsPicture()
         return;
 
     // The picture is the chart itself, rebuilt at the picture's size without selection marks.
-    EndInplaceEdit();
-    m_selection.RemoveAll();
-    m_layers.RemoveAll();
-    m_pEditEntity = nullptr;
-    m_nEditTarget = 0;
-    m_pModel->ResetMapping();
-    chartlayout::LayoutForSize(*this, nWidth, nHeight);
-    m_pFrame->Build();
-    ReplayFormats();
+    ClearScene();
+    BuildAtSize(nWidth, nHeight, false);
     const bool bWritten = Outputs().WritePictureFile(path, *this, nWidth, nHeight);
 
     // Back to the window's own size, whether or not the file was written.

@@ -13,45 +13,57 @@
 
 void CChartWnd::CreateChart()
 {
-    // An open title edit is taken over before its entity is deleted.
-    EndInplaceEdit();
-    // The selection points into m_layers: deselect before the entities are deleted.
-    m_selection.RemoveAll();
-    m_layers.RemoveAll();
-    // No entity survives the rebuild, so no edit may keep pointing at one.
-    m_pEditEntity = nullptr;
-    m_nEditTarget = 0;
-
+    ClearScene();
     // A data point per value, a label each when shown, and a few dozen frame pieces.
     const std::size_t values = static_cast<std::size_t>(std::max(0, m_pModel->m_nSeries)) *
                                static_cast<std::size_t>(std::max(0, m_pModel->m_nCategories));
-    m_layers.Reserve(values * ((m_dwShow & kShowDataLabels) ? 2 : 1) + 64);
+    m_scene.Layers().Reserve(values * (m_doc.IsShown(kShowDataLabels) ? 2 : 1) + 64);
 
-    CreateHandler(m_nChartType);
-    CreateFrame(m_nChartType);
-    InitLegendColors(m_nChartType);
-    InitLegendNames(m_nChartType);
+    CreateHandler(m_doc.GetChartType());
+    CreateFrame(m_doc.GetChartType());
+    InitLegendColors(m_doc.GetChartType());
+    InitLegendNames(m_doc.GetChartType());
 
+    const RECT rc = GetClientRect();
+    BuildAtSize(rc.right - rc.left, rc.bottom - rc.top, true);
+    Invalidate(false);
+}
+
+void CChartWnd::ClearScene()
+{
+    // An open title edit is taken over before its entity is deleted.
+    EndInplaceEdit();
+    // The selection points into the layers: deselect before the entities are deleted.
+    m_scene.Selection().RemoveAll();
+    m_scene.Layers().RemoveAll();
+    // No entity survives the rebuild, so no edit may keep pointing at one.
+    m_pEditEntity = nullptr;
+    m_nEditTarget = 0;
+}
+
+void CChartWnd::BuildAtSize(int nWidth, int nHeight, bool bReportUnknownType)
+{
     m_pModel->ResetMapping();
     // A type without geometry is reported on every rebuild, before the frame builds.
-    if (chartlayout::Layout(*this) == chartlayout::LayoutStatus::kUnknownChartType)
+    if (chartlayout::LayoutForSize(*this, nWidth, nHeight) ==
+            chartlayout::LayoutStatus::kUnknownChartType &&
+        bReportUnknownType)
         ShowMessage(chartstr::kUnknownChartType, chartstr::kCaption, kMbOk, false);
     m_pFrame->Build();
     ReplayFormats();
-    Invalidate(false);
 }
 
 // The old handler (frame builder) goes before the new one is made.
 void CChartWnd::CreateHandler(int nChartType)
 {
     m_pHandler.reset();
-    m_pHandler.reset(CreateHandlerForType(nChartType, this));
+    m_pHandler = CreateHandlerForType(nChartType, this);
 }
 
 void CChartWnd::CreateFrame(int nChartType)
 {
     m_pFrame.reset();
-    m_pFrame.reset(CreateFrameForType(nChartType, this));
+    m_pFrame = CreateFrameForType(nChartType, &m_build);
 }
 
 void CChartWnd::SetHandler(std::unique_ptr<CInertHandler> pHandler)
@@ -71,18 +83,18 @@ void CChartWnd::ShareArraysFrom(const CChartWnd& other)
 {
     if (&other == this) return;
     // A copy of the value shares its arrays.
-    m_names = other.m_names;
-    m_dwShow = other.m_dwShow;
-    m_rgbChartRgnBck = other.m_rgbChartRgnBck;
-    m_strDataAxisLabel = other.m_strDataAxisLabel;
-    m_strSortAxisLabel = other.m_strSortAxisLabel;
-    m_strChartTitle = other.m_strChartTitle;
-    m_formats = other.m_formats;
+    m_doc.GetNames() = other.m_doc.GetNames();
+    m_doc.SetShowFlags(other.m_doc.GetShow());
+    m_doc.SetChartRgnBck(other.m_doc.GetChartRgnBck());
+    m_doc.DataAxisLabel() = other.m_doc.GetDataAxisLabel();
+    m_doc.SortAxisLabel() = other.m_doc.GetSortAxisLabel();
+    m_doc.ChartTitle() = other.m_doc.GetChartTitle();
+    m_doc.GetFormats() = other.m_doc.GetFormats();
 }
 
 void CChartWnd::CreateBaseBuilders()
 {
-    if (!m_pFrame) m_pFrame = std::make_unique<CChartFrame>(this);
+    if (!m_pFrame) m_pFrame = std::make_unique<CChartFrame>(&m_build);
     if (!m_pHandler) m_pHandler = std::make_unique<CChartHandler>(this);
 }
 

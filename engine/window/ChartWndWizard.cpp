@@ -14,12 +14,12 @@ bool IsGalleryType(int nType)
 
 void CChartWnd::ChartType()
 {
-    int nChosen = m_nChartType;
-    const int nResult = Dialogs().RunChartWizard(m_nChartType, nChosen);
+    int nChosen = m_doc.GetChartType();
+    const int nResult = Dialogs().RunChartWizard(m_doc.GetChartType(), nChosen);
     if (nResult == kIdOk) {
         // Without a value table the choice is dropped: nothing could show it.
         if (m_pModel->GetTable() && IsGalleryType(nChosen)) {
-            m_nChartType = nChosen;
+            m_doc.SetChartType(nChosen);
             CreateChart();
             Notify(EChartChange::kFormatChanged);
         } else
@@ -45,7 +45,7 @@ void CChartWnd::ChartWizardNext(int nChosenType)
     if (Dialogs().RunChartOptions(opts) != kIdOk) return;
     opts.CommitTypedTitles();
     TakeTitlesAndFlags(opts.Preview());
-    m_nChartType = nChosenType;
+    m_doc.SetChartType(nChosenType);
     CreateChart();
     Notify(EChartChange::kFormatChanged);
 }
@@ -54,9 +54,9 @@ void CChartWnd::ChartOption()
 {
     CChartOptions opts;
     opts.TakeOverSource(*this);
-    opts.SetChartType(m_nChartType);
+    opts.SetChartType(m_doc.GetChartType());
     opts.SetBuildPreview(true);
-    opts.AddPagesForType(m_nChartType);
+    opts.AddPagesForType(m_doc.GetChartType());
     opts.SeedFromSource();
     if (Dialogs().RunChartOptions(opts) != kIdOk) return;
     opts.CommitTypedTitles();
@@ -67,8 +67,8 @@ void CChartWnd::ChartOption()
 
 void CChartWnd::TakeTitlesAndFlags(const CChartWnd& other)
 {
-    m_strChartTitle = other.m_strChartTitle;
-    m_strDataAxisLabel = other.m_strDataAxisLabel;
-    m_strSortAxisLabel = other.m_strSortAxisLabel;
-    m_dwShow = other.m_dwShow;
+    m_doc.ChartTitle() = other.m_doc.GetChartTitle();
+    m_doc.DataAxisLabel() = other.m_doc.GetDataAxisLabel();
+    m_doc.SortAxisLabel() = other.m_doc.GetSortAxisLabel();
+    m_doc.SetShowFlags(other.m_doc.GetShow());
 }

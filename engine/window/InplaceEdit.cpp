@@ -138,13 +138,13 @@ void CChartWnd::EndInplaceEdit()
         if (pText) pText->SetText(text);
         switch (m_nEditTarget) {
         case kKindValueAxisTitle:
-            m_strDataAxisLabel = text;
+            m_doc.DataAxisLabel() = text;
             break;
         case kKindCategoryAxisTitle:
-            m_strSortAxisLabel = text;
+            m_doc.SortAxisLabel() = text;
             break;
         case kKindChartTitle:
-            m_strChartTitle = text;
+            m_doc.ChartTitle() = text;
             break;
         default:
             break;
@@ -157,9 +157,9 @@ void CChartWnd::EndInplaceEdit()
             // the box holds what is drawn (one pixel more for the corner's truncation).
             const CPaintContext ctx = GetPaintContext();
             const std::vector<std::string_view> lines = TextLines(text);
-            if (ctx.GetTextMeasurer() && m_nTextHeight > 0) {
+            if (ctx.GetTextMeasurer() && m_layout.m_nTextHeight > 0) {
                 LOGFONT drawn = pText->GetFont();
-                drawn.lfHeight = m_nTextHeight;
+                drawn.lfHeight = m_layout.m_nTextHeight;
                 const int device = WidestLineSize(ctx, text, drawn).cx;
                 if (device >= w) w = device + 1;
             }
@@ -168,10 +168,12 @@ void CChartWnd::EndInplaceEdit()
             const double upp = m_pModel->GetMapping().m_dUnitsPerPixelX;
             // Lines typed with Enter each take a text height, as a rebuild gives them; the box
             // keeps its middle.
-            if ((lines.size() > 1 || bHadLines) && m_nTextHeight > 0) {
+            if ((lines.size() > 1 || bHadLines) && m_layout.m_nTextHeight > 0) {
                 const double middle = (c1.y + c2.y) / 2.0;
                 const double half =
-                    PixelsToWorldY(m_nTextHeight * static_cast<double>(lines.size()) + 5.0) / 2.0;
+                    PixelsToWorldY(m_layout.m_nTextHeight * static_cast<double>(lines.size()) +
+                                   5.0) /
+                    2.0;
                 const bool bUp = c1.y >= c2.y;  // corner 1 is the upper one in the world
                 pText->SetCorner1(CGePoint2d(c1.x, bUp ? middle + half : middle - half));
                 c2.y = bUp ? middle - half : middle + half;

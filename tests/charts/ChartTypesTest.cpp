@@ -4,6 +4,7 @@
 #include <iterator>
 #include <vector>
 
+#include "engine/charts/ChartFamily.h"
 #include "engine/charts/ChartTypes.h"
 
 using namespace charttype;
@@ -87,8 +88,7 @@ TEST(ChartTypeTable, NumbersOutsideTheRangeShareTheEmptyRow)
         EXPECT_EQ(i.family, F::kNone);
         EXPECT_EQ(i.stack, S::kNone);
         EXPECT_EQ(i.scale, A::kNone);
-        EXPECT_EQ(i.frame, FrameLeaf::kBase);
-        EXPECT_EQ(i.handler, HandlerLeaf::kBase);
+        EXPECT_EQ(i.makers, &chartfamily::kBase);
     }
 }
 

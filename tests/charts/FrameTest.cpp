@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -363,7 +364,7 @@ TEST(Frame, PiePlotAreasFollowTheLayout)
     c.Show(kShowLegendMask | kShowChartTitle, false);
     c.wnd.SetChartType(19);
     c.wnd.CreateChart();
-    CPieChartFrame pie(&c.wnd);
+    CPieChartFrame pie(&c.wnd.Context());
     pie.BuildPlotArea();
     auto* plot = Find<CRectEntity>(c.wnd, kKindPlotArea);
     ExpectPoint(plot->GetCorner1(), -130, 130);
@@ -372,7 +373,7 @@ TEST(Frame, PiePlotAreasFollowTheLayout)
 
     c.wnd.SetChartType(20);
     c.wnd.CreateChart();
-    CPie3DChartFrame pie3d(&c.wnd);
+    CPie3DChartFrame pie3d(&c.wnd.Context());
     pie3d.BuildPlotArea();
     plot = Find<CRectEntity>(c.wnd, kKindPlotArea);
     const double w = c.wnd.GetModel()->m_nPlotWidth, h = c.wnd.GetModel()->m_nPlotHeight;
@@ -399,17 +400,15 @@ TEST(Frame, FactoryClasses)
 {
     Chart c(100, 100);
     auto is = [&](int type, auto* sample) {
-        CChartFrame* f = CreateFrameForType(type, &c.wnd);
-        const bool ok = typeid(*f) == typeid(*sample);
-        delete f;
-        return ok;
+        const std::unique_ptr<CChartFrame> f = CreateFrameForType(type, &c.wnd.Context());
+        return typeid(*f) == typeid(*sample);
     };
-    CClusteredColumnFrame col(&c.wnd);
-    CPieChartFrame pie(&c.wnd);
-    CPercentAreaFrame area(&c.wnd);
-    CMarkedLineFrame marked(&c.wnd);
-    CSmoothScatterFrame smooth(&c.wnd);
-    CChartFrame base(&c.wnd);
+    CClusteredColumnFrame col(&c.wnd.Context());
+    CPieChartFrame pie(&c.wnd.Context());
+    CPercentAreaFrame area(&c.wnd.Context());
+    CMarkedLineFrame marked(&c.wnd.Context());
+    CSmoothScatterFrame smooth(&c.wnd.Context());
+    CChartFrame base(&c.wnd.Context());
     EXPECT_TRUE(is(1, &col));
     for (int t : {19, 27, 28, 29, 30, 31, 32}) EXPECT_TRUE(is(t, &pie)) << t;
     EXPECT_TRUE(is(23, &area));
@@ -417,9 +416,8 @@ TEST(Frame, FactoryClasses)
     EXPECT_TRUE(is(16, &marked));
     EXPECT_TRUE(is(25, &smooth));
     for (int t : {0, -3, 36, 1000}) EXPECT_TRUE(is(t, &base)) << t;
-    CChartFrame* f = CreateFrameForType(11, &c.wnd);
-    EXPECT_NE(dynamic_cast<CBar3DFrame*>(f), nullptr);
-    delete f;
+    const std::unique_ptr<CChartFrame> f = CreateFrameForType(11, &c.wnd.Context());
+    EXPECT_NE(dynamic_cast<CBar3DFrame*>(f.get()), nullptr);
 }
 
 }  // namespace

@@ -130,7 +130,7 @@ TEST(Rebuild, FrameFollowsTheType)
     c.wnd.SetChartType(3);
     c.wnd.CreateChart();
     EXPECT_EQ(typeid(*c.wnd.GetFrame()), typeid(CPercentColumnFrame));
-    EXPECT_EQ(c.wnd.GetFrame()->GetWnd(), &c.wnd);
+    EXPECT_EQ(c.wnd.GetFrame()->GetContext(), &c.wnd.Context());
 }
 
 TEST(Rebuild, EditTargetDoesNotOutliveTheEntities)

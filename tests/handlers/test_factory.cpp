@@ -1,16 +1,17 @@
 // The handler of every chart type and the shape of the chain.
+#include <memory>
 #include <type_traits>
 #include <typeinfo>
 #include <vector>
 
 #include "engine/charts/HandlerFactory.h"
-#include "engine/charts/handlers/Bar3DHandlers.h"
-#include "engine/charts/handlers/BarHandlers.h"
-#include "engine/charts/handlers/Column3DHandlers.h"
-#include "engine/charts/handlers/ColumnHandlers.h"
-#include "engine/charts/handlers/LineHandlers.h"
-#include "engine/charts/handlers/Pie3DHandlers.h"
-#include "engine/charts/handlers/PieHandlers.h"
+#include "engine/charts/bar/BarHandlers.h"
+#include "engine/charts/bar3d/Bar3DHandlers.h"
+#include "engine/charts/column/ColumnHandlers.h"
+#include "engine/charts/column3d/Column3DHandlers.h"
+#include "engine/charts/line/LineHandlers.h"
+#include "engine/charts/pie/PieHandlers.h"
+#include "engine/charts/pie3d/Pie3DHandlers.h"
 #include "tests/handlers/HandlerFixture.h"
 
 using namespace handlertest;
@@ -56,9 +57,8 @@ TEST(HandlerFactory, EveryTypeGetsTheHandlerOfItsTable)
     };
     for (const auto& [types, type] : table)
         for (int t : types) {
-            CChartHandler* h = CreateHandlerForType(t, nullptr);
+            const std::unique_ptr<CChartHandler> h = CreateHandlerForType(t, nullptr);
             EXPECT_EQ(typeid(*h), *type) << t;
-            delete h;
         }
 }
 
@@ -67,7 +67,7 @@ TEST(HandlerFactory, RebuildInstallsTheHandlerOfTheType)
     ChartFixture f;
     f.Build(20);
     EXPECT_EQ(typeid(*f.wnd.GetHandler()), typeid(CPie3DChartHandler));
-    EXPECT_EQ(f.wnd.GetChartHandler()->GetWnd(), &f.wnd);
+    EXPECT_EQ(f.wnd.GetChartHandler()->GetWnd(), static_cast<IChartSession*>(&f.wnd));
     f.Build(8);
     EXPECT_EQ(typeid(*f.wnd.GetHandler()), typeid(CStackedBarHandler));
 }

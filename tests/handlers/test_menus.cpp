@@ -4,9 +4,9 @@
 #include <string>
 #include <utility>
 
-#include "engine/charts/handlers/ColumnHandlers.h"
+#include "engine/charts/column/ColumnHandlers.h"
 #include "engine/entities/axes/GridLinesEntity.h"
-#include "engine/window/Menus.h"
+#include "engine/host/Menus.h"
 #include "tests/handlers/HandlerFixture.h"
 #include "tests/support/MenuCommands.h"
 

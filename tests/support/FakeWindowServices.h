@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/host/WindowServices.h"
 #include "engine/window/ChartOptions.h"
-#include "engine/window/WindowServices.h"
 
 class FakeWindowServices : public IWindowServices {
 public:

@@ -1,5 +1,5 @@
 // The menu command identifiers under names, for tests. The numbers are written out here once,
-// apart from the engine's own table (engine/window/Menus.h), so that a test that checks the
+// apart from the engine's own table (engine/host/Menus.h), so that a test that checks the
 // menus does not take its expectations from the code under test.
 #pragma once
 

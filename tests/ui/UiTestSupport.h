@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/window/FormatDialogs.h"
+#include "engine/host/FormatDialogs.h"
 #include "ui/dialogs/FormatDialog.h"
 
 namespace uitest {

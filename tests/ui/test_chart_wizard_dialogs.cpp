@@ -11,8 +11,8 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "engine/host/WindowServices.h"
 #include "engine/window/ChartOptions.h"
-#include "engine/window/WindowServices.h"
 #include "tests/ui/UiTestSupport.h"
 #include "ui/dialogs/ChartOptionDialog.h"
 #include "ui/dialogs/ChartPreview.h"

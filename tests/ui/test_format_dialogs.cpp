@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "engine/window/WindowServices.h"
+#include "engine/host/WindowServices.h"
 #include "tests/ui/UiTestSupport.h"
 #include "ui/dialogs/ColorPicker.h"
 #include "ui/dialogs/DialogResources.h"

@@ -7,8 +7,8 @@
 
 #include <cstdio>
 
+#include "engine/host/FormatDialogs.h"
 #include "engine/window/ChartOptions.h"
-#include "engine/window/FormatDialogs.h"
 #include "platform/qt_fonts.h"
 #include "ui/dialogs/ChartOptionDialog.h"
 #include "ui/dialogs/ChartTypePage.h"

@@ -86,6 +86,7 @@ class RecordingHandler : public CChartHandler {
 public:
     RecordingHandler(CChartWnd* pWnd, std::vector<HandlerCall>* log)
         : CChartHandler(pWnd),
+          m_pChart(pWnd),
           m_log(log)
     {
     }
@@ -99,8 +100,9 @@ public:
 private:
     void Add(const char* what, UINT f, POINT p)
     {
-        m_log->push_back({what, f, p, m_pWnd->GetEditEntity() != nullptr});
+        m_log->push_back({what, f, p, m_pChart->GetEditEntity() != nullptr});
     }
+    CChartWnd* m_pChart;
     std::vector<HandlerCall>* m_log;
 };
 

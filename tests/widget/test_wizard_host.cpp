@@ -4,8 +4,8 @@
 
 #include <QApplication>
 
+#include "engine/host/Menus.h"
 #include "engine/window/ChartOptions.h"
-#include "engine/window/Menus.h"
 #include "tests/widget/WidgetTestSupport.h"
 #include "ui/dialogs/ChartOptionDialog.h"
 #include "ui/dialogs/ChartPreview.h"

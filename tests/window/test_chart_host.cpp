@@ -6,8 +6,8 @@
 #include <string>
 #include <utility>
 
+#include "engine/host/NullChartHost.h"
 #include "engine/window/ChartWnd.h"
-#include "engine/window/NullChartHost.h"
 #include "tests/support/FakeWindowServices.h"
 #include "tests/support/ValueTable.h"
 

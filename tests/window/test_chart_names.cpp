@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/data/ChartModel.h"
-#include "engine/window/ChartNames.h"
+#include "engine/document/ChartNames.h"
 
 TEST(ChartNames, AbsentDiffersFromEmpty)
 {

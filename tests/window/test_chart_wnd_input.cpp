@@ -24,7 +24,12 @@ struct Call {
 // A handler that writes down every call the window gives it.
 class LoggingHandler : public CInertHandler {
 public:
-    LoggingHandler(CChartWnd* pWnd, std::vector<Call>* log) : CInertHandler(pWnd), m_log(log) {}
+    LoggingHandler(CChartWnd* pWnd, std::vector<Call>* log)
+        : CInertHandler(pWnd),
+          m_pChart(pWnd),
+          m_log(log)
+    {
+    }
 
     void OnLButtonDown(UINT f, POINT p) override { Add("down", f, p); }
     void OnLButtonUp(UINT f, POINT p) override { Add("up", f, p); }
@@ -36,8 +41,9 @@ public:
 private:
     void Add(const char* what, UINT f, POINT p)
     {
-        m_log->push_back({what, f, p, m_pWnd->GetEditEntity() != nullptr});
+        m_log->push_back({what, f, p, m_pChart->GetEditEntity() != nullptr});
     }
+    CChartWnd* m_pChart;
     std::vector<Call>* m_log;
 };
 

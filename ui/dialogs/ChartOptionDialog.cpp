@@ -2,8 +2,8 @@
 
 #include <QPushButton>
 
+#include "engine/host/WindowServices.h"
 #include "engine/window/ChartOptions.h"
-#include "engine/window/WindowServices.h"
 #include "platform/qt_fonts.h"
 #include "ui/dialogs/AnswerDriver.h"
 #include "ui/dialogs/ChartPreview.h"

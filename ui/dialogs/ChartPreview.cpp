@@ -2,9 +2,9 @@
 
 #include <QPainter>
 
+#include "engine/host/NullChartHost.h"
 #include "engine/window/ChartPaint.h"
 #include "engine/window/ChartWnd.h"
-#include "engine/window/NullChartHost.h"
 #include "platform/qt_painter_dc.h"
 
 CChartPreview::CChartPreview(CChartWnd& wnd, QWidget* parent) : QWidget(parent), m_wnd(wnd)

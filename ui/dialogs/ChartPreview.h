@@ -4,7 +4,7 @@
 
 #include <QWidget>
 
-#include "engine/window/WindowServices.h"
+#include "engine/host/WindowServices.h"
 
 class CChartWnd;
 

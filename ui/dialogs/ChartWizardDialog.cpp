@@ -2,7 +2,7 @@
 
 #include <QPushButton>
 
-#include "engine/window/WindowServices.h"
+#include "engine/host/WindowServices.h"
 #include "platform/qt_fonts.h"
 #include "ui/dialogs/AnswerDriver.h"
 #include "ui/dialogs/ChartTypePage.h"

@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "engine/window/FormatDialogs.h"
+#include "engine/host/FormatDialogs.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "ui/dialogs/DialogTemplate.h"
 
-// Page and pane resources (the dialogs' own are in engine/window/FormatDialogs.h).
+// Page and pane resources (the dialogs' own are in engine/host/FormatDialogs.h).
 enum : int {
     kDlgBorderPane = 257,
     kDlgPatternPage = 258,

@@ -4,7 +4,7 @@
 
 #include <cstdio>
 
-#include "engine/window/WindowServices.h"
+#include "engine/host/WindowServices.h"
 #include "platform/qt_fonts.h"
 #include "ui/dialogs/AnswerDriver.h"
 #include "ui/dialogs/DialogResources.h"

@@ -7,7 +7,7 @@
 
 #include <memory>
 
-#include "engine/window/FormatDialogs.h"
+#include "engine/host/FormatDialogs.h"
 #include "ui/dialogs/AnswerableDialog.h"
 #include "ui/dialogs/DialogTemplate.h"
 #include "ui/dialogs/SheetContainer.h"

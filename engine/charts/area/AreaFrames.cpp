@@ -2,16 +2,18 @@
 
 #include <vector>
 
+#include "engine/charts/BuildContext.h"
 #include "engine/data/ChartModel.h"
 #include "engine/entities/ChartEntity.h"
 #include "engine/entities/EntityGroup.h"
 #include "engine/entities/shapes/AreaBandEntity.h"
 #include "engine/entities/shapes/AreaSegmentEntity.h"
-#include "engine/window/ChartWnd.h"
 
 using chartseries::Stack;
 
-CAreaFrame::CAreaFrame(CChartWnd* pWnd, Stack stack) : CChartFrame(pWnd), m_stack(stack) {}
+CAreaFrame::CAreaFrame(const CBuildContext* pCtx, Stack stack) : CChartFrame(pCtx), m_stack(stack)
+{
+}
 
 void CAreaFrame::BuildPlotArea()
 {
@@ -45,11 +47,9 @@ void CAreaFrame::BuildCategoryAxisLabels(bool)
     AddCategoryLabelsBelow(Categories(), -0.5);
 }
 
-bool CAreaFrame::Build()
+std::span<const CBuildStep> CAreaFrame::BuildOrder() const
 {
-    if (!CChartFrame::Build()) return false;
-    BuildInLineOrder(false);
-    return true;
+    return LineOrder(false);
 }
 
 // ---- Series -----------------------------------------------------------------------------------------
@@ -76,7 +76,7 @@ void CAreaFrame::BuildAreaSegments()
             auto* p = new CAreaSegmentEntity(p1, p2);
             p->SetValue(v);
             p->SetIndices(j, i);
-            p->SetFillColor(m_pWnd->GetSeriesColor(j));
+            p->SetFillColor(m_pCtx->GetSeriesColor(j));
             Append(p, kKindDataPoint);
         }
     }
@@ -98,7 +98,7 @@ void CAreaFrame::BuildAreaBands()
                                           CGePoint2d(i - 1, prev[k]), CGePoint2d(i, cur[k]));
             p->SetValue(m.GetCell(k, i));
             p->SetIndices(k, i);
-            p->SetFillColor(m_pWnd->GetSeriesColor(k));
+            p->SetFillColor(m_pCtx->GetSeriesColor(k));
             Append(p, kKindDataPoint);
         }
         prev.swap(cur);
@@ -112,8 +112,10 @@ void CAreaFrame::BuildDataLabels()
 
 // ---- Leaves -----------------------------------------------------------------------------------------
 
-CPlainAreaFrame::CPlainAreaFrame(CChartWnd* pWnd) : CAreaFrame(pWnd, Stack::kNone) {}
+CPlainAreaFrame::CPlainAreaFrame(const CBuildContext* pCtx) : CAreaFrame(pCtx, Stack::kNone) {}
 
-CStackedAreaFrame::CStackedAreaFrame(CChartWnd* pWnd) : CAreaFrame(pWnd, Stack::kSum) {}
+CStackedAreaFrame::CStackedAreaFrame(const CBuildContext* pCtx) : CAreaFrame(pCtx, Stack::kSum) {}
 
-CPercentAreaFrame::CPercentAreaFrame(CChartWnd* pWnd) : CAreaFrame(pWnd, Stack::kPercent) {}
+CPercentAreaFrame::CPercentAreaFrame(const CBuildContext* pCtx) : CAreaFrame(pCtx, Stack::kPercent)
+{
+}

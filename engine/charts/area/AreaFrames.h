@@ -18,10 +18,10 @@ public:
     // Percent labels on a 100% chart whatever the caller asks.
     void BuildValueAxisLabels(bool percent) override;
     void BuildCategoryAxisLabels(bool percent) override;
-    bool Build() override;
+    std::span<const CBuildStep> BuildOrder() const override;
 
 protected:
-    CAreaFrame(CChartWnd* pWnd, chartseries::Stack stack);
+    CAreaFrame(const CBuildContext* pCtx, chartseries::Stack stack);
 
     // The width of the plot in categories: C - 1.
     double Span() const { return Categories() - 1; }
@@ -39,17 +39,17 @@ protected:
 // Types 21 and 33: areas down to the zero line.
 class CPlainAreaFrame : public CAreaFrame {
 public:
-    explicit CPlainAreaFrame(CChartWnd* pWnd);
+    explicit CPlainAreaFrame(const CBuildContext* pCtx);
 };
 
 // Types 22 and 34: stacked areas.
 class CStackedAreaFrame : public CAreaFrame {
 public:
-    explicit CStackedAreaFrame(CChartWnd* pWnd);
+    explicit CStackedAreaFrame(const CBuildContext* pCtx);
 };
 
 // Types 23 and 35: 100% stacked areas.
 class CPercentAreaFrame : public CAreaFrame {
 public:
-    explicit CPercentAreaFrame(CChartWnd* pWnd);
+    explicit CPercentAreaFrame(const CBuildContext* pCtx);
 };

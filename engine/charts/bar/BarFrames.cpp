@@ -4,7 +4,7 @@
 
 using chartseries::Stack;
 
-CBarFrame::CBarFrame(CChartWnd* pWnd, Stack stack) : CChartFrame(pWnd), m_stack(stack) {}
+CBarFrame::CBarFrame(const CBuildContext* pCtx, Stack stack) : CChartFrame(pCtx), m_stack(stack) {}
 
 void CBarFrame::BuildPlotArea()
 {
@@ -63,17 +63,15 @@ void CBarFrame::BuildCategoryAxisTitle()
     AddLeftCategoryTitle();
 }
 
-bool CBarFrame::Build()
+std::span<const CBuildStep> CBarFrame::BuildOrder() const
 {
-    if (!CChartFrame::Build()) return false;
-    BuildInLineOrder(false);
-    return true;
+    return LineOrder(false);
 }
 
 // ---- Leaves -----------------------------------------------------------------------------------------
 
-CClusteredBarFrame::CClusteredBarFrame(CChartWnd* pWnd) : CBarFrame(pWnd, Stack::kNone) {}
+CClusteredBarFrame::CClusteredBarFrame(const CBuildContext* pCtx) : CBarFrame(pCtx, Stack::kNone) {}
 
-CStackedBarFrame::CStackedBarFrame(CChartWnd* pWnd) : CBarFrame(pWnd, Stack::kSum) {}
+CStackedBarFrame::CStackedBarFrame(const CBuildContext* pCtx) : CBarFrame(pCtx, Stack::kSum) {}
 
-CPercentBarFrame::CPercentBarFrame(CChartWnd* pWnd) : CBarFrame(pWnd, Stack::kPercent) {}
+CPercentBarFrame::CPercentBarFrame(const CBuildContext* pCtx) : CBarFrame(pCtx, Stack::kPercent) {}

@@ -18,10 +18,10 @@ public:
     void BuildCategoryAxisLabels(bool percent) override;
     void BuildValueAxisTitle() override;
     void BuildCategoryAxisTitle() override;
-    bool Build() override;
+    std::span<const CBuildStep> BuildOrder() const override;
 
 protected:
-    CBarFrame(CChartWnd* pWnd, chartseries::Stack stack);
+    CBarFrame(const CBuildContext* pCtx, chartseries::Stack stack);
 
     const chartseries::Stack m_stack;
 };
@@ -29,17 +29,17 @@ protected:
 // Type 7: clustered bars.
 class CClusteredBarFrame : public CBarFrame {
 public:
-    explicit CClusteredBarFrame(CChartWnd* pWnd);
+    explicit CClusteredBarFrame(const CBuildContext* pCtx);
 };
 
 // Type 8: stacked bars.
 class CStackedBarFrame : public CBarFrame {
 public:
-    explicit CStackedBarFrame(CChartWnd* pWnd);
+    explicit CStackedBarFrame(const CBuildContext* pCtx);
 };
 
 // Type 9: 100% stacked bars.
 class CPercentBarFrame : public CBarFrame {
 public:
-    explicit CPercentBarFrame(CChartWnd* pWnd);
+    explicit CPercentBarFrame(const CBuildContext* pCtx);
 };

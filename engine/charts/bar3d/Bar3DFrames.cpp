@@ -10,7 +10,9 @@ namespace {
 constexpr COLORREF kWallColor = 0x00C0C0C0u;
 }  // namespace
 
-CBar3DFrame::CBar3DFrame(CChartWnd* pWnd, Stack stack) : CChartFrame(pWnd), m_stack(stack) {}
+CBar3DFrame::CBar3DFrame(const CBuildContext* pCtx, Stack stack) : CChartFrame(pCtx), m_stack(stack)
+{
+}
 
 void CBar3DFrame::BuildPlotArea()
 {
@@ -87,17 +89,23 @@ void CBar3DFrame::BuildSideWall()
     Append(p, kKindFloor);
 }
 
-bool CBar3DFrame::Build()
+std::span<const CBuildStep> CBar3DFrame::BuildOrder() const
 {
-    if (!CChartFrame::Build()) return false;
-    BuildInLineOrder(true);
-    return true;
+    return LineOrder(true);
 }
 
 // ---- Leaves -----------------------------------------------------------------------------------------
 
-CClusteredBar3DFrame::CClusteredBar3DFrame(CChartWnd* pWnd) : CBar3DFrame(pWnd, Stack::kNone) {}
+CClusteredBar3DFrame::CClusteredBar3DFrame(const CBuildContext* pCtx)
+    : CBar3DFrame(pCtx, Stack::kNone)
+{
+}
 
-CStackedBar3DFrame::CStackedBar3DFrame(CChartWnd* pWnd) : CBar3DFrame(pWnd, Stack::kSum) {}
+CStackedBar3DFrame::CStackedBar3DFrame(const CBuildContext* pCtx) : CBar3DFrame(pCtx, Stack::kSum)
+{
+}
 
-CPercentBar3DFrame::CPercentBar3DFrame(CChartWnd* pWnd) : CBar3DFrame(pWnd, Stack::kPercent) {}
+CPercentBar3DFrame::CPercentBar3DFrame(const CBuildContext* pCtx)
+    : CBar3DFrame(pCtx, Stack::kPercent)
+{
+}

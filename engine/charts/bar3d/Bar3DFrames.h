@@ -19,12 +19,12 @@ public:
     void BuildCategoryAxisLabels(bool percent) override;
     void BuildValueAxisTitle() override;
     void BuildCategoryAxisTitle() override;
-    bool Build() override;
+    std::span<const CBuildStep> BuildOrder() const override;
     void BuildBackWall() override;
     void BuildSideWall() override;
 
 protected:
-    CBar3DFrame(CChartWnd* pWnd, chartseries::Stack stack);
+    CBar3DFrame(const CBuildContext* pCtx, chartseries::Stack stack);
 
     const chartseries::Stack m_stack;
 };
@@ -32,17 +32,17 @@ protected:
 // Type 10: clustered 3-D bars.
 class CClusteredBar3DFrame : public CBar3DFrame {
 public:
-    explicit CClusteredBar3DFrame(CChartWnd* pWnd);
+    explicit CClusteredBar3DFrame(const CBuildContext* pCtx);
 };
 
 // Type 11: stacked 3-D bars.
 class CStackedBar3DFrame : public CBar3DFrame {
 public:
-    explicit CStackedBar3DFrame(CChartWnd* pWnd);
+    explicit CStackedBar3DFrame(const CBuildContext* pCtx);
 };
 
 // Type 12: 100% stacked 3-D bars.
 class CPercentBar3DFrame : public CBar3DFrame {
 public:
-    explicit CPercentBar3DFrame(CChartWnd* pWnd);
+    explicit CPercentBar3DFrame(const CBuildContext* pCtx);
 };

@@ -1,10 +1,14 @@
 #include "engine/charts/column/ColumnFrames.h"
 
-#include "engine/window/ChartWnd.h"
+#include "engine/charts/BuildContext.h"
 
 using chartseries::Stack;
 
-CColumnFrame::CColumnFrame(CChartWnd* pWnd, Stack stack) : CChartFrame(pWnd), m_stack(stack) {}
+CColumnFrame::CColumnFrame(const CBuildContext* pCtx, Stack stack)
+    : CChartFrame(pCtx),
+      m_stack(stack)
+{
+}
 
 void CColumnFrame::BuildSeries()
 {
@@ -36,30 +40,45 @@ void CColumnFrame::BuildCategoryAxisLabels(bool)
     AddCategoryLabelsBelow(Categories());
 }
 
-bool CColumnFrame::Build()
+namespace {
+
+// Columns put the value-axis title first; the other families build it with the titles.
+constexpr CBuildStep kColumnOrder[] = {
+    {EBuildStep::kValueAxisTitle, kShowValueAxisTitle},
+    {EBuildStep::kPlotArea, kShowPlotArea},
+    {EBuildStep::kValueGridlines, kShowValueGridlines},
+    {EBuildStep::kCategoryGridlines, kShowCategoryGridlines},
+    {EBuildStep::kSeries, 0},
+    {EBuildStep::kDataLabels, kShowDataLabels},
+    {EBuildStep::kValueAxis, kShowValueAxis},
+    {EBuildStep::kCategoryAxis, kShowCategoryAxis},
+    {EBuildStep::kValueAxisLabels, kShowValueAxisLabels},
+    {EBuildStep::kCategoryAxisLabels, kShowCategoryAxisLabels},
+    {EBuildStep::kChartTitle, kShowChartTitle},
+    {EBuildStep::kCategoryAxisTitle, kShowCategoryAxisTitle},
+    {EBuildStep::kLegend, kShowLegend},
+};
+
+}  // namespace
+
+std::span<const CBuildStep> CColumnFrame::BuildOrder() const
 {
-    if (!CChartFrame::Build()) return false;
-    // Columns put the value-axis title first; the other families build it with the titles.
-    if (Shown(kShowValueAxisTitle)) BuildValueAxisTitle();
-    if (Shown(kShowPlotArea)) BuildPlotArea();
-    if (Shown(kShowValueGridlines)) BuildValueGridlines();
-    if (Shown(kShowCategoryGridlines)) BuildCategoryGridlines();
-    BuildSeries();
-    if (Shown(kShowDataLabels)) BuildDataLabels();
-    if (Shown(kShowValueAxis)) BuildValueAxis();
-    if (Shown(kShowCategoryAxis)) BuildCategoryAxis();
-    if (Shown(kShowValueAxisLabels)) BuildValueAxisLabels(false);
-    if (Shown(kShowCategoryAxisLabels)) BuildCategoryAxisLabels(false);
-    if (Shown(kShowChartTitle)) BuildChartTitle();
-    if (Shown(kShowCategoryAxisTitle)) BuildCategoryAxisTitle();
-    if (Shown(kShowLegend)) BuildLegend();
-    return true;
+    return kColumnOrder;
 }
 
 // ---- Leaves -----------------------------------------------------------------------------------------
 
-CClusteredColumnFrame::CClusteredColumnFrame(CChartWnd* pWnd) : CColumnFrame(pWnd, Stack::kNone) {}
+CClusteredColumnFrame::CClusteredColumnFrame(const CBuildContext* pCtx)
+    : CColumnFrame(pCtx, Stack::kNone)
+{
+}
 
-CStackedColumnFrame::CStackedColumnFrame(CChartWnd* pWnd) : CColumnFrame(pWnd, Stack::kSum) {}
+CStackedColumnFrame::CStackedColumnFrame(const CBuildContext* pCtx)
+    : CColumnFrame(pCtx, Stack::kSum)
+{
+}
 
-CPercentColumnFrame::CPercentColumnFrame(CChartWnd* pWnd) : CColumnFrame(pWnd, Stack::kPercent) {}
+CPercentColumnFrame::CPercentColumnFrame(const CBuildContext* pCtx)
+    : CColumnFrame(pCtx, Stack::kPercent)
+{
+}

@@ -13,10 +13,10 @@ public:
     // Percent labels on a 100% chart whatever the caller asks.
     void BuildValueAxisLabels(bool percent) override;
     void BuildCategoryAxisLabels(bool percent) override;
-    bool Build() override;
+    std::span<const CBuildStep> BuildOrder() const override;
 
 protected:
-    CColumnFrame(CChartWnd* pWnd, chartseries::Stack stack);
+    CColumnFrame(const CBuildContext* pCtx, chartseries::Stack stack);
 
     const chartseries::Stack m_stack;
 };
@@ -24,17 +24,17 @@ protected:
 // Type 1: clustered columns, series side by side in each category.
 class CClusteredColumnFrame : public CColumnFrame {
 public:
-    explicit CClusteredColumnFrame(CChartWnd* pWnd);
+    explicit CClusteredColumnFrame(const CBuildContext* pCtx);
 };
 
 // Type 2: stacked columns.
 class CStackedColumnFrame : public CColumnFrame {
 public:
-    explicit CStackedColumnFrame(CChartWnd* pWnd);
+    explicit CStackedColumnFrame(const CBuildContext* pCtx);
 };
 
 // Type 3: 100% stacked columns.
 class CPercentColumnFrame : public CColumnFrame {
 public:
-    explicit CPercentColumnFrame(CChartWnd* pWnd);
+    explicit CPercentColumnFrame(const CBuildContext* pCtx);
 };

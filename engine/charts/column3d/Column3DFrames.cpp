@@ -11,7 +11,11 @@ namespace {
 constexpr COLORREF kWallColor = 0x00C0C0C0u;
 }  // namespace
 
-CColumn3DFrame::CColumn3DFrame(CChartWnd* pWnd, Stack stack) : CChartFrame(pWnd), m_stack(stack) {}
+CColumn3DFrame::CColumn3DFrame(const CBuildContext* pCtx, Stack stack)
+    : CChartFrame(pCtx),
+      m_stack(stack)
+{
+}
 
 void CColumn3DFrame::BuildSeries()
 {
@@ -66,23 +70,24 @@ void CColumn3DFrame::BuildSideWall()
     Append(p, kKindFloor);
 }
 
-bool CColumn3DFrame::Build()
+std::span<const CBuildStep> CColumn3DFrame::BuildOrder() const
 {
-    if (!CChartFrame::Build()) return false;
-    BuildInLineOrder(true);
-    return true;
+    return LineOrder(true);
 }
 
 // ---- Leaves -----------------------------------------------------------------------------------------
 
-CClusteredColumn3DFrame::CClusteredColumn3DFrame(CChartWnd* pWnd)
-    : CColumn3DFrame(pWnd, Stack::kNone)
+CClusteredColumn3DFrame::CClusteredColumn3DFrame(const CBuildContext* pCtx)
+    : CColumn3DFrame(pCtx, Stack::kNone)
 {
 }
 
-CStackedColumn3DFrame::CStackedColumn3DFrame(CChartWnd* pWnd) : CColumn3DFrame(pWnd, Stack::kSum) {}
+CStackedColumn3DFrame::CStackedColumn3DFrame(const CBuildContext* pCtx)
+    : CColumn3DFrame(pCtx, Stack::kSum)
+{
+}
 
-CPercentColumn3DFrame::CPercentColumn3DFrame(CChartWnd* pWnd)
-    : CColumn3DFrame(pWnd, Stack::kPercent)
+CPercentColumn3DFrame::CPercentColumn3DFrame(const CBuildContext* pCtx)
+    : CColumn3DFrame(pCtx, Stack::kPercent)
 {
 }

@@ -14,12 +14,12 @@ public:
     // Percent labels on a 100% chart whatever the caller asks.
     void BuildValueAxisLabels(bool percent) override;
     void BuildCategoryAxisLabels(bool percent) override;
-    bool Build() override;
+    std::span<const CBuildStep> BuildOrder() const override;
     void BuildBackWall() override;
     void BuildSideWall() override;
 
 protected:
-    CColumn3DFrame(CChartWnd* pWnd, chartseries::Stack stack);
+    CColumn3DFrame(const CBuildContext* pCtx, chartseries::Stack stack);
 
     const chartseries::Stack m_stack;
 };
@@ -27,17 +27,17 @@ protected:
 // Type 4: clustered 3-D columns.
 class CClusteredColumn3DFrame : public CColumn3DFrame {
 public:
-    explicit CClusteredColumn3DFrame(CChartWnd* pWnd);
+    explicit CClusteredColumn3DFrame(const CBuildContext* pCtx);
 };
 
 // Type 5: stacked 3-D columns.
 class CStackedColumn3DFrame : public CColumn3DFrame {
 public:
-    explicit CStackedColumn3DFrame(CChartWnd* pWnd);
+    explicit CStackedColumn3DFrame(const CBuildContext* pCtx);
 };
 
 // Type 6: 100% stacked 3-D columns.
 class CPercentColumn3DFrame : public CColumn3DFrame {
 public:
-    explicit CPercentColumn3DFrame(CChartWnd* pWnd);
+    explicit CPercentColumn3DFrame(const CBuildContext* pCtx);
 };

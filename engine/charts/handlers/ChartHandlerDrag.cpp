@@ -5,6 +5,7 @@
 
 #include "engine/charts/ChartFrame.h"
 #include "engine/charts/ChartHandler.h"
+#include "engine/charts/ChartSession.h"
 #include "engine/charts/ChartTypes.h"
 #include "engine/charts/handlers/TextBoxKeeper.h"
 #include "engine/charts/layout/ModelLayout.h"
@@ -16,7 +17,6 @@
 #include "engine/entities/TextEntity.h"
 #include "engine/entities/axes/AxisEntity.h"
 #include "engine/entities/axes/ScaleLabelsEntity.h"
-#include "engine/window/ChartWnd.h"
 
 namespace {
 
@@ -406,7 +406,7 @@ void CChartHandler::RescaleAfterEdit()
     }
     if (!bBars && m_pWnd->GetMargins().m_nDataAxisSignWidth > 0) {
         const CPaintContext ctx = m_pWnd->GetPaintContext();
-        m_pWnd->GetMargins().m_nDataAxisSignWidth =
+        m_pWnd->LayoutResults().m_margins.m_nDataAxisSignWidth =
             chartlayout::ValueLabelWidth(m, nType, m_pWnd->GetTextHeight(), &ctx);
     }
     const int kRebuilt[] = {kKindValueAxisLabels, kKindValueGridlines};

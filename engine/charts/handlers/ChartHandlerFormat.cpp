@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "engine/charts/ChartHandler.h"
+#include "engine/charts/ChartSession.h"
 #include "engine/charts/ChartTypes.h"
+#include "engine/document/FormatStore.h"
 #include "engine/entities/EntityGroup.h"
 #include "engine/entities/TextEntity.h"
-#include "engine/window/ChartWnd.h"
-#include "engine/window/FormatDialogs.h"
-#include "engine/window/FormatStore.h"
+#include "engine/host/FormatDialogs.h"
 
 namespace {
 
@@ -136,7 +136,7 @@ bool CChartHandler::FormatChartArea()
     // The font page writes every text of the chart.
     const CAppliedFormat font = ChangedFont(r);
     if (font.values.bHasFont) m_pWnd->ApplyFormat(kChartTexts, font);
-    if (FillChosen(r)) m_pWnd->SetChartRgnBck(r.rgbArea);
+    if (FillChosen(r)) m_pWnd->Document().SetChartRgnBck(r.rgbArea);
     m_pWnd->Invalidate(false);
     return true;
 }
@@ -155,7 +155,7 @@ bool CChartHandler::FormatPlotArea()
         targets.push_back({kKindFloor});
     }
     m_pWnd->ApplyFormat(targets, Pattern(r, true));
-    if (FillChosen(r)) m_pWnd->SetDrawRgnBck(r.rgbArea);
+    if (FillChosen(r)) m_pWnd->Document().SetDrawRgnBck(r.rgbArea);
     m_pWnd->Invalidate(false);
     return true;
 }
@@ -197,7 +197,7 @@ bool CChartHandler::FormatDataSeries()
                         Pattern(r, true));
     // The series colour is kept in the window's series colours, which the legend shows.
     if (FillChosen(r) && !charttype::LegendListsCategories(m_pWnd->GetChartType()))
-        m_pWnd->SetLegendColor(s, r.rgbArea);
+        m_pWnd->Document().SetLegendColor(s, r.rgbArea);
     m_pWnd->Invalidate(false);
     return true;
 }
@@ -222,7 +222,7 @@ bool CChartHandler::FormatLegendEntry()
     CFormatResult r;
     if (m_pWnd->RunFormatDialog(t, r) != kIdOk) return true;
     pText->SetText(r.strName);
-    m_pWnd->SetLegendName(pText->GetSeriesIndex(), r.strName);
+    m_pWnd->Document().SetLegendName(pText->GetSeriesIndex(), r.strName);
     m_pWnd->Notify(EChartChange::kFormatChanged);
     // The rebuild replaces this handler: nothing may run after it.
     m_pWnd->CreateChart();
@@ -243,7 +243,7 @@ bool CChartHandler::FormatLegendKey()
     CAppliedFormat points = f;
     points.bLineFromFill = !bCategories;
     m_pWnd->ApplyFormat({PointsOf(i, bCategories)}, points);
-    if (FillChosen(r)) m_pWnd->SetLegendColor(i, r.rgbArea);
+    if (FillChosen(r)) m_pWnd->Document().SetLegendColor(i, r.rgbArea);
     m_pWnd->Invalidate(false);
     return true;
 }
@@ -306,10 +306,10 @@ bool CChartHandler::ClearSelected()
         break;
     }
     m_holding.RemoveAll();
-    m_pWnd->SetShowFlags(m_pWnd->GetShow() & ~dwHide);
+    m_pWnd->Document().SetShowFlags(m_pWnd->GetShow() & ~dwHide);
     for (int k : kinds) {
         Layers().DeleteAllOfKind(k);
-        m_pWnd->GetFormats().DropKind(k);
+        m_pWnd->Document().GetFormats().DropKind(k);
     }
     if (nKind == kKindDataPoint) m_pWnd->DeleteSeries(nSeries);
     m_pWnd->Notify(EChartChange::kFormatChanged);

@@ -1,10 +1,10 @@
 // CChartHandler: which context menu the selection head opens.
 #include "engine/charts/ChartHandler.h"
+#include "engine/charts/ChartSession.h"
 #include "engine/charts/ChartTypes.h"
 #include "engine/data/ChartModel.h"
 #include "engine/entities/ChartEntity.h"
-#include "engine/window/ChartWnd.h"
-#include "engine/window/Menus.h"
+#include "engine/host/Menus.h"
 
 int CChartHandler::ContextMenuForSelection() const
 {

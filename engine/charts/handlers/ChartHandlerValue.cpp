@@ -7,6 +7,7 @@
 
 #include "engine/charts/ChartFrame.h"
 #include "engine/charts/ChartHandler.h"
+#include "engine/charts/ChartSession.h"
 #include "engine/charts/ChartTypes.h"
 #include "engine/charts/scale/ValueScale.h"
 #include "engine/data/ChartModel.h"
@@ -16,7 +17,6 @@
 #include "engine/entities/TextMeasure.h"
 #include "engine/entities/shapes/AreaBandEntity.h"
 #include "engine/entities/shapes/AreaSegmentEntity.h"
-#include "engine/window/ChartWnd.h"
 
 namespace {
 

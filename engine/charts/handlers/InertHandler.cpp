@@ -1,8 +1,8 @@
 #include "engine/charts/handlers/InertHandler.h"
 
-#include "engine/window/ChartWnd.h"
+#include "engine/charts/ChartSession.h"
 
-CInertHandler::CInertHandler(CChartWnd* pWnd) : m_pWnd(pWnd) {}
+CInertHandler::CInertHandler(IChartSession* pWnd) : m_pWnd(pWnd) {}
 
 CInertHandler::~CInertHandler() = default;
 

@@ -5,11 +5,11 @@
 
 #include "platform/wintypes.h"
 
-class CChartWnd;
+class IChartSession;
 
 class CInertHandler {
 public:
-    explicit CInertHandler(CChartWnd* pWnd);
+    explicit CInertHandler(IChartSession* pWnd);
     virtual ~CInertHandler();
     CInertHandler(const CInertHandler&) = delete;
     CInertHandler& operator=(const CInertHandler&) = delete;
@@ -33,13 +33,13 @@ public:
     // Applies the cursor of the current kind through the window services.
     virtual void OnSetCursor();
 
-    CChartWnd* GetWnd() const { return m_pWnd; }
+    IChartSession* GetWnd() const { return m_pWnd; }
     int GetCursorKind() const { return m_nCursorKind; }
 
 protected:
     // Sets the cursor kind and applies it when it changed.
     void ChangeCursorKind(int nKind);
 
-    CChartWnd* const m_pWnd;
+    IChartSession* const m_pWnd;
     int m_nCursorKind = 0;
 };

@@ -1,9 +1,9 @@
 #include "engine/charts/handlers/TrackingHandler.h"
 
-#include "engine/window/ChartWnd.h"
+#include "engine/charts/ChartSession.h"
 #include "platform/dc.h"
 
-CTrackingHandler::CTrackingHandler(CChartWnd* pWnd) : CInertHandler(pWnd) {}
+CTrackingHandler::CTrackingHandler(IChartSession* pWnd) : CInertHandler(pWnd) {}
 
 // The container deletes what it still holds; nothing is drawn on the way out.
 CTrackingHandler::~CTrackingHandler() = default;

@@ -7,7 +7,7 @@
 
 class CTrackingHandler : public CInertHandler {
 public:
-    explicit CTrackingHandler(CChartWnd* pWnd);
+    explicit CTrackingHandler(IChartSession* pWnd);
     ~CTrackingHandler() override;
 
     // Erases the feedback when it is shown, then empties the container.

@@ -6,20 +6,20 @@
 #include <cmath>
 #include <string>
 
+#include "engine/charts/ChartSession.h"
 #include "engine/charts/ChartTypes.h"
 #include "engine/charts/layout/PlotMappingLayout.h"
 #include "engine/charts/layout/TextMetrics.h"
 #include "engine/charts/scale/ValueScale.h"
 #include "engine/data/ChartModel.h"
 #include "engine/entities/TextEntity.h"
-#include "engine/window/ChartWnd.h"
 
 namespace {
 
 // One twenty-second of the smaller side (as a multiplication, the way it was always computed).
 constexpr double kTextHeightFactor = 0.045454545454545456;
 
-void ComputeScale(CChartModel& m, CChartWnd& w, int type)
+void ComputeScale(CChartModel& m, IChartSession& w, int type)
 {
     const double* const* v = m.m_ppValues;
     m.m_dMax = chartscale::maximum(v, m.m_nSeries, m.m_nCategories, type);
@@ -30,7 +30,7 @@ void ComputeScale(CChartModel& m, CChartWnd& w, int type)
     m.m_dMinorUnit = 0.0;
     if (charttype::Info(type).scale == charttype::ScaleKind::kXValue) {
         const bool numeric = w.AreCategoryLabelsNumeric();  // trims the labels first
-        m.BuildXValues(w.GetNames().GetSortAxisSigns(), numeric);
+        m.BuildXValues(w.Context().Document().GetNames().GetSortAxisSigns(), numeric);
         chartlayout::ComputeXScale(m);
     }
 }
@@ -39,14 +39,13 @@ void ComputeScale(CChartModel& m, CChartWnd& w, int type)
 // from there: the left margin holds them between that gap and the category title (or the
 // window's edge), so neither covers the other. It only ever grows.
 template <typename Measure>
-void ReserveBarCategoryLabels(const CChartModel& m, CChartWnd& w, int width, int H,
-                              Measure&& TextWidth)
+void ReserveBarCategoryLabels(const CChartModel& m, const CBuildContext& w, CChartMargins& mg,
+                              int width, int H, Measure&& TextWidth)
 {
     int widest = 0;
     for (int i = 0; i < m.m_nCategories; ++i)
         widest = std::max(widest, TextWidth(w.GetCategoryLabel(i), H));
     if (widest == 0) return;
-    CChartMargins& mg = w.GetMargins();
     const int edge = mg.m_nMarginLeft;
     // The smallest left margin L with L - share * (width - right - L) - widest >= edge; one
     // pixel more for the truncation of the labels' cell.
@@ -55,38 +54,41 @@ void ReserveBarCategoryLabels(const CChartModel& m, CChartWnd& w, int width, int
     mg.m_nMarginLeft = std::max(edge, static_cast<int>(std::ceil(need)));
 }
 
-// Margins and measured widths (steps 1 to 8 of the layout), written into the window.
-void LayoutMargins(CChartModel& m, CChartWnd& w, int type, int width, int height)
+// Margins, measured widths and text height (steps 1 to 8 of the layout).
+CChartLayout LayoutMargins(const CChartModel& m, const CBuildContext& w, int type, int width,
+                           int height)
 {
-    const CPaintContext ctx = w.GetPaintContext();
+    CChartLayout out;
+    CChartMargins& mg = out.m_margins;
+    CPaintContext ctx(m.GetMapping(), 0, w.Document().GetNames().GetSortAxisSigns());
+    ctx.SetTextMeasurer(w.GetTextMeasurer());
     auto TextWidth = [&ctx](const std::string& s, int h) {
         return chartlayout::TextWidth(ctx, s, h);
     };
-    w.GetMargins().m_nMarginLeft = 10;
-    w.GetMargins().m_nMarginRight = 10;
-    w.GetMargins().m_nMarginTop = 10;
-    w.GetMargins().m_nMarginBottom = 20;
+    mg.m_nMarginLeft = 10;
+    mg.m_nMarginRight = 10;
+    mg.m_nMarginTop = 10;
+    mg.m_nMarginBottom = 20;
 
     const int H = static_cast<int>(std::min(width, height) * kTextHeightFactor);
-    w.SetTextHeight(H);
+    out.m_nTextHeight = H;
 
     if (w.IsShown(kShowLegend)) {
         const int n = charttype::LegendListsCategories(type) ? m.m_nCategories : m.m_nSeries;
         int widest = 0;
         for (int t = 0; t < n; ++t) widest = std::max(widest, TextWidth(w.GetLegendName(t), H));
         // The key and the text, and the text's padding on the right.
-        w.GetMargins().m_nLegendWidth =
-            static_cast<int>(1.5 * H + widest) + CLegendTextEntity::RightPadding(H);
-        w.GetMargins().m_nMarginRight = 10 + w.GetMargins().m_nLegendWidth + 10;
+        mg.m_nLegendWidth = static_cast<int>(1.5 * H + widest) + CLegendTextEntity::RightPadding(H);
+        mg.m_nMarginRight = 10 + mg.m_nLegendWidth + 10;
     } else {
-        w.GetMargins().m_nMarginRight = 10;
+        mg.m_nMarginRight = 10;
     }
 
     if (w.IsShown(kShowChartTitle)) {
-        w.GetMargins().m_nChartTitleWidth = TextWidth(w.GetChartTitle(), H);
-        w.GetMargins().m_nMarginTop = H + 40;
+        mg.m_nChartTitleWidth = TextWidth(w.GetChartTitle(), H);
+        mg.m_nMarginTop = H + 40;
     } else {
-        w.GetMargins().m_nMarginTop = 20;
+        mg.m_nMarginTop = 20;
     }
 
     const bool valueTitle = w.IsShown(kShowValueAxisTitle);
@@ -94,65 +96,67 @@ void LayoutMargins(CChartModel& m, CChartWnd& w, int type, int width, int height
 
     if (charttype::IsBar(type)) {
         if (categoryTitle) {
-            w.GetMargins().m_nSortAxisLabelWidth = TextWidth(w.GetSortAxisLabel(), H);
-            w.GetMargins().m_nMarginLeft += w.GetMargins().m_nSortAxisLabelWidth + 10;
+            mg.m_nSortAxisLabelWidth = TextWidth(w.GetSortAxisLabel(), H);
+            mg.m_nMarginLeft += mg.m_nSortAxisLabelWidth + 10;
         } else {
-            w.GetMargins().m_nSortAxisLabelWidth = 0;
+            mg.m_nSortAxisLabelWidth = 0;
         }
         if (valueTitle) {
-            w.GetMargins().m_nDataAxisLabelWidth = TextWidth(w.GetDataAxisLabel(), H);
-            w.GetMargins().m_nMarginBottom += H;
+            mg.m_nDataAxisLabelWidth = TextWidth(w.GetDataAxisLabel(), H);
+            mg.m_nMarginBottom += H;
         } else {
-            w.GetMargins().m_nDataAxisLabelWidth = 0;
+            mg.m_nDataAxisLabelWidth = 0;
         }
         if (w.IsShown(kShowValueAxisLabels))
-            w.GetMargins().m_nMarginBottom += H + 10;
+            mg.m_nMarginBottom += H + 10;
         else if (valueTitle)
-            w.GetMargins().m_nMarginBottom += 20;
-        if (w.IsShown(kShowCategoryAxisLabels)) ReserveBarCategoryLabels(m, w, width, H, TextWidth);
-        return;
+            mg.m_nMarginBottom += 20;
+        if (w.IsShown(kShowCategoryAxisLabels))
+            ReserveBarCategoryLabels(m, w, mg, width, H, TextWidth);
+        return out;
     }
 
     if (charttype::IsPie(type)) {
-        w.GetMargins().m_nMarginLeft = 10;
-        w.GetMargins().m_nMarginBottom = 20;
-        return;
+        mg.m_nMarginLeft = 10;
+        mg.m_nMarginBottom = 20;
+        return out;
     }
 
     if (valueTitle) {
-        w.GetMargins().m_nDataAxisLabelWidth = TextWidth(w.GetDataAxisLabel(), H);
-        w.GetMargins().m_nMarginLeft += w.GetMargins().m_nDataAxisLabelWidth;
+        mg.m_nDataAxisLabelWidth = TextWidth(w.GetDataAxisLabel(), H);
+        mg.m_nMarginLeft += mg.m_nDataAxisLabelWidth;
     } else {
-        w.GetMargins().m_nDataAxisLabelWidth = 0;
+        mg.m_nDataAxisLabelWidth = 0;
     }
     if (w.IsShown(kShowValueAxisLabels)) {
         const int widest = chartlayout::ValueLabelWidth(m, type, H, &ctx);
-        w.GetMargins().m_nDataAxisSignWidth = widest;
-        w.GetMargins().m_nMarginLeft += widest;
+        mg.m_nDataAxisSignWidth = widest;
+        mg.m_nMarginLeft += widest;
     } else {
-        w.GetMargins().m_nDataAxisSignWidth = 0;
+        mg.m_nDataAxisSignWidth = 0;
     }
-    w.GetMargins().m_nMarginLeft += 10;
-    if (w.GetMargins().m_nDataAxisSignWidth == 0 && w.GetMargins().m_nDataAxisLabelWidth == 0)
-        w.GetMargins().m_nMarginLeft = 10;
+    mg.m_nMarginLeft += 10;
+    if (mg.m_nDataAxisSignWidth == 0 && mg.m_nDataAxisLabelWidth == 0) mg.m_nMarginLeft = 10;
 
     if (categoryTitle) {
-        w.GetMargins().m_nSortAxisLabelWidth = TextWidth(w.GetSortAxisLabel(), H);
-        w.GetMargins().m_nMarginBottom += H;
+        mg.m_nSortAxisLabelWidth = TextWidth(w.GetSortAxisLabel(), H);
+        mg.m_nMarginBottom += H;
     }
     // The category labels hang below the plot, with or without negative values, and need a row
     // there.
     if (w.IsShown(kShowCategoryAxisLabels))
-        w.GetMargins().m_nMarginBottom += H + 10;
+        mg.m_nMarginBottom += H + 10;
     else if (categoryTitle)
-        w.GetMargins().m_nMarginBottom += 20;
+        mg.m_nMarginBottom += 20;
+    return out;
 }
 
 // Per-type plot rectangle and mapping (step 9). False for a type without geometry.
-bool LayoutGeometry(CChartModel& m, CChartWnd& w, int type, int width, int height)
+bool LayoutGeometry(CChartModel& m, CChartLayout& out, int type, int width, int height)
 {
-    const int PW = width - w.GetMargins().m_nMarginRight - w.GetMargins().m_nMarginLeft;
-    const int PH = height - w.GetMargins().m_nMarginBottom - w.GetMargins().m_nMarginTop;
+    CChartMargins& mg = out.m_margins;
+    const int PW = width - mg.m_nMarginRight - mg.m_nMarginLeft;
+    const int PH = height - mg.m_nMarginBottom - mg.m_nMarginTop;
     const int C = m.m_nCategories;
     const int S = m.m_nSeries;
 
@@ -162,9 +166,8 @@ bool LayoutGeometry(CChartModel& m, CChartWnd& w, int type, int width, int heigh
     m.m_nScaleHeight = PH;
 
     using chartlayout::PlotRect;
-    PlotRect rc = PlotRect::Layout(
-        POINT{w.GetMargins().m_nMarginLeft, w.GetMargins().m_nMarginTop},
-        POINT{width - w.GetMargins().m_nMarginRight, height - w.GetMargins().m_nMarginBottom});
+    PlotRect rc = PlotRect::Layout(POINT{mg.m_nMarginLeft, mg.m_nMarginTop},
+                                   POINT{width - mg.m_nMarginRight, height - mg.m_nMarginBottom});
     const charttype::TypeInfo& info = charttype::Info(type);
     if (!info.threeD && info.scale != charttype::ScaleKind::kNone) {
         // The scales fill the plot rectangle.
@@ -181,42 +184,42 @@ bool LayoutGeometry(CChartModel& m, CChartWnd& w, int type, int width, int heigh
     } else if (charttype::IsPie2D(type)) {
         int side;
         if (PW < PH) {
-            w.GetMargins().m_nMarginTop += (PH - PW) / 2;
-            w.GetMargins().m_nMarginBottom += (PH - PW) / 2;
+            mg.m_nMarginTop += (PH - PW) / 2;
+            mg.m_nMarginBottom += (PH - PW) / 2;
             side = PW;
         } else {
-            w.GetMargins().m_nMarginLeft += (PW - PH) / 2;
-            w.GetMargins().m_nMarginRight += (PW - PH) / 2;
+            mg.m_nMarginLeft += (PW - PH) / 2;
+            mg.m_nMarginRight += (PW - PH) / 2;
             side = PH;
         }
         m.m_nPlotWidth = m.m_nScaleWidth = side;
         m.m_nPlotHeight = m.m_nScaleHeight = side;
-        const int bottom = height - w.GetMargins().m_nMarginBottom;
-        rc = PlotRect::Layout(POINT{w.GetMargins().m_nMarginLeft, bottom - side},
-                              POINT{w.GetMargins().m_nMarginLeft + side, bottom});
+        const int bottom = height - mg.m_nMarginBottom;
+        rc = PlotRect::Layout(POINT{mg.m_nMarginLeft, bottom - side},
+                              POINT{mg.m_nMarginLeft + side, bottom});
     } else if (charttype::IsPie3D(type)) {
         // The pie keeps at least a text height from the margins at either side: laid out to
         // the plot's full width it ran up to the window's left edge and the legend.
-        const int gap = w.GetTextHeight();
+        const int gap = out.m_nTextHeight;
         int pw, a;
         if (2 * PH < PW && PW - 3 * (PH * 2 / 3) >= 2 * gap) {
             a = PH * 2 / 3;
             pw = 3 * a;
-            w.GetMargins().m_nMarginLeft += (PW - 3 * a) / 2;
-            w.GetMargins().m_nMarginRight += (PW - 3 * a) / 2;
+            mg.m_nMarginLeft += (PW - 3 * a) / 2;
+            mg.m_nMarginRight += (PW - 3 * a) / 2;
         } else {
             pw = std::max(PW - 2 * gap, 0);
             a = pw / 3;
-            w.GetMargins().m_nMarginLeft += (PW - pw) / 2;
-            w.GetMargins().m_nMarginRight += (PW - pw) / 2;
-            w.GetMargins().m_nMarginTop += (PH - a * 3 / 2) / 2;
-            w.GetMargins().m_nMarginBottom += (PH - a * 3 / 2) / 2;
+            mg.m_nMarginLeft += (PW - pw) / 2;
+            mg.m_nMarginRight += (PW - pw) / 2;
+            mg.m_nMarginTop += (PH - a * 3 / 2) / 2;
+            mg.m_nMarginBottom += (PH - a * 3 / 2) / 2;
         }
         m.m_nPlotWidth = m.m_nScaleWidth = pw;
         m.m_nPlotHeight = m.m_nScaleHeight = a;
-        const int bottom = height - w.GetMargins().m_nMarginBottom;
-        rc = PlotRect::Layout(POINT{w.GetMargins().m_nMarginLeft, bottom - a},
-                              POINT{w.GetMargins().m_nMarginLeft + pw, bottom});
+        const int bottom = height - mg.m_nMarginBottom;
+        rc = PlotRect::Layout(POINT{mg.m_nMarginLeft, bottom - a},
+                              POINT{mg.m_nMarginLeft + pw, bottom});
     } else {
         return false;
     }
@@ -224,19 +227,21 @@ bool LayoutGeometry(CChartModel& m, CChartWnd& w, int type, int width, int heigh
     return true;
 }
 
-chartlayout::LayoutStatus LayoutArea(CChartWnd& w, int width, int height)
+chartlayout::LayoutStatus LayoutArea(IChartSession& w, int width, int height)
 {
-    CChartModel& m = *w.GetModel();
+    CChartModel& m = w.Table();
     m.m_nClientWidth = width;
     m.m_nClientHeight = height;
     if (!m.m_ppValues) return chartlayout::LayoutStatus::kNoTable;
     const int type = w.GetChartType();
     ComputeScale(m, w, type);
-    LayoutMargins(m, w, type, width, height);
+    // The layout results are computed whole and replace the old ones at once.
+    CChartLayout layout = LayoutMargins(m, w.Context(), type, width, height);
     // No geometry: the mapping stays as reset.
-    if (!LayoutGeometry(m, w, type, width, height))
-        return chartlayout::LayoutStatus::kUnknownChartType;
-    return chartlayout::LayoutStatus::kDone;
+    const bool bGeometry = LayoutGeometry(m, layout, type, width, height);
+    w.LayoutResults() = layout;
+    return bGeometry ? chartlayout::LayoutStatus::kDone
+                     : chartlayout::LayoutStatus::kUnknownChartType;
 }
 
 }  // namespace
@@ -275,20 +280,20 @@ void ComputeXScale(CChartModel& m)
     m.m_dXAxisBottom = -(m.m_dXUnit * m.m_nXNegUnits);
 }
 
-LayoutStatus Layout(CChartWnd& wnd)
+LayoutStatus Layout(IChartSession& wnd)
 {
     const RECT rc = wnd.GetClientRect();
     return LayoutArea(wnd, rc.right - rc.left, rc.bottom - rc.top);
 }
 
-LayoutStatus LayoutForSize(CChartWnd& wnd, int nWidth, int nHeight)
+LayoutStatus LayoutForSize(IChartSession& wnd, int nWidth, int nHeight)
 {
     return LayoutArea(wnd, nWidth, nHeight);
 }
 
-void LayoutForRect(CChartWnd& wnd, const POINT& p1, const POINT& p2)
+void LayoutForRect(IChartSession& wnd, const POINT& p1, const POINT& p2)
 {
-    CChartModel& m = *wnd.GetModel();
+    CChartModel& m = wnd.Table();
     const int type = wnd.GetChartType();
     // An empty rectangle would divide by zero: the mapping stays as it is.
     const int dx = p2.x - p1.x;

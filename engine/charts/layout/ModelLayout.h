@@ -7,7 +7,7 @@
 class CPaintContext;
 
 class CChartModel;
-class CChartWnd;
+class IChartSession;
 
 namespace chartlayout {
 
@@ -39,11 +39,11 @@ void ComputeXScale(CChartModel& m);
 
 // Stores the window's client size in the model; lays out margins, plot rectangle, scales and
 // mapping when the model has a value table.
-LayoutStatus Layout(CChartWnd& wnd);
+LayoutStatus Layout(IChartSession& wnd);
 // The same for another output size (picture export, printing).
-LayoutStatus LayoutForSize(CChartWnd& wnd, int nWidth, int nHeight);
+LayoutStatus LayoutForSize(IChartSession& wnd, int nWidth, int nHeight);
 // Lays the plot area out into the pixel rectangle from p1 to p2 (plot-area dragging); an empty
 // rectangle keeps the mapping.
-void LayoutForRect(CChartWnd& wnd, const POINT& p1, const POINT& p2);
+void LayoutForRect(IChartSession& wnd, const POINT& p1, const POINT& p2);
 
 }  // namespace chartlayout

@@ -8,8 +8,8 @@
 
 using chartseries::Stack;
 
-CLineFrame::CLineFrame(CChartWnd* pWnd, Stack stack, bool bMarkers)
-    : CChartFrame(pWnd),
+CLineFrame::CLineFrame(const CBuildContext* pCtx, Stack stack, bool bMarkers)
+    : CChartFrame(pCtx),
       m_stack(stack),
       m_bMarkers(bMarkers)
 {
@@ -35,11 +35,9 @@ void CLineFrame::BuildCategoryAxisLabels(bool)
     AddCategoryLabelsBelow(Categories());
 }
 
-bool CLineFrame::Build()
+std::span<const CBuildStep> CLineFrame::BuildOrder() const
 {
-    if (!CChartFrame::Build()) return false;
-    BuildInLineOrder(false);
-    return true;
+    return LineOrder(false);
 }
 
 // ---- Series -----------------------------------------------------------------------------------------
@@ -73,20 +71,30 @@ void CLineFrame::BuildDataLabels()
 
 // ---- Leaves -----------------------------------------------------------------------------------------
 
-CPlainLineFrame::CPlainLineFrame(CChartWnd* pWnd) : CLineFrame(pWnd, Stack::kNone, false) {}
-
-CStackedLineFrame::CStackedLineFrame(CChartWnd* pWnd) : CLineFrame(pWnd, Stack::kSum, false) {}
-
-CPercentLineFrame::CPercentLineFrame(CChartWnd* pWnd) : CLineFrame(pWnd, Stack::kPercent, false) {}
-
-CMarkedLineFrame::CMarkedLineFrame(CChartWnd* pWnd) : CLineFrame(pWnd, Stack::kNone, true) {}
-
-CStackedMarkedLineFrame::CStackedMarkedLineFrame(CChartWnd* pWnd)
-    : CLineFrame(pWnd, Stack::kSum, true)
+CPlainLineFrame::CPlainLineFrame(const CBuildContext* pCtx) : CLineFrame(pCtx, Stack::kNone, false)
 {
 }
 
-CPercentMarkedLineFrame::CPercentMarkedLineFrame(CChartWnd* pWnd)
-    : CLineFrame(pWnd, Stack::kPercent, true)
+CStackedLineFrame::CStackedLineFrame(const CBuildContext* pCtx)
+    : CLineFrame(pCtx, Stack::kSum, false)
+{
+}
+
+CPercentLineFrame::CPercentLineFrame(const CBuildContext* pCtx)
+    : CLineFrame(pCtx, Stack::kPercent, false)
+{
+}
+
+CMarkedLineFrame::CMarkedLineFrame(const CBuildContext* pCtx) : CLineFrame(pCtx, Stack::kNone, true)
+{
+}
+
+CStackedMarkedLineFrame::CStackedMarkedLineFrame(const CBuildContext* pCtx)
+    : CLineFrame(pCtx, Stack::kSum, true)
+{
+}
+
+CPercentMarkedLineFrame::CPercentMarkedLineFrame(const CBuildContext* pCtx)
+    : CLineFrame(pCtx, Stack::kPercent, true)
 {
 }

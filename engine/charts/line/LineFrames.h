@@ -16,10 +16,10 @@ public:
     // Percent labels on a 100% chart whatever the caller asks.
     void BuildValueAxisLabels(bool percent) override;
     void BuildCategoryAxisLabels(bool percent) override;
-    bool Build() override;
+    std::span<const CBuildStep> BuildOrder() const override;
 
 protected:
-    CLineFrame(CChartWnd* pWnd, chartseries::Stack stack, bool bMarkers);
+    CLineFrame(const CBuildContext* pCtx, chartseries::Stack stack, bool bMarkers);
 
     const chartseries::Stack m_stack;
     const bool m_bMarkers;
@@ -28,35 +28,35 @@ protected:
 // Type 13: lines.
 class CPlainLineFrame : public CLineFrame {
 public:
-    explicit CPlainLineFrame(CChartWnd* pWnd);
+    explicit CPlainLineFrame(const CBuildContext* pCtx);
 };
 
 // Type 14: stacked lines (running sums over the series).
 class CStackedLineFrame : public CLineFrame {
 public:
-    explicit CStackedLineFrame(CChartWnd* pWnd);
+    explicit CStackedLineFrame(const CBuildContext* pCtx);
 };
 
 // Type 15: 100% stacked lines.
 class CPercentLineFrame : public CLineFrame {
 public:
-    explicit CPercentLineFrame(CChartWnd* pWnd);
+    explicit CPercentLineFrame(const CBuildContext* pCtx);
 };
 
 // Type 16: lines with a marker at every point.
 class CMarkedLineFrame : public CLineFrame {
 public:
-    explicit CMarkedLineFrame(CChartWnd* pWnd);
+    explicit CMarkedLineFrame(const CBuildContext* pCtx);
 };
 
 // Type 17: stacked lines with markers.
 class CStackedMarkedLineFrame : public CLineFrame {
 public:
-    explicit CStackedMarkedLineFrame(CChartWnd* pWnd);
+    explicit CStackedMarkedLineFrame(const CBuildContext* pCtx);
 };
 
 // Type 18: 100% stacked lines with markers.
 class CPercentMarkedLineFrame : public CLineFrame {
 public:
-    explicit CPercentMarkedLineFrame(CChartWnd* pWnd);
+    explicit CPercentMarkedLineFrame(const CBuildContext* pCtx);
 };

@@ -2,18 +2,18 @@
 
 #include <vector>
 
+#include "engine/charts/BuildContext.h"
 #include "engine/charts/pie/PieGeometry.h"
 #include "engine/data/ChartModel.h"
 #include "engine/entities/EntityGroup.h"
 #include "engine/entities/shapes/PieEntity.h"
-#include "engine/window/ChartWnd.h"
 
 namespace {
 // Label width as a share of the plot width.
 constexpr double kLabelWidthShare = 0.15;
 }  // namespace
 
-CPieFrame::CPieFrame(CChartWnd* pWnd) : CChartFrame(pWnd) {}
+CPieFrame::CPieFrame(const CBuildContext* pCtx) : CChartFrame(pCtx) {}
 
 void CPieFrame::BuildPlotArea()
 {
@@ -22,19 +22,14 @@ void CPieFrame::BuildPlotArea()
     AddPlotArea(CGePoint2d(-w / 2, h / 2), CGePoint2d(w / 2, -h / 2));
 }
 
-bool CPieFrame::Build()
+std::span<const CBuildStep> CPieFrame::BuildOrder() const
 {
-    if (!CChartFrame::Build()) return false;
-    BuildSeries();
-    if (Shown(kShowDataLabels)) BuildDataLabels();
-    if (Shown(kShowChartTitle)) BuildChartTitle();
-    if (Shown(kShowLegend)) BuildLegend();
-    return true;
+    return PieOrder();
 }
 
 // ---- Leaf -------------------------------------------------------------------------------------------
 
-CPieChartFrame::CPieChartFrame(CChartWnd* pWnd) : CPieFrame(pWnd) {}
+CPieChartFrame::CPieChartFrame(const CBuildContext* pCtx) : CPieFrame(pCtx) {}
 
 void CPieChartFrame::BuildSeries()
 {

@@ -7,10 +7,10 @@
 
 class CPieFrame : public CChartFrame {
 public:
-    explicit CPieFrame(CChartWnd* pWnd);
+    explicit CPieFrame(const CBuildContext* pCtx);
 
     void BuildPlotArea() override;
-    bool Build() override;
+    std::span<const CBuildStep> BuildOrder() const override;
 
 protected:
     // The series row the pie shows; always the first.
@@ -20,7 +20,7 @@ protected:
 // Types 19 and 27 to 32: the 2-D pie.
 class CPieChartFrame : public CPieFrame {
 public:
-    explicit CPieChartFrame(CChartWnd* pWnd);
+    explicit CPieChartFrame(const CBuildContext* pCtx);
 
     // One sector per category, from twelve o'clock counter-clockwise, on the circle of half the
     // plot width; nothing when every value is 0.

@@ -2,11 +2,11 @@
 
 #include <vector>
 
+#include "engine/charts/BuildContext.h"
 #include "engine/charts/pie/PieGeometry.h"
 #include "engine/data/ChartModel.h"
 #include "engine/entities/EntityGroup.h"
 #include "engine/entities/shapes/Pie3DEntity.h"
-#include "engine/window/ChartWnd.h"
 
 namespace {
 // The top ellipse is the circle seen at a slant: y shrinks to a third.
@@ -21,7 +21,7 @@ CGePoint2d Tilted(const CGePoint2d& p)
 }
 }  // namespace
 
-CPie3DFrame::CPie3DFrame(CChartWnd* pWnd) : CChartFrame(pWnd) {}
+CPie3DFrame::CPie3DFrame(const CBuildContext* pCtx) : CChartFrame(pCtx) {}
 
 // Reaches down to -h: the side of the pie hangs below the top ellipse.
 void CPie3DFrame::BuildPlotArea()
@@ -31,19 +31,14 @@ void CPie3DFrame::BuildPlotArea()
     AddPlotArea(CGePoint2d(-w / 2, h / 2), CGePoint2d(w / 2, -h));
 }
 
-bool CPie3DFrame::Build()
+std::span<const CBuildStep> CPie3DFrame::BuildOrder() const
 {
-    if (!CChartFrame::Build()) return false;
-    BuildSeries();
-    if (Shown(kShowDataLabels)) BuildDataLabels();
-    if (Shown(kShowChartTitle)) BuildChartTitle();
-    if (Shown(kShowLegend)) BuildLegend();
-    return true;
+    return PieOrder();
 }
 
 // ---- Leaf -------------------------------------------------------------------------------------------
 
-CPie3DChartFrame::CPie3DChartFrame(CChartWnd* pWnd) : CPie3DFrame(pWnd) {}
+CPie3DChartFrame::CPie3DChartFrame(const CBuildContext* pCtx) : CPie3DFrame(pCtx) {}
 
 void CPie3DChartFrame::BuildSeries()
 {

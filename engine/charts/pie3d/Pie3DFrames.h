@@ -6,10 +6,10 @@
 
 class CPie3DFrame : public CChartFrame {
 public:
-    explicit CPie3DFrame(CChartWnd* pWnd);
+    explicit CPie3DFrame(const CBuildContext* pCtx);
 
     void BuildPlotArea() override;
-    bool Build() override;
+    std::span<const CBuildStep> BuildOrder() const override;
 
 protected:
     // The series row the pie shows; always the first.
@@ -19,7 +19,7 @@ protected:
 // Type 20: the 3-D pie.
 class CPie3DChartFrame : public CPie3DFrame {
 public:
-    explicit CPie3DChartFrame(CChartWnd* pWnd);
+    explicit CPie3DChartFrame(const CBuildContext* pCtx);
 
     // The 2-D sectors squeezed onto the top ellipse (half-axes W/2 and W/6), extruded downward
     // by half the plot height; nothing when every value is 0.

@@ -1,15 +1,15 @@
 #include "engine/charts/scatter/ScatterFrames.h"
 
+#include "engine/charts/BuildContext.h"
 #include "engine/charts/layout/ModelLayout.h"
 #include "engine/data/ChartModel.h"
 #include "engine/entities/ChartEntity.h"
 #include "engine/entities/EntityGroup.h"
 #include "engine/entities/shapes/CurveEntity.h"
 #include "engine/entities/shapes/SeriesLineEntity.h"
-#include "engine/window/ChartWnd.h"
 
-CScatterFrame::CScatterFrame(CChartWnd* pWnd, bool bSmooth, bool bMarkers)
-    : CChartFrame(pWnd),
+CScatterFrame::CScatterFrame(const CBuildContext* pCtx, bool bSmooth, bool bMarkers)
+    : CChartFrame(pCtx),
       m_bSmooth(bSmooth),
       m_bMarkers(bMarkers)
 {
@@ -62,22 +62,29 @@ void CScatterFrame::BuildCategoryAxisLabels(bool)
                    XUnit(), 1, false, kKindCategoryAxisLabels);
 }
 
-bool CScatterFrame::Build()
+namespace {
+
+// The axes and their labels come after the titles and the legend, the points last.
+constexpr CBuildStep kScatterOrder[] = {
+    {EBuildStep::kPlotArea, kShowPlotArea},
+    {EBuildStep::kChartTitle, kShowChartTitle},
+    {EBuildStep::kValueAxisTitle, kShowValueAxisTitle},
+    {EBuildStep::kCategoryAxisTitle, kShowCategoryAxisTitle},
+    {EBuildStep::kLegend, kShowLegend},
+    {EBuildStep::kValueGridlines, kShowValueGridlines},
+    {EBuildStep::kValueAxis, kShowValueAxis},
+    {EBuildStep::kCategoryAxis, kShowCategoryAxis},
+    {EBuildStep::kValueAxisLabels, kShowValueAxisLabels},
+    {EBuildStep::kCategoryAxisLabels, kShowCategoryAxisLabels},
+    {EBuildStep::kSeries, 0},
+    {EBuildStep::kDataLabels, kShowDataLabels},
+};
+
+}  // namespace
+
+std::span<const CBuildStep> CScatterFrame::BuildOrder() const
 {
-    if (!CChartFrame::Build()) return false;
-    if (Shown(kShowPlotArea)) BuildPlotArea();
-    if (Shown(kShowChartTitle)) BuildChartTitle();
-    if (Shown(kShowValueAxisTitle)) BuildValueAxisTitle();
-    if (Shown(kShowCategoryAxisTitle)) BuildCategoryAxisTitle();
-    if (Shown(kShowLegend)) BuildLegend();
-    if (Shown(kShowValueGridlines)) BuildValueGridlines();
-    if (Shown(kShowValueAxis)) BuildValueAxis();
-    if (Shown(kShowCategoryAxis)) BuildCategoryAxis();
-    if (Shown(kShowValueAxisLabels)) BuildValueAxisLabels(false);
-    if (Shown(kShowCategoryAxisLabels)) BuildCategoryAxisLabels(false);
-    BuildSeries();
-    if (Shown(kShowDataLabels)) BuildDataLabels();
-    return true;
+    return kScatterOrder;
 }
 
 // ---- Series -----------------------------------------------------------------------------------------
@@ -139,11 +146,16 @@ void CScatterFrame::BuildDataLabels()
 
 // ---- Leaves -----------------------------------------------------------------------------------------
 
-CPlainScatterFrame::CPlainScatterFrame(CChartWnd* pWnd) : CScatterFrame(pWnd, false, true) {}
+CPlainScatterFrame::CPlainScatterFrame(const CBuildContext* pCtx) : CScatterFrame(pCtx, false, true)
+{
+}
 
-CSmoothScatterFrame::CSmoothScatterFrame(CChartWnd* pWnd) : CScatterFrame(pWnd, true, true) {}
+CSmoothScatterFrame::CSmoothScatterFrame(const CBuildContext* pCtx)
+    : CScatterFrame(pCtx, true, true)
+{
+}
 
-CSmoothNoMarkerScatterFrame::CSmoothNoMarkerScatterFrame(CChartWnd* pWnd)
-    : CScatterFrame(pWnd, true, false)
+CSmoothNoMarkerScatterFrame::CSmoothNoMarkerScatterFrame(const CBuildContext* pCtx)
+    : CScatterFrame(pCtx, true, false)
 {
 }

@@ -13,12 +13,12 @@ public:
     void BuildValueGridlines() override;
     void BuildValueAxisLabels(bool percent) override;
     void BuildCategoryAxisLabels(bool percent) override;
-    bool Build() override;
+    std::span<const CBuildStep> BuildOrder() const override;
     // A label over every point (all three scatter types), above for v >= 0, below otherwise.
     void BuildDataLabels() override;
 
 protected:
-    CScatterFrame(CChartWnd* pWnd, bool bSmooth, bool bMarkers);
+    CScatterFrame(const CBuildContext* pCtx, bool bSmooth, bool bMarkers);
 
     double XMin() const;
     double XMax() const;
@@ -38,17 +38,17 @@ protected:
 // Type 24: scatter markers.
 class CPlainScatterFrame : public CScatterFrame {
 public:
-    explicit CPlainScatterFrame(CChartWnd* pWnd);
+    explicit CPlainScatterFrame(const CBuildContext* pCtx);
 };
 
 // Type 25: a smooth curve per series, with markers.
 class CSmoothScatterFrame : public CScatterFrame {
 public:
-    explicit CSmoothScatterFrame(CChartWnd* pWnd);
+    explicit CSmoothScatterFrame(const CBuildContext* pCtx);
 };
 
 // Type 26: a smooth curve per series, without markers.
 class CSmoothNoMarkerScatterFrame : public CScatterFrame {
 public:
-    explicit CSmoothNoMarkerScatterFrame(CChartWnd* pWnd);
+    explicit CSmoothNoMarkerScatterFrame(const CBuildContext* pCtx);
 };
