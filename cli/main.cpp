@@ -6,7 +6,6 @@
 #include <QApplication>
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -81,25 +80,6 @@ bool WriteFile(const std::string& path, const std::vector<std::uint8_t>& bytes)
     return bool(f.flush());
 }
 
-#if defined(__SANITIZE_ADDRESS__)
-#define PLOTWELL_LEAK_CHECKED 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define PLOTWELL_LEAK_CHECKED 1
-#endif
-#endif
-
-// The picture is written and closed: a chart of many values and the application would only be
-// torn down value by value before the process ends. Leak-checking builds still tear down, so
-// every allocation stays accounted for.
-void EndAfterRender()
-{
-#ifndef PLOTWELL_LEAK_CHECKED
-    std::fflush(nullptr);
-    std::_Exit(0);
-#endif
-}
-
 int Render(int argc, char** argv)
 {
     std::string data, out;
@@ -159,7 +139,6 @@ int Render(int argc, char** argv)
         return kExitFailure;
     }
     std::printf("wrote %s (%dx%d, type %d)\n", out.c_str(), w, h, type);
-    EndAfterRender();
     return 0;
 }
 

@@ -65,9 +65,10 @@ CChartEntity::~CChartEntity() = default;
 
 // ---- Virtual operations: base behaviour -----------------------------------------------------
 
-CChartEntity* CChartEntity::Clone() const
+std::unique_ptr<CChartEntity> CChartEntity::Duplicate() const
 {
-    return new CChartEntity(*this);
+    // The copy constructor is protected, out of make_unique's reach.
+    return std::unique_ptr<CChartEntity>(new CChartEntity(*this));
 }
 
 void CChartEntity::GetBoundingBox(CGeBox2d&) const {}

@@ -19,9 +19,9 @@ CCircleEntity::CCircleEntity(const CCircleEntity& other)
 {
 }
 
-CChartEntity* CCircleEntity::Clone() const
+std::unique_ptr<CChartEntity> CCircleEntity::Duplicate() const
 {
-    return new CCircleEntity(*this);
+    return std::make_unique<CCircleEntity>(*this);
 }
 
 const char* CCircleEntity::GetClassName() const

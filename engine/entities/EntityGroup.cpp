@@ -17,11 +17,12 @@ CEntityGroup::~CEntityGroup()
     }
 }
 
-CChartEntity* CEntityGroup::Clone() const
+std::unique_ptr<CChartEntity> CEntityGroup::Duplicate() const
 {
-    auto* pCopy = new CEntityGroup(true);
+    auto pCopy = std::make_unique<CEntityGroup>(true);
     pCopy->m_nodes.reserve(static_cast<std::size_t>(m_nCount));
-    for (CChartEntity* p : *this) pCopy->Add(p->Clone());
+    // The copy owns its members: each duplicate is handed over to it.
+    for (CChartEntity* p : *this) pCopy->Add(p->Duplicate().release());
     return pCopy;
 }
 

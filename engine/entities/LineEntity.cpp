@@ -22,9 +22,9 @@ CLineEntity::CLineEntity(const CLineEntity& other)
 {
 }
 
-CChartEntity* CLineEntity::Clone() const
+std::unique_ptr<CChartEntity> CLineEntity::Duplicate() const
 {
-    return new CLineEntity(*this);
+    return std::make_unique<CLineEntity>(*this);
 }
 
 const char* CLineEntity::GetClassName() const

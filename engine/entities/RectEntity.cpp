@@ -22,9 +22,9 @@ CRectEntity::CRectEntity(const CRectEntity& other)
 {
 }
 
-CChartEntity* CRectEntity::Clone() const
+std::unique_ptr<CChartEntity> CRectEntity::Duplicate() const
 {
-    return new CRectEntity(*this);
+    return std::make_unique<CRectEntity>(*this);
 }
 
 const char* CRectEntity::GetClassName() const

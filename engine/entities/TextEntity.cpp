@@ -96,9 +96,9 @@ CTextEntity::CTextEntity(const CTextEntity& other)
 {
 }
 
-CChartEntity* CTextEntity::Clone() const
+std::unique_ptr<CChartEntity> CTextEntity::Duplicate() const
 {
-    return new CTextEntity(*this);
+    return std::make_unique<CTextEntity>(*this);
 }
 
 const char* CTextEntity::GetClassName() const
@@ -222,9 +222,9 @@ CLegendTextEntity::CLegendTextEntity(const CGePoint2d& corner1, const CGePoint2d
 
 CLegendTextEntity::CLegendTextEntity(const CLegendTextEntity& other) : CTextEntity(other) {}
 
-CChartEntity* CLegendTextEntity::Clone() const
+std::unique_ptr<CChartEntity> CLegendTextEntity::Duplicate() const
 {
-    return new CLegendTextEntity(*this);
+    return std::make_unique<CLegendTextEntity>(*this);
 }
 
 const char* CLegendTextEntity::GetClassName() const

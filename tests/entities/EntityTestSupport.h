@@ -28,7 +28,10 @@ public:
     {
         if (m_log) m_log->deleted.push_back(GetId());
     }
-    CChartEntity* Clone() const override { return new CProbeEntity(*this); }
+    std::unique_ptr<CChartEntity> Duplicate() const override
+    {
+        return std::unique_ptr<CChartEntity>(new CProbeEntity(*this));
+    }
     void Draw(CDeviceContext&, const CPaintContext&, int) override
     {
         m_log->drawn.push_back(GetId());

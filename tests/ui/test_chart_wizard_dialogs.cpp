@@ -11,6 +11,10 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include <cstddef>
+#include <memory>
+#include <vector>
+
 #include "engine/host/WindowServices.h"
 #include "engine/window/ChartOptions.h"
 #include "tests/ui/UiTestSupport.h"
@@ -245,12 +249,13 @@ TEST(ChartWizardDialog, RefusesAnswersThatDoNotFit)
 TEST(GalleryPictures, EveryTypeIsDrawnWithTwoLooks)
 {
     const QSize size(80, 82);
+    CGalleryPictures pictures;
     for (int t = 1; t <= 26; ++t) {
-        const QImage& up = GalleryPicture(t, size, false);
-        const QImage& focus = GalleryPicture(t, size, true);
+        const QImage up = pictures.Picture(t, size, false);
+        const QImage focus = pictures.Picture(t, size, true);
         ASSERT_EQ(size, up.size());
         EXPECT_NE(up, focus) << "type " << t;
-        EXPECT_EQ(&up, &GalleryPicture(t, size, false)) << "made once";
+        EXPECT_EQ(up, GalleryPicture(t, size, false)) << "type " << t;
         // The chart leaves more than its white background in the middle.
         const QImage chart = RenderGalleryChart(t, QSize(72, 74));
         int coloured = 0;
@@ -259,6 +264,66 @@ TEST(GalleryPictures, EveryTypeIsDrawnWithTwoLooks)
                 if (chart.pixel(x, y) != qRgb(255, 255, 255)) ++coloured;
         EXPECT_GT(coloured, 200) << "type " << t;
     }
+}
+
+TEST(GalleryPictures, AWholeGalleryIsKeptAndNotDrawnAgain)
+{
+    const QSize size(60, 62);
+    CGalleryPictures pictures;
+    std::vector<qint64> keys;
+    for (bool bFocus : {false, true})
+        for (int t = 1; t <= 26; ++t) keys.push_back(pictures.Picture(t, size, bFocus).cacheKey());
+    EXPECT_EQ(pictures.Capacity(), pictures.Count());
+    std::size_t n = 0;
+    for (bool bFocus : {false, true})
+        for (int t = 1; t <= 26; ++t, ++n)
+            EXPECT_EQ(keys[n], pictures.Picture(t, size, bFocus).cacheKey())
+                << "type " << t << (bFocus ? " focus" : " up");
+}
+
+TEST(GalleryPictures, KeepOnlyTheMostRecentlyUsed)
+{
+    const QSize size(40, 42);
+    CGalleryPictures pictures(3);
+    const qint64 one = pictures.Picture(1, size, false).cacheKey();
+    const qint64 two = pictures.Picture(2, size, false).cacheKey();
+    (void)pictures.Picture(3, size, false);
+    EXPECT_EQ(one, pictures.Picture(1, size, false).cacheKey());
+    // Over the bound: 2 goes, the least recently used; 1 was just asked for again.
+    (void)pictures.Picture(1, size, true);
+    EXPECT_EQ(3u, pictures.Count());
+    EXPECT_EQ(one, pictures.Picture(1, size, false).cacheKey());
+    const QImage redrawn = pictures.Picture(2, size, false);
+    EXPECT_NE(two, redrawn.cacheKey()) << "drawn again";
+    EXPECT_EQ(redrawn, GalleryPicture(2, size, false));
+    EXPECT_EQ(3u, pictures.Count());
+}
+
+TEST(GalleryPictures, SharedByOpenGalleriesAndFreedWithTheLast)
+{
+    std::weak_ptr<CGalleryPictures> seen;
+    {
+        CDlg_ChartWizard dlg(13);
+        dlg.show();
+        QApplication::processEvents();
+        const std::shared_ptr<CGalleryPictures> shared = CGalleryPictures::Shared();
+        seen = shared;
+        // Both looks of the line family's subtypes, drawn when the page opened.
+        const auto looks = [](int nEntry) {
+            return static_cast<std::size_t>(2 * CPage_ChartType::SubtypeCount(nEntry));
+        };
+        EXPECT_EQ(looks(2), shared->Count());
+        {
+            CDlg_ChartWizard second(1);
+            second.show();
+            QApplication::processEvents();
+            EXPECT_EQ(shared, CGalleryPictures::Shared());
+            EXPECT_EQ(looks(0) + looks(2), shared->Count());
+        }
+        EXPECT_FALSE(seen.expired()) << "the first gallery is still open";
+    }
+    EXPECT_TRUE(seen.expired()) << "the pictures outlived every gallery";
+    EXPECT_EQ(0u, CGalleryPictures::Shared()->Count()) << "a new set starts empty";
 }
 
 TEST(GalleryPictures, AreDrawnWithoutPainterWarnings)

@@ -135,7 +135,11 @@ bool CPage_ChartType::Locate(int nType, int& nEntry, int& nSubtype)
 
 // ---- The page ------------------------------------------------------------------------------------
 
-CPage_ChartType::CPage_ChartType() : CPropertyPage(kDlgChartTypePage) {}
+CPage_ChartType::CPage_ChartType()
+    : CPropertyPage(kDlgChartTypePage),
+      m_pictures(CGalleryPictures::Shared())
+{
+}
 
 QListWidget* CPage_ChartType::FamilyList() const
 {
@@ -212,8 +216,8 @@ void CPage_ChartType::LoadFamily(int nEntry)
             continue;
         }
         const int nType = TypeOf(nEntry, n);
-        button->SetPictures(GalleryPicture(nType, place.size(), false),
-                            GalleryPicture(nType, place.size(), true));
+        button->SetPictures(m_pictures->Picture(nType, place.size(), false),
+                            m_pictures->Picture(nType, place.size(), true));
         button->resize(button->sizeHint());
         button->show();
     }

@@ -6,10 +6,12 @@
 #include <QImage>
 
 #include <array>
+#include <memory>
 #include <string>
 
 #include "ui/dialogs/PropertyPage.h"
 
+class CGalleryPictures;
 class QLabel;
 class QListWidget;
 
@@ -79,5 +81,7 @@ private:
     void UpdateDescription();
 
     std::array<CTypeButton*, kButtons> m_buttons{};  // One..Six; children of the page
+    // The pictures stay drawn while some gallery is open.
+    std::shared_ptr<CGalleryPictures> m_pictures;
     int m_nSubtype = 1;
 };

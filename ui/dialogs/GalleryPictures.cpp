@@ -2,8 +2,7 @@
 
 #include <QPainter>
 
-#include <map>
-#include <tuple>
+#include <algorithm>
 
 #include "engine/charts/ChartTypes.h"
 #include "engine/window/ChartPaint.h"
@@ -64,13 +63,8 @@ QImage RenderGalleryChart(int nType, QSize size)
     return image.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
-const QImage& GalleryPicture(int nType, QSize size, bool bFocus)
+QImage GalleryPicture(int nType, QSize size, bool bFocus)
 {
-    static std::map<std::tuple<int, int, int, bool>, QImage> cache;
-    const auto key = std::make_tuple(nType, size.width(), size.height(), bFocus);
-    auto it = cache.find(key);
-    if (it != cache.end()) return it->second;
-
     QImage image(size.expandedTo(QSize(8, 8)), QImage::Format_RGB32);
     image.fill(QColor(0xF0, 0xF0, 0xF0));
     const QRect outer = image.rect();
@@ -92,5 +86,40 @@ const QImage& GalleryPicture(int nType, QSize size, bool bFocus)
             p.drawImage(inner.topLeft(), chart);
         }
     }
-    return cache.emplace(key, std::move(image)).first->second;
+    return image;
+}
+
+// ---- CGalleryPictures -------------------------------------------------------------------------
+
+CGalleryPictures::CGalleryPictures(std::size_t nCapacity)
+    : m_nCapacity(std::max<std::size_t>(nCapacity, 1))
+{
+}
+
+std::shared_ptr<CGalleryPictures> CGalleryPictures::Shared()
+{
+    // Only a weak link stays here: the pictures belong to the galleries holding them.
+    static std::weak_ptr<CGalleryPictures> current;
+    std::shared_ptr<CGalleryPictures> pictures = current.lock();
+    if (!pictures) {
+        pictures = std::make_shared<CGalleryPictures>();
+        current = pictures;
+    }
+    return pictures;
+}
+
+QImage CGalleryPictures::Picture(int nType, QSize size, bool bFocus)
+{
+    const Key key(nType, size.width(), size.height(), bFocus);
+    if (auto it = m_index.find(key); it != m_index.end()) {
+        m_recent.splice(m_recent.begin(), m_recent, it->second);
+        return it->second->image;
+    }
+    if (m_index.size() >= m_nCapacity) {
+        m_index.erase(m_recent.back().key);
+        m_recent.pop_back();
+    }
+    m_recent.push_front(Entry{key, GalleryPicture(nType, size, bFocus)});
+    m_index.emplace(key, m_recent.begin());
+    return m_recent.front().image;
 }

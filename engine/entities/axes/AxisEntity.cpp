@@ -26,9 +26,9 @@ CAxisEntity::CAxisEntity(const CGePoint2d& point1, const CGePoint2d& point2, dou
 
 CAxisEntity::CAxisEntity(const CAxisEntity& other) = default;
 
-CChartEntity* CAxisEntity::Clone() const
+std::unique_ptr<CChartEntity> CAxisEntity::Duplicate() const
 {
-    return new CAxisEntity(*this);
+    return std::make_unique<CAxisEntity>(*this);
 }
 
 const char* CAxisEntity::GetClassName() const

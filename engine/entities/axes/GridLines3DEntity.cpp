@@ -17,9 +17,9 @@ CGridLines3DEntity::CGridLines3DEntity(const CGePoint2d& corner1, const CGePoint
 
 CGridLines3DEntity::CGridLines3DEntity(const CGridLines3DEntity& other) = default;
 
-CChartEntity* CGridLines3DEntity::Clone() const
+std::unique_ptr<CChartEntity> CGridLines3DEntity::Duplicate() const
 {
-    return new CGridLines3DEntity(*this);
+    return std::make_unique<CGridLines3DEntity>(*this);
 }
 
 const char* CGridLines3DEntity::GetClassName() const

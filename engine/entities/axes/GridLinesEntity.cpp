@@ -15,9 +15,9 @@ CGridLinesEntity::CGridLinesEntity(const CGePoint2d& corner1, const CGePoint2d& 
 
 CGridLinesEntity::CGridLinesEntity(const CGridLinesEntity& other) = default;
 
-CChartEntity* CGridLinesEntity::Clone() const
+std::unique_ptr<CChartEntity> CGridLinesEntity::Duplicate() const
 {
-    return new CGridLinesEntity(*this);
+    return std::make_unique<CGridLinesEntity>(*this);
 }
 
 const char* CGridLinesEntity::GetClassName() const

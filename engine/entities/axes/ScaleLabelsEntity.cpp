@@ -41,9 +41,9 @@ CScaleLabelsEntity::CScaleLabelsEntity(const CGePoint2d& corner1, const CGePoint
 
 CScaleLabelsEntity::CScaleLabelsEntity(const CScaleLabelsEntity& other) = default;
 
-CChartEntity* CScaleLabelsEntity::Clone() const
+std::unique_ptr<CChartEntity> CScaleLabelsEntity::Duplicate() const
 {
-    return new CScaleLabelsEntity(*this);
+    return std::make_unique<CScaleLabelsEntity>(*this);
 }
 
 const char* CScaleLabelsEntity::GetClassName() const

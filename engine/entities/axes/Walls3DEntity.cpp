@@ -15,9 +15,9 @@ CWalls3DEntity::CWalls3DEntity(const CGePoint2d& corner1, const CGePoint2d& corn
 
 CWalls3DEntity::CWalls3DEntity(const CWalls3DEntity& other) = default;
 
-CChartEntity* CWalls3DEntity::Clone() const
+std::unique_ptr<CChartEntity> CWalls3DEntity::Duplicate() const
 {
-    return new CWalls3DEntity(*this);
+    return std::make_unique<CWalls3DEntity>(*this);
 }
 
 const char* CWalls3DEntity::GetClassName() const

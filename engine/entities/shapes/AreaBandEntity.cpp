@@ -36,9 +36,9 @@ CAreaBandEntity::CAreaBandEntity(const CGePoint2d& p1, const CGePoint2d& p2, con
 
 CAreaBandEntity::CAreaBandEntity(const CAreaBandEntity& other) = default;
 
-CChartEntity* CAreaBandEntity::Clone() const
+std::unique_ptr<CChartEntity> CAreaBandEntity::Duplicate() const
 {
-    return new CAreaBandEntity(*this);
+    return std::make_unique<CAreaBandEntity>(*this);
 }
 
 const char* CAreaBandEntity::GetClassName() const

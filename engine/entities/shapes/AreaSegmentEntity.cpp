@@ -14,9 +14,9 @@ CAreaSegmentEntity::CAreaSegmentEntity(const CGePoint2d& p1, const CGePoint2d& p
 
 CAreaSegmentEntity::CAreaSegmentEntity(const CAreaSegmentEntity& other) = default;
 
-CChartEntity* CAreaSegmentEntity::Clone() const
+std::unique_ptr<CChartEntity> CAreaSegmentEntity::Duplicate() const
 {
-    return new CAreaSegmentEntity(*this);
+    return std::make_unique<CAreaSegmentEntity>(*this);
 }
 
 const char* CAreaSegmentEntity::GetClassName() const

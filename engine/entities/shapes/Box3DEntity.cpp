@@ -18,9 +18,9 @@ CBox3DEntity::CBox3DEntity(const CGePoint2d& corner1, const CGePoint2d& corner2,
 
 CBox3DEntity::CBox3DEntity(const CBox3DEntity& other) = default;
 
-CChartEntity* CBox3DEntity::Clone() const
+std::unique_ptr<CChartEntity> CBox3DEntity::Duplicate() const
 {
-    return new CBox3DEntity(*this);
+    return std::make_unique<CBox3DEntity>(*this);
 }
 
 const char* CBox3DEntity::GetClassName() const

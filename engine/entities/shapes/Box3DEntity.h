@@ -11,7 +11,7 @@ public:
                  bool bDrawTop, bool bDrawSide);
     CBox3DEntity(const CBox3DEntity& other);
 
-    CChartEntity* Clone() const override;
+    std::unique_ptr<CChartEntity> Duplicate() const override;
     void Draw(CDeviceContext& dc, const CPaintContext& ctx, int nMode) override;
     const char* GetClassName() const override;
 

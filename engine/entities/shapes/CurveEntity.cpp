@@ -50,9 +50,9 @@ CCurveEntity::~CCurveEntity()
     delete[] m_pPoints;
 }
 
-CChartEntity* CCurveEntity::Clone() const
+std::unique_ptr<CChartEntity> CCurveEntity::Duplicate() const
 {
-    return new CCurveEntity(*this);
+    return std::make_unique<CCurveEntity>(*this);
 }
 
 const char* CCurveEntity::GetClassName() const

@@ -18,7 +18,7 @@ public:
     ~CCurveEntity() override;
     CCurveEntity& operator=(const CCurveEntity&) = delete;
 
-    CChartEntity* Clone() const override;
+    std::unique_ptr<CChartEntity> Duplicate() const override;
     // Min/max of the points; unchanged when there are none.
     void GetBoundingBox(CGeBox2d& box) const override;
     bool HitTest(int x, int y, const CPaintContext& ctx) const override;

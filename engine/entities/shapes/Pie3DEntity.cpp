@@ -19,9 +19,9 @@ CPie3DEntity::CPie3DEntity(const CGePoint2d& corner1, const CGePoint2d& corner2,
 
 CPie3DEntity::CPie3DEntity(const CPie3DEntity& other) = default;
 
-CChartEntity* CPie3DEntity::Clone() const
+std::unique_ptr<CChartEntity> CPie3DEntity::Duplicate() const
 {
-    return new CPie3DEntity(*this);
+    return std::make_unique<CPie3DEntity>(*this);
 }
 
 const char* CPie3DEntity::GetClassName() const

@@ -37,9 +37,9 @@ CPieEntity::CPieEntity(const CGePoint2d& centre, const CGePoint2d& start, const 
 
 CPieEntity::CPieEntity(const CPieEntity& other) = default;
 
-CChartEntity* CPieEntity::Clone() const
+std::unique_ptr<CChartEntity> CPieEntity::Duplicate() const
 {
-    return new CPieEntity(*this);
+    return std::make_unique<CPieEntity>(*this);
 }
 
 const char* CPieEntity::GetClassName() const

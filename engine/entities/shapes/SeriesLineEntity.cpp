@@ -12,9 +12,9 @@ CSeriesLineEntity::CSeriesLineEntity(const CGePoint2d& point1, const CGePoint2d&
 
 CSeriesLineEntity::CSeriesLineEntity(const CSeriesLineEntity& other) = default;
 
-CChartEntity* CSeriesLineEntity::Clone() const
+std::unique_ptr<CChartEntity> CSeriesLineEntity::Duplicate() const
 {
-    return new CSeriesLineEntity(*this);
+    return std::make_unique<CSeriesLineEntity>(*this);
 }
 
 const char* CSeriesLineEntity::GetClassName() const
