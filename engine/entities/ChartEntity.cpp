@@ -65,7 +65,7 @@ CChartEntity::~CChartEntity() = default;
 
 // ---- Virtual operations: base behaviour -----------------------------------------------------
 
-std::unique_ptr<CChartEntity> CChartEntity::Duplicate() const
+std::unique_ptr<CChartEntity> CChartEntity::Clone() const
 {
     // The copy constructor is protected, out of make_unique's reach.
     return std::unique_ptr<CChartEntity>(new CChartEntity(*this));

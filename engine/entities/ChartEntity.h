@@ -74,7 +74,7 @@ public:
     // ---- Virtual operations (fixed order; shapes override by position) ------------------------
 
     // A new object of the same class with every attribute copied and a fresh identifier.
-    virtual std::unique_ptr<CChartEntity> Duplicate() const;
+    virtual std::unique_ptr<CChartEntity> Clone() const;
     // World bounding box; the base leaves box unchanged.
     virtual void GetBoundingBox(CGeBox2d& box) const;
     // True when client pixel (x, y) lies on the entity; the base never hits.
@@ -99,9 +99,6 @@ public:
     virtual const char* GetClassName() const;
 
     // ---- Attributes ---------------------------------------------------------------------------
-
-    // Duplicate as a bare owning pointer, for callers that still hand it on that way.
-    CChartEntity* Clone() const { return Duplicate().release(); }
 
     int GetId() const { return m_nId; }
 
@@ -148,7 +145,7 @@ public:
     static bool BoxHitTest(const CGeBox2d& box, int x, int y, const CPaintContext& ctx);
 
 protected:
-    // Copies every attribute and takes a fresh identifier (used by Duplicate).
+    // Copies every attribute and takes a fresh identifier (used by Clone).
     CChartEntity(const CChartEntity& other);
     CChartEntity& operator=(const CChartEntity&) = delete;
 

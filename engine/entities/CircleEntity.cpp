@@ -19,7 +19,7 @@ CCircleEntity::CCircleEntity(const CCircleEntity& other)
 {
 }
 
-std::unique_ptr<CChartEntity> CCircleEntity::Duplicate() const
+std::unique_ptr<CChartEntity> CCircleEntity::Clone() const
 {
     return std::make_unique<CCircleEntity>(*this);
 }

@@ -11,7 +11,7 @@ public:
     CCircleEntity(const CGePoint2d& centre, double dRadius);
     CCircleEntity(const CCircleEntity& other);
 
-    std::unique_ptr<CChartEntity> Duplicate() const override;
+    std::unique_ptr<CChartEntity> Clone() const override;
     // Centre +- radius in x and y.
     void GetBoundingBox(CGeBox2d& box) const override;
     // The pixel's world point lies within the radius of the centre (the true circle, not its

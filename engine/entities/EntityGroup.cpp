@@ -17,12 +17,12 @@ CEntityGroup::~CEntityGroup()
     }
 }
 
-std::unique_ptr<CChartEntity> CEntityGroup::Duplicate() const
+std::unique_ptr<CChartEntity> CEntityGroup::Clone() const
 {
     auto pCopy = std::make_unique<CEntityGroup>(true);
     pCopy->m_nodes.reserve(static_cast<std::size_t>(m_nCount));
     // The copy owns its members: each duplicate is handed over to it.
-    for (CChartEntity* p : *this) pCopy->Add(p->Duplicate().release());
+    for (CChartEntity* p : *this) pCopy->Add(p->Clone().release());
     return pCopy;
 }
 

@@ -18,7 +18,7 @@ public:
     // ---- Forwarded virtual operations ----------------------------------------------------------
 
     // A new owning CEntityGroup holding a duplicate of every member, in order.
-    std::unique_ptr<CChartEntity> Duplicate() const override;
+    std::unique_ptr<CChartEntity> Clone() const override;
     // Forwarded to every member; the group's own flag is left alone.
     void SetVisible(bool bVisible) override;
     void SetSelectionState(int nState) override;
@@ -135,7 +135,7 @@ public:
     explicit CLayeredEntityGroup(bool bOwnsMembers = false);
     ~CLayeredEntityGroup() override;
 
-    // Duplicate (inherited) gives a plain owning CEntityGroup.
+    // Clone (inherited) gives a plain owning CEntityGroup.
     // Walks the list once, threading the members into per-kind chains (insertion order kept),
     // then paints the chains in layer order.
     void Draw(CDeviceContext& dc, const CPaintContext& ctx, int nMode) override;

@@ -22,7 +22,7 @@ CLineEntity::CLineEntity(const CLineEntity& other)
 {
 }
 
-std::unique_ptr<CChartEntity> CLineEntity::Duplicate() const
+std::unique_ptr<CChartEntity> CLineEntity::Clone() const
 {
     return std::make_unique<CLineEntity>(*this);
 }

@@ -10,7 +10,7 @@ public:
     CLineEntity(const CGePoint2d& point1, const CGePoint2d& point2);
     CLineEntity(const CLineEntity& other);
 
-    std::unique_ptr<CChartEntity> Duplicate() const override;
+    std::unique_ptr<CChartEntity> Clone() const override;
     // Min/max of the end points.
     void GetBoundingBox(CGeBox2d& box) const override;
     // Within the end points' pixel box (0.1 pixel slack) and the projection on the line agrees

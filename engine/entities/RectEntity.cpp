@@ -22,7 +22,7 @@ CRectEntity::CRectEntity(const CRectEntity& other)
 {
 }
 
-std::unique_ptr<CChartEntity> CRectEntity::Duplicate() const
+std::unique_ptr<CChartEntity> CRectEntity::Clone() const
 {
     return std::make_unique<CRectEntity>(*this);
 }

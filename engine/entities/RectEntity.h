@@ -12,7 +12,7 @@ public:
     CRectEntity(const CGePoint2d& corner1, const CGePoint2d& corner2);
     CRectEntity(const CRectEntity& other);
 
-    std::unique_ptr<CChartEntity> Duplicate() const override;
+    std::unique_ptr<CChartEntity> Clone() const override;
     // Min/max of the corners.
     void GetBoundingBox(CGeBox2d& box) const override;
     // Inside the pixel rectangle, edges included: the pixels Draw covers.

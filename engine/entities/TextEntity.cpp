@@ -96,7 +96,7 @@ CTextEntity::CTextEntity(const CTextEntity& other)
 {
 }
 
-std::unique_ptr<CChartEntity> CTextEntity::Duplicate() const
+std::unique_ptr<CChartEntity> CTextEntity::Clone() const
 {
     return std::make_unique<CTextEntity>(*this);
 }
@@ -222,7 +222,7 @@ CLegendTextEntity::CLegendTextEntity(const CGePoint2d& corner1, const CGePoint2d
 
 CLegendTextEntity::CLegendTextEntity(const CLegendTextEntity& other) : CTextEntity(other) {}
 
-std::unique_ptr<CChartEntity> CLegendTextEntity::Duplicate() const
+std::unique_ptr<CChartEntity> CLegendTextEntity::Clone() const
 {
     return std::make_unique<CLegendTextEntity>(*this);
 }

@@ -30,7 +30,7 @@ public:
     CTextEntity(const CGePoint2d& corner1, const CGePoint2d& corner2, const std::string& text);
     CTextEntity(const CTextEntity& other);
 
-    std::unique_ptr<CChartEntity> Duplicate() const override;
+    std::unique_ptr<CChartEntity> Clone() const override;
     // The box (unless text only or no fill), then the text centred on one line; a text with
     // line breaks shows its lines one under the other, each centred, the block centred on the
     // box. The font's height is set to the chart's text height (and stays so in the record).
@@ -82,7 +82,7 @@ public:
                       const std::string& text);
     CLegendTextEntity(const CLegendTextEntity& other);
 
-    std::unique_ptr<CChartEntity> Duplicate() const override;
+    std::unique_ptr<CChartEntity> Clone() const override;
     // The text only, from one and a half text heights right of the box's left edge (past the
     // key) to the right padding left of its right edge, 2 pixels below its top, in the device
     // context's current text colour (its own once it was given one) and background mode.

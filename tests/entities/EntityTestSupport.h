@@ -28,7 +28,7 @@ public:
     {
         if (m_log) m_log->deleted.push_back(GetId());
     }
-    std::unique_ptr<CChartEntity> Duplicate() const override
+    std::unique_ptr<CChartEntity> Clone() const override
     {
         return std::unique_ptr<CChartEntity>(new CProbeEntity(*this));
     }

@@ -137,7 +137,7 @@ TEST_F(ContainerTest, CloneGivesAnOwningGroupOfNewEntitiesInOrder)
         members.back()->SetElementKind(kKindDataPoint + (i == 1 ? 1 : 0));
         g.Add(members.back().get());
     }
-    std::unique_ptr<CChartEntity> copy = g.Duplicate();
+    std::unique_ptr<CChartEntity> copy = g.Clone();
     auto* cg = dynamic_cast<CEntityGroup*>(copy.get());
     ASSERT_NE(cg, nullptr);
     EXPECT_EQ(dynamic_cast<CLayeredEntityGroup*>(copy.get()), nullptr);

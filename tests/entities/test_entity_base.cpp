@@ -20,7 +20,7 @@ TEST(ChartEntityIds, EachEntityTakesTheNextIdentifierAndClonesTakeNewOnes)
 
     CRectEntity r(CGePoint2d(0, 0), CGePoint2d(1, 1));
     r.SetElementKind(kKindDataPoint);
-    std::unique_ptr<CChartEntity> c = r.Duplicate();
+    std::unique_ptr<CChartEntity> c = r.Clone();
     EXPECT_EQ(c->GetId(), r.GetId() + 1);
     EXPECT_EQ(c->GetElementKind(), kKindDataPoint);
     EXPECT_STREQ(c->GetClassName(), "CRectEntity");

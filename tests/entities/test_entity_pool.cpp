@@ -72,7 +72,7 @@ TEST(EntityPool, ClonesAndGroupsUseThePoolsToo)
         CEntityGroup group(true);
         for (int i = 0; i < 100; ++i)
             group.Add(new CRectEntity(CGePoint2d(0, 0), CGePoint2d(i, 1)));
-        std::unique_ptr<CChartEntity> copy = group.Duplicate();  // a new group of 100 clones
+        std::unique_ptr<CChartEntity> copy = group.Clone();  // a new group of 100 clones
         EXPECT_EQ(entitypool::GetUsage().liveSlots, before + 201);
     }
     EXPECT_EQ(entitypool::GetUsage().liveSlots, before);

@@ -301,7 +301,7 @@ TEST_F(EntityTest, LegendTextAndTickLabelsTakeAColourOnlyOnceGivenOne)
 
         t->SetTextColor(0x000000C0u);
         EXPECT_TRUE(t->HasOwnTextColor());
-        std::unique_ptr<CChartEntity> copy = t->Duplicate();
+        std::unique_ptr<CChartEntity> copy = t->Clone();
         dc.Clear();
         copy->Draw(dc, ctx, kDrawNormal);
         ASSERT_GT(dc.Count(DcOp::DrawText), 0u);
@@ -389,7 +389,7 @@ TEST_F(EntityTest, LegendTextStartsPastTheKeyAndKeepsTheContextColours)
     EXPECT_EQ(rec.textColor, 0x00445566u);
     EXPECT_EQ(rec.bkMode, OPAQUE);
     EXPECT_EQ(rec.font.lfHeight, 16);
-    std::unique_ptr<CChartEntity> c = t.Duplicate();
+    std::unique_ptr<CChartEntity> c = t.Clone();
     EXPECT_STREQ(c->GetClassName(), "CLegendTextEntity");
     EXPECT_EQ(static_cast<CLegendTextEntity*>(c.get())->GetText(), "系列1");
 }

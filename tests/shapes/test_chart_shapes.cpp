@@ -212,7 +212,7 @@ TEST_F(ShapeTest, CurveHandlesSitAtItsPointsOrAtItsFirstPoint)
 TEST_F(ShapeTest, CurveMovesEveryPointAndClonesItsOwnArray)
 {
     CCurveEntity curve(NewPoints({{10, 100}, {60, 150}}), 2, true);
-    std::unique_ptr<CChartEntity> copy = curve.Duplicate();
+    std::unique_ptr<CChartEntity> copy = curve.Clone();
     curve.MoveBy(CGeVector2d(5, -5));
     curve.MoveFromTo(CGePoint2d(1, 1), CGePoint2d(2, 3));
     EXPECT_DOUBLE_EQ(curve.GetPoints()[1].x, 66.0);
@@ -282,7 +282,7 @@ TEST_F(ShapeTest, EveryClassClonesIntoItsOwnClassWithANewIdentifierAndTheSamePic
         e->SetFillColor(0x00654321);
         e->SetIndices(2, 3);
         e->SetValue(4.5);
-        std::unique_ptr<CChartEntity> c = e->Duplicate();
+        std::unique_ptr<CChartEntity> c = e->Clone();
         EXPECT_STREQ(c->GetClassName(), m.name);
         EXPECT_NE(c->GetId(), e->GetId()) << m.name;
         EXPECT_EQ(c->GetSeriesIndex(), 2) << m.name;

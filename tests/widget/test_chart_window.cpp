@@ -178,7 +178,7 @@ TEST(ChartWindowPaint, XorDrawnTwiceThroughTheClientDCRestoresTheScreen)
     const int renders = f.window.ChartRenderCount();
     auto* plot = f.Find<CRectEntity>(kKindPlotArea);
     ASSERT_NE(plot, nullptr);
-    std::unique_ptr<CChartEntity> outline = plot->Duplicate();
+    std::unique_ptr<CChartEntity> outline = plot->Clone();
     outline->MoveBy(CGeVector2d(f.Chart().PixelsToWorldX(17), f.Chart().PixelsToWorldY(-9)));
 
     CDeviceContext* dc = f.window.GetClientDC();

@@ -224,7 +224,7 @@ void CChartHandler::TrackPlotAreaDrag(const CGePoint2d& point)
     m_vDrag = CGeVector2d(point.x - m_ptStart.x, point.y - m_ptStart.y);
     const auto* pPlot = dynamic_cast<const CRectEntity*>(m_pSelected);
     if (!pPlot) return;
-    auto* pOutline = static_cast<CRectEntity*>(pPlot->Clone());
+    auto* pOutline = static_cast<CRectEntity*>(pPlot->Clone().release());
     if (m_nHandle == kHandleNone) {
         pOutline->MoveBy(m_vDrag);
     } else {

@@ -186,7 +186,7 @@ void CChartHandler::TrackRectValueDrag(const CGePoint2d& point, bool bBars)
     CChartEntity* pPoint = SingleSelectedPoint();
     CGePoint2d c1, c2;
     if (!pPoint || !ValueEnds(pPoint, c1, c2)) return;
-    CChartEntity* pCopy = pPoint->Clone();
+    CChartEntity* pCopy = pPoint->Clone().release();
     (bBars ? c1.x : c1.y) = bBars ? point.x : point.y;
     SetValueEnd(pCopy, c1);
     GetFeedback().Add(pCopy);

@@ -67,12 +67,12 @@ void CLineHandler::TrackValueDrag(const CGePoint2d& point)
     // The first point shows only the piece that leaves it; the others the piece that reaches
     // them and, but for the last, the one that leaves them.
     if (i != 0 || !pNext) {
-        auto* pCopy = static_cast<CLineEntity*>(pPiece->Clone());
+        auto* pCopy = static_cast<CLineEntity*>(pPiece->Clone().release());
         pCopy->SetPoint2(CGePoint2d(pCopy->GetPoint2().x, point.y));
         GetFeedback().Add(pCopy);
     }
     if (pNext) {
-        auto* pCopy = static_cast<CLineEntity*>(pNext->Clone());
+        auto* pCopy = static_cast<CLineEntity*>(pNext->Clone().release());
         pCopy->SetPoint1(CGePoint2d(pCopy->GetPoint1().x, point.y));
         GetFeedback().Add(pCopy);
     }

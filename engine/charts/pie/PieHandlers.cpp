@@ -146,7 +146,7 @@ void CPieHandler::TrackSlicePull(const CGePoint2d& point)
     m_vDrag = CGeVector2d(point.x - m_ptStart.x, point.y - m_ptStart.y);
     const CPieEntity* pSlice = GrabbedSlice();
     if (!pSlice) return;
-    CChartEntity* pCopy = pSlice->Clone();
+    CChartEntity* pCopy = pSlice->Clone().release();
     pCopy->MoveBy(PullVector(point));
     GetFeedback().Add(pCopy);
     ShowFeedback();
@@ -160,7 +160,7 @@ void CPieHandler::TrackPiePull(const CGePoint2d& point)
     const CPieEntity* pSlice = GrabbedSlice();
     if (!pSlice) return;
     const CGeVector2d v = PullVector(point);
-    CChartEntity* pCopy = pSlice->Clone();
+    CChartEntity* pCopy = pSlice->Clone().release();
     pCopy->MoveBy(v);
     GetFeedback().Add(pCopy);
     // The circle through the moved arc middle shows the pie's new outer edge.
@@ -259,7 +259,7 @@ void CPieHandler::TrackValueDrag(const CGePoint2d& point)
     // The start edge turned to where the sweep puts it (the mouse's direction, up to the
     // limit), at the slice's radius.
     const CGePoint2d start = pSlice->GetEnd().Rotate(c, -s);
-    auto* pCopy = static_cast<CPieEntity*>(pSlice->Clone());
+    auto* pCopy = static_cast<CPieEntity*>(pSlice->Clone().release());
     pCopy->SetStart(start);
     GetFeedback().Add(pCopy);
     char text[64];

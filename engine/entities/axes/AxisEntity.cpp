@@ -26,7 +26,7 @@ CAxisEntity::CAxisEntity(const CGePoint2d& point1, const CGePoint2d& point2, dou
 
 CAxisEntity::CAxisEntity(const CAxisEntity& other) = default;
 
-std::unique_ptr<CChartEntity> CAxisEntity::Duplicate() const
+std::unique_ptr<CChartEntity> CAxisEntity::Clone() const
 {
     return std::make_unique<CAxisEntity>(*this);
 }

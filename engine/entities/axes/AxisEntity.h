@@ -22,7 +22,7 @@ public:
                 int nMajorType = kTickPositive, int nMinorType = kTickNone);
     CAxisEntity(const CAxisEntity& other);
 
-    std::unique_ptr<CChartEntity> Duplicate() const override;
+    std::unique_ptr<CChartEntity> Clone() const override;
     // The axis' box widened by the major tick length across the axis.
     void GetBoundingBox(CGeBox2d& box) const override;
     // Inside the pixel box of the bounding box, edges included.

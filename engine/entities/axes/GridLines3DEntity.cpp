@@ -17,7 +17,7 @@ CGridLines3DEntity::CGridLines3DEntity(const CGePoint2d& corner1, const CGePoint
 
 CGridLines3DEntity::CGridLines3DEntity(const CGridLines3DEntity& other) = default;
 
-std::unique_ptr<CChartEntity> CGridLines3DEntity::Duplicate() const
+std::unique_ptr<CChartEntity> CGridLines3DEntity::Clone() const
 {
     return std::make_unique<CGridLines3DEntity>(*this);
 }

@@ -15,7 +15,7 @@ public:
                        int nOrientation);
     CGridLines3DEntity(const CGridLines3DEntity& other);
 
-    std::unique_ptr<CChartEntity> Duplicate() const override;
+    std::unique_ptr<CChartEntity> Clone() const override;
     // Any back-wall part within 1 pixel across it.
     bool HitTest(int x, int y, const CPaintContext& ctx) const override;
     void Draw(CDeviceContext& dc, const CPaintContext& ctx, int nMode) override;

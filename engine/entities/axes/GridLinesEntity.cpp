@@ -15,7 +15,7 @@ CGridLinesEntity::CGridLinesEntity(const CGePoint2d& corner1, const CGePoint2d& 
 
 CGridLinesEntity::CGridLinesEntity(const CGridLinesEntity& other) = default;
 
-std::unique_ptr<CChartEntity> CGridLinesEntity::Duplicate() const
+std::unique_ptr<CChartEntity> CGridLinesEntity::Clone() const
 {
     return std::make_unique<CGridLinesEntity>(*this);
 }

@@ -20,7 +20,7 @@ public:
                      double dStart, double dStep, int nOrientation);
     CGridLinesEntity(const CGridLinesEntity& other);
 
-    std::unique_ptr<CChartEntity> Duplicate() const override;
+    std::unique_ptr<CChartEntity> Clone() const override;
     // Any gridline within 1 pixel across it.
     bool HitTest(int x, int y, const CPaintContext& ctx) const override;
     void Draw(CDeviceContext& dc, const CPaintContext& ctx, int nMode) override;

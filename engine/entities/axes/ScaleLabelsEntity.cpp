@@ -41,7 +41,7 @@ CScaleLabelsEntity::CScaleLabelsEntity(const CGePoint2d& corner1, const CGePoint
 
 CScaleLabelsEntity::CScaleLabelsEntity(const CScaleLabelsEntity& other) = default;
 
-std::unique_ptr<CChartEntity> CScaleLabelsEntity::Duplicate() const
+std::unique_ptr<CChartEntity> CScaleLabelsEntity::Clone() const
 {
     return std::make_unique<CScaleLabelsEntity>(*this);
 }

@@ -22,7 +22,7 @@ public:
                        int nLayout, bool bPercent);
     CScaleLabelsEntity(const CScaleLabelsEntity& other);
 
-    std::unique_ptr<CChartEntity> Duplicate() const override;
+    std::unique_ptr<CChartEntity> Clone() const override;
     // The labels at the chart's text height, in the device context's current text colour (their
     // own once they were given one).
     void Draw(CDeviceContext& dc, const CPaintContext& ctx, int nMode) override;

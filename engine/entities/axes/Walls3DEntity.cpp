@@ -15,7 +15,7 @@ CWalls3DEntity::CWalls3DEntity(const CGePoint2d& corner1, const CGePoint2d& corn
 
 CWalls3DEntity::CWalls3DEntity(const CWalls3DEntity& other) = default;
 
-std::unique_ptr<CChartEntity> CWalls3DEntity::Duplicate() const
+std::unique_ptr<CChartEntity> CWalls3DEntity::Clone() const
 {
     return std::make_unique<CWalls3DEntity>(*this);
 }

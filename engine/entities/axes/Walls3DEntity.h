@@ -21,7 +21,7 @@ public:
                    int nWallSet);
     CWalls3DEntity(const CWalls3DEntity& other);
 
-    std::unique_ptr<CChartEntity> Duplicate() const override;
+    std::unique_ptr<CChartEntity> Clone() const override;
     // The faces of the wall set, one polygon each, sharing pen and fill.
     void Draw(CDeviceContext& dc, const CPaintContext& ctx, int nMode) override;
     const char* GetClassName() const override;

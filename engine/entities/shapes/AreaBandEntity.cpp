@@ -36,7 +36,7 @@ CAreaBandEntity::CAreaBandEntity(const CGePoint2d& p1, const CGePoint2d& p2, con
 
 CAreaBandEntity::CAreaBandEntity(const CAreaBandEntity& other) = default;
 
-std::unique_ptr<CChartEntity> CAreaBandEntity::Duplicate() const
+std::unique_ptr<CChartEntity> CAreaBandEntity::Clone() const
 {
     return std::make_unique<CAreaBandEntity>(*this);
 }

@@ -13,7 +13,7 @@ public:
                     const CGePoint2d& p4);
     CAreaBandEntity(const CAreaBandEntity& other);
 
-    std::unique_ptr<CChartEntity> Duplicate() const override;
+    std::unique_ptr<CChartEntity> Clone() const override;
     // Strictly between the two world lines (the true band, not its pixels), within the
     // interval's x range.
     bool HitTest(int x, int y, const CPaintContext& ctx) const override;

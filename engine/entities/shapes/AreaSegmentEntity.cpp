@@ -14,7 +14,7 @@ CAreaSegmentEntity::CAreaSegmentEntity(const CGePoint2d& p1, const CGePoint2d& p
 
 CAreaSegmentEntity::CAreaSegmentEntity(const CAreaSegmentEntity& other) = default;
 
-std::unique_ptr<CChartEntity> CAreaSegmentEntity::Duplicate() const
+std::unique_ptr<CChartEntity> CAreaSegmentEntity::Clone() const
 {
     return std::make_unique<CAreaSegmentEntity>(*this);
 }

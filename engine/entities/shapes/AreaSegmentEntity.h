@@ -12,7 +12,7 @@ public:
     CAreaSegmentEntity(const CGePoint2d& p1, const CGePoint2d& p2);
     CAreaSegmentEntity(const CAreaSegmentEntity& other);
 
-    std::unique_ptr<CChartEntity> Duplicate() const override;
+    std::unique_ptr<CChartEntity> Clone() const override;
     // Inside the world area (the true shape, not its pixels), edges included.
     bool HitTest(int x, int y, const CPaintContext& ctx) const override;
     void Draw(CDeviceContext& dc, const CPaintContext& ctx, int nMode) override;

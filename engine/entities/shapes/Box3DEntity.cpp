@@ -18,7 +18,7 @@ CBox3DEntity::CBox3DEntity(const CGePoint2d& corner1, const CGePoint2d& corner2,
 
 CBox3DEntity::CBox3DEntity(const CBox3DEntity& other) = default;
 
-std::unique_ptr<CChartEntity> CBox3DEntity::Duplicate() const
+std::unique_ptr<CChartEntity> CBox3DEntity::Clone() const
 {
     return std::make_unique<CBox3DEntity>(*this);
 }

@@ -11,7 +11,7 @@ public:
                  bool bDrawTop, bool bDrawSide);
     CBox3DEntity(const CBox3DEntity& other);
 
-    std::unique_ptr<CChartEntity> Duplicate() const override;
+    std::unique_ptr<CChartEntity> Clone() const override;
     void Draw(CDeviceContext& dc, const CPaintContext& ctx, int nMode) override;
     const char* GetClassName() const override;
 

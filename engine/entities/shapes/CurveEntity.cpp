@@ -50,7 +50,7 @@ CCurveEntity::~CCurveEntity()
     delete[] m_pPoints;
 }
 
-std::unique_ptr<CChartEntity> CCurveEntity::Duplicate() const
+std::unique_ptr<CChartEntity> CCurveEntity::Clone() const
 {
     return std::make_unique<CCurveEntity>(*this);
 }

@@ -18,7 +18,7 @@ public:
     ~CCurveEntity() override;
     CCurveEntity& operator=(const CCurveEntity&) = delete;
 
-    std::unique_ptr<CChartEntity> Duplicate() const override;
+    std::unique_ptr<CChartEntity> Clone() const override;
     // Min/max of the points; unchanged when there are none.
     void GetBoundingBox(CGeBox2d& box) const override;
     bool HitTest(int x, int y, const CPaintContext& ctx) const override;

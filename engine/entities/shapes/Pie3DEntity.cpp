@@ -19,7 +19,7 @@ CPie3DEntity::CPie3DEntity(const CGePoint2d& corner1, const CGePoint2d& corner2,
 
 CPie3DEntity::CPie3DEntity(const CPie3DEntity& other) = default;
 
-std::unique_ptr<CChartEntity> CPie3DEntity::Duplicate() const
+std::unique_ptr<CChartEntity> CPie3DEntity::Clone() const
 {
     return std::make_unique<CPie3DEntity>(*this);
 }

@@ -12,7 +12,7 @@ public:
                  const CGePoint2d& end, const CGeVector2d& depth);
     CPie3DEntity(const CPie3DEntity& other);
 
-    std::unique_ptr<CChartEntity> Duplicate() const override;
+    std::unique_ptr<CChartEntity> Clone() const override;
     // Leaves the box unchanged, as the base does.
     void GetBoundingBox(CGeBox2d& box) const override;
     bool HitTest(int x, int y, const CPaintContext& ctx) const override;

@@ -37,7 +37,7 @@ CPieEntity::CPieEntity(const CGePoint2d& centre, const CGePoint2d& start, const 
 
 CPieEntity::CPieEntity(const CPieEntity& other) = default;
 
-std::unique_ptr<CChartEntity> CPieEntity::Duplicate() const
+std::unique_ptr<CChartEntity> CPieEntity::Clone() const
 {
     return std::make_unique<CPieEntity>(*this);
 }

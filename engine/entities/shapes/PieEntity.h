@@ -11,7 +11,7 @@ public:
     CPieEntity(const CGePoint2d& centre, const CGePoint2d& start, const CGePoint2d& end);
     CPieEntity(const CPieEntity& other);
 
-    std::unique_ptr<CChartEntity> Duplicate() const override;
+    std::unique_ptr<CChartEntity> Clone() const override;
     void GetBoundingBox(CGeBox2d& box) const override;
     // Angular test on the world slice (the true shape, not its pixels): inside the radius and
     // strictly inside the angular range (a slice through angle 0 includes its edges).

@@ -12,7 +12,7 @@ CSeriesLineEntity::CSeriesLineEntity(const CGePoint2d& point1, const CGePoint2d&
 
 CSeriesLineEntity::CSeriesLineEntity(const CSeriesLineEntity& other) = default;
 
-std::unique_ptr<CChartEntity> CSeriesLineEntity::Duplicate() const
+std::unique_ptr<CChartEntity> CSeriesLineEntity::Clone() const
 {
     return std::make_unique<CSeriesLineEntity>(*this);
 }

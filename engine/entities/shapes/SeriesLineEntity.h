@@ -9,7 +9,7 @@ public:
     CSeriesLineEntity(const CGePoint2d& point1, const CGePoint2d& point2, bool bShowMarkers = true);
     CSeriesLineEntity(const CSeriesLineEntity& other);
 
-    std::unique_ptr<CChartEntity> Duplicate() const override;
+    std::unique_ptr<CChartEntity> Clone() const override;
     // Markers (mode 0 only), then the segment over them.
     void Draw(CDeviceContext& dc, const CPaintContext& ctx, int nMode) override;
     // State 1 (one point): a black handle at point 2, the point; state 2 (the series): black
