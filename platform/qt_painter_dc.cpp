@@ -105,6 +105,8 @@ CQtPainterDC::CQtPainterDC(QPainter* painter) : m_painter(painter)
 
 CQtPainterDC::~CQtPainterDC()
 {
+    // Lines still held by a batch left open go to the painter while it is ours.
+    FlushBatch();
     m_painter->restore();
 }
 
