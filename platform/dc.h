@@ -342,7 +342,9 @@ public:
         POINT from = m_ptCurrent;
         m_ptCurrent = POINT{x, y};
         if (HoldsLines()) {
-            m_batch.Add(from, m_ptCurrent, m_pen.crColor, HeldPainter{this});
+            const COLORREF colour = m_pen.crColor;
+            HeldPainter paint(this);
+            m_batch.Add(from, m_ptCurrent, colour, paint);
             return TRUE;
         }
         FlushBatch();
@@ -390,9 +392,10 @@ public:
         if (pts == nullptr || nCount < 2) return FALSE;
         if (HoldsLines() && FillsNoPixel(pts, nCount)) {
             // The outline alone: each side without its end pixel, back to the first point.
+            const COLORREF colour = m_pen.crColor;
+            HeldPainter paint(this);
             for (int i = 0; i < nCount; ++i)
-                m_batch.Add(pts[i], pts[i + 1 < nCount ? i + 1 : 0], m_pen.crColor,
-                            HeldPainter{this});
+                m_batch.Add(pts[i], pts[i + 1 < nCount ? i + 1 : 0], colour, paint);
             return TRUE;
         }
         FlushBatch();
@@ -409,8 +412,9 @@ public:
     {
         if (pts == nullptr || nCount < 2) return FALSE;
         if (HoldsLines()) {
-            for (int i = 0; i + 1 < nCount; ++i)
-                m_batch.Add(pts[i], pts[i + 1], m_pen.crColor, HeldPainter{this});
+            const COLORREF colour = m_pen.crColor;
+            HeldPainter paint(this);
+            for (int i = 0; i + 1 < nCount; ++i) m_batch.Add(pts[i], pts[i + 1], colour, paint);
             return TRUE;
         }
         FlushBatch();
@@ -584,7 +588,9 @@ public:
     // Paints the lines held so far.
     void FlushBatch()
     {
-        if (!m_batch.Empty()) m_batch.Flush(HeldPainter{this});
+        if (m_batch.Empty()) return;
+        HeldPainter paint(this);
+        m_batch.Flush(paint);
     }
 
 protected:
@@ -622,6 +628,10 @@ protected:
     virtual RECT DoGetClipBox() = 0;
     // Recordings and vector devices keep every call: false unless a device says otherwise.
     virtual bool DoDrawsWholePixels() const { return false; }
+    // Around a run of held lines going out (DoLine and DoPolyline calls with a solid one-pixel
+    // pen and R2_COPYPEN, nothing else between): a device may set up once for all of them.
+    virtual void DoBeginHeld() {}
+    virtual void DoEndHeld() {}
 
     // The brush object passed to FillRect/FrameRect, during their hooks only (for identity).
     const CBrush* GetRectBrushObject() const { return m_pRectBrush; }
@@ -637,22 +647,42 @@ protected:
     }
 
 private:
-    // Paints held lines with the pen and raster operation they were held with.
-    struct HeldPainter {
-        CDeviceContext* dc;
-        void operator()(const POINT* pts, int nCount, COLORREF colour) const
+    // Paints held lines with the pen and raster operation they were held with; the device's
+    // own pen and raster operation come back when it goes.
+    class HeldPainter {
+    public:
+        explicit HeldPainter(CDeviceContext* dc) : m_dc(dc) {}
+        ~HeldPainter()
         {
-            const PenAttr pen = dc->m_pen;
-            const int rop = dc->m_nRop2;
-            dc->m_pen = PenAttr{PS_SOLID, 1, colour};
-            dc->m_nRop2 = R2_COPYPEN;
-            if (nCount == 2)
-                dc->DoLine(pts[0], pts[1]);
-            else
-                dc->DoPolyline(pts, nCount);
-            dc->m_pen = pen;
-            dc->m_nRop2 = rop;
+            if (!m_bBegun) return;
+            m_dc->DoEndHeld();
+            m_dc->m_pen = m_pen;
+            m_dc->m_nRop2 = m_nRop2;
         }
+        HeldPainter(const HeldPainter&) = delete;
+        HeldPainter& operator=(const HeldPainter&) = delete;
+        void operator()(const POINT* pts, int nCount, COLORREF colour)
+        {
+            if (!m_bBegun) {
+                m_bBegun = true;
+                m_pen = m_dc->m_pen;
+                m_nRop2 = m_dc->m_nRop2;
+                m_dc->m_pen = PenAttr{PS_SOLID, 1, colour};
+                m_dc->m_nRop2 = R2_COPYPEN;
+                m_dc->DoBeginHeld();
+            }
+            m_dc->m_pen.crColor = colour;
+            if (nCount == 2)
+                m_dc->DoLine(pts[0], pts[1]);
+            else
+                m_dc->DoPolyline(pts, nCount);
+        }
+
+    private:
+        CDeviceContext* m_dc;
+        bool m_bBegun = false;
+        PenAttr m_pen;
+        int m_nRop2 = R2_COPYPEN;
     };
     bool HoldsLines() const
     {

@@ -205,11 +205,11 @@ void Paint(Spans& painted, int lo, int hi, Free&& free)
 // Header-only: the drawing layer's calls stay inline for the users of its headers alone.
 class CLineBatch {
 public:
-    bool Empty() const { return m_group.empty() && m_chain.empty(); }
+    bool Empty() const { return m_group.empty() && m_paths.empty(); }
 
     // The line a -> b without its end pixel.
     template <class Paint>
-    void Add(POINT a, POINT b, COLORREF colour, Paint&& paint)
+    void Add(POINT a, POINT b, COLORREF colour, Paint& paint)
     {
         if (a.x == b.x && a.y == b.y) return;  // no pixels
         if (!m_group.empty() && m_group.front().b.x != b.x) DrawGroup(paint);
@@ -218,10 +218,10 @@ public:
 
     // Paints everything held.
     template <class Paint>
-    void Flush(Paint&& paint)
+    void Flush(Paint& paint)
     {
         if (!m_group.empty()) DrawGroup(paint);
-        EmitChain(paint);
+        EmitPaths(paint);
     }
 
 private:
@@ -230,38 +230,47 @@ private:
         POINT b;
         COLORREF colour;
     };
+    // One polyline waiting in m_points.
+    struct Path {
+        std::size_t first;
+        int count;
+        COLORREF colour;
+    };
     // A crowded group whose box holds more pixels is painted in order (lines from far away).
     static constexpr long long kMaxBox = 1 << 20;
+    // Polylines wait to go out together (one set-up of the device for all), up to this many.
+    static constexpr std::size_t kMaxPaths = 4096;
 
     template <class Paint>
-    void DrawGroup(Paint& paint)
+    [[gnu::noinline]] void DrawGroup(Paint& paint)
     {
         if (m_group.size() < 2 || !DrawCrowded(paint)) {
-            for (const Line& l : m_group) Chain(l, paint);
+            for (const Line& l : m_group) Chain(l);
+            if (m_paths.size() >= kMaxPaths || m_points.size() >= 8 * kMaxPaths) EmitPaths(paint);
         }
         m_group.clear();
     }
 
-    template <class Paint>
-    void Chain(const Line& l, Paint& paint)
+    // Queues l, continuing the last polyline where it ends there in the same colour.
+    void Chain(const Line& l)
     {
-        if (!m_chain.empty() && m_chainColour == l.colour && m_chain.back().x == l.a.x &&
-            m_chain.back().y == l.a.y) {
-            m_chain.push_back(l.b);
+        if (!m_paths.empty() && m_paths.back().colour == l.colour && m_points.back().x == l.a.x &&
+            m_points.back().y == l.a.y) {
+            m_points.push_back(l.b);
+            ++m_paths.back().count;
             return;
         }
-        EmitChain(paint);
-        m_chain.push_back(l.a);
-        m_chain.push_back(l.b);
-        m_chainColour = l.colour;
+        m_paths.push_back(Path{m_points.size(), 2, l.colour});
+        m_points.push_back(l.a);
+        m_points.push_back(l.b);
     }
 
     template <class Paint>
-    void EmitChain(Paint& paint)
+    void EmitPaths(Paint& paint)
     {
-        if (m_chain.empty()) return;
-        paint(m_chain.data(), static_cast<int>(m_chain.size()), m_chainColour);
-        m_chain.clear();
+        for (const Path& p : m_paths) paint(m_points.data() + p.first, p.count, p.colour);
+        m_paths.clear();
+        m_points.clear();
     }
 
     template <class Paint>
@@ -286,7 +295,7 @@ private:
         const long long width = static_cast<long long>(x) - left;
         if (height * (width + 1) > kMaxBox) return false;
 
-        EmitChain(paint);
+        EmitPaths(paint);
         m_columns.resize(static_cast<std::size_t>(width) + 1);
         for (paintedrows::Spans& c : m_columns) c.clear();
         auto column = [&](int cx) -> paintedrows::Spans& {
@@ -335,8 +344,8 @@ private:
         return true;
     }
 
-    std::vector<Line> m_group;   // lines ending in one pixel column, in order
-    std::vector<POINT> m_chain;  // the polyline going out next, in m_chainColour
-    COLORREF m_chainColour = 0;
+    std::vector<Line> m_group;  // lines ending in one pixel column, in order
+    std::vector<Path> m_paths;  // polylines going out next, in order
+    std::vector<POINT> m_points;
     std::vector<paintedrows::Spans> m_columns;  // scratch: painted rows per column of the box
 };
