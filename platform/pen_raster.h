@@ -307,17 +307,39 @@ private:
                                   POINT{y0 == y1 ? rx + 1 : rx, y0 == y1 ? y0 : y1 + 1}};
             paint(pts, 2, colour);
         };
+        // Upright lines in the column next to each other in paint order and of one colour may
+        // go in either order: their rows are taken together while they touch.
+        bool pending = false;
+        int pendLo = 0, pendHi = 0;
+        COLORREF pendColour = 0;
+        auto paintPending = [&]() {
+            if (!pending) return;
+            paintedrows::Paint(column(x), pendLo, pendHi,
+                               [&](int y0, int y1) { run(pendColour, x, y0, y1); });
+            pending = false;
+        };
         // Last painted first: each line keeps only the pixels no later one covers.
         for (auto it = m_group.rbegin(); it != m_group.rend(); ++it) {
             const Line& l = *it;
             if (l.a.x == x && l.b.x == x) {
-                // Upright in the column, without its end pixel: the free stretches.
+                // Upright in the column, without its end pixel.
                 const int lo = l.a.y < l.b.y ? l.a.y : l.b.y + 1;
                 const int hi = l.a.y < l.b.y ? l.b.y - 1 : l.a.y;
-                paintedrows::Paint(column(x), lo, hi,
-                                   [&](int y0, int y1) { run(l.colour, x, y0, y1); });
+                if (pending && pendColour == l.colour &&
+                    static_cast<long long>(lo) <= pendHi + 1LL &&
+                    static_cast<long long>(hi) + 1 >= pendLo) {
+                    pendLo = std::min(pendLo, lo);
+                    pendHi = std::max(pendHi, hi);
+                    continue;
+                }
+                paintPending();
+                pending = true;
+                pendLo = lo;
+                pendHi = hi;
+                pendColour = l.colour;
                 continue;
             }
+            paintPending();
             // A line coming in from the left: its pixels by upright runs (one per column it
             // crosses), the free stretches of each painted.
             bool open = false;
@@ -341,6 +363,7 @@ private:
             });
             close();
         }
+        paintPending();
         return true;
     }
 
