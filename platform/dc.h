@@ -10,8 +10,12 @@
 // outline inside; FillRect and FrameRect exclude the right and bottom edges; Pie, Chord and Arc
 // run counter-clockwise (on screen) from the radial through the first point to the radial
 // through the second; LineTo does not paint its end pixel; no antialiasing.
+//
+// Batches: between BeginBatch and EndBatch a device of whole pixels holds plain lines back and
+// paints them coalesced (CLineBatch in pen_raster.h), with the picture of drawing them in turn.
 #pragma once
 
+#include "platform/pen_raster.h"
 #include "platform/wintypes.h"
 
 #include <string>
@@ -262,37 +266,47 @@ public:
     //    + viewport org; the extents only count in MM_ANISOTROPIC.
     POINT SetWindowOrg(int x, int y)
     {
+        FlushBatch();
         POINT old = m_ptWindowOrg;
         m_ptWindowOrg = POINT{x, y};
+        MappingChanged();
         return old;
     }
     POINT SetWindowOrg(POINT pt) { return SetWindowOrg(pt.x, pt.y); }
     POINT GetWindowOrg() const { return m_ptWindowOrg; }
     POINT SetViewportOrg(int x, int y)
     {
+        FlushBatch();
         POINT old = m_ptViewportOrg;
         m_ptViewportOrg = POINT{x, y};
+        MappingChanged();
         return old;
     }
     POINT GetViewportOrg() const { return m_ptViewportOrg; }
     int SetMapMode(int nMode)
     {
+        FlushBatch();
         int old = m_nMapMode;
         if (nMode == MM_TEXT || nMode == MM_ANISOTROPIC) m_nMapMode = nMode;
+        MappingChanged();
         return old;
     }
     int GetMapMode() const { return m_nMapMode; }
     SIZE SetWindowExt(int cx, int cy)
     {
+        FlushBatch();
         SIZE old = m_szWindowExt;
         if (cx != 0 && cy != 0) m_szWindowExt = SIZE{cx, cy};
+        MappingChanged();
         return old;
     }
     SIZE GetWindowExt() const { return m_szWindowExt; }
     SIZE SetViewportExt(int cx, int cy)
     {
+        FlushBatch();
         SIZE old = m_szViewportExt;
         if (cx != 0 && cy != 0) m_szViewportExt = SIZE{cx, cy};
+        MappingChanged();
         return old;
     }
     SIZE GetViewportExt() const { return m_szViewportExt; }
@@ -327,6 +341,13 @@ public:
     {
         POINT from = m_ptCurrent;
         m_ptCurrent = POINT{x, y};
+        if (HoldsLines()) {
+            const COLORREF colour = m_pen.crColor;
+            HeldPainter paint(this);
+            m_batch.Add(from, m_ptCurrent, colour, paint);
+            return TRUE;
+        }
+        FlushBatch();
         DoLine(from, m_ptCurrent);
         return TRUE;
     }
@@ -338,6 +359,7 @@ public:
     {
         RECT rc = Normalized(l, t, r, b);
         if (rc.left == rc.right || rc.top == rc.bottom) return TRUE;
+        FlushBatch();
         DoRectangle(rc);
         return TRUE;
     }
@@ -347,6 +369,7 @@ public:
     int FillRect(const RECT& rc, const CBrush* pBrush)
     {
         if (pBrush == nullptr || rc.right <= rc.left || rc.bottom <= rc.top) return FALSE;
+        FlushBatch();
         m_pRectBrush = pBrush;
         DoFillRect(rc, pBrush->GetAttr());
         m_pRectBrush = nullptr;
@@ -356,6 +379,7 @@ public:
     int FrameRect(const RECT& rc, const CBrush* pBrush)
     {
         if (pBrush == nullptr || rc.right <= rc.left || rc.bottom <= rc.top) return FALSE;
+        FlushBatch();
         m_pRectBrush = pBrush;
         DoFrameRect(rc, pBrush->GetAttr());
         m_pRectBrush = nullptr;
@@ -366,6 +390,15 @@ public:
     BOOL Polygon(const POINT* pts, int nCount)
     {
         if (pts == nullptr || nCount < 2) return FALSE;
+        if (HoldsLines() && FillsNoPixel(pts, nCount)) {
+            // The outline alone: each side without its end pixel, back to the first point.
+            const COLORREF colour = m_pen.crColor;
+            HeldPainter paint(this);
+            for (int i = 0; i < nCount; ++i)
+                m_batch.Add(pts[i], pts[i + 1 < nCount ? i + 1 : 0], colour, paint);
+            return TRUE;
+        }
+        FlushBatch();
         DoPolygon(pts, nCount);
         return TRUE;
     }
@@ -378,6 +411,13 @@ public:
     BOOL Polyline(const POINT* pts, int nCount)
     {
         if (pts == nullptr || nCount < 2) return FALSE;
+        if (HoldsLines()) {
+            const COLORREF colour = m_pen.crColor;
+            HeldPainter paint(this);
+            for (int i = 0; i + 1 < nCount; ++i) m_batch.Add(pts[i], pts[i + 1], colour, paint);
+            return TRUE;
+        }
+        FlushBatch();
         DoPolyline(pts, nCount);
         return TRUE;
     }
@@ -390,6 +430,7 @@ public:
     BOOL PolyBezier(const POINT* pts, int nCount)
     {
         if (pts == nullptr || nCount < 4 || (nCount - 1) % 3 != 0) return FALSE;
+        FlushBatch();
         DoPolyBezier(pts, nCount);
         return TRUE;
     }
@@ -403,6 +444,7 @@ public:
     {
         RECT rc = Normalized(l, t, r, b);
         if (rc.left == rc.right || rc.top == rc.bottom) return TRUE;
+        FlushBatch();
         DoEllipse(rc);
         return TRUE;
     }
@@ -417,6 +459,7 @@ public:
     {
         RECT rc = Normalized(l, t, r, b);
         if (rc.left == rc.right || rc.top == rc.bottom) return TRUE;
+        FlushBatch();
         DoArc(rc, OrientStart(x1, y1, x2, y2), OrientEnd(x1, y1, x2, y2));
         return TRUE;
     }
@@ -428,6 +471,7 @@ public:
     {
         RECT rc = Normalized(l, t, r, b);
         if (rc.left == rc.right || rc.top == rc.bottom) return TRUE;
+        FlushBatch();
         DoPie(rc, OrientStart(x1, y1, x2, y2), OrientEnd(x1, y1, x2, y2));
         return TRUE;
     }
@@ -439,6 +483,7 @@ public:
     {
         RECT rc = Normalized(l, t, r, b);
         if (rc.left == rc.right || rc.top == rc.bottom) return TRUE;
+        FlushBatch();
         DoChord(rc, OrientStart(x1, y1, x2, y2), OrientEnd(x1, y1, x2, y2));
         return TRUE;
     }
@@ -449,8 +494,16 @@ public:
 
     // One pixel in the given colour (ROP2 does not apply); returns the colour set, or
     // CLR_INVALID outside the surface. GetPixel answers CLR_INVALID where nothing can be read.
-    COLORREF SetPixel(int x, int y, COLORREF cr) { return DoSetPixel(x, y, cr & 0xFFFFFF); }
-    COLORREF GetPixel(int x, int y) { return DoGetPixel(x, y); }
+    COLORREF SetPixel(int x, int y, COLORREF cr)
+    {
+        FlushBatch();
+        return DoSetPixel(x, y, cr & 0xFFFFFF);
+    }
+    COLORREF GetPixel(int x, int y)
+    {
+        FlushBatch();
+        return DoGetPixel(x, y);
+    }
 
     // Text in UTF-8 with the selected font and text colour; in OPAQUE background mode the text
     // cell is filled with the background colour first. Clipped to the rectangle unless
@@ -461,6 +514,7 @@ public:
     int DrawText(std::string_view text, RECT* pRect, UINT nFormat)
     {
         if (pRect == nullptr) return 0;
+        if (!(nFormat & DT_CALCRECT)) FlushBatch();
         return DoDrawText(text, *pRect, nFormat);
     }
     int DrawText(const char* text, int nCount, RECT* pRect, UINT nFormat)
@@ -468,12 +522,14 @@ public:
         if (text == nullptr || pRect == nullptr) return 0;
         std::string_view sv = nCount < 0 ? std::string_view(text)
                                          : std::string_view(text, static_cast<size_t>(nCount));
+        if (!(nFormat & DT_CALCRECT)) FlushBatch();
         return DoDrawText(sv, *pRect, nFormat);
     }
     // Text with its top-left corner at (x, y), not clipped.
     BOOL TextOut(int x, int y, std::string_view text)
     {
         RECT rc{x, y, x, y};
+        FlushBatch();
         DoDrawText(text, rc, DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOCLIP | DT_NOPREFIX);
         return TRUE;
     }
@@ -507,6 +563,35 @@ public:
     // smoothing: then only which pixels a one-pixel solid pen covers shows, not the calls
     // that covered them, and a caller may merge or thin out its lines.
     bool DrawsWholePixels() const { return DoDrawsWholePixels(); }
+
+    // -- batches. Between BeginBatch and EndBatch (nested pairs count once), on a device that
+    //    draws whole pixels, plain lines (solid pen of one pixel, R2_COPYPEN) are held back:
+    //    LineTo, Polyline, and Polygon where its fill covers no pixel (a hollow brush, or every
+    //    point in one pixel column). They are painted before any other drawing call, GetPixel,
+    //    a change of the mapping and at the end of the batch: in a crowded pixel column each
+    //    pixel once, elsewhere consecutive lines as one polyline per colour, in the picture of
+    //    drawing every call in turn. Other devices draw each call as it comes. End a batch
+    //    before the device goes away.
+    void BeginBatch()
+    {
+        if (m_nBatch++ == 0) m_bHoldLines = DoDrawsWholePixels();
+    }
+    void EndBatch()
+    {
+        if (m_nBatch == 0) return;
+        if (--m_nBatch == 0) {
+            FlushBatch();
+            m_bHoldLines = false;
+        }
+    }
+    bool InBatch() const { return m_nBatch > 0; }
+    // Paints the lines held so far.
+    void FlushBatch()
+    {
+        if (m_batch.Empty()) return;
+        HeldPainter paint(this);
+        m_batch.Flush(paint);
+    }
 
 protected:
     CDeviceContext()
@@ -543,6 +628,10 @@ protected:
     virtual RECT DoGetClipBox() = 0;
     // Recordings and vector devices keep every call: false unless a device says otherwise.
     virtual bool DoDrawsWholePixels() const { return false; }
+    // Around a run of held lines going out (DoLine and DoPolyline calls with a solid one-pixel
+    // pen and R2_COPYPEN, nothing else between): a device may set up once for all of them.
+    virtual void DoBeginHeld() {}
+    virtual void DoEndHeld() {}
 
     // The brush object passed to FillRect/FrameRect, during their hooks only (for identity).
     const CBrush* GetRectBrushObject() const { return m_pRectBrush; }
@@ -558,6 +647,63 @@ protected:
     }
 
 private:
+    // Paints held lines with the pen and raster operation they were held with; the device's
+    // own pen and raster operation come back when it goes.
+    class HeldPainter {
+    public:
+        explicit HeldPainter(CDeviceContext* dc) : m_dc(dc) {}
+        ~HeldPainter()
+        {
+            if (!m_bBegun) return;
+            m_dc->DoEndHeld();
+            m_dc->m_pen = m_pen;
+            m_dc->m_nRop2 = m_nRop2;
+        }
+        HeldPainter(const HeldPainter&) = delete;
+        HeldPainter& operator=(const HeldPainter&) = delete;
+        void operator()(const POINT* pts, int nCount, COLORREF colour)
+        {
+            if (!m_bBegun) {
+                m_bBegun = true;
+                m_pen = m_dc->m_pen;
+                m_nRop2 = m_dc->m_nRop2;
+                m_dc->m_pen = PenAttr{PS_SOLID, 1, colour};
+                m_dc->m_nRop2 = R2_COPYPEN;
+                m_dc->DoBeginHeld();
+            }
+            m_dc->m_pen.crColor = colour;
+            if (nCount == 2)
+                m_dc->DoLine(pts[0], pts[1]);
+            else
+                m_dc->DoPolyline(pts, nCount);
+        }
+
+    private:
+        CDeviceContext* m_dc;
+        bool m_bBegun = false;
+        PenAttr m_pen;
+        int m_nRop2 = R2_COPYPEN;
+    };
+    bool HoldsLines() const
+    {
+        return m_bHoldLines && m_nRop2 == R2_COPYPEN &&
+               (m_pen.nStyle == PS_SOLID || m_pen.nStyle == PS_INSIDEFRAME) && m_pen.nWidth <= 1;
+    }
+    // A polygon's fill paints the pixels whose centres lie inside: none for a hollow brush or
+    // a polygon of no width.
+    bool FillsNoPixel(const POINT* pts, int nCount) const
+    {
+        if (m_brush.nStyle == BS_NULL) return true;
+        for (int i = 1; i < nCount; ++i)
+            if (pts[i].x != pts[0].x) return false;
+        return true;
+    }
+    void MappingChanged()
+    {
+        // The unit may no longer be one whole pixel.
+        if (m_nBatch > 0) m_bHoldLines = DoDrawsWholePixels();
+    }
+
     // A clockwise arc from A to B is the counter-clockwise arc from B to A.
     POINT OrientStart(int x1, int y1, int x2, int y2) const
     {
@@ -587,6 +733,21 @@ private:
     SIZE m_szWindowExt{1, 1};
     SIZE m_szViewportExt{1, 1};
     POINT m_ptCurrent{0, 0};
+    int m_nBatch = 0;
+    bool m_bHoldLines = false;
+    CLineBatch m_batch;
+};
+
+// A batch of dc (BeginBatch/EndBatch) for the lifetime of the object.
+class CDcBatch {
+public:
+    explicit CDcBatch(CDeviceContext& dc) : m_dc(dc) { m_dc.BeginBatch(); }
+    ~CDcBatch() { m_dc.EndBatch(); }
+    CDcBatch(const CDcBatch&) = delete;
+    CDcBatch& operator=(const CDcBatch&) = delete;
+
+private:
+    CDeviceContext& m_dc;
 };
 
 // HDC <-> device context.

@@ -105,6 +105,8 @@ CQtPainterDC::CQtPainterDC(QPainter* painter) : m_painter(painter)
 
 CQtPainterDC::~CQtPainterDC()
 {
+    // Lines still held by a batch left open go to the painter while it is ours.
+    FlushBatch();
     m_painter->restore();
 }
 
@@ -199,6 +201,22 @@ QColor CQtPainterDC::PenColor() const
     }
 }
 
+uint32_t CQtPainterDC::PenArgb() const
+{
+    // PenColor().rgb() without making a QColor: direct writes ask for it once per line.
+    switch (GetROP2()) {
+    case R2_BLACK:
+        return 0xFF000000u;
+    case R2_WHITE:
+        return 0xFFFFFFFFu;
+    default: {
+        const COLORREF cr = GetPenAttr().crColor;
+        return 0xFF000000u | (static_cast<uint32_t>(GetRValue(cr)) << 16) |
+               (static_cast<uint32_t>(GetGValue(cr)) << 8) | GetBValue(cr);
+    }
+    }
+}
+
 QColor CQtPainterDC::BrushColor() const
 {
     switch (GetROP2()) {
@@ -274,7 +292,7 @@ void CQtPainterDC::PaintPenPixels(const std::vector<PenPixel>& pixels)
 {
     DirectTarget t;
     if (BeginDirect(t)) {
-        const uint32_t on = PenColor().rgb();
+        const uint32_t on = PenArgb();
         const bool opaque = GetBkMode() == OPAQUE;
         const uint32_t off = ToQColor(GetBkColor()).rgb();
         for (const PenPixel& p : pixels) {
@@ -328,8 +346,8 @@ void CQtPainterDC::StrokePolyline(const POINT* pts, int nCount, bool closed)
     if (!HasPen() || nCount < 1) return;
     const PenAttr& pen = GetPenAttr();
     DirectTarget t;
-    if (BeginDirectPen(t)) {
-        const uint32_t argb = PenColor().rgb();
+    if (DirectPen(t)) {
+        const uint32_t argb = PenArgb();
         ForEachPolylinePixel(pts, nCount, closed, false,
                              [&t, argb](int x, int y) { t.Put(x, y, argb); });
         return;
@@ -363,7 +381,7 @@ void CQtPainterDC::StrokePath(const QPainterPath& path)
     const PenAttr& pen = GetPenAttr();
     DirectTarget t;
     if (BeginDirectPen(t)) {
-        const uint32_t argb = PenColor().rgb();
+        const uint32_t argb = PenArgb();
         std::vector<POINT> pts;
         for (const QPolygonF& poly : path.toSubpathPolygons()) {
             pts.clear();
@@ -410,8 +428,8 @@ void CQtPainterDC::DoLine(POINT from, POINT to)
 {
     // Charts draw many short solid lines: straight into the image, without painter state.
     DirectTarget t;
-    if (BeginDirectPen(t)) {
-        const uint32_t argb = PenColor().rgb();
+    if (DirectPen(t)) {
+        const uint32_t argb = PenArgb();
         // Upright and level lines, the most common, as straight runs (the end pixel left out).
         if (from.x == to.x && from.y != to.y) {
             const bool down = to.y > from.y;
@@ -446,7 +464,7 @@ void CQtPainterDC::DoRectangle(const RECT& rc)
         DirectTarget t;
         if (BeginDirectPen(t)) {
             // The ring of outer pixels, as straight runs (a pixel met twice is the same colour).
-            const uint32_t argb = PenColor().rgb();
+            const uint32_t argb = PenArgb();
             const int l = rc.left, top = rc.top, r = rc.right - 1, b = rc.bottom - 1;
             t.Fill(l, top, r, top, argb);
             t.Fill(l, b, r, b, argb);
@@ -510,7 +528,8 @@ void CQtPainterDC::DoPolygon(const POINT* pts, int nCount)
 
 void CQtPainterDC::DoPolyline(const POINT* pts, int nCount)
 {
-    if (!BeginShape()) return;
+    // Held lines on the image need no painter state.
+    if (!m_bHeldDirect && !BeginShape()) return;
     StrokePolyline(pts, nCount, false);
 }
 
@@ -850,6 +869,16 @@ int CQtPainterDC::DoGetDeviceCaps(int nIndex)
     default:
         return 0;
     }
+}
+
+void CQtPainterDC::DoBeginHeld()
+{
+    m_bHeldDirect = BeginDirectPen(m_heldTarget);
+}
+
+void CQtPainterDC::DoEndHeld()
+{
+    m_bHeldDirect = false;
 }
 
 bool CQtPainterDC::DoDrawsWholePixels() const

@@ -49,6 +49,9 @@ protected:
     RECT DoGetClipBox() override;
     // An image of 32-bit pixels at one pixel per unit (the direct path's own condition).
     bool DoDrawsWholePixels() const override;
+    // Held lines: the direct path is looked up once for all of them.
+    void DoBeginHeld() override;
+    void DoEndHeld() override;
 
 private:
     enum class ArcShape { Arc, Pie, Chord };
@@ -57,7 +60,8 @@ private:
     // false when nothing should be painted (R2_NOP).
     bool BeginShape();
     void BeginCopy();
-    QColor PenColor() const;  // pen colour after R2_BLACK/R2_WHITE/R2_NOT
+    QColor PenColor() const;   // pen colour after R2_BLACK/R2_WHITE/R2_NOT
+    uint32_t PenArgb() const;  // PenColor() as an opaque 32-bit pixel
     QColor BrushColor() const;
     bool HasPen() const;
     bool HasBrush() const;
@@ -115,7 +119,19 @@ private:
     int MeasureLine(std::string_view text);
     void CheckNumberAdvances(const QFontMetricsF& fm);
 
+    // After BeginDirectPen, or the target found once for the held lines going out.
+    bool DirectPen(DirectTarget& t) const
+    {
+        if (m_bHeldDirect) {
+            t = m_heldTarget;
+            return true;
+        }
+        return BeginDirectPen(t);
+    }
+
     QPainter* m_painter;
+    bool m_bHeldDirect = false;
+    DirectTarget m_heldTarget{};
     QImage* m_image = nullptr;  // the device, when it is an image of 32-bit pixels
     int m_nDirectDx = 0;        // and where logical (0, 0) lies in it
     int m_nDirectDy = 0;

@@ -76,6 +76,9 @@ public:
     // Overrides one device capability (e.g. BITSPIXEL 8 to act as a palette display).
     void SetDeviceCaps(int nIndex, int nValue);
     int Width() const { return m_nWidth; }
+    // Acts as a device of whole pixels (DrawsWholePixels), so that a batch holds lines back and
+    // the records show what it paints in their place. Off by default.
+    void SetDrawsWholePixels(bool b) { m_bWholePixels = b; }
     int Height() const { return m_nHeight; }
 
     // The fixed metrics, usable without a device context.
@@ -101,6 +104,7 @@ protected:
     TEXTMETRIC DoGetTextMetrics() override;
     int DoGetDeviceCaps(int nIndex) override;
     RECT DoGetClipBox() override;
+    bool DoDrawsWholePixels() const override { return m_bWholePixels; }
 
 private:
     DcRecord& Add(DcOp op);
@@ -109,4 +113,5 @@ private:
     int m_nHeight;
     std::vector<std::pair<int, int>> m_caps;  // overrides
     std::vector<DcRecord> m_records;
+    bool m_bWholePixels = false;
 };

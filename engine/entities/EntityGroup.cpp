@@ -1,7 +1,6 @@
 #include "engine/entities/EntityGroup.h"
 
-#include "engine/entities/shapes/CrowdedAreaPainter.h"
-#include "engine/entities/shapes/SeriesLinePainter.h"
+#include "platform/dc.h"
 
 #include <array>
 #include <limits>
@@ -295,30 +294,10 @@ void CLayeredEntityGroup::Draw(CDeviceContext& dc, const CPaintContext& ctx, int
             NodeAt(tail[kind]).nextOfKind = i;
         tail[kind] = i;
     }
-    // On a device of whole pixels the line segments of the data points go through the series
-    // line painter, which draws a crowded pixel column once per series.
-    const bool bMergeLines = nMode == kDrawNormal && dc.DrawsWholePixels();
+    // One batch for the whole paint: the device coalesces the plain lines the members draw
+    // (a crowded pixel column painted once) without changing the picture.
+    const CDcBatch batch(dc);
     for (int kind : kLayerOrder) {
-        if (bMergeLines && kind == kKindDataPoint) {
-            CSeriesLinePainter lines(dc, ctx);
-            CCrowdedAreaPainter areas(dc, ctx);
-            for (std::uint32_t i = head[kind]; i != kNil;) {
-                const std::uint32_t next = NodeAt(i).nextOfKind;
-                CChartEntity* p = NodeAt(i).pEntity;
-                // Each painter draws what it holds before anything else is painted.
-                if (lines.Offer(p)) {
-                    areas.Flush();
-                } else {
-                    lines.Flush();
-                    if (!areas.Offer(p)) {
-                        areas.Flush();
-                        p->Draw(dc, ctx, nMode);
-                    }
-                }
-                i = next;
-            }
-            continue;
-        }
         for (std::uint32_t i = head[kind]; i != kNil;) {
             const std::uint32_t next = NodeAt(i).nextOfKind;
             NodeAt(i).pEntity->Draw(dc, ctx, nMode);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "ShapeTestSupport.h"
+#include "engine/entities/EntityGroup.h"
 #include "engine/entities/axes/AxisEntity.h"
 #include "engine/entities/axes/GridLines3DEntity.h"
 #include "engine/entities/axes/GridLinesEntity.h"
@@ -128,6 +129,47 @@ TEST_F(ShapeTest, SeriesLineSelectionMarksByState)
     line.SetSelectionState(kSelNone);
     line.DrawSelection(dc, ctx);
     EXPECT_EQ(dc.Count(), 0u);
+}
+
+TEST_F(ShapeTest, SeriesLinesInALayeredPaintAreDrawnAndHitAtTheirOwnPixelEnds)
+{
+    // A series of pieces at fractional positions, painted by the layered group on a device of
+    // whole pixels: plain pens come out as one polyline, dashed ones piece by piece, and either
+    // way through the points each piece hit tests with.
+    SetScale(0.37);
+    const CGePoint2d pts[] = {{3.1, 10.2}, {9.7, 31.9}, {15.05, 4.4}, {22.6, 18.8}, {30.3, 9.9}};
+    for (const int style : {PS_SOLID, PS_DASH}) {
+        SCOPED_TRACE(style);
+        CLayeredEntityGroup group(true);
+        std::vector<CSeriesLineEntity*> pieces;
+        for (std::size_t i = 0; i + 1 < std::size(pts); ++i) {
+            auto* e = new CSeriesLineEntity(pts[i], pts[i + 1], false);
+            e->SetElementKind(kKindDataPoint);
+            e->SetPenStyle(style);
+            group.Add(e);
+            pieces.push_back(e);
+        }
+        dc.Clear();
+        dc.SetDrawsWholePixels(true);
+        group.Draw(dc, ctx, kDrawNormal);
+        std::vector<POINT> drawn;
+        for (const DcRecord& r : dc.Records()) {
+            ASSERT_TRUE(r.op == DcOp::Polyline || r.op == DcOp::Line) << DcOpName(r.op);
+            EXPECT_EQ(r.pen.nStyle, style);
+            for (const POINT& p : r.points)
+                if (drawn.empty() || !SamePoint(drawn.back(), p)) drawn.push_back(p);
+        }
+        EXPECT_EQ(dc.Count(), style == PS_SOLID ? 1u : pieces.size());
+        std::vector<POINT> own;
+        for (CSeriesLineEntity* e : pieces) {
+            const CLineEntity::PixelEnds ends = e->GetPixelEnds(ctx);
+            if (own.empty()) own.push_back(ends.a);
+            own.push_back(ends.b);
+            EXPECT_TRUE(e->HitTest(ends.a.x, ends.a.y, ctx));
+            EXPECT_TRUE(e->HitTest(ends.b.x, ends.b.y, ctx));
+        }
+        EXPECT_TRUE(PointsAre(drawn, own));
+    }
 }
 
 // ---- Curve --------------------------------------------------------------------------------

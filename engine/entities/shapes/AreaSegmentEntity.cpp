@@ -75,27 +75,38 @@ void CAreaSegmentEntity::Draw(CDeviceContext& dc, const CPaintContext& ctx, int 
     const POINT q2 = px.q2;
     const POINT z1 = px.z1;
     const POINT z2 = px.z2;
+    auto polygons = [&]() {
+        if (px.bCrossesZero) {
+            const POINT left[3] = {q1, z1, px.z0};
+            const POINT right[3] = {q2, z2, px.z0};
+            dc.Polygon(left, 3);
+            dc.Polygon(right, 3);
+        } else {
+            const POINT quad[4] = {q1, q2, z2, z1};
+            dc.Polygon(quad, 4);
+        }
+    };
+    if (nMode == kDrawNormal) {
+        // Mode 0 outlines the fill in the fill colour. The frame's set-up without the frame: a
+        // crowded chart has one piece per value.
+        const CPen outline(GetPenStyle(), GetPenWidth(), GetFillColorRef());
+        const CPen line(GetPenStyle(), GetPenWidth(), GetLineColorRef());
+        const CBrush brush(GetFillColorRef());
+        const CBrush* pOldBrush = dc.SelectObject(&brush);
+        const CPen* pOldPen = dc.SelectObject(&outline);
+        polygons();
+        dc.SelectObject(&line);
+        dc.MoveTo(q1);
+        dc.LineTo(q2);
+        dc.SelectObject(pOldBrush);
+        dc.SelectObject(pOldPen);
+        return;
+    }
 
-    // Declared before the frame, so it outlives the frame's restoring of the previous pen.
-    const CPen outline(GetPenStyle(), GetPenWidth(), GetFillColorRef());
     CEntityDrawFrame frame(dc, *this, nMode, CEntityDrawFrame::kFilled);
     frame.SelectBrush();
-    // Mode 0 outlines the fill in the fill colour; the outline modes have no outline pen, so
-    // the fill keeps the pen the device context had.
-    if (nMode == kDrawNormal) {
-        frame.SelectPen();  // so that the frame restores the previous pen at the end
-        dc.SelectObject(&outline);
-    }
-
-    if (px.bCrossesZero) {
-        const POINT left[3] = {q1, z1, px.z0};
-        const POINT right[3] = {q2, z2, px.z0};
-        dc.Polygon(left, 3);
-        dc.Polygon(right, 3);
-    } else {
-        const POINT quad[4] = {q1, q2, z2, z1};
-        dc.Polygon(quad, 4);
-    }
+    // The outline modes have no outline pen, so the fill keeps the pen the device context had.
+    polygons();
 
     frame.SelectPen();
     dc.MoveTo(q1);

@@ -27,6 +27,16 @@ void CSeriesLineEntity::Draw(CDeviceContext& dc, const CPaintContext& ctx, int n
     if (!IsVisible()) return;
     const PixelEnds px = GetPixelEnds(ctx);
     const POINT ends[2] = {px.a, px.b};
+    if (nMode == kDrawNormal && !m_bShowMarkers) {
+        // The frame's mode 0 without markers is this pen alone: a crowded chart has one such
+        // piece per value.
+        const CPen pen(GetPenStyle(), GetPenWidth(), GetLineColorRef());
+        const CPen* pOld = dc.SelectObject(&pen);
+        dc.MoveTo(ends[0]);
+        dc.LineTo(ends[1]);
+        dc.SelectObject(pOld);
+        return;
+    }
 
     CEntityDrawFrame frame(dc, *this, nMode);
     frame.SelectPen();
