@@ -67,10 +67,10 @@ void WriteModel(CJsonWriter& w, const CChartModel& m)
     w.Key("xNegUnits").Int(m.GetXNegUnits());
     w.Key("xAxisTop").Number(m.GetXAxisTop());
     w.Key("xAxisBottom").Number(m.GetXAxisBottom());
-    w.Key("unitsPerPixelX").Number(m.GetMapping().m_dUnitsPerPixelX);
-    w.Key("unitsPerPixelY").Number(m.GetMapping().m_dUnitsPerPixelY);
-    w.Key("pixelOriginX").Int(m.GetMapping().m_nPixelOriginX);
-    w.Key("pixelOriginY").Int(m.GetMapping().m_nPixelOriginY);
+    w.Key("unitsPerPixelX").Number(m.GetMapping().GetUnitsPerPixelX());
+    w.Key("unitsPerPixelY").Number(m.GetMapping().GetUnitsPerPixelY());
+    w.Key("pixelOriginX").Int(m.GetMapping().GetPixelOriginX());
+    w.Key("pixelOriginY").Int(m.GetMapping().GetPixelOriginY());
     w.Key("plotWidth").Int(m.GetPlotWidth());
     w.Key("plotHeight").Int(m.GetPlotHeight());
     w.EndObject();

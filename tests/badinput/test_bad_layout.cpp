@@ -22,8 +22,8 @@ constexpr long kPixelLimit = 134217727;
 std::string CheckGeometry(CChartWnd& wnd)
 {
     const CChartModel& m = *wnd.GetModel();
-    if (!std::isfinite(m.GetMapping().m_dUnitsPerPixelX) ||
-        !std::isfinite(m.GetMapping().m_dUnitsPerPixelY))
+    if (!std::isfinite(m.GetMapping().GetUnitsPerPixelX()) ||
+        !std::isfinite(m.GetMapping().GetUnitsPerPixelY()))
         return "non-finite mapping";
     for (CChartEntity* e : wnd.GetLayers()) {
         CEntityDescription d;

@@ -180,8 +180,8 @@ TEST(Frame, ColumnElementGeometry)
     // Category labels hang 10 px below the zero line, H high.
     auto* clabels = Find<CScaleLabelsEntity>(w, kKindCategoryAxisLabels);
     EXPECT_EQ(clabels->GetLayout(), 2);
-    EXPECT_NEAR(clabels->GetCorner1().y, -10 * m.GetMapping().m_dUnitsPerPixelY, 1e-9);
-    EXPECT_NEAR(clabels->GetCorner2().y, -23 * m.GetMapping().m_dUnitsPerPixelY, 1e-9);
+    EXPECT_NEAR(clabels->GetCorner1().y, -10 * m.GetMapping().GetUnitsPerPixelY(), 1e-9);
+    EXPECT_NEAR(clabels->GetCorner2().y, -23 * m.GetMapping().GetUnitsPerPixelY(), 1e-9);
     EXPECT_NEAR(clabels->GetCorner2().x, 3, 1e-9);
 
     // Titles: fitted boxes are 5 px taller than the text and as wide as it.

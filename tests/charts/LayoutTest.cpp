@@ -1,8 +1,12 @@
 // The model's layout: text height, margins, per-type geometry and the mapping.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/charts/ChartStrings.h"
+#include "engine/charts/ChartTypes.h"
 #include "engine/charts/layout/ModelLayout.h"
+#include "engine/charts/scale/ValueScale.h"
 #include "tests/charts/ChartTestSupport.h"
 
 using charttest::Chart;
@@ -52,10 +56,10 @@ TEST(Layout, ColumnMarginsWithEveryTextShown)
     const CPlotMapping& mp = m.GetMapping();
     EXPECT_EQ(m.m_nPlotWidth, 440 - 74 - 72);
     EXPECT_EQ(m.m_nPlotHeight, 300 - 56 - 53);
-    EXPECT_EQ(mp.m_nPixelOriginX, 72);
-    EXPECT_EQ(mp.m_nPixelOriginY, 53 + 191);  // no negative ticks: zero at the plot bottom
-    EXPECT_DOUBLE_EQ(mp.m_dUnitsPerPixelX, 3.0 / 294);
-    EXPECT_DOUBLE_EQ(mp.m_dUnitsPerPixelY, 90.0 / 191);
+    EXPECT_EQ(mp.GetPixelOriginX(), 72);
+    EXPECT_EQ(mp.GetPixelOriginY(), 53 + 191);  // no negative ticks: zero at the plot bottom
+    EXPECT_DOUBLE_EQ(mp.GetUnitsPerPixelX(), 3.0 / 294);
+    EXPECT_DOUBLE_EQ(mp.GetUnitsPerPixelY(), 90.0 / 191);
     EXPECT_DOUBLE_EQ(m.m_dAxisTop, 90);
     EXPECT_EQ(m.m_dMinorUnit, 0.0);
 }
@@ -157,10 +161,10 @@ TEST(Layout, BarMargins)
     const CChartModel& m = c.Model();
     const CPlotMapping& mp = m.GetMapping();
     const int PW = 440 - 74 - 75;
-    EXPECT_EQ(mp.m_nPixelOriginX, 440 - 74 - PW);  // zero at the left of the plot
-    EXPECT_EQ(mp.m_nPixelOriginY, 300 - 56);
-    EXPECT_DOUBLE_EQ(mp.m_dUnitsPerPixelX, 90.0 / PW);
-    EXPECT_DOUBLE_EQ(mp.m_dUnitsPerPixelY, 3.0 / (300 - 56 - 53));
+    EXPECT_EQ(mp.GetPixelOriginX(), 440 - 74 - PW);  // zero at the left of the plot
+    EXPECT_EQ(mp.GetPixelOriginY(), 300 - 56);
+    EXPECT_DOUBLE_EQ(mp.GetUnitsPerPixelX(), 90.0 / PW);
+    EXPECT_DOUBLE_EQ(mp.GetUnitsPerPixelY(), 3.0 / (300 - 56 - 53));
 }
 
 TEST(Layout, NegativeValuesPutZeroInsideThePlot)
@@ -175,8 +179,9 @@ TEST(Layout, NegativeValuesPutZeroInsideThePlot)
     EXPECT_EQ(m.m_nNegUnits, 3);
     EXPECT_DOUBLE_EQ(m.m_dAxisBottom, -30);
     const int PH = m.m_nPlotHeight;
-    EXPECT_EQ(mp.m_nPixelOriginY, static_cast<int>(c.wnd.GetMargins().m_nMarginTop + 6.0 / 9 * PH));
-    EXPECT_DOUBLE_EQ(mp.m_dUnitsPerPixelY, 90.0 / PH);
+    EXPECT_EQ(mp.GetPixelOriginY(),
+              static_cast<int>(c.wnd.GetMargins().m_nMarginTop + 6.0 / 9 * PH));
+    EXPECT_DOUBLE_EQ(mp.GetUnitsPerPixelY(), 90.0 / PH);
 }
 
 TEST(Layout, PieSquare)
@@ -193,9 +198,9 @@ TEST(Layout, PieSquare)
     EXPECT_EQ(c.wnd.GetMargins().m_nMarginBottom, 20);
     EXPECT_EQ(c.Model().m_nPlotWidth, 260);
     EXPECT_EQ(c.Model().m_nPlotHeight, 260);
-    EXPECT_EQ(c.Model().GetMapping().m_nPixelOriginX, 200);
-    EXPECT_EQ(c.Model().GetMapping().m_nPixelOriginY, 150);
-    EXPECT_EQ(c.Model().GetMapping().m_dUnitsPerPixelX, 1.0);
+    EXPECT_EQ(c.Model().GetMapping().GetPixelOriginX(), 200);
+    EXPECT_EQ(c.Model().GetMapping().GetPixelOriginY(), 150);
+    EXPECT_EQ(c.Model().GetMapping().GetUnitsPerPixelX(), 1.0);
 }
 
 TEST(Layout, TallPieGrowsTheVerticalMargins)
@@ -223,8 +228,8 @@ TEST(Layout, WidePie3DBox)
     EXPECT_EQ(c.Model().m_nPlotHeight, 133);
     EXPECT_EQ(c.wnd.GetMargins().m_nMarginLeft, 110);
     EXPECT_EQ(c.wnd.GetMargins().m_nMarginRight, 110);
-    EXPECT_EQ(c.Model().GetMapping().m_nPixelOriginX, 110 + 199);
-    EXPECT_EQ(c.Model().GetMapping().m_nPixelOriginY, 240 - 20 - 133);
+    EXPECT_EQ(c.Model().GetMapping().GetPixelOriginX(), 110 + 199);
+    EXPECT_EQ(c.Model().GetMapping().GetPixelOriginY(), 240 - 20 - 133);
 }
 
 TEST(Layout, NarrowPie3DBox)
@@ -256,8 +261,8 @@ TEST(Layout, Column3DReservesDepth)
     EXPECT_EQ(m.m_nPlotWidth, 500);
     EXPECT_EQ(m.m_nScaleWidth, 452);
     EXPECT_EQ(m.m_nScaleHeight, m.m_nPlotHeight - 48);
-    EXPECT_DOUBLE_EQ(m.GetMapping().m_dUnitsPerPixelX, 4.0 / 452);
-    EXPECT_EQ(m.GetMapping().m_nPixelOriginY, c.wnd.GetMargins().m_nMarginTop + m.m_nPlotHeight);
+    EXPECT_DOUBLE_EQ(m.GetMapping().GetUnitsPerPixelX(), 4.0 / 452);
+    EXPECT_EQ(m.GetMapping().GetPixelOriginY(), c.wnd.GetMargins().m_nMarginTop + m.m_nPlotHeight);
 }
 
 TEST(Layout, AreaSpansCMinusOneCategories)
@@ -266,7 +271,7 @@ TEST(Layout, AreaSpansCMinusOneCategories)
     WithColumns(c, 5);
     c.wnd.SetChartType(21);
     chartlayout::Layout(c.wnd);
-    EXPECT_DOUBLE_EQ(c.Model().GetMapping().m_dUnitsPerPixelX, 2.0 / c.Model().m_nPlotWidth);
+    EXPECT_DOUBLE_EQ(c.Model().GetMapping().GetUnitsPerPixelX(), 2.0 / c.Model().m_nPlotWidth);
 }
 
 TEST(Layout, ScatterPlacesXZeroByItsScale)
@@ -285,9 +290,9 @@ TEST(Layout, ScatterPlacesXZeroByItsScale)
     EXPECT_EQ(m.m_nXPosUnits, 3);
     EXPECT_EQ(m.m_nXNegUnits, 5);
     const int PW = m.m_nPlotWidth;
-    EXPECT_EQ(mp.m_nPixelOriginX,
+    EXPECT_EQ(mp.GetPixelOriginX(),
               static_cast<int>(440 - c.wnd.GetMargins().m_nMarginRight - 3.0 / 8 * PW));
-    EXPECT_DOUBLE_EQ(mp.m_dUnitsPerPixelX, 8.0 / PW);
+    EXPECT_DOUBLE_EQ(mp.GetUnitsPerPixelX(), 8.0 / PW);
 }
 
 TEST(Layout, AllZeroTableReadsZeroToOne)
@@ -297,7 +302,7 @@ TEST(Layout, AllZeroTableReadsZeroToOne)
     chartlayout::Layout(c.wnd);
     EXPECT_EQ(c.Model().m_dUnit, 1.0);
     EXPECT_EQ(c.Model().m_nPosUnits, 1);
-    EXPECT_DOUBLE_EQ(c.Model().GetMapping().m_dUnitsPerPixelY, 1.0 / c.Model().m_nPlotHeight);
+    EXPECT_DOUBLE_EQ(c.Model().GetMapping().GetUnitsPerPixelY(), 1.0 / c.Model().m_nPlotHeight);
 }
 
 TEST(Layout, TypesWithoutGeometryReportAndKeepTheResetMapping)
@@ -313,8 +318,8 @@ TEST(Layout, TypesWithoutGeometryReportAndKeepTheResetMapping)
             << type;
         // The layout only reports; the window's rebuild tells the user.
         EXPECT_TRUE(c.services.messageBoxes.empty()) << type;
-        EXPECT_EQ(c.Model().GetMapping().m_dUnitsPerPixelX, 1.0);
-        EXPECT_EQ(c.Model().GetMapping().m_nPixelOriginY, 0);
+        EXPECT_EQ(c.Model().GetMapping().GetUnitsPerPixelX(), 1.0);
+        EXPECT_EQ(c.Model().GetMapping().GetPixelOriginY(), 0);
     }
 }
 
@@ -347,10 +352,10 @@ TEST(Layout, IntoARectangle)
     const CPlotMapping& mp = m.GetMapping();
     EXPECT_EQ(m.m_nPrevClientWidth, 440);
     EXPECT_EQ(m.m_nPlotWidth, 200);
-    EXPECT_EQ(mp.m_nPixelOriginX, 100);
-    EXPECT_EQ(mp.m_nPixelOriginY, static_cast<int>(250 - 3.0 / 9 * 200));
-    EXPECT_DOUBLE_EQ(mp.m_dUnitsPerPixelX, 2.0 / 200);  // two categories
-    EXPECT_DOUBLE_EQ(mp.m_dUnitsPerPixelY, 90.0 / 200);
+    EXPECT_EQ(mp.GetPixelOriginX(), 100);
+    EXPECT_EQ(mp.GetPixelOriginY(), static_cast<int>(250 - 3.0 / 9 * 200));
+    EXPECT_DOUBLE_EQ(mp.GetUnitsPerPixelX(), 2.0 / 200);  // two categories
+    EXPECT_DOUBLE_EQ(mp.GetUnitsPerPixelY(), 90.0 / 200);
     // The plot's corners land on the rectangle.
     POINT top = c.wnd.WorldToPixel(CGePoint2d(0, 60));
     POINT bottom = c.wnd.WorldToPixel(CGePoint2d(2, -30));
@@ -358,6 +363,48 @@ TEST(Layout, IntoARectangle)
     EXPECT_NEAR(top.y, 50, 1);
     EXPECT_EQ(bottom.x, 300);
     EXPECT_NEAR(bottom.y, 250, 1);
+}
+
+// The layout stores the one scale recipe, for the values and for the scatter x values; a zero
+// end is +0 on both axes.
+TEST(Layout, StoresTheScaleOfTheTable)
+{
+    const struct {
+        int type;
+        testsupport::ValueTable rows;
+    } cases[] = {
+        {1, {{50, -20}, {10, 30}}}, {2, {{5, 1}, {-3, -1}}},  {3, {{1, 0}, {-3, 2}}},
+        {8, {{4, 6}, {1, 2}}},      {14, {{2, 1}, {-10, 1}}}, {24, {{4, 1, 2}, {2, 3, 5}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        Chart chart(440, 300);
+        chart.SetTable(c.rows);
+        chart.wnd.SetChartType(static_cast<short>(c.type));
+        ASSERT_EQ(chartlayout::Layout(chart.wnd), chartlayout::LayoutStatus::kDone);
+        const CChartModel& m = chart.Model();
+        const chartscale::Scale s =
+            chartscale::ComputeScale(m.m_ppValues, m.m_nSeries, m.m_nCategories, c.type);
+        EXPECT_EQ(m.m_dMax, s.max);
+        EXPECT_EQ(m.m_dMin, s.min);
+        EXPECT_EQ(m.m_dUnit, s.unit);
+        EXPECT_EQ(m.m_nPosUnits, s.pos);
+        EXPECT_EQ(m.m_nNegUnits, s.neg);
+        EXPECT_EQ(m.m_dAxisTop, s.top);
+        EXPECT_EQ(m.m_dAxisBottom, s.bottom);
+        EXPECT_FALSE(std::signbit(m.m_dXAxisBottom));
+        EXPECT_FALSE(m.m_dAxisBottom == 0.0 && std::signbit(m.m_dAxisBottom));
+    }
+    // The scatter x values are the category numbers 1 to 3: x from 0 upwards.
+    Chart scatter(440, 300);
+    scatter.SetTable({{4, 1, 2}});
+    scatter.wnd.SetChartType(24);
+    chartlayout::Layout(scatter.wnd);
+    const chartscale::Scale x =
+        chartscale::ComputeScale(scatter.Model().m_ppXValues, 1, 3, charttype::kNoType);
+    EXPECT_EQ(scatter.Model().m_dXAxisTop, x.top);
+    EXPECT_EQ(scatter.Model().m_dXAxisBottom, 0.0);
+    EXPECT_GT(scatter.Model().m_dXAxisTop, 3.0);
 }
 
 }  // namespace

@@ -87,9 +87,9 @@ TEST(ChartModel, MappingAfterReset)
     model.SetMapping(CPlotMapping(3.0, 1.0, 0, 77));
     model.m_nPlotWidth = 5;
     model.ResetMapping();
-    EXPECT_EQ(1.0, model.GetMapping().m_dUnitsPerPixelX);
-    EXPECT_EQ(1.0, model.GetMapping().m_dUnitsPerPixelY);
-    EXPECT_EQ(0, model.GetMapping().m_nPixelOriginY);
+    EXPECT_EQ(1.0, model.GetMapping().GetUnitsPerPixelX());
+    EXPECT_EQ(1.0, model.GetMapping().GetUnitsPerPixelY());
+    EXPECT_EQ(0, model.GetMapping().GetPixelOriginY());
     EXPECT_EQ(0, model.GetPlotWidth());
     const POINT p = model.GetMapping().WorldToPixel(10.0, -20.0);
     EXPECT_EQ(10, p.x);
@@ -116,6 +116,40 @@ TEST(PlotMapping, FormulasTruncateTowardZero)
     EXPECT_EQ(16.0, mapping.WorldToPixelsY(4.0));
     EXPECT_EQ(1.5, mapping.PixelsToWorldX(3.0));
     EXPECT_EQ(0.75, mapping.PixelsToWorldY(3.0));
+}
+
+TEST(PlotMapping, ExactWorldIsTheInverseOfExactPixel)
+{
+    const CPlotMapping mapping(0.5, 0.25, 100, 200, 1.0, 2.0);
+    // Whole pixels agree with PixelToWorld; between them no truncation.
+    double wx = 0, wy = 0;
+    mapping.PixelToWorld(93, 217, wx, wy);
+    EXPECT_EQ(mapping.ExactWorldX(93.0), wx);
+    EXPECT_EQ(mapping.ExactWorldY(217.0), wy);
+    EXPECT_EQ(mapping.ExactWorldX(104.5), 3.25);   // 4.5 * 0.5 + 1
+    EXPECT_EQ(mapping.ExactWorldY(191.5), 4.125);  // 8.5 * 0.25 + 2
+    for (double w : {-7.75, 0.0, 3.5, 1e6}) {
+        EXPECT_DOUBLE_EQ(mapping.ExactWorldX(mapping.ExactPixelX(w)), w);
+        EXPECT_DOUBLE_EQ(mapping.ExactWorldY(mapping.ExactPixelY(w)), w);
+    }
+}
+
+TEST(PlotMapping, TranslateMovesThePictureByTheVector)
+{
+    CPlotMapping mapping(0.5, 0.25, 100, 200, 1.0, 2.0);
+    const POINT before = mapping.WorldToPixel(3.0, 4.0);
+    mapping.Translate(5.0, -1.5);
+    // The world origin goes the other way; factors and pixel origin stay.
+    EXPECT_EQ(mapping.GetWorldOriginX(), -4.0);
+    EXPECT_EQ(mapping.GetWorldOriginY(), 3.5);
+    EXPECT_EQ(mapping.GetPixelOriginX(), 100);
+    EXPECT_EQ(mapping.GetPixelOriginY(), 200);
+    EXPECT_EQ(mapping.GetUnitsPerPixelX(), 0.5);
+    EXPECT_EQ(mapping.GetUnitsPerPixelY(), 0.25);
+    // 5 units right is 10 pixels, 1.5 down is 6 pixels down.
+    const POINT after = mapping.WorldToPixel(3.0, 4.0);
+    EXPECT_EQ(after.x, before.x + 10);
+    EXPECT_EQ(after.y, before.y + 6);
 }
 
 TEST(PlotMapping, DefaultAndDegenerateMappings)

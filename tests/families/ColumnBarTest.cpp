@@ -271,7 +271,7 @@ TEST(Columns3D, LayoutReservesTheDepth)
     EXPECT_EQ(c.wnd.GetMargins().m_nMarginRight, 10);
     EXPECT_EQ(c.Model().m_nPlotWidth, 500);
     EXPECT_EQ(c.Model().m_nScaleWidth, 452);
-    EXPECT_DOUBLE_EQ(c.Model().GetMapping().m_dUnitsPerPixelX, 4 / 452.0);
+    EXPECT_DOUBLE_EQ(c.Model().GetMapping().GetUnitsPerPixelX(), 4 / 452.0);
 }
 
 TEST(Columns3D, CategoryLabelsHangARowBelowTheFrontEdge)

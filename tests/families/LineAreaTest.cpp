@@ -195,7 +195,7 @@ TEST(Areas, OneCategoryDrawsOnlyZeroWidthPieces)
     }
     // The plot is one category wide rather than none, so nothing maps x through a zero
     // factor: the labels get the usual height and the category name a finite cell.
-    EXPECT_DOUBLE_EQ(c.Model().GetMapping().m_dUnitsPerPixelX, 1.0 / c.Model().m_nPlotWidth);
+    EXPECT_DOUBLE_EQ(c.Model().GetMapping().GetUnitsPerPixelX(), 1.0 / c.Model().m_nPlotWidth);
     auto labels = c.Labels();
     ASSERT_EQ(labels.size(), 2u);
     const Box b = BoxOf(*labels[1]);

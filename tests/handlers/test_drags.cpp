@@ -6,6 +6,7 @@
 #include "engine/charts/ChartFrame.h"
 #include "engine/charts/ChartTypes.h"
 #include "engine/charts/layout/ModelLayout.h"
+#include "engine/charts/scale/ValueScale.h"
 #include "engine/data/ChartModel.h"
 #include "engine/entities/axes/AxisEntity.h"
 #include "engine/entities/axes/GridLinesEntity.h"
@@ -169,7 +170,7 @@ TEST_F(Drags, MovingThePlotAreaKeepsTitleLegendAndChartAreaInPlace)
         ExpectMovedBy(moved.at(id), rc, 20, 25, "plot element");
     // The plot area stays selected for the next drag.
     EXPECT_EQ(H().GetSelectedElement(), First(kKindPlotArea));
-    EXPECT_EQ(wnd.GetModel()->GetMapping().m_dWorldOriginX, -(H().GetDragVector().x));
+    EXPECT_EQ(wnd.GetModel()->GetMapping().GetWorldOriginX(), -(H().GetDragVector().x));
 }
 
 TEST_F(Drags, RepeatedPlotDragsDoNotCreep)
@@ -270,7 +271,7 @@ TEST_F(Drags, CornerResizeLaysTheModelOutIntoTheNewRectangle)
     const CChartModel& m = *wnd.GetModel();
     EXPECT_NEAR(m.GetPlotWidth(), to.x - before.left, 1);
     EXPECT_NEAR(m.GetPlotHeight(), to.y - before.top, 1);
-    EXPECT_EQ(m.GetMapping().m_dWorldOriginX, 0.0);
+    EXPECT_EQ(m.GetMapping().GetWorldOriginX(), 0.0);
     for (const auto& [id, rc] : Boxes({kKindChartArea, kKindChartTitle, kKindLegend}))
         EXPECT_TRUE(SameRect(rc, held.at(id))) << id;
 }
@@ -280,13 +281,13 @@ TEST_F(Drags, EdgeDraggedPastTheOppositeEdgeChangesNothing)
     SelectPlot();
     const RECT before = PlotRect();
     const CChartModel& m = *wnd.GetModel();
-    const double fy = m.GetMapping().m_dUnitsPerPixelY;
+    const double fy = m.GetMapping().GetUnitsPerPixelY();
     const POINT top{(before.left + before.right) / 2, before.top};
     Hover(top);
     ASSERT_EQ(H().GetHandleCode(), kHandleTop);
     Drag(top, POINT{top.x, before.bottom + 30});
     EXPECT_TRUE(SameRect(PlotRect(), before));
-    EXPECT_EQ(m.GetMapping().m_dUnitsPerPixelY, fy);
+    EXPECT_EQ(m.GetMapping().GetUnitsPerPixelY(), fy);
     // Onto the opposite edge: an empty rectangle.
     Hover(top);
     Drag(top, POINT{top.x, before.bottom});
@@ -594,38 +595,38 @@ TEST(LayoutForRect, OriginAndFactorsByType)
         const POINT p1{100, 60};
         const POINT p2{300, 210};
         chartlayout::LayoutForRect(f.wnd, p1, p2);
-        EXPECT_EQ(mp.m_dWorldOriginX, 0.0);
-        EXPECT_EQ(mp.m_dWorldOriginY, 0.0);
+        EXPECT_EQ(mp.GetWorldOriginX(), 0.0);
+        EXPECT_EQ(mp.GetWorldOriginY(), 0.0);
         if (charttype::IsBar(type)) {
-            EXPECT_EQ(mp.m_nPixelOriginX, static_cast<int>(100 + double(Q) / (P + Q) * 200));
-            EXPECT_EQ(mp.m_nPixelOriginY, 210);
-            EXPECT_DOUBLE_EQ(mp.m_dUnitsPerPixelX, extent / 200);
-            EXPECT_DOUBLE_EQ(mp.m_dUnitsPerPixelY, double(C) / 150);
+            EXPECT_EQ(mp.GetPixelOriginX(), static_cast<int>(100 + double(Q) / (P + Q) * 200));
+            EXPECT_EQ(mp.GetPixelOriginY(), 210);
+            EXPECT_DOUBLE_EQ(mp.GetUnitsPerPixelX(), extent / 200);
+            EXPECT_DOUBLE_EQ(mp.GetUnitsPerPixelY(), double(C) / 150);
         } else if (charttype::IsPie2D(type)) {
             EXPECT_EQ(m.GetPlotWidth(), 150);
             EXPECT_EQ(m.GetPlotHeight(), 150);
-            EXPECT_EQ(mp.m_nPixelOriginX, 200);
-            EXPECT_EQ(mp.m_nPixelOriginY, 135);
-            EXPECT_DOUBLE_EQ(mp.m_dUnitsPerPixelX, double(scaleW) / 150);
-            EXPECT_DOUBLE_EQ(mp.m_dUnitsPerPixelY, double(scaleH) / 150);
+            EXPECT_EQ(mp.GetPixelOriginX(), 200);
+            EXPECT_EQ(mp.GetPixelOriginY(), 135);
+            EXPECT_DOUBLE_EQ(mp.GetUnitsPerPixelX(), double(scaleW) / 150);
+            EXPECT_DOUBLE_EQ(mp.GetUnitsPerPixelY(), double(scaleH) / 150);
         } else if (charttype::IsPie3D(type)) {
             EXPECT_EQ(m.GetPlotWidth(), 200);
             EXPECT_EQ(m.GetPlotHeight(), 100);
-            EXPECT_EQ(mp.m_nPixelOriginX, 200);
-            EXPECT_EQ(mp.m_nPixelOriginY, 110);
-            EXPECT_DOUBLE_EQ(mp.m_dUnitsPerPixelX, double(scaleW) / 200);
-            EXPECT_DOUBLE_EQ(mp.m_dUnitsPerPixelY, double(scaleH) / 100);
+            EXPECT_EQ(mp.GetPixelOriginX(), 200);
+            EXPECT_EQ(mp.GetPixelOriginY(), 110);
+            EXPECT_DOUBLE_EQ(mp.GetUnitsPerPixelX(), double(scaleW) / 200);
+            EXPECT_DOUBLE_EQ(mp.GetUnitsPerPixelY(), double(scaleH) / 100);
         } else if (charttype::IsScatter(type)) {
             const int Px = m.GetXPosUnits();
             const int Qx = m.GetXNegUnits();
-            EXPECT_EQ(mp.m_nPixelOriginX, static_cast<int>(100 + double(Qx) / (Px + Qx) * 200));
-            EXPECT_EQ(mp.m_nPixelOriginY, static_cast<int>(210 - double(Q) / (P + Q) * 150));
+            EXPECT_EQ(mp.GetPixelOriginX(), static_cast<int>(100 + double(Qx) / (Px + Qx) * 200));
+            EXPECT_EQ(mp.GetPixelOriginY(), static_cast<int>(210 - double(Q) / (P + Q) * 150));
         } else {
             const int cells = charttype::IsArea(type) ? C - 1 : C;
-            EXPECT_EQ(mp.m_nPixelOriginX, 100);
-            EXPECT_EQ(mp.m_nPixelOriginY, static_cast<int>(210 - double(Q) / (P + Q) * 150));
-            EXPECT_DOUBLE_EQ(mp.m_dUnitsPerPixelX, double(cells) / 200);
-            EXPECT_DOUBLE_EQ(mp.m_dUnitsPerPixelY, extent / 150);
+            EXPECT_EQ(mp.GetPixelOriginX(), 100);
+            EXPECT_EQ(mp.GetPixelOriginY(), static_cast<int>(210 - double(Q) / (P + Q) * 150));
+            EXPECT_DOUBLE_EQ(mp.GetUnitsPerPixelX(), double(cells) / 200);
+            EXPECT_DOUBLE_EQ(mp.GetUnitsPerPixelY(), extent / 150);
             EXPECT_EQ(m.GetPlotWidth(), 200);
             EXPECT_EQ(m.GetPlotHeight(), 150);
         }
@@ -641,7 +642,7 @@ TEST(LayoutForRect, RepeatedPieLayoutsDoNotCompound)
     const int full = m.GetScaleWidth();
     chartlayout::LayoutForRect(f.wnd, POINT{0, 0}, POINT{100, 100});
     chartlayout::LayoutForRect(f.wnd, POINT{0, 0}, POINT{50, 50});
-    EXPECT_DOUBLE_EQ(m.GetMapping().m_dUnitsPerPixelX, full / 50.0);
+    EXPECT_DOUBLE_EQ(m.GetMapping().GetUnitsPerPixelX(), full / 50.0);
 }
 
 TEST(LayoutForRect, EmptyRectangleKeepsTheMapping)
@@ -651,19 +652,19 @@ TEST(LayoutForRect, EmptyRectangleKeepsTheMapping)
         f.Build(type);
         CChartModel& m = *f.wnd.GetModel();
         const CPlotMapping& mp = m.GetMapping();
-        const double fx = mp.m_dUnitsPerPixelX;
-        const int ox = mp.m_nPixelOriginX;
+        const double fx = mp.GetUnitsPerPixelX();
+        const int ox = mp.GetPixelOriginX();
         chartlayout::LayoutForRect(f.wnd, POINT{100, 60}, POINT{100, 200});
         chartlayout::LayoutForRect(f.wnd, POINT{100, 60}, POINT{300, 60});
         // a 3-D pie one pixel high: no plot
         chartlayout::LayoutForRect(f.wnd, POINT{100, 60}, POINT{300, 61});
         if (type != 20) chartlayout::LayoutForRect(f.wnd, POINT{100, 60}, POINT{100, 60});
         if (type == 20) {
-            EXPECT_EQ(mp.m_dUnitsPerPixelX, fx) << type;
-            EXPECT_EQ(mp.m_nPixelOriginX, ox) << type;
+            EXPECT_EQ(mp.GetUnitsPerPixelX(), fx) << type;
+            EXPECT_EQ(mp.GetPixelOriginX(), ox) << type;
         }
-        EXPECT_TRUE(std::isfinite(mp.m_dUnitsPerPixelX)) << type;
-        EXPECT_TRUE(std::isfinite(mp.m_dUnitsPerPixelY)) << type;
+        EXPECT_TRUE(std::isfinite(mp.GetUnitsPerPixelX())) << type;
+        EXPECT_TRUE(std::isfinite(mp.GetUnitsPerPixelY())) << type;
     }
 }
 
@@ -679,9 +680,9 @@ TEST_F(Drags, RescaleStretchesTheValueElementsInTheSamePlot)
     First(kKindValueAxisLabels)->SetFillColor(0x0000FF00u);
 
     // Nothing changed: nothing happens.
-    const double fy = m.GetMapping().m_dUnitsPerPixelY;
+    const double fy = m.GetMapping().GetUnitsPerPixelY();
     H().RescaleAfterEdit();
-    EXPECT_EQ(m.GetMapping().m_dUnitsPerPixelY, fy);
+    EXPECT_EQ(m.GetMapping().GetUnitsPerPixelY(), fy);
 
     m.PutCell(1, 2, 30.0);
     H().RescaleAfterEdit();
@@ -712,6 +713,59 @@ TEST_F(Drags, RescaleStretchesTheValueElementsInTheSamePlot)
     EXPECT_EQ(grid->GetLineColorRef(), 0x000000FFu);
     EXPECT_EQ(All(kKindValueGridlines).size(), 1u);
     EXPECT_EQ(All(kKindValueAxisLabels).size(), 1u);
+}
+
+// The rescale stores the scale a new layout of the edited table would, for every family that
+// rescales; the value axis and plot area take its ends along their own direction.
+TEST(RescaleAfterEdit, StoresTheScaleOfTheEditedTable)
+{
+    const testsupport::ValueTable mixed = {{40, -30, 20, 10}, {20, 15, -10, 30}};
+    const testsupport::ValueTable oneBelow = {{40, 30, 20, 10}, {20, -15, 10, 30}};
+    const struct {
+        int type;
+        const testsupport::ValueTable& table;
+        double edited;  // the new value of the second series' second cell
+    } cases[] = {
+        {1, mixed, 95},  {1, mixed, -75}, {1, oneBelow, 12},  // the negative gone: +0 end
+        {7, mixed, 95},  {7, mixed, -75}, {7, oneBelow, 12}, {2, mixed, -75},
+        {3, mixed, -75}, {13, mixed, 95}, {14, mixed, -75},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.type << " " << c.edited);
+        ChartFixture f;
+        testsupport::FillTable(f.wnd, c.table);
+        f.wnd.SetChartType(static_cast<short>(c.type));
+        f.wnd.CreateChart();
+        CChartModel& m = *f.wnd.GetModel();
+        m.PutCell(1, 1, c.edited);
+        f.H().RescaleAfterEdit();
+
+        const chartscale::Scale s =
+            chartscale::ComputeScale(m.m_ppValues, m.m_nSeries, m.m_nCategories, c.type);
+        EXPECT_EQ(m.GetMax(), s.max);
+        EXPECT_EQ(m.GetMin(), s.min);
+        EXPECT_EQ(m.GetUnit(), s.unit);
+        EXPECT_EQ(m.GetAxisTop(), s.top);
+        EXPECT_EQ(m.GetAxisBottom(), s.bottom);
+        EXPECT_FALSE(m.GetAxisBottom() == 0.0 && std::signbit(m.GetAxisBottom()));
+
+        const bool bBars = charttype::IsBar(c.type);
+        auto* axis = dynamic_cast<CAxisEntity*>(f.First(kKindValueAxis));
+        ASSERT_NE(axis, nullptr);
+        EXPECT_EQ(axis->GetStart(), s.bottom);
+        EXPECT_EQ(axis->GetEnd(), s.top);
+        EXPECT_EQ(bBars ? axis->GetPoint1().x : axis->GetPoint1().y, s.bottom);
+        EXPECT_EQ(bBars ? axis->GetPoint2().x : axis->GetPoint2().y, s.top);
+        auto* plot = dynamic_cast<CRectEntity*>(f.First(kKindPlotArea));
+        ASSERT_NE(plot, nullptr);
+        EXPECT_EQ(bBars ? plot->GetCorner1().x : plot->GetCorner2().y, s.bottom);
+        EXPECT_EQ(bBars ? plot->GetCorner2().x : plot->GetCorner1().y, s.top);
+
+        // A fresh layout of the same table agrees.
+        f.wnd.CreateChart();
+        EXPECT_EQ(m.GetAxisTop(), s.top);
+        EXPECT_EQ(m.GetAxisBottom(), s.bottom);
+    }
 }
 
 }  // namespace

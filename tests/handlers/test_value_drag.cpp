@@ -36,9 +36,11 @@ protected:
     // A known scale: so many value units per pixel, along y (columns, lines) or x (bars).
     void SetScale(double dUnitsPerPixel, bool bBars = false)
     {
-        CPlotMapping mp = M().GetMapping();
-        (bBars ? mp.m_dUnitsPerPixelX : mp.m_dUnitsPerPixelY) = dUnitsPerPixel;
-        M().SetMapping(mp);
+        const CPlotMapping& mp = M().GetMapping();
+        M().SetMapping(CPlotMapping(bBars ? dUnitsPerPixel : mp.GetUnitsPerPixelX(),
+                                    bBars ? mp.GetUnitsPerPixelY() : dUnitsPerPixel,
+                                    mp.GetPixelOriginX(), mp.GetPixelOriginY(),
+                                    mp.GetWorldOriginX(), mp.GetWorldOriginY()));
     }
     CChartEntity* Point(int j, int i)
     {
@@ -213,7 +215,7 @@ TEST_F(ValueDrag, DragPastTheMaximumRescalesAndKeepsTheOuterElementsInPlace)
     auto* col = static_cast<CRectEntity*>(Point(1, 2));
     SelectRect(1, 2);
     const POINT end = ValueEnd(col);
-    const double upp = M().GetMapping().m_dUnitsPerPixelY;
+    const double upp = M().GetMapping().GetUnitsPerPixelY();
     const RECT plot = PixelBox(First(kKindPlotArea));
     const RECT title = PixelBox(First(kKindChartTitle));
     const RECT legend = PixelBox(First(kKindLegend));

@@ -302,8 +302,7 @@ void CChartHandler::ApplyPlotAreaDrag()
     if (m_nHandle == kHandleNone) {
         // Everything else moves by the drag vector on the screen.
         CPlotMapping mp = model.GetMapping();
-        mp.m_dWorldOriginX -= m_vDrag.x;
-        mp.m_dWorldOriginY -= m_vDrag.y;
+        mp.Translate(m_vDrag.x, m_vDrag.y);
         model.SetMapping(mp);
     } else {
         // Labels and titles keep their pixel size instead of shrinking with the plot.
@@ -335,41 +334,50 @@ void CChartHandler::RescaleAfterEdit()
     CChartModel& m = Model();
     if (!m.GetTable()) return;
     const int nType = m_pWnd->GetChartType();
-    const bool bBars = charttype::IsBar(nType);
+    const chartscale::Scale scale =
+        chartscale::ComputeScale(m.m_ppValues, m.m_nSeries, m.m_nCategories, nType);
+    if (std::fabs(scale.max - m.m_dMax) < kSameValue &&
+        std::fabs(scale.min - m.m_dMin) < kSameValue)
+        return;
 
-    // The plot rectangle under the present mapping, along the value axis (doubles: no drift).
+    // The labels keep their pixel size and their distance from their lines.
+    CTextBoxKeeper keeper;
+    keeper.Capture(Layers(), nType, m.GetMapping(),
+                   CTextBoxKeeper::PlotOf(m, nType, m.GetMapping()),
+                   {kKindValueAxisLabels, kKindCategoryAxisLabels, kKindDataLabel});
+    RemapValueAxis(scale);
+    StretchValueEntities();
+    RebuildValueScaleKinds();
+    keeper.Restore(Layers(), m.GetMapping(), CTextBoxKeeper::PlotOf(m, nType, m.GetMapping()));
+}
+
+void CChartHandler::RemapValueAxis(const chartscale::Scale& scale)
+{
+    CChartModel& m = Model();
+    const int nType = m_pWnd->GetChartType();
+    const bool bBars = charttype::IsBar(nType);
+    // The value axis' pixels under the present mapping (doubles: no drift): the pixel of its low
+    // end (bars: left, others: bottom) and its length.
     const CPlotMapping& mp = m.GetMapping();
     const double oldMin = m.m_dAxisBottom;
     const double oldMax = m.m_dAxisTop;
-    // pixel of vmin (bars: left, others: bottom) and plot length
     const double lowEnd = bBars ? mp.ExactPixelX(oldMin) : mp.ExactPixelY(oldMin);
     const double length =
         bBars ? mp.WorldToPixelsX(oldMax - oldMin) : mp.WorldToPixelsY(oldMax - oldMin);
 
-    const double max = chartscale::maximum(m.m_ppValues, m.m_nSeries, m.m_nCategories, nType);
-    const double min = chartscale::minimum(m.m_ppValues, m.m_nSeries, m.m_nCategories, nType);
-    if (std::fabs(max - m.m_dMax) < kSameValue && std::fabs(min - m.m_dMin) < kSameValue) return;
-
-    // The labels keep their pixel size and their distance from their lines.
-    CTextBoxKeeper keeper;
-    keeper.Capture(Layers(), nType, mp, CTextBoxKeeper::PlotOf(m, nType, mp),
-                   {kKindValueAxisLabels, kKindCategoryAxisLabels, kKindDataLabel});
-
-    m.m_dMax = max;
-    m.m_dMin = min;
-    chartscale::scale(max, min, nType, m.m_dUnit, m.m_nPosUnits, m.m_nNegUnits);
-    m.m_dAxisTop = m.m_nPosUnits * m.m_dUnit;
-    m.m_dAxisBottom = -(m.m_dUnit * m.m_nNegUnits) + 0.0;
-
+    chartlayout::StoreValueScale(m, scale);
     // The zero line goes back into the same rectangle; the category direction stays.
     const int low = static_cast<int>(std::lround(lowEnd));
     m.SetMapping(chartlayout::ComputePlotMapping(
         m, nType, chartlayout::PlotRect::Rescale(low, length), m.GetMapping()));
+}
 
+void CChartHandler::StretchValueEntities()
+{
+    const CChartModel& m = Model();
+    const bool bBars = charttype::IsBar(m_pWnd->GetChartType());
     const double vmin = m.m_dAxisBottom;
     const double vmax = m.m_dAxisTop;
-
-    // Plot area and value axis stretch in place.
     for (CChartEntity* p : Layers()) {
         const int nKind = p->GetElementKind();
         if (nKind == kKindPlotArea) {
@@ -396,40 +404,46 @@ void CChartHandler::RescaleAfterEdit()
             }
         }
     }
+}
 
-    // Value labels and gridlines are built anew for the new scale, keeping their formats; the
-    // labels' band is as wide as the new scale's widest label.
+void CChartHandler::RebuildValueScaleKinds()
+{
     CChartFrame* pFrame = m_pWnd->GetFrame();
-    if (!pFrame) {
-        keeper.Restore(Layers(), m.GetMapping(), CTextBoxKeeper::PlotOf(m, nType, m.GetMapping()));
-        return;
-    }
-    if (!bBars && m_pWnd->GetMargins().m_nDataAxisSignWidth > 0) {
+    if (!pFrame) return;
+    // The labels' band is as wide as the new scale's widest label.
+    const int nType = m_pWnd->GetChartType();
+    if (!charttype::IsBar(nType) && m_pWnd->GetMargins().m_nDataAxisSignWidth > 0) {
         const CPaintContext ctx = m_pWnd->GetPaintContext();
         m_pWnd->LayoutResults().m_margins.m_nDataAxisSignWidth =
-            chartlayout::ValueLabelWidth(m, nType, m_pWnd->GetTextHeight(), &ctx);
+            chartlayout::ValueLabelWidth(Model(), nType, m_pWnd->GetTextHeight(), &ctx);
     }
-    const int kRebuilt[] = {kKindValueAxisLabels, kKindValueGridlines};
-    for (int nKind : kRebuilt) {
-        CChartEntity* pOld = Layers().FindByKind(nKind);
-        if (!pOld) continue;
-        const Look look = LookOf(*pOld);
-        const auto* pLabels = dynamic_cast<const CScaleLabelsEntity*>(pOld);
-        const bool bPercent = pLabels && pLabels->IsPercent();
-        // Nothing may keep pointing at the entities about to go.
-        for (CChartEntity* p : Layers())
-            if (p->GetElementKind() == nKind) {
-                Selection().Remove(p);
-                m_holding.Remove(p);
-                if (p == m_pSelected) m_pSelected = nullptr;
-            }
-        Layers().DeleteAllOfKind(nKind);
-        if (nKind == kKindValueAxisLabels)
-            pFrame->BuildValueAxisLabels(bPercent);
-        else
-            pFrame->BuildValueGridlines();
-        for (CChartEntity* p : Layers())
-            if (p->GetElementKind() == nKind) ApplyLook(look, *p);
-    }
-    keeper.Restore(Layers(), m.GetMapping(), CTextBoxKeeper::PlotOf(m, nType, m.GetMapping()));
+    RebuildKeepingLook(*pFrame, kKindValueAxisLabels);
+    RebuildKeepingLook(*pFrame, kKindValueGridlines);
+}
+
+void CChartHandler::RebuildKeepingLook(CChartFrame& frame, int nKind)
+{
+    CChartEntity* pOld = Layers().FindByKind(nKind);
+    if (!pOld) return;
+    const Look look = LookOf(*pOld);
+    const auto* pLabels = dynamic_cast<const CScaleLabelsEntity*>(pOld);
+    const bool bPercent = pLabels && pLabels->IsPercent();
+    ForgetEntitiesOfKind(nKind);
+    Layers().DeleteAllOfKind(nKind);
+    if (nKind == kKindValueAxisLabels)
+        frame.BuildValueAxisLabels(bPercent);
+    else
+        frame.BuildValueGridlines();
+    for (CChartEntity* p : Layers())
+        if (p->GetElementKind() == nKind) ApplyLook(look, *p);
+}
+
+void CChartHandler::ForgetEntitiesOfKind(int nKind)
+{
+    for (CChartEntity* p : Layers())
+        if (p->GetElementKind() == nKind) {
+            Selection().Remove(p);
+            m_holding.Remove(p);
+            if (p == m_pSelected) m_pSelected = nullptr;
+        }
 }

@@ -98,7 +98,7 @@ double CChartHandler::DraggedValue(double dDrag) const
     // labels or a pixel give, not the digits of a pixel's width.
     const CPlotMapping& mp = m.GetMapping();
     const double perPixel =
-        charttype::IsBar(m_pWnd->GetChartType()) ? mp.m_dUnitsPerPixelX : mp.m_dUnitsPerPixelY;
+        charttype::IsBar(m_pWnd->GetChartType()) ? mp.GetUnitsPerPixelX() : mp.GetUnitsPerPixelY();
     return chartscale::roundToDecimals(
         value,
         chartscale::dragDecimals(m.m_dUnit * perAxisUnit, std::fabs(perPixel) * perAxisUnit));

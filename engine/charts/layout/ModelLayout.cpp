@@ -19,14 +19,10 @@ namespace {
 // One twenty-second of the smaller side (as a multiplication, the way it was always computed).
 constexpr double kTextHeightFactor = 0.045454545454545456;
 
-void ComputeScale(CChartModel& m, IChartSession& w, int type)
+void LayoutScales(CChartModel& m, IChartSession& w, int type)
 {
-    const double* const* v = m.m_ppValues;
-    m.m_dMax = chartscale::maximum(v, m.m_nSeries, m.m_nCategories, type);
-    m.m_dMin = chartscale::minimum(v, m.m_nSeries, m.m_nCategories, type);
-    chartscale::scale(m.m_dMax, m.m_dMin, type, m.m_dUnit, m.m_nPosUnits, m.m_nNegUnits);
-    m.m_dAxisTop = m.m_nPosUnits * m.m_dUnit;
-    m.m_dAxisBottom = -(m.m_dUnit * m.m_nNegUnits) + 0.0;  // never -0
+    chartlayout::StoreValueScale(
+        m, chartscale::ComputeScale(m.m_ppValues, m.m_nSeries, m.m_nCategories, type));
     m.m_dMinorUnit = 0.0;
     if (charttype::Info(type).scale == charttype::ScaleKind::kXValue) {
         const bool numeric = w.AreCategoryLabelsNumeric();  // trims the labels first
@@ -234,7 +230,7 @@ chartlayout::LayoutStatus LayoutArea(IChartSession& w, int width, int height)
     m.m_nClientHeight = height;
     if (!m.m_ppValues) return chartlayout::LayoutStatus::kNoTable;
     const int type = w.GetChartType();
-    ComputeScale(m, w, type);
+    LayoutScales(m, w, type);
     // The layout results are computed whole and replace the old ones at once.
     CChartLayout layout = LayoutMargins(m, w.Context(), type, width, height);
     // No geometry: the mapping stays as reset.
@@ -267,17 +263,29 @@ int ValueLabelWidth(const CChartModel& m, int nType, int nTextHeight, const CPai
     return widest;
 }
 
+void StoreValueScale(CChartModel& m, const chartscale::Scale& s)
+{
+    m.m_dMax = s.max;
+    m.m_dMin = s.min;
+    m.m_dUnit = s.unit;
+    m.m_nPosUnits = s.pos;
+    m.m_nNegUnits = s.neg;
+    m.m_dAxisTop = s.top;
+    m.m_dAxisBottom = s.bottom;
+}
+
 void ComputeXScale(CChartModel& m)
 {
     // The x axis is a plain value axis: no type's stacking or 100% rule applies to it.
-    const double* const* row = m.m_ppXValues;
     const int n = m.m_nXCount > 0 ? m.m_nXCount : 0;
-    m.m_dXMax = chartscale::maximum(row, 1, n, charttype::kNoType);
-    m.m_dXMin = chartscale::minimum(row, 1, n, charttype::kNoType);
-    chartscale::scale(m.m_dXMax, m.m_dXMin, charttype::kNoType, m.m_dXUnit, m.m_nXPosUnits,
-                      m.m_nXNegUnits);
-    m.m_dXAxisTop = m.m_nXPosUnits * m.m_dXUnit;
-    m.m_dXAxisBottom = -(m.m_dXUnit * m.m_nXNegUnits);
+    const chartscale::Scale s = chartscale::ComputeScale(m.m_ppXValues, 1, n, charttype::kNoType);
+    m.m_dXMax = s.max;
+    m.m_dXMin = s.min;
+    m.m_dXUnit = s.unit;
+    m.m_nXPosUnits = s.pos;
+    m.m_nXNegUnits = s.neg;
+    m.m_dXAxisTop = s.top;
+    m.m_dXAxisBottom = s.bottom;
 }
 
 LayoutStatus Layout(IChartSession& wnd)

@@ -9,6 +9,10 @@ class CPaintContext;
 class CChartModel;
 class IChartSession;
 
+namespace chartscale {
+struct Scale;
+}
+
 namespace chartlayout {
 
 // The bars' category labels stand between these shares of the value extent left of the plot.
@@ -33,6 +37,10 @@ enum class LayoutStatus {
 // draws.
 int ValueLabelWidth(const CChartModel& m, int nType, int nTextHeight,
                     const CPaintContext* pCtx = nullptr);
+
+// Writes a value scale into the model's scale fields (the layout's, and the rescale's after a
+// value edit).
+void StoreValueScale(CChartModel& m, const chartscale::Scale& s);
 
 // The x scale of scatter charts from the model's row of x values (after BuildXValues).
 void ComputeXScale(CChartModel& m);
