@@ -20,11 +20,13 @@
 class CChartEntity;
 class CChartFrame;
 class CChartModel;
+struct CChartLayout;
 class CLayeredEntityGroup;
 struct CFormatResult;
 struct CPopupMenu;
+struct CValueScale;
 namespace chartscale {
-struct Scale;
+using Scale = CValueScale;
 }
 
 // Handle codes: 0 none, 1 the value end of a data point, 2..9 the box handles clockwise from
@@ -222,6 +224,7 @@ protected:
     CLayeredEntityGroup& Layers() const;
     CEntityGroup& Selection() const;
     CChartModel& Model() const;
+    const CChartLayout& Layout() const;
     // First member of the frame container of that kind under the pixel, or null.
     CChartEntity* FindHit(int nKind, POINT point) const;
     // One walk of the frame container for a whole hit-test run: the first member of every

@@ -52,7 +52,7 @@ TEST(Layout, ColumnMarginsWithEveryTextShown)
     EXPECT_EQ(w.GetMargins().m_nSortAxisLabelWidth, 39);
     EXPECT_EQ(w.GetMargins().m_nMarginBottom, 20 + 13 + 23);
 
-    const CChartModel& m = c.Model();
+    const CChartLayout& m = c.Layout();
     const CPlotMapping& mp = m.GetMapping();
     EXPECT_EQ(m.m_nPlotWidth, 440 - 74 - 72);
     EXPECT_EQ(m.m_nPlotHeight, 300 - 56 - 53);
@@ -60,8 +60,8 @@ TEST(Layout, ColumnMarginsWithEveryTextShown)
     EXPECT_EQ(mp.GetPixelOriginY(), 53 + 191);  // no negative ticks: zero at the plot bottom
     EXPECT_DOUBLE_EQ(mp.GetUnitsPerPixelX(), 3.0 / 294);
     EXPECT_DOUBLE_EQ(mp.GetUnitsPerPixelY(), 90.0 / 191);
-    EXPECT_DOUBLE_EQ(m.m_dAxisTop, 90);
-    EXPECT_EQ(m.m_dMinorUnit, 0.0);
+    EXPECT_DOUBLE_EQ(m.GetAxisTop(), 90);
+    EXPECT_EQ(m.GetMinorUnit(), 0.0);
 }
 
 TEST(Layout, MarginsWithoutLegendTitleAndValueTexts)
@@ -158,7 +158,7 @@ TEST(Layout, BarMargins)
     // the smallest L with L - 0.03 (440 - 74 - L) - 6 - 1 >= 10 + 39 + 10.
     EXPECT_EQ(c.wnd.GetMargins().m_nMarginLeft, 75);
     EXPECT_EQ(c.wnd.GetMargins().m_nMarginBottom, 20 + 13 + 23);  // value title, value labels
-    const CChartModel& m = c.Model();
+    const CChartLayout& m = c.Layout();
     const CPlotMapping& mp = m.GetMapping();
     const int PW = 440 - 74 - 75;
     EXPECT_EQ(mp.GetPixelOriginX(), 440 - 74 - PW);  // zero at the left of the plot
@@ -173,11 +173,11 @@ TEST(Layout, NegativeValuesPutZeroInsideThePlot)
     c.SetTable({{50, -20}});
     c.wnd.SetChartType(1);
     chartlayout::Layout(c.wnd);
-    const CChartModel& m = c.Model();
+    const CChartLayout& m = c.Layout();
     const CPlotMapping& mp = m.GetMapping();
-    EXPECT_EQ(m.m_nPosUnits, 6);
-    EXPECT_EQ(m.m_nNegUnits, 3);
-    EXPECT_DOUBLE_EQ(m.m_dAxisBottom, -30);
+    EXPECT_EQ(m.GetPosUnits(), 6);
+    EXPECT_EQ(m.GetNegUnits(), 3);
+    EXPECT_DOUBLE_EQ(m.GetAxisBottom(), -30);
     const int PH = m.m_nPlotHeight;
     EXPECT_EQ(mp.GetPixelOriginY(),
               static_cast<int>(c.wnd.GetMargins().m_nMarginTop + 6.0 / 9 * PH));
@@ -196,11 +196,11 @@ TEST(Layout, PieSquare)
     EXPECT_EQ(c.wnd.GetMargins().m_nMarginRight, 70);
     EXPECT_EQ(c.wnd.GetMargins().m_nMarginTop, 20);
     EXPECT_EQ(c.wnd.GetMargins().m_nMarginBottom, 20);
-    EXPECT_EQ(c.Model().m_nPlotWidth, 260);
-    EXPECT_EQ(c.Model().m_nPlotHeight, 260);
-    EXPECT_EQ(c.Model().GetMapping().GetPixelOriginX(), 200);
-    EXPECT_EQ(c.Model().GetMapping().GetPixelOriginY(), 150);
-    EXPECT_EQ(c.Model().GetMapping().GetUnitsPerPixelX(), 1.0);
+    EXPECT_EQ(c.Layout().m_nPlotWidth, 260);
+    EXPECT_EQ(c.Layout().m_nPlotHeight, 260);
+    EXPECT_EQ(c.Layout().GetMapping().GetPixelOriginX(), 200);
+    EXPECT_EQ(c.Layout().GetMapping().GetPixelOriginY(), 150);
+    EXPECT_EQ(c.Layout().GetMapping().GetUnitsPerPixelX(), 1.0);
 }
 
 TEST(Layout, TallPieGrowsTheVerticalMargins)
@@ -213,7 +213,7 @@ TEST(Layout, TallPieGrowsTheVerticalMargins)
     // PW 180, PH 360.
     EXPECT_EQ(c.wnd.GetMargins().m_nMarginTop, 20 + 90);
     EXPECT_EQ(c.wnd.GetMargins().m_nMarginBottom, 20 + 90);
-    EXPECT_EQ(c.Model().m_nPlotWidth, 180);
+    EXPECT_EQ(c.Layout().m_nPlotWidth, 180);
 }
 
 TEST(Layout, WidePie3DBox)
@@ -224,12 +224,12 @@ TEST(Layout, WidePie3DBox)
     c.Show(kShowLegendMask | kShowChartTitle, false);
     chartlayout::Layout(c.wnd);
     // PH 200, PW 600: a = 133, a box of 399 x 133, margins grown by (600 - 399) / 2.
-    EXPECT_EQ(c.Model().m_nPlotWidth, 399);
-    EXPECT_EQ(c.Model().m_nPlotHeight, 133);
+    EXPECT_EQ(c.Layout().m_nPlotWidth, 399);
+    EXPECT_EQ(c.Layout().m_nPlotHeight, 133);
     EXPECT_EQ(c.wnd.GetMargins().m_nMarginLeft, 110);
     EXPECT_EQ(c.wnd.GetMargins().m_nMarginRight, 110);
-    EXPECT_EQ(c.Model().GetMapping().GetPixelOriginX(), 110 + 199);
-    EXPECT_EQ(c.Model().GetMapping().GetPixelOriginY(), 240 - 20 - 133);
+    EXPECT_EQ(c.Layout().GetMapping().GetPixelOriginX(), 110 + 199);
+    EXPECT_EQ(c.Layout().GetMapping().GetPixelOriginY(), 240 - 20 - 133);
 }
 
 TEST(Layout, NarrowPie3DBox)
@@ -241,8 +241,8 @@ TEST(Layout, NarrowPie3DBox)
     chartlayout::Layout(c.wnd);
     // PW 300, PH 200, H 10: the pie keeps a text height from either side, so its width is
     // 280; a = 93, the vertical margins grow by (200 - 139) / 2.
-    EXPECT_EQ(c.Model().m_nPlotWidth, 280);
-    EXPECT_EQ(c.Model().m_nPlotHeight, 93);
+    EXPECT_EQ(c.Layout().m_nPlotWidth, 280);
+    EXPECT_EQ(c.Layout().m_nPlotHeight, 93);
     EXPECT_EQ(c.wnd.GetMargins().m_nMarginLeft, 20);
     EXPECT_EQ(c.wnd.GetMargins().m_nMarginRight, 20);
     EXPECT_EQ(c.wnd.GetMargins().m_nMarginTop, 50);
@@ -257,7 +257,7 @@ TEST(Layout, Column3DReservesDepth)
     c.Show(kShowLegendMask | kShowValueAxisTitle | kShowValueAxisLabels, false);
     chartlayout::Layout(c.wnd);
     // PW 500, C 4, S 3: trunc(750 / 15.5) = 48.
-    const CChartModel& m = c.Model();
+    const CChartLayout& m = c.Layout();
     EXPECT_EQ(m.m_nPlotWidth, 500);
     EXPECT_EQ(m.m_nScaleWidth, 452);
     EXPECT_EQ(m.m_nScaleHeight, m.m_nPlotHeight - 48);
@@ -271,7 +271,7 @@ TEST(Layout, AreaSpansCMinusOneCategories)
     WithColumns(c, 5);
     c.wnd.SetChartType(21);
     chartlayout::Layout(c.wnd);
-    EXPECT_DOUBLE_EQ(c.Model().GetMapping().GetUnitsPerPixelX(), 2.0 / c.Model().m_nPlotWidth);
+    EXPECT_DOUBLE_EQ(c.Layout().GetMapping().GetUnitsPerPixelX(), 2.0 / c.Layout().m_nPlotWidth);
 }
 
 TEST(Layout, ScatterPlacesXZeroByItsScale)
@@ -284,11 +284,11 @@ TEST(Layout, ScatterPlacesXZeroByItsScale)
     c.wnd.SetSortAxisSign(2, "1");
     c.wnd.SetSortAxisSign(3, "2.5");
     chartlayout::Layout(c.wnd);
-    const CChartModel& m = c.Model();
+    const CChartLayout& m = c.Layout();
     const CPlotMapping& mp = m.GetMapping();
     // x from -4 to 2.5: unit 1 (range 6.5), 3 ticks up, 5 down.
-    EXPECT_EQ(m.m_nXPosUnits, 3);
-    EXPECT_EQ(m.m_nXNegUnits, 5);
+    EXPECT_EQ(m.GetXPosUnits(), 3);
+    EXPECT_EQ(m.GetXNegUnits(), 5);
     const int PW = m.m_nPlotWidth;
     EXPECT_EQ(mp.GetPixelOriginX(),
               static_cast<int>(440 - c.wnd.GetMargins().m_nMarginRight - 3.0 / 8 * PW));
@@ -300,9 +300,9 @@ TEST(Layout, AllZeroTableReadsZeroToOne)
     Chart c(440, 300);
     c.wnd.SetRowsAndCols(2, 2);
     chartlayout::Layout(c.wnd);
-    EXPECT_EQ(c.Model().m_dUnit, 1.0);
-    EXPECT_EQ(c.Model().m_nPosUnits, 1);
-    EXPECT_DOUBLE_EQ(c.Model().GetMapping().GetUnitsPerPixelY(), 1.0 / c.Model().m_nPlotHeight);
+    EXPECT_EQ(c.Layout().GetUnit(), 1.0);
+    EXPECT_EQ(c.Layout().GetPosUnits(), 1);
+    EXPECT_DOUBLE_EQ(c.Layout().GetMapping().GetUnitsPerPixelY(), 1.0 / c.Layout().m_nPlotHeight);
 }
 
 TEST(Layout, TypesWithoutGeometryReportAndKeepTheResetMapping)
@@ -311,15 +311,15 @@ TEST(Layout, TypesWithoutGeometryReportAndKeepTheResetMapping)
         Chart c(440, 300);
         c.SetTable({{1, 2}});
         c.wnd.SetChartType(static_cast<short>(type));
-        c.Model().ResetMapping();
+        c.wnd.ReplaceLayout(CChartLayout());
         EXPECT_EQ(chartlayout::Layout(c.wnd), chartlayout::LayoutStatus::kUnknownChartType) << type;
         EXPECT_EQ(chartlayout::LayoutForSize(c.wnd, 880, 600),
                   chartlayout::LayoutStatus::kUnknownChartType)
             << type;
         // The layout only reports; the window's rebuild tells the user.
         EXPECT_TRUE(c.services.messageBoxes.empty()) << type;
-        EXPECT_EQ(c.Model().GetMapping().GetUnitsPerPixelX(), 1.0);
-        EXPECT_EQ(c.Model().GetMapping().GetPixelOriginY(), 0);
+        EXPECT_EQ(c.Layout().GetMapping().GetUnitsPerPixelX(), 1.0);
+        EXPECT_EQ(c.Layout().GetMapping().GetPixelOriginY(), 0);
     }
 }
 
@@ -327,8 +327,8 @@ TEST(Layout, WithoutTableOnlyTheClientSizeIsStored)
 {
     Chart c(440, 300);
     EXPECT_EQ(chartlayout::Layout(c.wnd), chartlayout::LayoutStatus::kNoTable);
-    EXPECT_EQ(c.Model().m_nClientWidth, 440);
-    EXPECT_EQ(c.Model().m_nClientHeight, 300);
+    EXPECT_EQ(c.Layout().m_nClientWidth, 440);
+    EXPECT_EQ(c.Layout().m_nClientHeight, 300);
     EXPECT_EQ(c.wnd.GetMargins().m_nMarginTop, 10);  // untouched
     EXPECT_TRUE(c.services.messageBoxes.empty());
 }
@@ -337,7 +337,7 @@ TEST(Layout, ForSizeUsesTheGivenSize)
 {
     Chart c(440, 300);
     chartlayout::LayoutForSize(WithColumns(c, 5).wnd, 880, 600);
-    EXPECT_EQ(c.Model().m_nClientWidth, 880);
+    EXPECT_EQ(c.Layout().m_nClientWidth, 880);
     EXPECT_EQ(c.wnd.GetTextHeight(), 27);
 }
 
@@ -348,7 +348,7 @@ TEST(Layout, IntoARectangle)
     c.wnd.SetChartType(1);
     chartlayout::Layout(c.wnd);
     chartlayout::LayoutForRect(c.wnd, POINT{100, 50}, POINT{300, 250});
-    const CChartModel& m = c.Model();
+    const CChartLayout& m = c.Layout();
     const CPlotMapping& mp = m.GetMapping();
     EXPECT_EQ(m.m_nPrevClientWidth, 440);
     EXPECT_EQ(m.m_nPlotWidth, 200);
@@ -383,28 +383,30 @@ TEST(Layout, StoresTheScaleOfTheTable)
         chart.wnd.SetChartType(static_cast<short>(c.type));
         ASSERT_EQ(chartlayout::Layout(chart.wnd), chartlayout::LayoutStatus::kDone);
         const CChartModel& m = chart.Model();
-        const chartscale::Scale s =
-            chartscale::ComputeScale(m.m_ppValues, m.m_nSeries, m.m_nCategories, c.type);
-        EXPECT_EQ(m.m_dMax, s.max);
-        EXPECT_EQ(m.m_dMin, s.min);
-        EXPECT_EQ(m.m_dUnit, s.unit);
-        EXPECT_EQ(m.m_nPosUnits, s.pos);
-        EXPECT_EQ(m.m_nNegUnits, s.neg);
-        EXPECT_EQ(m.m_dAxisTop, s.top);
-        EXPECT_EQ(m.m_dAxisBottom, s.bottom);
-        EXPECT_FALSE(std::signbit(m.m_dXAxisBottom));
-        EXPECT_FALSE(m.m_dAxisBottom == 0.0 && std::signbit(m.m_dAxisBottom));
+        const CChartLayout& mL = chart.Layout();
+        const chartscale::Scale s = chartscale::ComputeScale(m.GetTable(), m.GetSeriesCount(),
+                                                             m.GetCategoryCount(), c.type);
+        EXPECT_EQ(mL.GetMax(), s.max);
+        EXPECT_EQ(mL.GetMin(), s.min);
+        EXPECT_EQ(mL.GetUnit(), s.unit);
+        EXPECT_EQ(mL.GetPosUnits(), s.pos);
+        EXPECT_EQ(mL.GetNegUnits(), s.neg);
+        EXPECT_EQ(mL.GetAxisTop(), s.top);
+        EXPECT_EQ(mL.GetAxisBottom(), s.bottom);
+        EXPECT_FALSE(std::signbit(mL.GetXAxisBottom()));
+        EXPECT_FALSE(mL.GetAxisBottom() == 0.0 && std::signbit(mL.GetAxisBottom()));
     }
     // The scatter x values are the category numbers 1 to 3: x from 0 upwards.
     Chart scatter(440, 300);
     scatter.SetTable({{4, 1, 2}});
     scatter.wnd.SetChartType(24);
     chartlayout::Layout(scatter.wnd);
-    const chartscale::Scale x =
-        chartscale::ComputeScale(scatter.Model().m_ppXValues, 1, 3, charttype::kNoType);
-    EXPECT_EQ(scatter.Model().m_dXAxisTop, x.top);
-    EXPECT_EQ(scatter.Model().m_dXAxisBottom, 0.0);
-    EXPECT_GT(scatter.Model().m_dXAxisTop, 3.0);
+    const double* const xRow[1] = {scatter.Layout().m_xValues.data()};
+    ASSERT_EQ(scatter.Layout().GetXCount(), 3);
+    const chartscale::Scale x = chartscale::ComputeScale(xRow, 1, 3, charttype::kNoType);
+    EXPECT_EQ(scatter.Layout().GetXAxisTop(), x.top);
+    EXPECT_EQ(scatter.Layout().GetXAxisBottom(), 0.0);
+    EXPECT_GT(scatter.Layout().GetXAxisTop(), 3.0);
 }
 
 }  // namespace

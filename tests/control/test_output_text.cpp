@@ -280,7 +280,7 @@ QImage PreviewArea(int dpi = 96)
 void GrowTextBoxes(CChartWnd& wnd, int n)
 {
     const CPaintContext ctx = wnd.GetPaintContext();
-    const CPlotMapping& mp = wnd.GetModel()->GetMapping();
+    const CPlotMapping& mp = wnd.LayoutResults().GetMapping();
     const auto worldX = [&mp](double px) { return mp.ExactWorldX(px); };
     const auto worldY = [&mp](double py) { return mp.ExactWorldY(py); };
     const auto middle = [](int p) { return p < 0 ? p - 0.5 : p + 0.5; };

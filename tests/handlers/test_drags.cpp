@@ -170,7 +170,7 @@ TEST_F(Drags, MovingThePlotAreaKeepsTitleLegendAndChartAreaInPlace)
         ExpectMovedBy(moved.at(id), rc, 20, 25, "plot element");
     // The plot area stays selected for the next drag.
     EXPECT_EQ(H().GetSelectedElement(), First(kKindPlotArea));
-    EXPECT_EQ(wnd.GetModel()->GetMapping().GetWorldOriginX(), -(H().GetDragVector().x));
+    EXPECT_EQ(wnd.LayoutResults().GetMapping().GetWorldOriginX(), -(H().GetDragVector().x));
 }
 
 TEST_F(Drags, RepeatedPlotDragsDoNotCreep)
@@ -268,7 +268,7 @@ TEST_F(Drags, CornerResizeLaysTheModelOutIntoTheNewRectangle)
     EXPECT_EQ(after.top, before.top);
     EXPECT_NEAR(after.right, to.x, 1);
     EXPECT_NEAR(after.bottom, to.y, 1);
-    const CChartModel& m = *wnd.GetModel();
+    const CChartLayout& m = wnd.LayoutResults();
     EXPECT_NEAR(m.GetPlotWidth(), to.x - before.left, 1);
     EXPECT_NEAR(m.GetPlotHeight(), to.y - before.top, 1);
     EXPECT_EQ(m.GetMapping().GetWorldOriginX(), 0.0);
@@ -280,7 +280,7 @@ TEST_F(Drags, EdgeDraggedPastTheOppositeEdgeChangesNothing)
 {
     SelectPlot();
     const RECT before = PlotRect();
-    const CChartModel& m = *wnd.GetModel();
+    const CChartLayout& m = wnd.LayoutResults();
     const double fy = m.GetMapping().GetUnitsPerPixelY();
     const POINT top{(before.left + before.right) / 2, before.top};
     Hover(top);
@@ -427,20 +427,21 @@ TEST(TextBoxesAcrossRescale, ValueChangeWidensTheValueLabelsAndKeepsTheOtherLabe
     f.wnd.SetShow(kShowDataLabels, TRUE);
     f.Build(1);
     CChartModel& m = *f.wnd.GetModel();
+    const CChartLayout& mL = f.wnd.LayoutResults();
     const RECT plot = f.PixelBox(f.First(kKindPlotArea));
     const int H = f.wnd.GetTextHeight();
     const Placement values = PlacementOf(f.PixelBox(f.First(kKindValueAxisLabels)), plot, true);
     const Placement names = PlacementOf(f.PixelBox(f.First(kKindCategoryAxisLabels)), plot, false);
     std::vector<RECT> dataLabels;
     for (CChartEntity* p : f.All(kKindDataLabel)) dataLabels.push_back(f.PixelBox(p));
-    ASSERT_EQ(m.GetAxisTop(), 14.0);
+    ASSERT_EQ(mL.GetAxisTop(), 14.0);
 
     m.PutCell(1, 2, 150.0);
     f.H().RescaleAfterEdit();
-    ASSERT_EQ(m.GetAxisTop(), 160.0);
+    ASSERT_EQ(mL.GetAxisTop(), 160.0);
 
     // "160" needs more room than "14": the band grows away from the plot.
-    const int widest = chartlayout::ValueLabelWidth(m, 1, H);
+    const int widest = chartlayout::ValueLabelWidth(mL, 1, H);
     EXPECT_GT(widest, values.width);
     EXPECT_EQ(f.wnd.GetMargins().m_nDataAxisSignWidth, widest);
     const Placement v = PlacementOf(f.PixelBox(f.First(kKindValueAxisLabels)), plot, true);
@@ -536,13 +537,14 @@ TEST(CategoryLabelsAcrossRescale, ValueChangeKeepsThemWhereARebuildPutsThem)
         f.wnd.SetChartType(static_cast<short>(c.type));
         f.wnd.CreateChart();
         CChartModel& m = *f.wnd.GetModel();
-        const double bottom = m.GetAxisBottom();
-        const double top = m.GetAxisTop();
+        const CChartLayout& mL = f.wnd.LayoutResults();
+        const double bottom = mL.GetAxisBottom();
+        const double top = mL.GetAxisTop();
 
         m.PutCell(1, 1, c.edited);
         f.H().RescaleAfterEdit();
         // The scale changed: the zero line moved in the plot.
-        ASSERT_TRUE(m.GetAxisBottom() != bottom || m.GetAxisTop() != top);
+        ASSERT_TRUE(mL.GetAxisBottom() != bottom || mL.GetAxisTop() != top);
         const std::vector<RECT> kept = CategoryLabelBoxes(f);
         ExpectSameBoxes(kept, CategoryLabelBoxesOfARebuild(f, c.type));
     }
@@ -585,13 +587,14 @@ TEST(LayoutForRect, OriginAndFactorsByType)
         ChartFixture f;
         f.Build(type);
         CChartModel& m = *f.wnd.GetModel();
-        const CPlotMapping& mp = m.GetMapping();
-        const int P = m.GetPosUnits();
-        const int Q = m.GetNegUnits();
+        const CChartLayout& mL = f.wnd.LayoutResults();
+        const CPlotMapping& mp = mL.GetMapping();
+        const int P = mL.GetPosUnits();
+        const int Q = mL.GetNegUnits();
         const int C = m.GetCategoryCount();
-        const double extent = (m.GetMin() >= 0 ? P : P + Q) * m.GetUnit();
-        const int scaleW = m.GetScaleWidth();
-        const int scaleH = m.GetScaleHeight();
+        const double extent = (mL.GetMin() >= 0 ? P : P + Q) * mL.GetUnit();
+        const int scaleW = mL.GetScaleWidth();
+        const int scaleH = mL.GetScaleHeight();
         const POINT p1{100, 60};
         const POINT p2{300, 210};
         chartlayout::LayoutForRect(f.wnd, p1, p2);
@@ -603,22 +606,22 @@ TEST(LayoutForRect, OriginAndFactorsByType)
             EXPECT_DOUBLE_EQ(mp.GetUnitsPerPixelX(), extent / 200);
             EXPECT_DOUBLE_EQ(mp.GetUnitsPerPixelY(), double(C) / 150);
         } else if (charttype::IsPie2D(type)) {
-            EXPECT_EQ(m.GetPlotWidth(), 150);
-            EXPECT_EQ(m.GetPlotHeight(), 150);
+            EXPECT_EQ(mL.GetPlotWidth(), 150);
+            EXPECT_EQ(mL.GetPlotHeight(), 150);
             EXPECT_EQ(mp.GetPixelOriginX(), 200);
             EXPECT_EQ(mp.GetPixelOriginY(), 135);
             EXPECT_DOUBLE_EQ(mp.GetUnitsPerPixelX(), double(scaleW) / 150);
             EXPECT_DOUBLE_EQ(mp.GetUnitsPerPixelY(), double(scaleH) / 150);
         } else if (charttype::IsPie3D(type)) {
-            EXPECT_EQ(m.GetPlotWidth(), 200);
-            EXPECT_EQ(m.GetPlotHeight(), 100);
+            EXPECT_EQ(mL.GetPlotWidth(), 200);
+            EXPECT_EQ(mL.GetPlotHeight(), 100);
             EXPECT_EQ(mp.GetPixelOriginX(), 200);
             EXPECT_EQ(mp.GetPixelOriginY(), 110);
             EXPECT_DOUBLE_EQ(mp.GetUnitsPerPixelX(), double(scaleW) / 200);
             EXPECT_DOUBLE_EQ(mp.GetUnitsPerPixelY(), double(scaleH) / 100);
         } else if (charttype::IsScatter(type)) {
-            const int Px = m.GetXPosUnits();
-            const int Qx = m.GetXNegUnits();
+            const int Px = mL.GetXPosUnits();
+            const int Qx = mL.GetXNegUnits();
             EXPECT_EQ(mp.GetPixelOriginX(), static_cast<int>(100 + double(Qx) / (Px + Qx) * 200));
             EXPECT_EQ(mp.GetPixelOriginY(), static_cast<int>(210 - double(Q) / (P + Q) * 150));
         } else {
@@ -627,10 +630,10 @@ TEST(LayoutForRect, OriginAndFactorsByType)
             EXPECT_EQ(mp.GetPixelOriginY(), static_cast<int>(210 - double(Q) / (P + Q) * 150));
             EXPECT_DOUBLE_EQ(mp.GetUnitsPerPixelX(), double(cells) / 200);
             EXPECT_DOUBLE_EQ(mp.GetUnitsPerPixelY(), extent / 150);
-            EXPECT_EQ(m.GetPlotWidth(), 200);
-            EXPECT_EQ(m.GetPlotHeight(), 150);
+            EXPECT_EQ(mL.GetPlotWidth(), 200);
+            EXPECT_EQ(mL.GetPlotHeight(), 150);
         }
-        EXPECT_EQ(m.GetClientWidth(), 440);
+        EXPECT_EQ(mL.GetClientWidth(), 440);
     }
 }
 
@@ -638,7 +641,7 @@ TEST(LayoutForRect, RepeatedPieLayoutsDoNotCompound)
 {
     ChartFixture f;
     f.Build(19);
-    CChartModel& m = *f.wnd.GetModel();
+    const CChartLayout& m = f.wnd.LayoutResults();
     const int full = m.GetScaleWidth();
     chartlayout::LayoutForRect(f.wnd, POINT{0, 0}, POINT{100, 100});
     chartlayout::LayoutForRect(f.wnd, POINT{0, 0}, POINT{50, 50});
@@ -650,7 +653,7 @@ TEST(LayoutForRect, EmptyRectangleKeepsTheMapping)
     for (int type : {1, 19, 20}) {
         ChartFixture f;
         f.Build(type);
-        CChartModel& m = *f.wnd.GetModel();
+        const CChartLayout& m = f.wnd.LayoutResults();
         const CPlotMapping& mp = m.GetMapping();
         const double fx = mp.GetUnitsPerPixelX();
         const int ox = mp.GetPixelOriginX();
@@ -673,22 +676,23 @@ TEST(LayoutForRect, EmptyRectangleKeepsTheMapping)
 TEST_F(Drags, RescaleStretchesTheValueElementsInTheSamePlot)
 {
     CChartModel& m = *wnd.GetModel();
+    const CChartLayout& mL = wnd.LayoutResults();
     const RECT plot = PlotRect();
-    const double oldTop = m.GetAxisTop();
+    const double oldTop = mL.GetAxisTop();
     const int zeroY = wnd.WorldToPixel(CGePoint2d(0, 0)).y;
     First(kKindValueGridlines)->SetLineColor(0x000000FFu);
     First(kKindValueAxisLabels)->SetFillColor(0x0000FF00u);
 
     // Nothing changed: nothing happens.
-    const double fy = m.GetMapping().GetUnitsPerPixelY();
+    const double fy = mL.GetMapping().GetUnitsPerPixelY();
     H().RescaleAfterEdit();
-    EXPECT_EQ(m.GetMapping().GetUnitsPerPixelY(), fy);
+    EXPECT_EQ(mL.GetMapping().GetUnitsPerPixelY(), fy);
 
     m.PutCell(1, 2, 30.0);
     H().RescaleAfterEdit();
-    EXPECT_EQ(m.GetMax(), 30.0);
-    EXPECT_GT(m.GetAxisTop(), oldTop);
-    EXPECT_GT(m.GetAxisTop(), 30.0);
+    EXPECT_EQ(mL.GetMax(), 30.0);
+    EXPECT_GT(mL.GetAxisTop(), oldTop);
+    EXPECT_GT(mL.GetAxisTop(), 30.0);
     // Same plot rectangle, zero line back on its bottom.
     const RECT after = PlotRect();
     EXPECT_NEAR(after.top, plot.top, 1);
@@ -699,17 +703,17 @@ TEST_F(Drags, RescaleStretchesTheValueElementsInTheSamePlot)
 
     auto* axis = dynamic_cast<CAxisEntity*>(First(kKindValueAxis));
     ASSERT_NE(axis, nullptr);
-    EXPECT_EQ(axis->GetEnd(), m.GetAxisTop());
-    EXPECT_EQ(axis->GetMajorStep(), m.GetUnit());
-    EXPECT_EQ(axis->GetPoint2().y, m.GetAxisTop());
+    EXPECT_EQ(axis->GetEnd(), mL.GetAxisTop());
+    EXPECT_EQ(axis->GetMajorStep(), mL.GetUnit());
+    EXPECT_EQ(axis->GetPoint2().y, mL.GetAxisTop());
     auto* labels = dynamic_cast<CScaleLabelsEntity*>(First(kKindValueAxisLabels));
     ASSERT_NE(labels, nullptr);
-    EXPECT_EQ(labels->GetStep(), m.GetUnit());
+    EXPECT_EQ(labels->GetStep(), mL.GetUnit());
     EXPECT_EQ(labels->GetFillColorRef(), 0x0000FF00u);
     auto* grid = dynamic_cast<CGridLinesEntity*>(First(kKindValueGridlines));
     ASSERT_NE(grid, nullptr);
-    EXPECT_EQ(grid->GetStep(), m.GetUnit());
-    EXPECT_EQ(grid->GetEnd(), m.GetAxisTop());
+    EXPECT_EQ(grid->GetStep(), mL.GetUnit());
+    EXPECT_EQ(grid->GetEnd(), mL.GetAxisTop());
     EXPECT_EQ(grid->GetLineColorRef(), 0x000000FFu);
     EXPECT_EQ(All(kKindValueGridlines).size(), 1u);
     EXPECT_EQ(All(kKindValueAxisLabels).size(), 1u);
@@ -737,17 +741,18 @@ TEST(RescaleAfterEdit, StoresTheScaleOfTheEditedTable)
         f.wnd.SetChartType(static_cast<short>(c.type));
         f.wnd.CreateChart();
         CChartModel& m = *f.wnd.GetModel();
+        const CChartLayout& mL = f.wnd.LayoutResults();
         m.PutCell(1, 1, c.edited);
         f.H().RescaleAfterEdit();
 
-        const chartscale::Scale s =
-            chartscale::ComputeScale(m.m_ppValues, m.m_nSeries, m.m_nCategories, c.type);
-        EXPECT_EQ(m.GetMax(), s.max);
-        EXPECT_EQ(m.GetMin(), s.min);
-        EXPECT_EQ(m.GetUnit(), s.unit);
-        EXPECT_EQ(m.GetAxisTop(), s.top);
-        EXPECT_EQ(m.GetAxisBottom(), s.bottom);
-        EXPECT_FALSE(m.GetAxisBottom() == 0.0 && std::signbit(m.GetAxisBottom()));
+        const chartscale::Scale s = chartscale::ComputeScale(m.GetTable(), m.GetSeriesCount(),
+                                                             m.GetCategoryCount(), c.type);
+        EXPECT_EQ(mL.GetMax(), s.max);
+        EXPECT_EQ(mL.GetMin(), s.min);
+        EXPECT_EQ(mL.GetUnit(), s.unit);
+        EXPECT_EQ(mL.GetAxisTop(), s.top);
+        EXPECT_EQ(mL.GetAxisBottom(), s.bottom);
+        EXPECT_FALSE(mL.GetAxisBottom() == 0.0 && std::signbit(mL.GetAxisBottom()));
 
         const bool bBars = charttype::IsBar(c.type);
         auto* axis = dynamic_cast<CAxisEntity*>(f.First(kKindValueAxis));
@@ -763,8 +768,8 @@ TEST(RescaleAfterEdit, StoresTheScaleOfTheEditedTable)
 
         // A fresh layout of the same table agrees.
         f.wnd.CreateChart();
-        EXPECT_EQ(m.GetAxisTop(), s.top);
-        EXPECT_EQ(m.GetAxisBottom(), s.bottom);
+        EXPECT_EQ(mL.GetAxisTop(), s.top);
+        EXPECT_EQ(mL.GetAxisBottom(), s.bottom);
     }
 }
 

@@ -298,23 +298,23 @@ void CChartHandler::ApplyPlotAreaDrag()
     for (int nKind : kHeldKinds) Layers().CollectByKind(nKind, m_holding);
     m_holding.FreezeToPixels(m_pWnd->GetPaintContext());
 
-    CChartModel& model = Model();
+    const CChartModel& model = Model();
     if (m_nHandle == kHandleNone) {
         // Everything else moves by the drag vector on the screen.
-        CPlotMapping mp = model.GetMapping();
-        mp.Translate(m_vDrag.x, m_vDrag.y);
-        model.SetMapping(mp);
+        CChartLayout moved = Layout();
+        moved.m_mapping.Translate(m_vDrag.x, m_vDrag.y);
+        m_pWnd->ReplaceLayout(moved);
     } else {
         // Labels and titles keep their pixel size instead of shrinking with the plot.
         const int nType = m_pWnd->GetChartType();
         CTextBoxKeeper keeper;
-        keeper.Capture(Layers(), nType, model.GetMapping(),
-                       CTextBoxKeeper::PlotOf(model, nType, model.GetMapping()),
+        keeper.Capture(Layers(), nType, Layout().GetMapping(),
+                       CTextBoxKeeper::PlotOf(model, Layout(), nType, Layout().GetMapping()),
                        {kKindValueAxisLabels, kKindCategoryAxisLabels, kKindValueAxisTitle,
                         kKindCategoryAxisTitle, kKindDataLabel});
         chartlayout::LayoutForRect(*m_pWnd, p1, p2);
-        keeper.Restore(Layers(), model.GetMapping(),
-                       CTextBoxKeeper::PlotOf(model, nType, model.GetMapping()));
+        keeper.Restore(Layers(), Layout().GetMapping(),
+                       CTextBoxKeeper::PlotOf(model, Layout(), nType, Layout().GetMapping()));
     }
 
     m_holding.ThawFromPixels(m_pWnd->GetPaintContext());
@@ -331,53 +331,39 @@ void CChartHandler::ApplyPlotAreaDrag()
 
 void CChartHandler::RescaleAfterEdit()
 {
-    CChartModel& m = Model();
+    const CChartModel& m = Model();
     if (!m.GetTable()) return;
     const int nType = m_pWnd->GetChartType();
     const chartscale::Scale scale =
-        chartscale::ComputeScale(m.m_ppValues, m.m_nSeries, m.m_nCategories, nType);
-    if (std::fabs(scale.max - m.m_dMax) < kSameValue &&
-        std::fabs(scale.min - m.m_dMin) < kSameValue)
+        chartscale::ComputeScale(m.GetTable(), m.GetSeriesCount(), m.GetCategoryCount(), nType);
+    if (std::fabs(scale.max - Layout().GetMax()) < kSameValue &&
+        std::fabs(scale.min - Layout().GetMin()) < kSameValue)
         return;
 
     // The labels keep their pixel size and their distance from their lines.
     CTextBoxKeeper keeper;
-    keeper.Capture(Layers(), nType, m.GetMapping(),
-                   CTextBoxKeeper::PlotOf(m, nType, m.GetMapping()),
+    keeper.Capture(Layers(), nType, Layout().GetMapping(),
+                   CTextBoxKeeper::PlotOf(m, Layout(), nType, Layout().GetMapping()),
                    {kKindValueAxisLabels, kKindCategoryAxisLabels, kKindDataLabel});
     RemapValueAxis(scale);
     StretchValueEntities();
     RebuildValueScaleKinds();
-    keeper.Restore(Layers(), m.GetMapping(), CTextBoxKeeper::PlotOf(m, nType, m.GetMapping()));
+    keeper.Restore(Layers(), Layout().GetMapping(),
+                   CTextBoxKeeper::PlotOf(m, Layout(), nType, Layout().GetMapping()));
 }
 
 void CChartHandler::RemapValueAxis(const chartscale::Scale& scale)
 {
-    CChartModel& m = Model();
-    const int nType = m_pWnd->GetChartType();
-    const bool bBars = charttype::IsBar(nType);
-    // The value axis' pixels under the present mapping (doubles: no drift): the pixel of its low
-    // end (bars: left, others: bottom) and its length.
-    const CPlotMapping& mp = m.GetMapping();
-    const double oldMin = m.m_dAxisBottom;
-    const double oldMax = m.m_dAxisTop;
-    const double lowEnd = bBars ? mp.ExactPixelX(oldMin) : mp.ExactPixelY(oldMin);
-    const double length =
-        bBars ? mp.WorldToPixelsX(oldMax - oldMin) : mp.WorldToPixelsY(oldMax - oldMin);
-
-    chartlayout::StoreValueScale(m, scale);
-    // The zero line goes back into the same rectangle; the category direction stays.
-    const int low = static_cast<int>(std::lround(lowEnd));
-    m.SetMapping(chartlayout::ComputePlotMapping(
-        m, nType, chartlayout::PlotRect::Rescale(low, length), m.GetMapping()));
+    m_pWnd->ReplaceLayout(
+        chartlayout::RescaledLayout(Layout(), Model(), m_pWnd->GetChartType(), scale));
 }
 
 void CChartHandler::StretchValueEntities()
 {
-    const CChartModel& m = Model();
+    const CChartLayout& m = Layout();
     const bool bBars = charttype::IsBar(m_pWnd->GetChartType());
-    const double vmin = m.m_dAxisBottom;
-    const double vmax = m.m_dAxisTop;
+    const double vmin = m.GetAxisBottom();
+    const double vmax = m.GetAxisTop();
     for (CChartEntity* p : Layers()) {
         const int nKind = p->GetElementKind();
         if (nKind == kKindPlotArea) {
@@ -400,7 +386,7 @@ void CChartHandler::StretchValueEntities()
                 a->SetPoint2(e2);
                 a->SetRange(vmin, vmax);
                 // Ticks follow the new unit so that they stay under the labels.
-                a->SetSteps(m.m_dUnit, a->GetMinorStep());
+                a->SetSteps(m.GetUnit(), a->GetMinorStep());
             }
         }
     }
@@ -414,8 +400,10 @@ void CChartHandler::RebuildValueScaleKinds()
     const int nType = m_pWnd->GetChartType();
     if (!charttype::IsBar(nType) && m_pWnd->GetMargins().m_nDataAxisSignWidth > 0) {
         const CPaintContext ctx = m_pWnd->GetPaintContext();
-        m_pWnd->LayoutResults().m_margins.m_nDataAxisSignWidth =
-            chartlayout::ValueLabelWidth(Model(), nType, m_pWnd->GetTextHeight(), &ctx);
+        CChartLayout widened = Layout();
+        widened.m_margins.m_nDataAxisSignWidth =
+            chartlayout::ValueLabelWidth(Layout(), nType, m_pWnd->GetTextHeight(), &ctx);
+        m_pWnd->ReplaceLayout(widened);
     }
     RebuildKeepingLook(*pFrame, kKindValueAxisLabels);
     RebuildKeepingLook(*pFrame, kKindValueGridlines);

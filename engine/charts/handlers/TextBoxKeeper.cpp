@@ -24,12 +24,12 @@ bool Understood(int nKind)
 
 }  // namespace
 
-CTextBoxKeeper::PlotPixels CTextBoxKeeper::PlotOf(const CChartModel& m, int nType,
-                                                  const CPlotMapping& mp)
+CTextBoxKeeper::PlotPixels CTextBoxKeeper::PlotOf(const CChartModel& t, const CChartLayout& m,
+                                                  int nType, const CPlotMapping& mp)
 {
-    const double vmin = m.m_dAxisBottom;
-    const double vmax = m.m_dAxisTop;
-    const double c = m.m_nCategories;
+    const double vmin = m.GetAxisBottom();
+    const double vmax = m.GetAxisTop();
+    const double c = t.GetCategoryCount();
     double x1 = 0.0, x2 = c, y1 = vmin, y2 = vmax;
     if (charttype::IsBar(nType)) {
         x1 = vmin;
@@ -37,8 +37,8 @@ CTextBoxKeeper::PlotPixels CTextBoxKeeper::PlotOf(const CChartModel& m, int nTyp
         y1 = 0.0;
         y2 = c;
     } else if (charttype::IsScatter(nType)) {
-        x1 = m.m_dXAxisBottom;
-        x2 = m.m_dXAxisTop;
+        x1 = m.GetXAxisBottom();
+        x2 = m.GetXAxisTop();
     } else if (charttype::IsArea(nType)) {
         x2 = c - 1;
     }

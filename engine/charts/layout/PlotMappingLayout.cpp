@@ -2,6 +2,7 @@
 
 #include "engine/charts/ChartTypes.h"
 #include "engine/data/ChartModel.h"
+#include "engine/document/ChartLayout.h"
 
 namespace chartlayout {
 
@@ -40,7 +41,7 @@ struct Axes {
 };
 
 // The full layout's rectangle. False (a unchanged) for a type without geometry.
-bool LayoutAxes(const CChartModel& m, int type, const PlotRect& rc, Axes& a)
+bool LayoutAxes(const CChartModel& t, const CChartLayout& m, int type, const PlotRect& rc, Axes& a)
 {
     const int left = rc.p1.x;
     const int top = rc.p1.y;
@@ -49,11 +50,11 @@ bool LayoutAxes(const CChartModel& m, int type, const PlotRect& rc, Axes& a)
     const int PW = right - left;
     const int PH = bottom - top;
     const int D = rc.nDepth;
-    const int C = m.m_nCategories;
-    const int P = m.m_nPosUnits;
-    const int Q = m.m_nNegUnits;
+    const int C = t.GetCategoryCount();
+    const int P = m.m_scale.pos;
+    const int Q = m.m_scale.neg;
     const double up = static_cast<double>(P) / (P + Q);  // share of the axis above zero
-    const double extent = Extent(m.m_dMax, m.m_dMin, m.m_dUnit, P, Q);
+    const double extent = Extent(m.m_scale.max, m.m_scale.min, m.m_scale.unit, P, Q);
 
     const charttype::TypeInfo& info = charttype::Info(type);
     if (info.scale == charttype::ScaleKind::kCategory && !info.swapAxes && !info.threeD) {
@@ -90,9 +91,9 @@ bool LayoutAxes(const CChartModel& m, int type, const PlotRect& rc, Axes& a)
         a.uppX = 1.0;
         a.uppY = 1.0;
     } else if (info.scale == charttype::ScaleKind::kXValue) {
-        const int Px = m.m_nXPosUnits;
-        const int Qx = m.m_nXNegUnits;
-        const double xExtent = Extent(m.m_dXMax, m.m_dXMin, m.m_dXUnit, Px, Qx);
+        const int Px = m.m_xScale.pos;
+        const int Qx = m.m_xScale.neg;
+        const double xExtent = Extent(m.m_xScale.max, m.m_xScale.min, m.m_xScale.unit, Px, Qx);
         a.originX = static_cast<int>(right - static_cast<double>(Px) / (Px + Qx) * PW);
         a.originY = static_cast<int>(up * PH + top);
         a.uppX = xExtent / Divisor(PW);
@@ -104,15 +105,15 @@ bool LayoutAxes(const CChartModel& m, int type, const PlotRect& rc, Axes& a)
 }
 
 // A rectangle the plot area was dragged to (not empty: the caller checks).
-Axes PlacedAxes(const CChartModel& m, int type, const PlotRect& rc)
+Axes PlacedAxes(const CChartModel& t, const CChartLayout& m, int type, const PlotRect& rc)
 {
     const POINT& p1 = rc.p1;
     const POINT& p2 = rc.p2;
-    const int P = m.m_nPosUnits;
-    const int Q = m.m_nNegUnits;
+    const int P = m.m_scale.pos;
+    const int Q = m.m_scale.neg;
     const double down = static_cast<double>(Q) / (P + Q);  // share of the axis below zero
-    const double extent = Extent(m.m_dMax, m.m_dMin, m.m_dUnit, P, Q);
-    const int C = m.m_nCategories;
+    const double extent = Extent(m.m_scale.max, m.m_scale.min, m.m_scale.unit, P, Q);
+    const int C = t.GetCategoryCount();
 
     Axes a;
     if (charttype::IsPie(type)) {
@@ -134,11 +135,11 @@ Axes PlacedAxes(const CChartModel& m, int type, const PlotRect& rc)
             a.uppX = extent / pw;
             a.uppY = static_cast<double>(C) / ph;
         } else if (charttype::Info(type).scale == charttype::ScaleKind::kXValue) {
-            const int Px = m.m_nXPosUnits;
-            const int Qx = m.m_nXNegUnits;
+            const int Px = m.m_xScale.pos;
+            const int Qx = m.m_xScale.neg;
             a.originX = static_cast<int>(p1.x + static_cast<double>(Qx) / (Px + Qx) * pw);
             a.originY = static_cast<int>(p2.y - down * ph);
-            a.uppX = Extent(m.m_dXMax, m.m_dXMin, m.m_dXUnit, Px, Qx) / pw;
+            a.uppX = Extent(m.m_xScale.max, m.m_xScale.min, m.m_xScale.unit, Px, Qx) / pw;
             a.uppY = extent / ph;
         } else {
             const int cells = CategoryCells(type, C);
@@ -152,12 +153,12 @@ Axes PlacedAxes(const CChartModel& m, int type, const PlotRect& rc)
 }
 
 // The value axis goes back into the same pixels under the new scale; the category axis stays.
-CPlotMapping RescaledMapping(const CChartModel& m, int type, const PlotRect& rc,
+CPlotMapping RescaledMapping(const CChartLayout& m, int type, const PlotRect& rc,
                              const CPlotMapping& current)
 {
-    const int P = m.m_nPosUnits;
-    const int Q = m.m_nNegUnits;
-    const double extent = Extent(m.m_dMax, m.m_dMin, m.m_dUnit, P, Q);
+    const int P = m.m_scale.pos;
+    const int Q = m.m_scale.neg;
+    const double extent = Extent(m.m_scale.max, m.m_scale.min, m.m_scale.unit, P, Q);
     const double down = P + Q > 0 ? static_cast<double>(Q) / (P + Q) : 0.0;
     const int low = rc.nValueLow;
     const double length = rc.dValueLength;
@@ -200,16 +201,16 @@ PlotRect PlotRect::Rescale(int nValueLow, double dValueLength)
     return rc;
 }
 
-CPlotMapping ComputePlotMapping(const CChartModel& m, int nType, const PlotRect& rc,
-                                const CPlotMapping& current)
+CPlotMapping ComputePlotMapping(const CChartModel& t, const CChartLayout& m, int nType,
+                                const PlotRect& rc, const CPlotMapping& current)
 {
     switch (rc.kind) {
     case PlotRect::kLayout: {
         Axes a;
-        return LayoutAxes(m, nType, rc, a) ? a.Mapping() : current;
+        return LayoutAxes(t, m, nType, rc, a) ? a.Mapping() : current;
     }
     case PlotRect::kPlaced:
-        return PlacedAxes(m, nType, rc).Mapping();
+        return PlacedAxes(t, m, nType, rc).Mapping();
     case PlotRect::kRescale:
         return RescaledMapping(m, nType, rc, current);
     }

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "engine/document/ChartLayout.h"
+
 namespace chartscale {
 
 // Largest and smallest value by the rule of the chart type. values[j][i] is series j at
@@ -16,16 +18,8 @@ double minimum(const double* const* values, int series, int categories, int type
 // Returns false when a count search ran out (the counts are then 14 or -1, as found).
 bool scale(double max, double min, int type, double& unit, int& pos, int& neg);
 
-// A value scale: the values' range by the rule of the type and the axis laid around it.
-struct Scale {
-    double max = 0.0;  // largest value (maximum above)
-    double min = 0.0;  // smallest value (minimum above)
-    double unit = 0.0;
-    int pos = 0;          // ticks above zero
-    int neg = 0;          // ticks below zero
-    double top = 0.0;     // pos * unit
-    double bottom = 0.0;  // -(neg * unit), never -0 (a label or a scene would print "-0")
-};
+// A value scale (the layout's own type).
+using Scale = CValueScale;
 
 // The scale of a table for a chart type: what the layout and the rescale after an edit store.
 Scale ComputeScale(const double* const* values, int series, int categories, int type);
