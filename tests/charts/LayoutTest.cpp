@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "engine/charts/ChartStrings.h"
 #include "engine/charts/ChartTypes.h"
@@ -407,6 +409,131 @@ TEST(Layout, StoresTheScaleOfTheTable)
     EXPECT_EQ(scatter.Layout().GetXAxisTop(), x.top);
     EXPECT_EQ(scatter.Layout().GetXAxisBottom(), 0.0);
     EXPECT_GT(scatter.Layout().GetXAxisTop(), 3.0);
+}
+
+// Everything ComputeLayout returns, so two results can be compared whole.
+std::vector<double> Flatten(const CChartLayout& L)
+{
+    const CChartMargins& mg = L.m_margins;
+    const CPlotMapping& mp = L.GetMapping();
+    std::vector<double> v{double(mg.m_nMarginLeft),
+                          double(mg.m_nMarginRight),
+                          double(mg.m_nMarginTop),
+                          double(mg.m_nMarginBottom),
+                          double(mg.m_nChartTitleWidth),
+                          double(mg.m_nSortAxisLabelWidth),
+                          double(mg.m_nDataAxisLabelWidth),
+                          double(mg.m_nDataAxisSignWidth),
+                          double(mg.m_nLegendWidth),
+                          double(L.m_nTextHeight),
+                          L.GetMax(),
+                          L.GetMin(),
+                          L.GetUnit(),
+                          double(L.GetPosUnits()),
+                          double(L.GetNegUnits()),
+                          L.GetAxisTop(),
+                          L.GetAxisBottom(),
+                          L.GetMinorUnit(),
+                          L.GetXMax(),
+                          L.GetXMin(),
+                          L.GetXUnit(),
+                          double(L.GetXPosUnits()),
+                          double(L.GetXNegUnits()),
+                          L.GetXAxisTop(),
+                          L.GetXAxisBottom(),
+                          double(L.m_nPlotWidth),
+                          double(L.m_nPlotHeight),
+                          double(L.m_nScaleWidth),
+                          double(L.m_nScaleHeight),
+                          double(L.m_nClientWidth),
+                          double(L.m_nClientHeight),
+                          double(L.m_nPrevClientWidth),
+                          double(L.m_nPrevClientHeight),
+                          mp.GetUnitsPerPixelX(),
+                          mp.GetUnitsPerPixelY(),
+                          double(mp.GetPixelOriginX()),
+                          double(mp.GetPixelOriginY()),
+                          mp.GetWorldOriginX(),
+                          mp.GetWorldOriginY()};
+    v.insert(v.end(), L.m_xValues.begin(), L.m_xValues.end());
+    return v;
+}
+
+// A scatter chart whose category labels carry spaces: the layout reads them as numbers
+// without storing them trimmed, and leaves the table alone.
+TEST(ComputeLayout, IsPureAndLeavesDocumentAndTableAsStored)
+{
+    Chart c(440, 300);
+    c.SetTable({{4, 1, 2}, {3, 5, 7}});
+    c.wnd.SetChartType(24);
+    c.wnd.InitLegendNames(24);
+    const std::vector<std::string> labels{" 10", "20 ", " -5 "};
+    for (std::size_t j = 0; j < labels.size(); ++j)
+        ASSERT_TRUE(c.wnd.SetSortAxisSign(static_cast<short>(j + 1), labels[j]));
+    const CChartDocument& doc = c.wnd.Document();
+    const CChartModel& table = c.Model();
+    double** const rows = table.GetTable();
+
+    chartlayout::LayoutStatus status = chartlayout::LayoutStatus::kNoTable;
+    const CChartLayout a = chartlayout::ComputeLayout(doc, table, 440, 300, nullptr, &status);
+    const CChartLayout b = chartlayout::ComputeLayout(doc, table, 440, 300, nullptr);
+    EXPECT_EQ(status, chartlayout::LayoutStatus::kDone);
+    EXPECT_EQ(Flatten(a), Flatten(b));
+    EXPECT_EQ(a.m_xValues, (std::vector<double>{10, 20, -5}));
+    EXPECT_EQ(a.GetXAxisBottom(), -10.0);
+    EXPECT_EQ(*doc.GetNames().GetSortAxisSigns(), labels);
+    EXPECT_EQ(table.GetTable(), rows);
+    EXPECT_EQ(table.GetSeriesCount(), 2);
+    EXPECT_EQ(table.GetCategoryCount(), 3);
+    EXPECT_EQ(table.GetCell(1, 2), 7.0);
+
+    // Through the window the same value arrives, and the labels still stay as stored.
+    chartlayout::Layout(c.wnd);
+    EXPECT_EQ(Flatten(c.Layout()), Flatten(a));
+    EXPECT_EQ(*doc.GetNames().GetSortAxisSigns(), labels);
+    EXPECT_EQ(c.wnd.GetCategoryLabel(0), " 10");
+
+    // Another size gives another layout; the inputs still decide it alone.
+    const CChartLayout big = chartlayout::ComputeLayout(doc, table, 880, 600, nullptr);
+    EXPECT_NE(Flatten(big), Flatten(a));
+    EXPECT_EQ(big.m_nClientWidth, 880);
+    EXPECT_EQ(big.m_xValues, a.m_xValues);
+}
+
+// The window's layout is replaced whole: nothing of an earlier layout survives a later one.
+TEST(ComputeLayout, ReplacesTheWindowsLayoutWhole)
+{
+    Chart c(440, 300);
+    c.SetTable({{4, 1, 2}});
+    c.wnd.SetChartType(24);
+    c.wnd.InitLegendNames(24);
+    c.Show(kShowChartTitle, true);
+    c.wnd.SetChartTitle("A title wide enough to measure");
+    chartlayout::Layout(c.wnd);
+    ASSERT_GT(c.wnd.GetMargins().m_nChartTitleWidth, 0);
+    ASSERT_EQ(c.Layout().GetXCount(), 3);
+    // A placed plot area remembers the client size it was placed in.
+    chartlayout::LayoutForRect(c.wnd, POINT{100, 50}, POINT{300, 250});
+    ASSERT_EQ(c.Layout().m_nPrevClientWidth, 440);
+
+    c.Show(kShowChartTitle, false);
+    c.wnd.SetChartType(1);
+    chartlayout::Layout(c.wnd);
+    EXPECT_EQ(c.wnd.GetMargins().m_nChartTitleWidth, 0);
+    EXPECT_EQ(c.wnd.GetMargins().m_nMarginTop, 20);
+    // No x values or x scale of the scatter chart, no earlier placement.
+    EXPECT_EQ(c.Layout().GetXCount(), 0);
+    EXPECT_EQ(c.Layout().GetXUnit(), 0.0);
+    EXPECT_EQ(c.Layout().m_nPrevClientWidth, 0);
+
+    // Without a table, only the client size and the plain margins are left.
+    c.Model().FreeTables();
+    EXPECT_EQ(chartlayout::LayoutForSize(c.wnd, 200, 100), chartlayout::LayoutStatus::kNoTable);
+    EXPECT_EQ(c.Layout().m_nClientWidth, 200);
+    EXPECT_EQ(c.Layout().GetUnit(), 0.0);
+    EXPECT_EQ(c.Layout().m_nPlotWidth, 0);
+    EXPECT_EQ(c.wnd.GetMargins().m_nMarginBottom, 10);
+    EXPECT_EQ(c.Layout().GetMapping().GetUnitsPerPixelX(), 1.0);
 }
 
 }  // namespace
