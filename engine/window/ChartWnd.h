@@ -227,7 +227,7 @@ public:
 
     // ---- End of formats section ----------------------------------------------------------------
 
-    // ---- Coordinates (the conversions of the model's mapping are the session's) --------------
+    // ---- Coordinates (the conversions of the layout's mapping are the session's) --------------
 
     // From the pixel of (xMin, yMax) to the pixel of (xMax, yMin).
     RECT WorldBoxToRect(const CGeBox2d& box) const;

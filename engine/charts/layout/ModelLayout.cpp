@@ -1,5 +1,5 @@
-// The model's layout: margins from the measured texts, the value scale, the plot rectangle and
-// the world-to-pixel mapping of every chart type.
+// The chart layout: margins from the measured texts, the value scale, the plot rectangle and
+// the world-to-pixel mapping of every chart type, as one value.
 #include "engine/charts/layout/ModelLayout.h"
 
 #include <algorithm>
