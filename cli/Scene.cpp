@@ -32,17 +32,17 @@ void WriteColors(CJsonWriter& w, const ColorArray* colors)
     w.EndArray();
 }
 
-void WriteModel(CJsonWriter& w, const CChartModel& m)
+void WriteModel(CJsonWriter& w, const CChartModel& t, const CChartLayout& m)
 {
     w.BeginObject();
-    w.Key("series").Int(m.GetSeriesCount());
-    w.Key("categories").Int(m.GetCategoryCount());
+    w.Key("series").Int(t.GetSeriesCount());
+    w.Key("categories").Int(t.GetCategoryCount());
     w.Key("values");
-    if (double** t = m.GetTable()) {
+    if (double** v = t.GetTable()) {
         w.BeginArray();
-        for (int i = 0; i < m.GetSeriesCount(); ++i) {
+        for (int i = 0; i < t.GetSeriesCount(); ++i) {
             w.BeginArray();
-            for (int j = 0; j < m.GetCategoryCount(); ++j) w.Number(t[i][j]);
+            for (int j = 0; j < t.GetCategoryCount(); ++j) w.Number(v[i][j]);
             w.EndArray();
         }
         w.EndArray();
@@ -56,7 +56,7 @@ void WriteModel(CJsonWriter& w, const CChartModel& m)
     w.Key("axisTop").Number(m.GetAxisTop());
     w.Key("axisBottom").Number(m.GetAxisBottom());
     w.Key("xValues");
-    if (m.GetXTable() && m.GetXRows() > 0) {
+    if (!m.m_xValues.empty()) {
         w.BeginArray();
         for (int j = 0; j < m.GetXCount(); ++j) w.Number(m.GetXValue(j));
         w.EndArray();
@@ -67,10 +67,10 @@ void WriteModel(CJsonWriter& w, const CChartModel& m)
     w.Key("xNegUnits").Int(m.GetXNegUnits());
     w.Key("xAxisTop").Number(m.GetXAxisTop());
     w.Key("xAxisBottom").Number(m.GetXAxisBottom());
-    w.Key("unitsPerPixelX").Number(m.GetMapping().m_dUnitsPerPixelX);
-    w.Key("unitsPerPixelY").Number(m.GetMapping().m_dUnitsPerPixelY);
-    w.Key("pixelOriginX").Int(m.GetMapping().m_nPixelOriginX);
-    w.Key("pixelOriginY").Int(m.GetMapping().m_nPixelOriginY);
+    w.Key("unitsPerPixelX").Number(m.GetMapping().GetUnitsPerPixelX());
+    w.Key("unitsPerPixelY").Number(m.GetMapping().GetUnitsPerPixelY());
+    w.Key("pixelOriginX").Int(m.GetMapping().GetPixelOriginX());
+    w.Key("pixelOriginY").Int(m.GetMapping().GetPixelOriginY());
     w.Key("plotWidth").Int(m.GetPlotWidth());
     w.Key("plotHeight").Int(m.GetPlotHeight());
     w.EndObject();
@@ -201,7 +201,7 @@ std::string WriteScene(CChartWnd& wnd, const COffscreenServices& svc)
     w.Key("categoryColors");
     WriteColors(w, wnd.GetNames().GetCategoryColors());
     w.Key("model");
-    WriteModel(w, *wnd.GetModel());
+    WriteModel(w, *wnd.GetModel(), wnd.LayoutResults());
 
     w.Key("entities").BeginArray();
     const CPaintContext ctx = wnd.GetPaintContext();

@@ -1,5 +1,5 @@
-// CBuildContext: what the frames and the layout read of a chart: its document, its table with
-// the scales and the mapping, the layout results and the text measurer, all const; and the scene
+// CBuildContext: what the frames and the layout read of a chart: its document, its table, the
+// layout results (scales, sizes, mapping) and the text measurer, all const; and the scene
 // the frames build into. The window owns the values and keeps the context pointing at them.
 #pragma once
 
@@ -56,18 +56,18 @@ public:
     COLORREF GetSeriesColor(int i) const { return m_doc.GetSeriesColor(i); }
 
     // The mapping, the text height and the category labels, for the entities. Refers to the
-    // model's mapping and the label array: use it at once, rather than keep it.
+    // layout's mapping and the label array: use it at once, rather than keep it.
     CPaintContext GetPaintContext() const
     {
-        CPaintContext ctx(m_model.GetMapping(), m_layout.m_nTextHeight,
+        CPaintContext ctx(m_layout.GetMapping(), m_layout.m_nTextHeight,
                           m_doc.GetNames().GetSortAxisSigns());
         ctx.SetTextMeasurer(m_pMeasurer);
         return ctx;
     }
 
-    // ---- Coordinates (the model's mapping) ----------------------------------------------------
+    // ---- Coordinates (the layout's mapping) ---------------------------------------------------
 
-    const CPlotMapping& Mapping() const { return m_model.GetMapping(); }
+    const CPlotMapping& Mapping() const { return m_layout.GetMapping(); }
     POINT WorldToPixel(const CGePoint2d& pt) const { return Mapping().WorldToPixel(pt); }
     CGePoint2d PixelToWorld(const POINT& pt) const { return Mapping().PixelToWorld(pt); }
     double WorldToPixelsX(double length) const { return Mapping().WorldToPixelsX(length); }

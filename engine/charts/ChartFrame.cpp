@@ -35,6 +35,10 @@ const CChartModel& CChartFrame::Model() const
 {
     return *m_pCtx->GetModel();
 }
+const CChartLayout& CChartFrame::Layout() const
+{
+    return m_pCtx->Layout();
+}
 CLayeredEntityGroup& CChartFrame::Layers() const
 {
     return m_pCtx->GetLayers();
@@ -45,24 +49,24 @@ bool CChartFrame::Shown(unsigned flag) const
 }
 int CChartFrame::Categories() const
 {
-    return Model().m_nCategories;
+    return Model().GetCategoryCount();
 }
 int CChartFrame::Series() const
 {
-    return Model().m_nSeries;
+    return Model().GetSeriesCount();
 }
 // + 0.0 turns -0 into 0, so an axis without negative ticks does not start at "-0".
 double CChartFrame::ValueMin() const
 {
-    return -(Model().m_nNegUnits * Model().m_dUnit) + 0.0;
+    return -(Layout().GetNegUnits() * Layout().GetUnit()) + 0.0;
 }
 double CChartFrame::ValueMax() const
 {
-    return Model().m_nPosUnits * Model().m_dUnit;
+    return Layout().GetPosUnits() * Layout().GetUnit();
 }
 double CChartFrame::Unit() const
 {
-    return Model().m_dUnit;
+    return Layout().GetUnit();
 }
 int CChartFrame::TextHeight() const
 {
@@ -70,11 +74,11 @@ int CChartFrame::TextHeight() const
 }
 int CChartFrame::ClientWidth() const
 {
-    return Model().m_nClientWidth;
+    return Layout().GetClientWidth();
 }
 int CChartFrame::ClientHeight() const
 {
-    return Model().m_nClientHeight;
+    return Layout().GetClientHeight();
 }
 
 // ---- Pixel and world ------------------------------------------------------------------------------
@@ -124,7 +128,7 @@ void CChartFrame::AddPlotArea(const CGePoint2d& c1, const CGePoint2d& c2)
 void CChartFrame::AddAxis(const CGePoint2d& p1, const CGePoint2d& p2, double start, double end,
                           double unit, double tickExtent, int nKind)
 {
-    Append(new CAxisEntity(p1, p2, end, start, unit, Model().m_dMinorUnit,
+    Append(new CAxisEntity(p1, p2, end, start, unit, Layout().GetMinorUnit(),
                            kMajorTickShare * tickExtent, kMinorTickShare * tickExtent, 1, 0),
            nKind);
 }
@@ -152,7 +156,7 @@ void CChartFrame::AddValueLabelsLeft(bool percent)
 
 void CChartFrame::AddCategoryLabelsBelow(double cells, double x0)
 {
-    const double top = chartlayout::CategoryLabelsEdge(Model()) - PixelsToWorldY(10);
+    const double top = chartlayout::CategoryLabelsEdge(Layout()) - PixelsToWorldY(10);
     AddScaleLabels(CGePoint2d(x0, top), CGePoint2d(x0 + cells, top - PixelsToWorldY(TextHeight())),
                    1, 2, false, kKindCategoryAxisLabels);
 }
@@ -192,7 +196,7 @@ void CChartFrame::AddBottomCategoryTitle()
 void CChartFrame::AddBottomValueTitle()
 {
     const CBuildContext& w = *m_pCtx;
-    const int col = w.GetMargins().m_nMarginLeft + Model().m_nPlotWidth / 2;
+    const int col = w.GetMargins().m_nMarginLeft + Layout().GetPlotWidth() / 2;
     const double cx = PixelToWorld(col, 0).x;
     const double half = PixelsToWorldX(w.GetMargins().m_nDataAxisLabelWidth) / 2;
     const double bottom = PixelToWorld(0, ClientHeight() - 20).y;
@@ -314,7 +318,7 @@ void CChartFrame::AddBarCategoryLabels()
 {
     // Left of the plot, as the columns' labels stand under it.
     const double extent = ValueMax() - ValueMin();
-    const double edge = chartlayout::CategoryLabelsEdge(Model());
+    const double edge = chartlayout::CategoryLabelsEdge(Layout());
     AddScaleLabels(CGePoint2d(edge - chartlayout::kBarCategoryLabelsFar * extent, Categories()),
                    CGePoint2d(edge - chartlayout::kBarCategoryLabelsNear * extent, 0), 1, 5, false,
                    kKindCategoryAxisLabels);

@@ -14,6 +14,7 @@
 
 class CBuildContext;
 class CChartModel;
+struct CChartLayout;
 class CChartEntity;
 class CLayeredEntityGroup;
 
@@ -81,6 +82,7 @@ protected:
     // ---- Reading the chart ---------------------------------------------------------------------
 
     const CChartModel& Model() const;
+    const CChartLayout& Layout() const;
     CLayeredEntityGroup& Layers() const;
     bool Shown(unsigned flag) const;
     int Categories() const;

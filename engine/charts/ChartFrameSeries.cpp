@@ -86,7 +86,7 @@ void CChartFrame::AddPointLabel(double x, double y, double value, int j, int i, 
     if (left + w > xMax) left = (xMin + xMax - w) / 2;  // wider than the plot: centred on it
     double top = y >= 0.0 ? y + h : y;
     // Below a point on the plot's bottom edge it would hang in the category labels' row.
-    if (top - h < ValueMin() && Model().m_dMin < 0.0) top = ValueMin() + h;
+    if (top - h < ValueMin() && Layout().GetMin() < 0.0) top = ValueMin() + h;
     AddDataLabel(left, top, left + w, top - h, value, j, i);
 }
 
@@ -95,8 +95,8 @@ void CChartFrame::AddPointLabel(double x, double y, double value, int j, int i, 
 void CChartFrame::BuildRectSeries(Stack mode, bool bBars, bool b3D)
 {
     const CChartModel& m = Model();
-    const int S = m.m_nSeries;
-    const int C = m.m_nCategories;
+    const int S = m.GetSeriesCount();
+    const int C = m.GetCategoryCount();
     const double cell = mode == Stack::kNone ? 1.0 / (S + 2) : kStackWidth;
 
     // Boxes reach back half their width, diagonally.
@@ -135,11 +135,11 @@ void CChartFrame::BuildRectSeries(Stack mode, bool bBars, bool b3D)
 void CChartFrame::BuildRectLabels(Stack mode, bool bBars)
 {
     const CChartModel& m = Model();
-    const int S = m.m_nSeries;
-    const int C = m.m_nCategories;
+    const int S = m.GetSeriesCount();
+    const int C = m.GetCategoryCount();
     const double gapX = PixelsToWorldX(kLabelGap);
     const double gapY = PixelsToWorldY(kLabelGap);
-    const bool bNegatives = m.m_dMin < 0.0;
+    const bool bNegatives = Layout().GetMin() < 0.0;
 
     std::vector<Segment> seg;
     for (int i = 0; i < C; ++i) {
@@ -197,8 +197,8 @@ void CChartFrame::BuildRectLabels(Stack mode, bool bBars)
 void CChartFrame::BuildRunningSumLabels(chartseries::Stack mode, double dOffset, double dSpan)
 {
     const CChartModel& m = Model();
-    const int S = m.m_nSeries;
-    const int C = m.m_nCategories;
+    const int S = m.GetSeriesCount();
+    const int C = m.GetCategoryCount();
     std::vector<double> y;
     for (int i = 0; i < C; ++i) {
         chartseries::RunningSums(m, i, mode, y);

@@ -52,7 +52,7 @@ void CChartHandler::OnLButtonDown(UINT, POINT point)
         const int j = m_pSelected->GetSeriesIndex();
         const int i = m_pSelected->GetCategoryIndex();
         const CChartModel& m = Model();
-        if (j >= 0 && j < m.m_nSeries && i >= 0 && i < m.m_nCategories)
+        if (j >= 0 && j < m.GetSeriesCount() && i >= 0 && i < m.GetCategoryCount())
             m_dShareAtPress =
                 std::fabs(chartseries::Share(m.GetCell(j, i), chartseries::AbsTotal(m, i)));
     }
@@ -169,6 +169,11 @@ CEntityGroup& CChartHandler::Selection() const
 CChartModel& CChartHandler::Model() const
 {
     return *m_pWnd->GetModel();
+}
+
+const CChartLayout& CChartHandler::Layout() const
+{
+    return m_pWnd->Context().Layout();
 }
 
 void CChartHandler::BeginHitRun(POINT point)

@@ -18,10 +18,16 @@
 #include "geodra/gevector2d.h"
 
 class CChartEntity;
+class CChartFrame;
 class CChartModel;
+struct CChartLayout;
 class CLayeredEntityGroup;
 struct CFormatResult;
 struct CPopupMenu;
+struct CValueScale;
+namespace chartscale {
+using Scale = CValueScale;
+}
 
 // Handle codes: 0 none, 1 the value end of a data point, 2..9 the box handles clockwise from
 // the first corner (the top-left of the plot area).
@@ -218,6 +224,7 @@ protected:
     CLayeredEntityGroup& Layers() const;
     CEntityGroup& Selection() const;
     CChartModel& Model() const;
+    const CChartLayout& Layout() const;
     // First member of the frame container of that kind under the pixel, or null.
     CChartEntity* FindHit(int nKind, POINT point) const;
     // One walk of the frame container for a whole hit-test run: the first member of every
@@ -250,6 +257,18 @@ private:
     // the host nothing.
     using SelectionSnapshot = std::vector<std::pair<const CChartEntity*, int>>;
     SelectionSnapshot SnapshotSelection() const;
+
+    // The steps of RescaleAfterEdit (handlers/ChartHandlerDrag.cpp).
+    // Stores the scale and maps its value axis into the pixels the old one covered.
+    void RemapValueAxis(const chartscale::Scale& scale);
+    // Plot area and value axis stretch to the new axis ends; the axis takes the new unit.
+    void StretchValueEntities();
+    // Value labels and gridlines are built anew for the new scale.
+    void RebuildValueScaleKinds();
+    // Replaces the entities of the kind by the frame's new ones, keeping the format-dialog look.
+    void RebuildKeepingLook(CChartFrame& frame, int nKind);
+    // Nothing may keep pointing at the entities of the kind about to go.
+    void ForgetEntitiesOfKind(int nKind);
 
     struct HitRun {
         bool active = false;

@@ -24,14 +24,13 @@ public:
     virtual const CBuildContext& Context() const = 0;
     virtual CChartDocument& Document() = 0;
     virtual CChartModel& Table() = 0;
-    virtual CChartLayout& LayoutResults() = 0;
+    // The layout results are replaced whole, never written field by field.
+    virtual void ReplaceLayout(const CChartLayout& layout) = 0;
     virtual CChartScene& Scene() = 0;
     // The frame builder of the chart type (re-places kept text after a change).
     virtual CChartFrame* GetFrame() const = 0;
     // The client rectangle (0, 0, w, h) the chart is laid out in.
     virtual RECT GetClientRect() const = 0;
-    // True when every category label reads as a number; trims the stored labels.
-    virtual bool AreCategoryLabelsNumeric() = 0;
 
     // ---- The window ----------------------------------------------------------------------------
 
@@ -58,6 +57,7 @@ public:
     // ---- Shorthands over the values ------------------------------------------------------------
 
     const CChartModel* GetModel() const { return Context().GetModel(); }
+    const CChartLayout& Layout() const { return Context().Layout(); }
     CChartModel* GetModel() { return &Table(); }
     CLayeredEntityGroup& GetLayers() { return Scene().Layers(); }
     CEntityGroup& GetSelection() { return Scene().Selection(); }

@@ -9,7 +9,7 @@ namespace chartseries {
 double AbsTotal(const CChartModel& m, int i)
 {
     double t = 0.0;
-    for (int j = 0; j < m.m_nSeries; ++j) t += std::fabs(m.GetCell(j, i));
+    for (int j = 0; j < m.GetSeriesCount(); ++j) t += std::fabs(m.GetCell(j, i));
     return t;
 }
 
@@ -23,7 +23,7 @@ double Share(double v, double total)
 
 void StackCategory(const CChartModel& m, int i, Stack mode, std::vector<Segment>& out)
 {
-    const int S = m.m_nSeries;
+    const int S = m.GetSeriesCount();
     out.resize(S > 0 ? S : 0);
     const double total = mode == Stack::kPercent ? AbsTotal(m, i) : 0.0;
     double up = 0.0;
@@ -43,7 +43,7 @@ void StackCategory(const CChartModel& m, int i, Stack mode, std::vector<Segment>
 
 void RunningSums(const CChartModel& m, int i, Stack mode, std::vector<double>& out)
 {
-    const int S = m.m_nSeries;
+    const int S = m.GetSeriesCount();
     out.resize(S > 0 ? S : 0);
     const double total = mode == Stack::kPercent ? AbsTotal(m, i) : 0.0;
     double run = 0.0;

@@ -2,9 +2,6 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <string>
-
-#include "engine/data/NumberText.h"
 
 namespace {
 
@@ -85,7 +82,6 @@ void CChartModel::FreeTables()
     // The row count of the value table is m_nSeries; a table adopted with other counts would be
     // a caller error, so the counts are trusted here as everywhere else.
     FreeRows(m_ppValues, m_nSeries);
-    FreeXValues();
 }
 
 void CChartModel::DeleteSeriesRow(int i)
@@ -98,36 +94,4 @@ void CChartModel::DeleteSeriesRow(int i)
     delete[] m_ppValues;
     m_ppValues = rows;
     --m_nSeries;
-}
-
-void CChartModel::FreeXValues()
-{
-    FreeRows(m_ppXValues, m_nXRows);
-}
-
-void CChartModel::ResetMapping()
-{
-    m_mapping = CPlotMapping();
-    m_nPlotWidth = 0;
-    m_nPlotHeight = 0;
-    m_nScaleWidth = 0;
-    m_nScaleHeight = 0;
-}
-
-void CChartModel::BuildXValues(const std::vector<std::string>* pCategoryLabels, bool bNumeric)
-{
-    FreeXValues();
-    m_nXRows = 1;
-    m_nXCount = m_nCategories;
-    const int n = m_nXCount > 0 ? m_nXCount : 0;
-    m_ppXValues = new double*[1];
-    m_ppXValues[0] = new double[n > 0 ? n : 1]();
-
-    const auto label = [pCategoryLabels](int j) {
-        if (!pCategoryLabels || j >= static_cast<int>(pCategoryLabels->size()))
-            return std::string();
-        return (*pCategoryLabels)[static_cast<size_t>(j)];
-    };
-    for (int j = 0; j < n; ++j)
-        m_ppXValues[0][j] = bNumeric ? numtext::Atof(label(j)) : static_cast<double>(j + 1);
 }

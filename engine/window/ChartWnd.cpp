@@ -296,10 +296,10 @@ bool CChartWnd::AreCategoryLabelsNumeric()
 
 RECT CChartWnd::WorldBoxToRect(const CGeBox2d& box) const
 {
-    return m_pModel->GetMapping().WorldBoxToRect(box);
+    return m_layout.GetMapping().WorldBoxToRect(box);
 }
 
 CGeBox2d CChartWnd::RectToWorldBox(const RECT& rc) const
 {
-    return m_pModel->GetMapping().RectToWorldBox(rc);
+    return m_layout.GetMapping().RectToWorldBox(rc);
 }

@@ -114,7 +114,7 @@ public:
     void InitLegendNames(int nChartType);
     void InitLegendColors(int nChartType);
     // True when every category label reads as a number; trims the stored labels.
-    bool AreCategoryLabelsNumeric() override;
+    bool AreCategoryLabelsNumeric();
 
     // ---- Rebuild: CreateChart, CreateFrame, CreateHandler, ... ---------------------------------
     // (declared and defined with the frames and handlers; engine/window/ChartWndRebuild.cpp)
@@ -227,7 +227,7 @@ public:
 
     // ---- End of formats section ----------------------------------------------------------------
 
-    // ---- Coordinates (the conversions of the model's mapping are the session's) --------------
+    // ---- Coordinates (the conversions of the layout's mapping are the session's) --------------
 
     // From the pixel of (xMin, yMax) to the pixel of (xMax, yMin).
     RECT WorldBoxToRect(const CGeBox2d& box) const;
@@ -239,7 +239,7 @@ public:
     CChartDocument& Document() override { return m_doc; }
     const CChartDocument& Document() const { return m_doc; }
     CChartModel& Table() override { return *m_pModel; }
-    CChartLayout& LayoutResults() override { return m_layout; }
+    void ReplaceLayout(const CChartLayout& layout) override { m_layout = layout; }
     const CChartLayout& LayoutResults() const { return m_layout; }
     CChartScene& Scene() override { return m_scene; }
 

@@ -15,8 +15,8 @@ void CChartWnd::CreateChart()
 {
     ClearScene();
     // A data point per value, a label each when shown, and a few dozen frame pieces.
-    const std::size_t values = static_cast<std::size_t>(std::max(0, m_pModel->m_nSeries)) *
-                               static_cast<std::size_t>(std::max(0, m_pModel->m_nCategories));
+    const std::size_t values = static_cast<std::size_t>(std::max(0, m_pModel->GetSeriesCount())) *
+                               static_cast<std::size_t>(std::max(0, m_pModel->GetCategoryCount()));
     m_scene.Layers().Reserve(values * (m_doc.IsShown(kShowDataLabels) ? 2 : 1) + 64);
 
     CreateHandler(m_doc.GetChartType());
@@ -43,7 +43,6 @@ void CChartWnd::ClearScene()
 
 void CChartWnd::BuildAtSize(int nWidth, int nHeight, bool bReportUnknownType)
 {
-    m_pModel->ResetMapping();
     // A type without geometry is reported on every rebuild, before the frame builds.
     if (chartlayout::LayoutForSize(*this, nWidth, nHeight) ==
             chartlayout::LayoutStatus::kUnknownChartType &&

@@ -165,7 +165,7 @@ void CChartWnd::EndInplaceEdit()
             }
             const CGePoint2d c1 = pText->GetCorner1();
             CGePoint2d c2 = pText->GetCorner2();
-            const double upp = m_pModel->GetMapping().m_dUnitsPerPixelX;
+            const double upp = m_layout.GetMapping().GetUnitsPerPixelX();
             // Lines typed with Enter each take a text height, as a rebuild gives them; the box
             // keeps its middle.
             if ((lines.size() > 1 || bHadLines) && m_layout.m_nTextHeight > 0) {

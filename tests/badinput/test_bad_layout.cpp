@@ -21,9 +21,9 @@ constexpr long kPixelLimit = 134217727;
 // Empty when every entity has finite world points and pixels within the limit.
 std::string CheckGeometry(CChartWnd& wnd)
 {
-    const CChartModel& m = *wnd.GetModel();
-    if (!std::isfinite(m.GetMapping().m_dUnitsPerPixelX) ||
-        !std::isfinite(m.GetMapping().m_dUnitsPerPixelY))
+    const CChartLayout& m = wnd.LayoutResults();
+    if (!std::isfinite(m.GetMapping().GetUnitsPerPixelX()) ||
+        !std::isfinite(m.GetMapping().GetUnitsPerPixelY()))
         return "non-finite mapping";
     for (CChartEntity* e : wnd.GetLayers()) {
         CEntityDescription d;

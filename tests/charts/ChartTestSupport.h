@@ -22,6 +22,7 @@ struct Chart {
 
     void SetTable(const testsupport::ValueTable& rows) { testsupport::FillTable(wnd, rows); }
     CChartModel& Model() { return *wnd.GetModel(); }
+    const CChartLayout& Layout() const { return wnd.LayoutResults(); }
     void Show(DWORD flags, bool on) { wnd.SetShow(flags, on ? TRUE : FALSE); }
 };
 

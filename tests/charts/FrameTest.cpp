@@ -128,7 +128,7 @@ TEST(Frame, ColumnElementGeometry)
     Columns c;
     c.wnd.CreateChart();
     CChartWnd& w = c.wnd;
-    const CChartModel& m = *w.GetModel();
+    const CChartLayout& m = w.LayoutResults();
 
     auto* area = Find<CRectEntity>(w, kKindChartArea);
     EXPECT_EQ(area->GetFillColorRef(), 0x00FFFFFFu);
@@ -175,13 +175,13 @@ TEST(Frame, ColumnElementGeometry)
     ExpectPoint(CGePoint2d(0, vlabels->GetCorner1().y), 0, 90);
     // Without negative ticks the labels start at 0, not at -0 (which would print as "-0").
     EXPECT_FALSE(std::signbit(vlabels->GetCorner2().y));
-    EXPECT_FALSE(std::signbit(m.m_dAxisBottom));
+    EXPECT_FALSE(std::signbit(m.GetAxisBottom()));
 
     // Category labels hang 10 px below the zero line, H high.
     auto* clabels = Find<CScaleLabelsEntity>(w, kKindCategoryAxisLabels);
     EXPECT_EQ(clabels->GetLayout(), 2);
-    EXPECT_NEAR(clabels->GetCorner1().y, -10 * m.GetMapping().m_dUnitsPerPixelY, 1e-9);
-    EXPECT_NEAR(clabels->GetCorner2().y, -23 * m.GetMapping().m_dUnitsPerPixelY, 1e-9);
+    EXPECT_NEAR(clabels->GetCorner1().y, -10 * m.GetMapping().GetUnitsPerPixelY(), 1e-9);
+    EXPECT_NEAR(clabels->GetCorner2().y, -23 * m.GetMapping().GetUnitsPerPixelY(), 1e-9);
     EXPECT_NEAR(clabels->GetCorner2().x, 3, 1e-9);
 
     // Titles: fitted boxes are 5 px taller than the text and as wide as it.
@@ -344,17 +344,17 @@ TEST(Frame, ScatterUsesTheXScale)
 {
     Columns c(24);
     c.wnd.CreateChart();
-    const CChartModel& m = *c.wnd.GetModel();
+    const CChartLayout& m = c.wnd.LayoutResults();
     // x values 1, 2, 3: unit 0.5, axis 0 to 3.5.
-    EXPECT_DOUBLE_EQ(m.m_dXAxisTop, 3.5);
+    EXPECT_DOUBLE_EQ(m.GetXAxisTop(), 3.5);
     auto* plot = Find<CRectEntity>(c.wnd, kKindPlotArea);
     ExpectPoint(plot->GetCorner1(), 0, 90);
     ExpectPoint(plot->GetCorner2(), 3.5, 0);
     auto* xaxis = Find<CAxisEntity>(c.wnd, kKindCategoryAxis);
-    EXPECT_EQ(xaxis->GetMajorStep(), m.m_dXUnit);
+    EXPECT_EQ(xaxis->GetMajorStep(), m.GetXUnit());
     auto* xlabels = Find<CScaleLabelsEntity>(c.wnd, kKindCategoryAxisLabels);
     EXPECT_EQ(xlabels->GetLayout(), 1);
-    EXPECT_EQ(xlabels->GetStep(), m.m_dXUnit);
+    EXPECT_EQ(xlabels->GetStep(), m.GetXUnit());
 }
 
 TEST(Frame, PiePlotAreasFollowTheLayout)
@@ -376,7 +376,7 @@ TEST(Frame, PiePlotAreasFollowTheLayout)
     CPie3DChartFrame pie3d(&c.wnd.Context());
     pie3d.BuildPlotArea();
     plot = Find<CRectEntity>(c.wnd, kKindPlotArea);
-    const double w = c.wnd.GetModel()->m_nPlotWidth, h = c.wnd.GetModel()->m_nPlotHeight;
+    const double w = c.wnd.LayoutResults().m_nPlotWidth, h = c.wnd.LayoutResults().m_nPlotHeight;
     ExpectPoint(plot->GetCorner1(), -w / 2, h / 2);
     ExpectPoint(plot->GetCorner2(), w / 2, -h);
 }

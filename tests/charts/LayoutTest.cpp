@@ -1,8 +1,14 @@
 // The model's layout: text height, margins, per-type geometry and the mapping.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+#include <vector>
+
 #include "engine/charts/ChartStrings.h"
+#include "engine/charts/ChartTypes.h"
 #include "engine/charts/layout/ModelLayout.h"
+#include "engine/charts/scale/ValueScale.h"
 #include "tests/charts/ChartTestSupport.h"
 
 using charttest::Chart;
@@ -48,16 +54,16 @@ TEST(Layout, ColumnMarginsWithEveryTextShown)
     EXPECT_EQ(w.GetMargins().m_nSortAxisLabelWidth, 39);
     EXPECT_EQ(w.GetMargins().m_nMarginBottom, 20 + 13 + 23);
 
-    const CChartModel& m = c.Model();
+    const CChartLayout& m = c.Layout();
     const CPlotMapping& mp = m.GetMapping();
     EXPECT_EQ(m.m_nPlotWidth, 440 - 74 - 72);
     EXPECT_EQ(m.m_nPlotHeight, 300 - 56 - 53);
-    EXPECT_EQ(mp.m_nPixelOriginX, 72);
-    EXPECT_EQ(mp.m_nPixelOriginY, 53 + 191);  // no negative ticks: zero at the plot bottom
-    EXPECT_DOUBLE_EQ(mp.m_dUnitsPerPixelX, 3.0 / 294);
-    EXPECT_DOUBLE_EQ(mp.m_dUnitsPerPixelY, 90.0 / 191);
-    EXPECT_DOUBLE_EQ(m.m_dAxisTop, 90);
-    EXPECT_EQ(m.m_dMinorUnit, 0.0);
+    EXPECT_EQ(mp.GetPixelOriginX(), 72);
+    EXPECT_EQ(mp.GetPixelOriginY(), 53 + 191);  // no negative ticks: zero at the plot bottom
+    EXPECT_DOUBLE_EQ(mp.GetUnitsPerPixelX(), 3.0 / 294);
+    EXPECT_DOUBLE_EQ(mp.GetUnitsPerPixelY(), 90.0 / 191);
+    EXPECT_DOUBLE_EQ(m.GetAxisTop(), 90);
+    EXPECT_EQ(m.GetMinorUnit(), 0.0);
 }
 
 TEST(Layout, MarginsWithoutLegendTitleAndValueTexts)
@@ -154,13 +160,13 @@ TEST(Layout, BarMargins)
     // the smallest L with L - 0.03 (440 - 74 - L) - 6 - 1 >= 10 + 39 + 10.
     EXPECT_EQ(c.wnd.GetMargins().m_nMarginLeft, 75);
     EXPECT_EQ(c.wnd.GetMargins().m_nMarginBottom, 20 + 13 + 23);  // value title, value labels
-    const CChartModel& m = c.Model();
+    const CChartLayout& m = c.Layout();
     const CPlotMapping& mp = m.GetMapping();
     const int PW = 440 - 74 - 75;
-    EXPECT_EQ(mp.m_nPixelOriginX, 440 - 74 - PW);  // zero at the left of the plot
-    EXPECT_EQ(mp.m_nPixelOriginY, 300 - 56);
-    EXPECT_DOUBLE_EQ(mp.m_dUnitsPerPixelX, 90.0 / PW);
-    EXPECT_DOUBLE_EQ(mp.m_dUnitsPerPixelY, 3.0 / (300 - 56 - 53));
+    EXPECT_EQ(mp.GetPixelOriginX(), 440 - 74 - PW);  // zero at the left of the plot
+    EXPECT_EQ(mp.GetPixelOriginY(), 300 - 56);
+    EXPECT_DOUBLE_EQ(mp.GetUnitsPerPixelX(), 90.0 / PW);
+    EXPECT_DOUBLE_EQ(mp.GetUnitsPerPixelY(), 3.0 / (300 - 56 - 53));
 }
 
 TEST(Layout, NegativeValuesPutZeroInsideThePlot)
@@ -169,14 +175,15 @@ TEST(Layout, NegativeValuesPutZeroInsideThePlot)
     c.SetTable({{50, -20}});
     c.wnd.SetChartType(1);
     chartlayout::Layout(c.wnd);
-    const CChartModel& m = c.Model();
+    const CChartLayout& m = c.Layout();
     const CPlotMapping& mp = m.GetMapping();
-    EXPECT_EQ(m.m_nPosUnits, 6);
-    EXPECT_EQ(m.m_nNegUnits, 3);
-    EXPECT_DOUBLE_EQ(m.m_dAxisBottom, -30);
+    EXPECT_EQ(m.GetPosUnits(), 6);
+    EXPECT_EQ(m.GetNegUnits(), 3);
+    EXPECT_DOUBLE_EQ(m.GetAxisBottom(), -30);
     const int PH = m.m_nPlotHeight;
-    EXPECT_EQ(mp.m_nPixelOriginY, static_cast<int>(c.wnd.GetMargins().m_nMarginTop + 6.0 / 9 * PH));
-    EXPECT_DOUBLE_EQ(mp.m_dUnitsPerPixelY, 90.0 / PH);
+    EXPECT_EQ(mp.GetPixelOriginY(),
+              static_cast<int>(c.wnd.GetMargins().m_nMarginTop + 6.0 / 9 * PH));
+    EXPECT_DOUBLE_EQ(mp.GetUnitsPerPixelY(), 90.0 / PH);
 }
 
 TEST(Layout, PieSquare)
@@ -191,11 +198,11 @@ TEST(Layout, PieSquare)
     EXPECT_EQ(c.wnd.GetMargins().m_nMarginRight, 70);
     EXPECT_EQ(c.wnd.GetMargins().m_nMarginTop, 20);
     EXPECT_EQ(c.wnd.GetMargins().m_nMarginBottom, 20);
-    EXPECT_EQ(c.Model().m_nPlotWidth, 260);
-    EXPECT_EQ(c.Model().m_nPlotHeight, 260);
-    EXPECT_EQ(c.Model().GetMapping().m_nPixelOriginX, 200);
-    EXPECT_EQ(c.Model().GetMapping().m_nPixelOriginY, 150);
-    EXPECT_EQ(c.Model().GetMapping().m_dUnitsPerPixelX, 1.0);
+    EXPECT_EQ(c.Layout().m_nPlotWidth, 260);
+    EXPECT_EQ(c.Layout().m_nPlotHeight, 260);
+    EXPECT_EQ(c.Layout().GetMapping().GetPixelOriginX(), 200);
+    EXPECT_EQ(c.Layout().GetMapping().GetPixelOriginY(), 150);
+    EXPECT_EQ(c.Layout().GetMapping().GetUnitsPerPixelX(), 1.0);
 }
 
 TEST(Layout, TallPieGrowsTheVerticalMargins)
@@ -208,7 +215,7 @@ TEST(Layout, TallPieGrowsTheVerticalMargins)
     // PW 180, PH 360.
     EXPECT_EQ(c.wnd.GetMargins().m_nMarginTop, 20 + 90);
     EXPECT_EQ(c.wnd.GetMargins().m_nMarginBottom, 20 + 90);
-    EXPECT_EQ(c.Model().m_nPlotWidth, 180);
+    EXPECT_EQ(c.Layout().m_nPlotWidth, 180);
 }
 
 TEST(Layout, WidePie3DBox)
@@ -219,12 +226,12 @@ TEST(Layout, WidePie3DBox)
     c.Show(kShowLegendMask | kShowChartTitle, false);
     chartlayout::Layout(c.wnd);
     // PH 200, PW 600: a = 133, a box of 399 x 133, margins grown by (600 - 399) / 2.
-    EXPECT_EQ(c.Model().m_nPlotWidth, 399);
-    EXPECT_EQ(c.Model().m_nPlotHeight, 133);
+    EXPECT_EQ(c.Layout().m_nPlotWidth, 399);
+    EXPECT_EQ(c.Layout().m_nPlotHeight, 133);
     EXPECT_EQ(c.wnd.GetMargins().m_nMarginLeft, 110);
     EXPECT_EQ(c.wnd.GetMargins().m_nMarginRight, 110);
-    EXPECT_EQ(c.Model().GetMapping().m_nPixelOriginX, 110 + 199);
-    EXPECT_EQ(c.Model().GetMapping().m_nPixelOriginY, 240 - 20 - 133);
+    EXPECT_EQ(c.Layout().GetMapping().GetPixelOriginX(), 110 + 199);
+    EXPECT_EQ(c.Layout().GetMapping().GetPixelOriginY(), 240 - 20 - 133);
 }
 
 TEST(Layout, NarrowPie3DBox)
@@ -236,8 +243,8 @@ TEST(Layout, NarrowPie3DBox)
     chartlayout::Layout(c.wnd);
     // PW 300, PH 200, H 10: the pie keeps a text height from either side, so its width is
     // 280; a = 93, the vertical margins grow by (200 - 139) / 2.
-    EXPECT_EQ(c.Model().m_nPlotWidth, 280);
-    EXPECT_EQ(c.Model().m_nPlotHeight, 93);
+    EXPECT_EQ(c.Layout().m_nPlotWidth, 280);
+    EXPECT_EQ(c.Layout().m_nPlotHeight, 93);
     EXPECT_EQ(c.wnd.GetMargins().m_nMarginLeft, 20);
     EXPECT_EQ(c.wnd.GetMargins().m_nMarginRight, 20);
     EXPECT_EQ(c.wnd.GetMargins().m_nMarginTop, 50);
@@ -252,12 +259,12 @@ TEST(Layout, Column3DReservesDepth)
     c.Show(kShowLegendMask | kShowValueAxisTitle | kShowValueAxisLabels, false);
     chartlayout::Layout(c.wnd);
     // PW 500, C 4, S 3: trunc(750 / 15.5) = 48.
-    const CChartModel& m = c.Model();
+    const CChartLayout& m = c.Layout();
     EXPECT_EQ(m.m_nPlotWidth, 500);
     EXPECT_EQ(m.m_nScaleWidth, 452);
     EXPECT_EQ(m.m_nScaleHeight, m.m_nPlotHeight - 48);
-    EXPECT_DOUBLE_EQ(m.GetMapping().m_dUnitsPerPixelX, 4.0 / 452);
-    EXPECT_EQ(m.GetMapping().m_nPixelOriginY, c.wnd.GetMargins().m_nMarginTop + m.m_nPlotHeight);
+    EXPECT_DOUBLE_EQ(m.GetMapping().GetUnitsPerPixelX(), 4.0 / 452);
+    EXPECT_EQ(m.GetMapping().GetPixelOriginY(), c.wnd.GetMargins().m_nMarginTop + m.m_nPlotHeight);
 }
 
 TEST(Layout, AreaSpansCMinusOneCategories)
@@ -266,7 +273,7 @@ TEST(Layout, AreaSpansCMinusOneCategories)
     WithColumns(c, 5);
     c.wnd.SetChartType(21);
     chartlayout::Layout(c.wnd);
-    EXPECT_DOUBLE_EQ(c.Model().GetMapping().m_dUnitsPerPixelX, 2.0 / c.Model().m_nPlotWidth);
+    EXPECT_DOUBLE_EQ(c.Layout().GetMapping().GetUnitsPerPixelX(), 2.0 / c.Layout().m_nPlotWidth);
 }
 
 TEST(Layout, ScatterPlacesXZeroByItsScale)
@@ -279,15 +286,15 @@ TEST(Layout, ScatterPlacesXZeroByItsScale)
     c.wnd.SetSortAxisSign(2, "1");
     c.wnd.SetSortAxisSign(3, "2.5");
     chartlayout::Layout(c.wnd);
-    const CChartModel& m = c.Model();
+    const CChartLayout& m = c.Layout();
     const CPlotMapping& mp = m.GetMapping();
     // x from -4 to 2.5: unit 1 (range 6.5), 3 ticks up, 5 down.
-    EXPECT_EQ(m.m_nXPosUnits, 3);
-    EXPECT_EQ(m.m_nXNegUnits, 5);
+    EXPECT_EQ(m.GetXPosUnits(), 3);
+    EXPECT_EQ(m.GetXNegUnits(), 5);
     const int PW = m.m_nPlotWidth;
-    EXPECT_EQ(mp.m_nPixelOriginX,
+    EXPECT_EQ(mp.GetPixelOriginX(),
               static_cast<int>(440 - c.wnd.GetMargins().m_nMarginRight - 3.0 / 8 * PW));
-    EXPECT_DOUBLE_EQ(mp.m_dUnitsPerPixelX, 8.0 / PW);
+    EXPECT_DOUBLE_EQ(mp.GetUnitsPerPixelX(), 8.0 / PW);
 }
 
 TEST(Layout, AllZeroTableReadsZeroToOne)
@@ -295,9 +302,9 @@ TEST(Layout, AllZeroTableReadsZeroToOne)
     Chart c(440, 300);
     c.wnd.SetRowsAndCols(2, 2);
     chartlayout::Layout(c.wnd);
-    EXPECT_EQ(c.Model().m_dUnit, 1.0);
-    EXPECT_EQ(c.Model().m_nPosUnits, 1);
-    EXPECT_DOUBLE_EQ(c.Model().GetMapping().m_dUnitsPerPixelY, 1.0 / c.Model().m_nPlotHeight);
+    EXPECT_EQ(c.Layout().GetUnit(), 1.0);
+    EXPECT_EQ(c.Layout().GetPosUnits(), 1);
+    EXPECT_DOUBLE_EQ(c.Layout().GetMapping().GetUnitsPerPixelY(), 1.0 / c.Layout().m_nPlotHeight);
 }
 
 TEST(Layout, TypesWithoutGeometryReportAndKeepTheResetMapping)
@@ -306,15 +313,15 @@ TEST(Layout, TypesWithoutGeometryReportAndKeepTheResetMapping)
         Chart c(440, 300);
         c.SetTable({{1, 2}});
         c.wnd.SetChartType(static_cast<short>(type));
-        c.Model().ResetMapping();
+        c.wnd.ReplaceLayout(CChartLayout());
         EXPECT_EQ(chartlayout::Layout(c.wnd), chartlayout::LayoutStatus::kUnknownChartType) << type;
         EXPECT_EQ(chartlayout::LayoutForSize(c.wnd, 880, 600),
                   chartlayout::LayoutStatus::kUnknownChartType)
             << type;
         // The layout only reports; the window's rebuild tells the user.
         EXPECT_TRUE(c.services.messageBoxes.empty()) << type;
-        EXPECT_EQ(c.Model().GetMapping().m_dUnitsPerPixelX, 1.0);
-        EXPECT_EQ(c.Model().GetMapping().m_nPixelOriginY, 0);
+        EXPECT_EQ(c.Layout().GetMapping().GetUnitsPerPixelX(), 1.0);
+        EXPECT_EQ(c.Layout().GetMapping().GetPixelOriginY(), 0);
     }
 }
 
@@ -322,8 +329,8 @@ TEST(Layout, WithoutTableOnlyTheClientSizeIsStored)
 {
     Chart c(440, 300);
     EXPECT_EQ(chartlayout::Layout(c.wnd), chartlayout::LayoutStatus::kNoTable);
-    EXPECT_EQ(c.Model().m_nClientWidth, 440);
-    EXPECT_EQ(c.Model().m_nClientHeight, 300);
+    EXPECT_EQ(c.Layout().m_nClientWidth, 440);
+    EXPECT_EQ(c.Layout().m_nClientHeight, 300);
     EXPECT_EQ(c.wnd.GetMargins().m_nMarginTop, 10);  // untouched
     EXPECT_TRUE(c.services.messageBoxes.empty());
 }
@@ -332,7 +339,7 @@ TEST(Layout, ForSizeUsesTheGivenSize)
 {
     Chart c(440, 300);
     chartlayout::LayoutForSize(WithColumns(c, 5).wnd, 880, 600);
-    EXPECT_EQ(c.Model().m_nClientWidth, 880);
+    EXPECT_EQ(c.Layout().m_nClientWidth, 880);
     EXPECT_EQ(c.wnd.GetTextHeight(), 27);
 }
 
@@ -343,14 +350,14 @@ TEST(Layout, IntoARectangle)
     c.wnd.SetChartType(1);
     chartlayout::Layout(c.wnd);
     chartlayout::LayoutForRect(c.wnd, POINT{100, 50}, POINT{300, 250});
-    const CChartModel& m = c.Model();
+    const CChartLayout& m = c.Layout();
     const CPlotMapping& mp = m.GetMapping();
     EXPECT_EQ(m.m_nPrevClientWidth, 440);
     EXPECT_EQ(m.m_nPlotWidth, 200);
-    EXPECT_EQ(mp.m_nPixelOriginX, 100);
-    EXPECT_EQ(mp.m_nPixelOriginY, static_cast<int>(250 - 3.0 / 9 * 200));
-    EXPECT_DOUBLE_EQ(mp.m_dUnitsPerPixelX, 2.0 / 200);  // two categories
-    EXPECT_DOUBLE_EQ(mp.m_dUnitsPerPixelY, 90.0 / 200);
+    EXPECT_EQ(mp.GetPixelOriginX(), 100);
+    EXPECT_EQ(mp.GetPixelOriginY(), static_cast<int>(250 - 3.0 / 9 * 200));
+    EXPECT_DOUBLE_EQ(mp.GetUnitsPerPixelX(), 2.0 / 200);  // two categories
+    EXPECT_DOUBLE_EQ(mp.GetUnitsPerPixelY(), 90.0 / 200);
     // The plot's corners land on the rectangle.
     POINT top = c.wnd.WorldToPixel(CGePoint2d(0, 60));
     POINT bottom = c.wnd.WorldToPixel(CGePoint2d(2, -30));
@@ -358,6 +365,175 @@ TEST(Layout, IntoARectangle)
     EXPECT_NEAR(top.y, 50, 1);
     EXPECT_EQ(bottom.x, 300);
     EXPECT_NEAR(bottom.y, 250, 1);
+}
+
+// The layout stores the one scale recipe, for the values and for the scatter x values; a zero
+// end is +0 on both axes.
+TEST(Layout, StoresTheScaleOfTheTable)
+{
+    const struct {
+        int type;
+        testsupport::ValueTable rows;
+    } cases[] = {
+        {1, {{50, -20}, {10, 30}}}, {2, {{5, 1}, {-3, -1}}},  {3, {{1, 0}, {-3, 2}}},
+        {8, {{4, 6}, {1, 2}}},      {14, {{2, 1}, {-10, 1}}}, {24, {{4, 1, 2}, {2, 3, 5}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        Chart chart(440, 300);
+        chart.SetTable(c.rows);
+        chart.wnd.SetChartType(static_cast<short>(c.type));
+        ASSERT_EQ(chartlayout::Layout(chart.wnd), chartlayout::LayoutStatus::kDone);
+        const CChartModel& m = chart.Model();
+        const CChartLayout& mL = chart.Layout();
+        const chartscale::Scale s = chartscale::ComputeScale(m.GetTable(), m.GetSeriesCount(),
+                                                             m.GetCategoryCount(), c.type);
+        EXPECT_EQ(mL.GetMax(), s.max);
+        EXPECT_EQ(mL.GetMin(), s.min);
+        EXPECT_EQ(mL.GetUnit(), s.unit);
+        EXPECT_EQ(mL.GetPosUnits(), s.pos);
+        EXPECT_EQ(mL.GetNegUnits(), s.neg);
+        EXPECT_EQ(mL.GetAxisTop(), s.top);
+        EXPECT_EQ(mL.GetAxisBottom(), s.bottom);
+        EXPECT_FALSE(std::signbit(mL.GetXAxisBottom()));
+        EXPECT_FALSE(mL.GetAxisBottom() == 0.0 && std::signbit(mL.GetAxisBottom()));
+    }
+    // The scatter x values are the category numbers 1 to 3: x from 0 upwards.
+    Chart scatter(440, 300);
+    scatter.SetTable({{4, 1, 2}});
+    scatter.wnd.SetChartType(24);
+    chartlayout::Layout(scatter.wnd);
+    const double* const xRow[1] = {scatter.Layout().m_xValues.data()};
+    ASSERT_EQ(scatter.Layout().GetXCount(), 3);
+    const chartscale::Scale x = chartscale::ComputeScale(xRow, 1, 3, charttype::kNoType);
+    EXPECT_EQ(scatter.Layout().GetXAxisTop(), x.top);
+    EXPECT_EQ(scatter.Layout().GetXAxisBottom(), 0.0);
+    EXPECT_GT(scatter.Layout().GetXAxisTop(), 3.0);
+}
+
+// Everything ComputeLayout returns, so two results can be compared whole.
+std::vector<double> Flatten(const CChartLayout& L)
+{
+    const CChartMargins& mg = L.m_margins;
+    const CPlotMapping& mp = L.GetMapping();
+    std::vector<double> v{double(mg.m_nMarginLeft),
+                          double(mg.m_nMarginRight),
+                          double(mg.m_nMarginTop),
+                          double(mg.m_nMarginBottom),
+                          double(mg.m_nChartTitleWidth),
+                          double(mg.m_nSortAxisLabelWidth),
+                          double(mg.m_nDataAxisLabelWidth),
+                          double(mg.m_nDataAxisSignWidth),
+                          double(mg.m_nLegendWidth),
+                          double(L.m_nTextHeight),
+                          L.GetMax(),
+                          L.GetMin(),
+                          L.GetUnit(),
+                          double(L.GetPosUnits()),
+                          double(L.GetNegUnits()),
+                          L.GetAxisTop(),
+                          L.GetAxisBottom(),
+                          L.GetMinorUnit(),
+                          L.GetXMax(),
+                          L.GetXMin(),
+                          L.GetXUnit(),
+                          double(L.GetXPosUnits()),
+                          double(L.GetXNegUnits()),
+                          L.GetXAxisTop(),
+                          L.GetXAxisBottom(),
+                          double(L.m_nPlotWidth),
+                          double(L.m_nPlotHeight),
+                          double(L.m_nScaleWidth),
+                          double(L.m_nScaleHeight),
+                          double(L.m_nClientWidth),
+                          double(L.m_nClientHeight),
+                          double(L.m_nPrevClientWidth),
+                          double(L.m_nPrevClientHeight),
+                          mp.GetUnitsPerPixelX(),
+                          mp.GetUnitsPerPixelY(),
+                          double(mp.GetPixelOriginX()),
+                          double(mp.GetPixelOriginY()),
+                          mp.GetWorldOriginX(),
+                          mp.GetWorldOriginY()};
+    v.insert(v.end(), L.m_xValues.begin(), L.m_xValues.end());
+    return v;
+}
+
+// A scatter chart whose category labels carry spaces: the layout reads them as numbers
+// without storing them trimmed, and leaves the table alone.
+TEST(ComputeLayout, IsPureAndLeavesDocumentAndTableAsStored)
+{
+    Chart c(440, 300);
+    c.SetTable({{4, 1, 2}, {3, 5, 7}});
+    c.wnd.SetChartType(24);
+    c.wnd.InitLegendNames(24);
+    const std::vector<std::string> labels{" 10", "20 ", " -5 "};
+    for (std::size_t j = 0; j < labels.size(); ++j)
+        ASSERT_TRUE(c.wnd.SetSortAxisSign(static_cast<short>(j + 1), labels[j]));
+    const CChartDocument& doc = c.wnd.Document();
+    const CChartModel& table = c.Model();
+    double** const rows = table.GetTable();
+
+    chartlayout::LayoutStatus status = chartlayout::LayoutStatus::kNoTable;
+    const CChartLayout a = chartlayout::ComputeLayout(doc, table, 440, 300, nullptr, &status);
+    const CChartLayout b = chartlayout::ComputeLayout(doc, table, 440, 300, nullptr);
+    EXPECT_EQ(status, chartlayout::LayoutStatus::kDone);
+    EXPECT_EQ(Flatten(a), Flatten(b));
+    EXPECT_EQ(a.m_xValues, (std::vector<double>{10, 20, -5}));
+    EXPECT_EQ(a.GetXAxisBottom(), -10.0);
+    EXPECT_EQ(*doc.GetNames().GetSortAxisSigns(), labels);
+    EXPECT_EQ(table.GetTable(), rows);
+    EXPECT_EQ(table.GetSeriesCount(), 2);
+    EXPECT_EQ(table.GetCategoryCount(), 3);
+    EXPECT_EQ(table.GetCell(1, 2), 7.0);
+
+    // Through the window the same value arrives, and the labels still stay as stored.
+    chartlayout::Layout(c.wnd);
+    EXPECT_EQ(Flatten(c.Layout()), Flatten(a));
+    EXPECT_EQ(*doc.GetNames().GetSortAxisSigns(), labels);
+    EXPECT_EQ(c.wnd.GetCategoryLabel(0), " 10");
+
+    // Another size gives another layout; the inputs still decide it alone.
+    const CChartLayout big = chartlayout::ComputeLayout(doc, table, 880, 600, nullptr);
+    EXPECT_NE(Flatten(big), Flatten(a));
+    EXPECT_EQ(big.m_nClientWidth, 880);
+    EXPECT_EQ(big.m_xValues, a.m_xValues);
+}
+
+// The window's layout is replaced whole: nothing of an earlier layout survives a later one.
+TEST(ComputeLayout, ReplacesTheWindowsLayoutWhole)
+{
+    Chart c(440, 300);
+    c.SetTable({{4, 1, 2}});
+    c.wnd.SetChartType(24);
+    c.wnd.InitLegendNames(24);
+    c.Show(kShowChartTitle, true);
+    c.wnd.SetChartTitle("A title wide enough to measure");
+    chartlayout::Layout(c.wnd);
+    ASSERT_GT(c.wnd.GetMargins().m_nChartTitleWidth, 0);
+    ASSERT_EQ(c.Layout().GetXCount(), 3);
+    // A placed plot area remembers the client size it was placed in.
+    chartlayout::LayoutForRect(c.wnd, POINT{100, 50}, POINT{300, 250});
+    ASSERT_EQ(c.Layout().m_nPrevClientWidth, 440);
+
+    c.Show(kShowChartTitle, false);
+    c.wnd.SetChartType(1);
+    chartlayout::Layout(c.wnd);
+    EXPECT_EQ(c.wnd.GetMargins().m_nChartTitleWidth, 0);
+    EXPECT_EQ(c.wnd.GetMargins().m_nMarginTop, 20);
+    // No x values or x scale of the scatter chart, no earlier placement.
+    EXPECT_EQ(c.Layout().GetXCount(), 0);
+    EXPECT_EQ(c.Layout().GetXUnit(), 0.0);
+    EXPECT_EQ(c.Layout().m_nPrevClientWidth, 0);
+
+    // Without a table, only the client size and the plain margins are left.
+    c.Model().FreeTables();
+    EXPECT_EQ(chartlayout::LayoutForSize(c.wnd, 200, 100), chartlayout::LayoutStatus::kNoTable);
+    EXPECT_EQ(c.Layout().m_nClientWidth, 200);
+    EXPECT_EQ(c.Layout().GetUnit(), 0.0);
+    EXPECT_EQ(c.Layout().m_nPlotWidth, 0);
+    EXPECT_EQ(c.wnd.GetMargins().m_nMarginBottom, 10);
+    EXPECT_EQ(c.Layout().GetMapping().GetUnitsPerPixelX(), 1.0);
 }
 
 }  // namespace

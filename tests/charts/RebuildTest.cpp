@@ -64,7 +64,7 @@ TEST(Rebuild, RowsAndColsGiveDefaultSeriesOverCategories)
     EXPECT_EQ(c.wnd.GetCategoryLabel(0), "1");
     EXPECT_EQ(c.wnd.GetCategoryLabel(3), "4");
     const CChartModel& m = *c.wnd.GetModel();
-    EXPECT_EQ(m.m_nCategories, 4);
+    EXPECT_EQ(m.GetCategoryCount(), 4);
     for (int j = 0; j < 3; ++j)
         for (int i = 0; i < 4; ++i) EXPECT_EQ(m.GetCell(j, i), 0.0);
     // Four category cells under the axis, and the zero table reads 0 to 1.

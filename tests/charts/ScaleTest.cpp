@@ -57,6 +57,70 @@ INSTANTIATE_TEST_SUITE_P(
                       ScaleCase{0, 0, 1, 1, 1, 0},        // all zero: fallback 0 to 1
                       ScaleCase{0, 0, 3, 1, 1, 0}));      // all zero 100%
 
+// The whole recipe from a table, as the layout and the rescale after an edit store it.
+struct TableScaleCase {
+    const char* name;
+    int type;
+    std::vector<std::vector<double>> rows;
+    double max, min, unit;
+    int pos, neg;
+    double top, bottom;
+};
+
+const TableScaleCase kTableScales[] = {
+    {"positive columns", 1, {{40, 30, 20, 10}, {20, 15, 10, 30}}, 40, 10, 5, 9, 0, 45, 0},
+    {"both signs", 1, {{40, -30, 20, 10}, {20, 15, -10, 30}}, 40, -30, 10, 5, 4, 50, -40},
+    {"both signs, bars", 7, {{40, -30, 20, 10}, {20, 15, -10, 30}}, 40, -30, 10, 5, 4, 50, -40},
+    {"all negative", 1, {{-5, -12}}, -5, -12, 2, 0, 7, 0, -14},
+    {"all zero", 1, {{0, 0}, {0, 0}}, 0, 0, 1, 1, 0, 1, 0},
+    {"all zero, 100%", 3, {{0, 0}, {0, 0}}, 0, 0, 1, 1, 0, 1, 0},
+    {"100% columns", 3, {{1, 2}, {3, 4}}, 100, 0, 20, 5, 0, 100, 0},
+    {"100% with a negative share",
+     3,
+     {{1, 0, 1}, {1, 0, -3}, {2, 0, 0}},
+     100,
+     -75,
+     20,
+     5,
+     4,
+     100,
+     -80},
+    {"stacked columns", 2, {{5, 1}, {-3, -1}, {4, 1}}, 9, -3, 2, 5, 2, 10, -4},
+    {"stacked lines, running sums", 14, {{2, 1}, {-10, 1}, {3, 1}}, 3, -8, 2, 2, 5, 4, -10},
+    {"dragged past the top", 1, {{40, 30, 20, 10}, {20, 150, 10, 30}}, 150, 10, 20, 8, 0, 160, 0},
+    {"dragged past the bottom",
+     1,
+     {{40, -30, 20, 10}, {20, -75, -10, 30}},
+     40,
+     -75,
+     20,
+     3,
+     5,
+     60,
+     -100},
+    {"no table", 1, {}, 0, 0, 1, 1, 0, 1, 0},
+};
+
+TEST(ComputeScale, FromTheTable)
+{
+    for (const TableScaleCase& c : kTableScales) {
+        SCOPED_TRACE(c.name);
+        const Table t(c.rows);
+        const Scale s = ComputeScale(t.S() > 0 ? t.v() : nullptr, t.S(), t.C(), c.type);
+        EXPECT_DOUBLE_EQ(s.max, c.max);
+        EXPECT_DOUBLE_EQ(s.min, c.min);
+        EXPECT_DOUBLE_EQ(s.unit, c.unit);
+        EXPECT_EQ(s.pos, c.pos);
+        EXPECT_EQ(s.neg, c.neg);
+        EXPECT_DOUBLE_EQ(s.top, c.top);
+        EXPECT_DOUBLE_EQ(s.bottom, c.bottom);
+        // A zero end is +0: the number format and the scene would write "-0".
+        EXPECT_FALSE(s.bottom == 0.0 && std::signbit(s.bottom));
+        EXPECT_EQ(s.top, s.pos * s.unit);
+        EXPECT_EQ(s.bottom, -(s.neg * s.unit));
+    }
+}
+
 TEST(NiceUnit, ZeroRangeGivesZeroUnitAndFailedCount)
 {
     int count = 0;

@@ -196,7 +196,7 @@ TEST(BarCategoryLabels, KeepTheirBandBesideThePlot)
     auto* labels =
         dynamic_cast<CScaleLabelsEntity*>(c.wnd.GetLayers().FindByKind(kKindCategoryAxisLabels));
     ASSERT_NE(labels, nullptr);
-    const double extent = c.Model().m_dAxisTop - c.Model().m_dAxisBottom;
+    const double extent = c.Layout().GetAxisTop() - c.Layout().GetAxisBottom();
     EXPECT_DOUBLE_EQ(labels->GetCorner1().x, -0.12 * extent);
     EXPECT_DOUBLE_EQ(labels->GetCorner2().x, -0.03 * extent);
     EXPECT_DOUBLE_EQ(labels->GetCorner1().y, 4);
@@ -291,7 +291,7 @@ TEST(Pie3D, KeepsATextHeightFromTheEdgeAndTheLegend)
             c.Show(kShowLegendMask, bLegend);
             c.wnd.CreateChart();
             const int H = c.wnd.GetTextHeight();
-            const CChartModel& m = c.Model();
+            const CChartLayout& m = c.Layout();
             const int left = c.wnd.GetMargins().m_nMarginLeft;
             const int right = left + m.m_nPlotWidth;
             EXPECT_GE(left, 10 + H);

@@ -280,13 +280,9 @@ QImage PreviewArea(int dpi = 96)
 void GrowTextBoxes(CChartWnd& wnd, int n)
 {
     const CPaintContext ctx = wnd.GetPaintContext();
-    const CPlotMapping& mp = wnd.GetModel()->GetMapping();
-    const auto worldX = [&mp](double px) {
-        return (px - mp.m_nPixelOriginX) * mp.m_dUnitsPerPixelX + mp.m_dWorldOriginX;
-    };
-    const auto worldY = [&mp](double py) {
-        return (mp.m_nPixelOriginY - py) * mp.m_dUnitsPerPixelY + mp.m_dWorldOriginY;
-    };
+    const CPlotMapping& mp = wnd.LayoutResults().GetMapping();
+    const auto worldX = [&mp](double px) { return mp.ExactWorldX(px); };
+    const auto worldY = [&mp](double py) { return mp.ExactWorldY(py); };
     const auto middle = [](int p) { return p < 0 ? p - 0.5 : p + 0.5; };
     for (CChartEntity* e : wnd.GetLayers()) {
         auto* t = dynamic_cast<CTextEntity*>(e);

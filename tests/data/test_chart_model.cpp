@@ -11,7 +11,6 @@ TEST(ChartModel, FreshModelHasNoTable)
 {
     CChartModel model;
     EXPECT_EQ(nullptr, model.GetTable());
-    EXPECT_EQ(nullptr, model.GetXTable());
     EXPECT_EQ(0, model.GetSeriesCount());
     EXPECT_EQ(0, model.GetCategoryCount());
     EXPECT_FALSE(model.SetCell(1, 1, 2.0));
@@ -81,17 +80,14 @@ TEST(ChartModel, SetDataAdoptsAndFreeTablesKeepsCounts)
     EXPECT_FALSE(model.SetCell(1, 1, 1.0));
 }
 
-TEST(ChartModel, MappingAfterReset)
+TEST(ChartLayoutValue, FreshLayoutHasTheDefaultMapping)
 {
-    CChartModel model;
-    model.SetMapping(CPlotMapping(3.0, 1.0, 0, 77));
-    model.m_nPlotWidth = 5;
-    model.ResetMapping();
-    EXPECT_EQ(1.0, model.GetMapping().m_dUnitsPerPixelX);
-    EXPECT_EQ(1.0, model.GetMapping().m_dUnitsPerPixelY);
-    EXPECT_EQ(0, model.GetMapping().m_nPixelOriginY);
-    EXPECT_EQ(0, model.GetPlotWidth());
-    const POINT p = model.GetMapping().WorldToPixel(10.0, -20.0);
+    const CChartLayout layout;
+    EXPECT_EQ(1.0, layout.GetMapping().GetUnitsPerPixelX());
+    EXPECT_EQ(1.0, layout.GetMapping().GetUnitsPerPixelY());
+    EXPECT_EQ(0, layout.GetMapping().GetPixelOriginY());
+    EXPECT_EQ(0, layout.GetPlotWidth());
+    const POINT p = layout.GetMapping().WorldToPixel(10.0, -20.0);
     EXPECT_EQ(10, p.x);
     EXPECT_EQ(20, p.y);
 }
@@ -116,6 +112,40 @@ TEST(PlotMapping, FormulasTruncateTowardZero)
     EXPECT_EQ(16.0, mapping.WorldToPixelsY(4.0));
     EXPECT_EQ(1.5, mapping.PixelsToWorldX(3.0));
     EXPECT_EQ(0.75, mapping.PixelsToWorldY(3.0));
+}
+
+TEST(PlotMapping, ExactWorldIsTheInverseOfExactPixel)
+{
+    const CPlotMapping mapping(0.5, 0.25, 100, 200, 1.0, 2.0);
+    // Whole pixels agree with PixelToWorld; between them no truncation.
+    double wx = 0, wy = 0;
+    mapping.PixelToWorld(93, 217, wx, wy);
+    EXPECT_EQ(mapping.ExactWorldX(93.0), wx);
+    EXPECT_EQ(mapping.ExactWorldY(217.0), wy);
+    EXPECT_EQ(mapping.ExactWorldX(104.5), 3.25);   // 4.5 * 0.5 + 1
+    EXPECT_EQ(mapping.ExactWorldY(191.5), 4.125);  // 8.5 * 0.25 + 2
+    for (double w : {-7.75, 0.0, 3.5, 1e6}) {
+        EXPECT_DOUBLE_EQ(mapping.ExactWorldX(mapping.ExactPixelX(w)), w);
+        EXPECT_DOUBLE_EQ(mapping.ExactWorldY(mapping.ExactPixelY(w)), w);
+    }
+}
+
+TEST(PlotMapping, TranslateMovesThePictureByTheVector)
+{
+    CPlotMapping mapping(0.5, 0.25, 100, 200, 1.0, 2.0);
+    const POINT before = mapping.WorldToPixel(3.0, 4.0);
+    mapping.Translate(5.0, -1.5);
+    // The world origin goes the other way; factors and pixel origin stay.
+    EXPECT_EQ(mapping.GetWorldOriginX(), -4.0);
+    EXPECT_EQ(mapping.GetWorldOriginY(), 3.5);
+    EXPECT_EQ(mapping.GetPixelOriginX(), 100);
+    EXPECT_EQ(mapping.GetPixelOriginY(), 200);
+    EXPECT_EQ(mapping.GetUnitsPerPixelX(), 0.5);
+    EXPECT_EQ(mapping.GetUnitsPerPixelY(), 0.25);
+    // 5 units right is 10 pixels, 1.5 down is 6 pixels down.
+    const POINT after = mapping.WorldToPixel(3.0, 4.0);
+    EXPECT_EQ(after.x, before.x + 10);
+    EXPECT_EQ(after.y, before.y + 6);
 }
 
 TEST(PlotMapping, DefaultAndDegenerateMappings)
@@ -153,7 +183,8 @@ TEST(ChartModel, DefaultPaletteWrapsAfterSixteen)
     EXPECT_EQ(DefaultPaletteColor(4), DefaultPaletteColor(13));
 }
 
-// X values need the window's category labels.
+// X values of scatter charts come from the category labels, read as numbers when every one,
+// trimmed, is one; the labels themselves stay as stored.
 class XValuesTest : public ::testing::Test {
 protected:
     void SetLabels(const std::vector<std::string>& labels)
@@ -163,55 +194,50 @@ protected:
         for (std::size_t j = 0; j < labels.size(); ++j)
             ASSERT_TRUE(wnd.SetSortAxisSign(static_cast<short>(j + 1), labels[j]));
     }
-    // As the layout does it: the labels are read (and trimmed) first.
-    void BuildXValues()
+    // As the layout does it.
+    std::vector<double> XValues()
     {
-        const bool numeric = wnd.AreCategoryLabelsNumeric();
-        wnd.GetModel()->BuildXValues(wnd.GetNames().GetSortAxisSigns(), numeric);
-        chartlayout::ComputeXScale(*wnd.GetModel());
-    }
-    std::vector<double> XValues() const
-    {
-        const CChartModel& m = *wnd.GetModel();
-        return std::vector<double>(m.GetXTable()[0], m.GetXTable()[0] + m.GetXCount());
+        const NameArray* pLabels = wnd.GetNames().GetSortAxisSigns();
+        const int C = wnd.GetModel()->GetCategoryCount();
+        return chartlayout::XValues(pLabels, C, chartlayout::AreLabelsNumeric(pLabels, C));
     }
     CChartWnd wnd;
 };
 
-TEST_F(XValuesTest, NumericLabelsGiveTheXValuesAndAreStoredTrimmed)
+TEST_F(XValuesTest, NumericLabelsGiveTheXValuesAndStayAsStored)
 {
     SetLabels({" 10", "20 ", "-5"});
-    CChartModel& m = *wnd.GetModel();
-    BuildXValues();
-    EXPECT_EQ(1, m.GetXRows());
-    EXPECT_EQ((std::vector<double>{10, 20, -5}), XValues());
-    EXPECT_EQ("10", wnd.GetCategoryLabel(0));
-    EXPECT_EQ("20", wnd.GetCategoryLabel(1));
+    const std::vector<double> x = XValues();
+    EXPECT_EQ((std::vector<double>{10, 20, -5}), x);
+    EXPECT_EQ(" 10", wnd.GetCategoryLabel(0));
+    EXPECT_EQ("20 ", wnd.GetCategoryLabel(1));
     // Range 25: unit 5; 25 lies 5 above 20 and -10 lies 5 below -5.
-    EXPECT_EQ(20.0, m.GetXMax());
-    EXPECT_EQ(-5.0, m.GetXMin());
-    EXPECT_EQ(5.0, m.GetXUnit());
-    EXPECT_EQ(5, m.GetXPosUnits());
-    EXPECT_EQ(2, m.GetXNegUnits());
-    EXPECT_EQ(25.0, m.GetXAxisTop());
-    EXPECT_EQ(-10.0, m.GetXAxisBottom());
+    const CValueScale s = chartlayout::XScale(x);
+    EXPECT_EQ(20.0, s.max);
+    EXPECT_EQ(-5.0, s.min);
+    EXPECT_EQ(5.0, s.unit);
+    EXPECT_EQ(5, s.pos);
+    EXPECT_EQ(2, s.neg);
+    EXPECT_EQ(25.0, s.top);
+    EXPECT_EQ(-10.0, s.bottom);
 }
 
 TEST_F(XValuesTest, AnyNonNumericLabelNumbersTheCategories)
 {
     SetLabels({"1", "2", "x"});
-    BuildXValues();
     EXPECT_EQ((std::vector<double>{1, 2, 3}), XValues());
-    // Rebuilding replaces the row.
     wnd.SetSortAxisSign(3, "2.5");
-    BuildXValues();
     EXPECT_EQ((std::vector<double>{1, 2, 2.5}), XValues());
 }
 
-TEST_F(XValuesTest, FreeTablesAlsoFreesTheXRow)
+TEST(XValuesRule, MissingLabelsAreNotNumericAndNoLabelsAreNoValues)
 {
-    SetLabels({"1", "2"});
-    BuildXValues();
-    wnd.GetModel()->FreeTables();
-    EXPECT_EQ(nullptr, wnd.GetModel()->GetXTable());
+    const NameArray two{"1", "2"};
+    EXPECT_FALSE(chartlayout::AreLabelsNumeric(&two, 3));
+    EXPECT_FALSE(chartlayout::AreLabelsNumeric(nullptr, 1));
+    EXPECT_TRUE(chartlayout::AreLabelsNumeric(nullptr, 0));
+    EXPECT_EQ((std::vector<double>{1, 2, 3}), chartlayout::XValues(&two, 3, false));
+    EXPECT_TRUE(chartlayout::XValues(&two, 0, true).empty());
+    const CValueScale none = chartlayout::XScale({});
+    EXPECT_EQ(0.0, none.bottom);
 }

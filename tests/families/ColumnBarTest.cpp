@@ -86,11 +86,11 @@ TEST(Columns, StackedByTheSignOfEachValue)
     ExpectCorners(pts[1], 1 / 3.0, -3, 2 / 3.0, 0);
     ExpectCorners(pts[2], 1 / 3.0, 9, 2 / 3.0, 5);
     // The scale covers both stacks: -3 below, 9 above; unit 2 from the range 12.
-    EXPECT_EQ(c.Model().m_dMax, 9);
-    EXPECT_EQ(c.Model().m_dMin, -3);
-    EXPECT_EQ(c.Model().m_dUnit, 2);
-    EXPECT_EQ(c.Model().m_dAxisTop, 10);
-    EXPECT_EQ(c.Model().m_dAxisBottom, -4);
+    EXPECT_EQ(c.Layout().GetMax(), 9);
+    EXPECT_EQ(c.Layout().GetMin(), -3);
+    EXPECT_EQ(c.Layout().GetUnit(), 2);
+    EXPECT_EQ(c.Layout().GetAxisTop(), 10);
+    EXPECT_EQ(c.Layout().GetAxisBottom(), -4);
 }
 
 struct PercentCase {
@@ -269,9 +269,9 @@ TEST(Columns3D, LayoutReservesTheDepth)
     c.Build();
     EXPECT_EQ(c.wnd.GetMargins().m_nMarginLeft, 10);
     EXPECT_EQ(c.wnd.GetMargins().m_nMarginRight, 10);
-    EXPECT_EQ(c.Model().m_nPlotWidth, 500);
-    EXPECT_EQ(c.Model().m_nScaleWidth, 452);
-    EXPECT_DOUBLE_EQ(c.Model().GetMapping().m_dUnitsPerPixelX, 4 / 452.0);
+    EXPECT_EQ(c.Layout().m_nPlotWidth, 500);
+    EXPECT_EQ(c.Layout().m_nScaleWidth, 452);
+    EXPECT_DOUBLE_EQ(c.Layout().GetMapping().GetUnitsPerPixelX(), 4 / 452.0);
 }
 
 TEST(Columns3D, CategoryLabelsHangARowBelowTheFrontEdge)
@@ -284,8 +284,8 @@ TEST(Columns3D, CategoryLabelsHangARowBelowTheFrontEdge)
         dynamic_cast<CScaleLabelsEntity*>(c.wnd.GetLayers().FindByKind(kKindCategoryAxisLabels));
     ASSERT_NE(l, nullptr);
     const RECT rc = l->GetPixelRect(c.wnd.GetPaintContext());
-    const int bottom = c.wnd.WorldToPixel(CGePoint2d(0, c.Model().m_dAxisBottom)).y;
-    ASSERT_LT(c.Model().m_dAxisBottom, 0.0);
+    const int bottom = c.wnd.WorldToPixel(CGePoint2d(0, c.Layout().GetAxisBottom())).y;
+    ASSERT_LT(c.Layout().GetAxisBottom(), 0.0);
     EXPECT_NEAR(rc.top - bottom, 10, 1);
     EXPECT_NEAR(rc.bottom - rc.top, c.wnd.GetTextHeight(), 1);
     EXPECT_DOUBLE_EQ(l->GetCorner2().x, 2);

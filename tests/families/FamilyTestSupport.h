@@ -43,6 +43,7 @@ struct Chart {
     }
 
     CChartModel& Model() { return *wnd.GetModel(); }
+    const CChartLayout& Layout() const { return wnd.LayoutResults(); }
     double PxX(double n) { return wnd.PixelsToWorldX(n); }
     double PxY(double n) { return wnd.PixelsToWorldY(n); }
     int TextHeight() { return wnd.GetTextHeight(); }

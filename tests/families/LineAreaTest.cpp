@@ -78,7 +78,7 @@ TEST(Lines, StackedRunningSumsSendANegativeSeriesBelowTheFirst)
     ExpectPoint(pieces[3]->GetPoint2(), 1.5, -2);
     EXPECT_EQ(pieces[3]->GetValue(), -8);
     // The scale follows the running sums: the smallest is -2.
-    EXPECT_EQ(c.Model().m_dMin, -2);
+    EXPECT_EQ(c.Layout().GetMin(), -2);
 }
 
 TEST(Lines, PercentLastSeriesEndsAtOneHundredAndZeroCategoriesLieFlat)
@@ -123,7 +123,7 @@ TEST(LineLabels, AboveOrBelowThePlottedPoint)
     // (0, 1): -5 below, but the plot ends at -6, less than the label's height under the point:
     // the label stops at the plot's bottom edge, clear of the category labels under it; (1, 1):
     // running sum 4 above.
-    ASSERT_DOUBLE_EQ(c.Model().m_dAxisBottom, -6);
+    ASSERT_DOUBLE_EQ(c.Layout().GetAxisBottom(), -6);
     ASSERT_GT(h, 1.0);
     b = BoxOf(*labels[2]);
     EXPECT_NEAR((b.left + b.right) / 2, 1.5, 1e-9);
@@ -195,7 +195,7 @@ TEST(Areas, OneCategoryDrawsOnlyZeroWidthPieces)
     }
     // The plot is one category wide rather than none, so nothing maps x through a zero
     // factor: the labels get the usual height and the category name a finite cell.
-    EXPECT_DOUBLE_EQ(c.Model().GetMapping().m_dUnitsPerPixelX, 1.0 / c.Model().m_nPlotWidth);
+    EXPECT_DOUBLE_EQ(c.Layout().GetMapping().GetUnitsPerPixelX(), 1.0 / c.Layout().m_nPlotWidth);
     auto labels = c.Labels();
     ASSERT_EQ(labels.size(), 2u);
     const Box b = BoxOf(*labels[1]);
@@ -301,7 +301,7 @@ TEST(AreaLabels, SampleLabelsStayInsideThePlotAndApart)
         SCOPED_TRACE(type);
         Chart c(type, sales, 640, 480);
         c.Build();
-        const double span = c.Model().m_nCategories - 1;
+        const double span = c.Model().GetCategoryCount() - 1;
         for (CTextEntity* l : c.Labels()) {
             const Box b = BoxOf(*l);
             EXPECT_GE(b.left, 0.0) << l->GetText();

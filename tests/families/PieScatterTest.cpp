@@ -34,7 +34,7 @@ TEST(Pies, OneOneTwoRunsFromTwelveToNineToSixAndBack)
          {famtest::Table{{1, 1, 2}}, famtest::Table{{-1, 1, 2}, {7, 8, 9}}}) {
         Chart c(19, t);
         c.Build();
-        const double r = c.Model().m_nPlotWidth / 2.0;
+        const double r = c.Layout().m_nPlotWidth / 2.0;
         auto slices = c.Points<CPieEntity>();
         ASSERT_EQ(slices.size(), 3u);
         for (auto* s : slices) ExpectPoint(s->GetCentre(), 0, 0);
@@ -77,7 +77,7 @@ TEST(PieLabels, ReachOutwardFromTheMiddleOfTheArc)
 {
     Chart c(19, {{1, 1, 2}});
     c.Build();
-    const double W = c.Model().m_nPlotWidth;
+    const double W = c.Layout().m_nPlotWidth;
     const double r = W / 2;
     const double h = c.PxY(c.TextHeight());
     const double q = r / std::numbers::sqrt2;
@@ -106,7 +106,7 @@ TEST(PieLabels, OneValueIsAFullCircleLabelledOppositeItsStart)
 {
     Chart c(19, {{5}});
     c.Build();
-    const double r = c.Model().m_nPlotWidth / 2.0;
+    const double r = c.Layout().m_nPlotWidth / 2.0;
     auto slices = c.Points<CPieEntity>();
     ASSERT_EQ(slices.size(), 1u);
     ExpectPoint(slices[0]->GetStart(), 0, r);
@@ -125,8 +125,8 @@ TEST(Pies3D, SectorsLieOnTheThirdEllipseAndHangDownByHalfThePlot)
 {
     Chart c(20, {{1, 1, 2}});
     c.Build();
-    const double W = c.Model().m_nPlotWidth;
-    const double Hp = c.Model().m_nPlotHeight;
+    const double W = c.Layout().m_nPlotWidth;
+    const double Hp = c.Layout().m_nPlotHeight;
     const double r = W / 2;
     auto slices = c.Points<CPie3DEntity>();
     ASSERT_EQ(slices.size(), 3u);

@@ -6,6 +6,7 @@
 #include "engine/charts/ChartFrame.h"
 #include "engine/charts/ChartTypes.h"
 #include "engine/charts/layout/ModelLayout.h"
+#include "engine/charts/scale/ValueScale.h"
 #include "engine/data/ChartModel.h"
 #include "engine/entities/axes/AxisEntity.h"
 #include "engine/entities/axes/GridLinesEntity.h"
@@ -169,7 +170,7 @@ TEST_F(Drags, MovingThePlotAreaKeepsTitleLegendAndChartAreaInPlace)
         ExpectMovedBy(moved.at(id), rc, 20, 25, "plot element");
     // The plot area stays selected for the next drag.
     EXPECT_EQ(H().GetSelectedElement(), First(kKindPlotArea));
-    EXPECT_EQ(wnd.GetModel()->GetMapping().m_dWorldOriginX, -(H().GetDragVector().x));
+    EXPECT_EQ(wnd.LayoutResults().GetMapping().GetWorldOriginX(), -(H().GetDragVector().x));
 }
 
 TEST_F(Drags, RepeatedPlotDragsDoNotCreep)
@@ -267,10 +268,10 @@ TEST_F(Drags, CornerResizeLaysTheModelOutIntoTheNewRectangle)
     EXPECT_EQ(after.top, before.top);
     EXPECT_NEAR(after.right, to.x, 1);
     EXPECT_NEAR(after.bottom, to.y, 1);
-    const CChartModel& m = *wnd.GetModel();
+    const CChartLayout& m = wnd.LayoutResults();
     EXPECT_NEAR(m.GetPlotWidth(), to.x - before.left, 1);
     EXPECT_NEAR(m.GetPlotHeight(), to.y - before.top, 1);
-    EXPECT_EQ(m.GetMapping().m_dWorldOriginX, 0.0);
+    EXPECT_EQ(m.GetMapping().GetWorldOriginX(), 0.0);
     for (const auto& [id, rc] : Boxes({kKindChartArea, kKindChartTitle, kKindLegend}))
         EXPECT_TRUE(SameRect(rc, held.at(id))) << id;
 }
@@ -279,14 +280,14 @@ TEST_F(Drags, EdgeDraggedPastTheOppositeEdgeChangesNothing)
 {
     SelectPlot();
     const RECT before = PlotRect();
-    const CChartModel& m = *wnd.GetModel();
-    const double fy = m.GetMapping().m_dUnitsPerPixelY;
+    const CChartLayout& m = wnd.LayoutResults();
+    const double fy = m.GetMapping().GetUnitsPerPixelY();
     const POINT top{(before.left + before.right) / 2, before.top};
     Hover(top);
     ASSERT_EQ(H().GetHandleCode(), kHandleTop);
     Drag(top, POINT{top.x, before.bottom + 30});
     EXPECT_TRUE(SameRect(PlotRect(), before));
-    EXPECT_EQ(m.GetMapping().m_dUnitsPerPixelY, fy);
+    EXPECT_EQ(m.GetMapping().GetUnitsPerPixelY(), fy);
     // Onto the opposite edge: an empty rectangle.
     Hover(top);
     Drag(top, POINT{top.x, before.bottom});
@@ -426,20 +427,21 @@ TEST(TextBoxesAcrossRescale, ValueChangeWidensTheValueLabelsAndKeepsTheOtherLabe
     f.wnd.SetShow(kShowDataLabels, TRUE);
     f.Build(1);
     CChartModel& m = *f.wnd.GetModel();
+    const CChartLayout& mL = f.wnd.LayoutResults();
     const RECT plot = f.PixelBox(f.First(kKindPlotArea));
     const int H = f.wnd.GetTextHeight();
     const Placement values = PlacementOf(f.PixelBox(f.First(kKindValueAxisLabels)), plot, true);
     const Placement names = PlacementOf(f.PixelBox(f.First(kKindCategoryAxisLabels)), plot, false);
     std::vector<RECT> dataLabels;
     for (CChartEntity* p : f.All(kKindDataLabel)) dataLabels.push_back(f.PixelBox(p));
-    ASSERT_EQ(m.GetAxisTop(), 14.0);
+    ASSERT_EQ(mL.GetAxisTop(), 14.0);
 
     m.PutCell(1, 2, 150.0);
     f.H().RescaleAfterEdit();
-    ASSERT_EQ(m.GetAxisTop(), 160.0);
+    ASSERT_EQ(mL.GetAxisTop(), 160.0);
 
     // "160" needs more room than "14": the band grows away from the plot.
-    const int widest = chartlayout::ValueLabelWidth(m, 1, H);
+    const int widest = chartlayout::ValueLabelWidth(mL, 1, H);
     EXPECT_GT(widest, values.width);
     EXPECT_EQ(f.wnd.GetMargins().m_nDataAxisSignWidth, widest);
     const Placement v = PlacementOf(f.PixelBox(f.First(kKindValueAxisLabels)), plot, true);
@@ -535,13 +537,14 @@ TEST(CategoryLabelsAcrossRescale, ValueChangeKeepsThemWhereARebuildPutsThem)
         f.wnd.SetChartType(static_cast<short>(c.type));
         f.wnd.CreateChart();
         CChartModel& m = *f.wnd.GetModel();
-        const double bottom = m.GetAxisBottom();
-        const double top = m.GetAxisTop();
+        const CChartLayout& mL = f.wnd.LayoutResults();
+        const double bottom = mL.GetAxisBottom();
+        const double top = mL.GetAxisTop();
 
         m.PutCell(1, 1, c.edited);
         f.H().RescaleAfterEdit();
         // The scale changed: the zero line moved in the plot.
-        ASSERT_TRUE(m.GetAxisBottom() != bottom || m.GetAxisTop() != top);
+        ASSERT_TRUE(mL.GetAxisBottom() != bottom || mL.GetAxisTop() != top);
         const std::vector<RECT> kept = CategoryLabelBoxes(f);
         ExpectSameBoxes(kept, CategoryLabelBoxesOfARebuild(f, c.type));
     }
@@ -584,52 +587,53 @@ TEST(LayoutForRect, OriginAndFactorsByType)
         ChartFixture f;
         f.Build(type);
         CChartModel& m = *f.wnd.GetModel();
-        const CPlotMapping& mp = m.GetMapping();
-        const int P = m.GetPosUnits();
-        const int Q = m.GetNegUnits();
+        const CChartLayout& mL = f.wnd.LayoutResults();
+        const CPlotMapping& mp = mL.GetMapping();
+        const int P = mL.GetPosUnits();
+        const int Q = mL.GetNegUnits();
         const int C = m.GetCategoryCount();
-        const double extent = (m.GetMin() >= 0 ? P : P + Q) * m.GetUnit();
-        const int scaleW = m.GetScaleWidth();
-        const int scaleH = m.GetScaleHeight();
+        const double extent = (mL.GetMin() >= 0 ? P : P + Q) * mL.GetUnit();
+        const int scaleW = mL.GetScaleWidth();
+        const int scaleH = mL.GetScaleHeight();
         const POINT p1{100, 60};
         const POINT p2{300, 210};
         chartlayout::LayoutForRect(f.wnd, p1, p2);
-        EXPECT_EQ(mp.m_dWorldOriginX, 0.0);
-        EXPECT_EQ(mp.m_dWorldOriginY, 0.0);
+        EXPECT_EQ(mp.GetWorldOriginX(), 0.0);
+        EXPECT_EQ(mp.GetWorldOriginY(), 0.0);
         if (charttype::IsBar(type)) {
-            EXPECT_EQ(mp.m_nPixelOriginX, static_cast<int>(100 + double(Q) / (P + Q) * 200));
-            EXPECT_EQ(mp.m_nPixelOriginY, 210);
-            EXPECT_DOUBLE_EQ(mp.m_dUnitsPerPixelX, extent / 200);
-            EXPECT_DOUBLE_EQ(mp.m_dUnitsPerPixelY, double(C) / 150);
+            EXPECT_EQ(mp.GetPixelOriginX(), static_cast<int>(100 + double(Q) / (P + Q) * 200));
+            EXPECT_EQ(mp.GetPixelOriginY(), 210);
+            EXPECT_DOUBLE_EQ(mp.GetUnitsPerPixelX(), extent / 200);
+            EXPECT_DOUBLE_EQ(mp.GetUnitsPerPixelY(), double(C) / 150);
         } else if (charttype::IsPie2D(type)) {
-            EXPECT_EQ(m.GetPlotWidth(), 150);
-            EXPECT_EQ(m.GetPlotHeight(), 150);
-            EXPECT_EQ(mp.m_nPixelOriginX, 200);
-            EXPECT_EQ(mp.m_nPixelOriginY, 135);
-            EXPECT_DOUBLE_EQ(mp.m_dUnitsPerPixelX, double(scaleW) / 150);
-            EXPECT_DOUBLE_EQ(mp.m_dUnitsPerPixelY, double(scaleH) / 150);
+            EXPECT_EQ(mL.GetPlotWidth(), 150);
+            EXPECT_EQ(mL.GetPlotHeight(), 150);
+            EXPECT_EQ(mp.GetPixelOriginX(), 200);
+            EXPECT_EQ(mp.GetPixelOriginY(), 135);
+            EXPECT_DOUBLE_EQ(mp.GetUnitsPerPixelX(), double(scaleW) / 150);
+            EXPECT_DOUBLE_EQ(mp.GetUnitsPerPixelY(), double(scaleH) / 150);
         } else if (charttype::IsPie3D(type)) {
-            EXPECT_EQ(m.GetPlotWidth(), 200);
-            EXPECT_EQ(m.GetPlotHeight(), 100);
-            EXPECT_EQ(mp.m_nPixelOriginX, 200);
-            EXPECT_EQ(mp.m_nPixelOriginY, 110);
-            EXPECT_DOUBLE_EQ(mp.m_dUnitsPerPixelX, double(scaleW) / 200);
-            EXPECT_DOUBLE_EQ(mp.m_dUnitsPerPixelY, double(scaleH) / 100);
+            EXPECT_EQ(mL.GetPlotWidth(), 200);
+            EXPECT_EQ(mL.GetPlotHeight(), 100);
+            EXPECT_EQ(mp.GetPixelOriginX(), 200);
+            EXPECT_EQ(mp.GetPixelOriginY(), 110);
+            EXPECT_DOUBLE_EQ(mp.GetUnitsPerPixelX(), double(scaleW) / 200);
+            EXPECT_DOUBLE_EQ(mp.GetUnitsPerPixelY(), double(scaleH) / 100);
         } else if (charttype::IsScatter(type)) {
-            const int Px = m.GetXPosUnits();
-            const int Qx = m.GetXNegUnits();
-            EXPECT_EQ(mp.m_nPixelOriginX, static_cast<int>(100 + double(Qx) / (Px + Qx) * 200));
-            EXPECT_EQ(mp.m_nPixelOriginY, static_cast<int>(210 - double(Q) / (P + Q) * 150));
+            const int Px = mL.GetXPosUnits();
+            const int Qx = mL.GetXNegUnits();
+            EXPECT_EQ(mp.GetPixelOriginX(), static_cast<int>(100 + double(Qx) / (Px + Qx) * 200));
+            EXPECT_EQ(mp.GetPixelOriginY(), static_cast<int>(210 - double(Q) / (P + Q) * 150));
         } else {
             const int cells = charttype::IsArea(type) ? C - 1 : C;
-            EXPECT_EQ(mp.m_nPixelOriginX, 100);
-            EXPECT_EQ(mp.m_nPixelOriginY, static_cast<int>(210 - double(Q) / (P + Q) * 150));
-            EXPECT_DOUBLE_EQ(mp.m_dUnitsPerPixelX, double(cells) / 200);
-            EXPECT_DOUBLE_EQ(mp.m_dUnitsPerPixelY, extent / 150);
-            EXPECT_EQ(m.GetPlotWidth(), 200);
-            EXPECT_EQ(m.GetPlotHeight(), 150);
+            EXPECT_EQ(mp.GetPixelOriginX(), 100);
+            EXPECT_EQ(mp.GetPixelOriginY(), static_cast<int>(210 - double(Q) / (P + Q) * 150));
+            EXPECT_DOUBLE_EQ(mp.GetUnitsPerPixelX(), double(cells) / 200);
+            EXPECT_DOUBLE_EQ(mp.GetUnitsPerPixelY(), extent / 150);
+            EXPECT_EQ(mL.GetPlotWidth(), 200);
+            EXPECT_EQ(mL.GetPlotHeight(), 150);
         }
-        EXPECT_EQ(m.GetClientWidth(), 440);
+        EXPECT_EQ(mL.GetClientWidth(), 440);
     }
 }
 
@@ -637,11 +641,11 @@ TEST(LayoutForRect, RepeatedPieLayoutsDoNotCompound)
 {
     ChartFixture f;
     f.Build(19);
-    CChartModel& m = *f.wnd.GetModel();
+    const CChartLayout& m = f.wnd.LayoutResults();
     const int full = m.GetScaleWidth();
     chartlayout::LayoutForRect(f.wnd, POINT{0, 0}, POINT{100, 100});
     chartlayout::LayoutForRect(f.wnd, POINT{0, 0}, POINT{50, 50});
-    EXPECT_DOUBLE_EQ(m.GetMapping().m_dUnitsPerPixelX, full / 50.0);
+    EXPECT_DOUBLE_EQ(m.GetMapping().GetUnitsPerPixelX(), full / 50.0);
 }
 
 TEST(LayoutForRect, EmptyRectangleKeepsTheMapping)
@@ -649,21 +653,21 @@ TEST(LayoutForRect, EmptyRectangleKeepsTheMapping)
     for (int type : {1, 19, 20}) {
         ChartFixture f;
         f.Build(type);
-        CChartModel& m = *f.wnd.GetModel();
+        const CChartLayout& m = f.wnd.LayoutResults();
         const CPlotMapping& mp = m.GetMapping();
-        const double fx = mp.m_dUnitsPerPixelX;
-        const int ox = mp.m_nPixelOriginX;
+        const double fx = mp.GetUnitsPerPixelX();
+        const int ox = mp.GetPixelOriginX();
         chartlayout::LayoutForRect(f.wnd, POINT{100, 60}, POINT{100, 200});
         chartlayout::LayoutForRect(f.wnd, POINT{100, 60}, POINT{300, 60});
         // a 3-D pie one pixel high: no plot
         chartlayout::LayoutForRect(f.wnd, POINT{100, 60}, POINT{300, 61});
         if (type != 20) chartlayout::LayoutForRect(f.wnd, POINT{100, 60}, POINT{100, 60});
         if (type == 20) {
-            EXPECT_EQ(mp.m_dUnitsPerPixelX, fx) << type;
-            EXPECT_EQ(mp.m_nPixelOriginX, ox) << type;
+            EXPECT_EQ(mp.GetUnitsPerPixelX(), fx) << type;
+            EXPECT_EQ(mp.GetPixelOriginX(), ox) << type;
         }
-        EXPECT_TRUE(std::isfinite(mp.m_dUnitsPerPixelX)) << type;
-        EXPECT_TRUE(std::isfinite(mp.m_dUnitsPerPixelY)) << type;
+        EXPECT_TRUE(std::isfinite(mp.GetUnitsPerPixelX())) << type;
+        EXPECT_TRUE(std::isfinite(mp.GetUnitsPerPixelY())) << type;
     }
 }
 
@@ -672,22 +676,23 @@ TEST(LayoutForRect, EmptyRectangleKeepsTheMapping)
 TEST_F(Drags, RescaleStretchesTheValueElementsInTheSamePlot)
 {
     CChartModel& m = *wnd.GetModel();
+    const CChartLayout& mL = wnd.LayoutResults();
     const RECT plot = PlotRect();
-    const double oldTop = m.GetAxisTop();
+    const double oldTop = mL.GetAxisTop();
     const int zeroY = wnd.WorldToPixel(CGePoint2d(0, 0)).y;
     First(kKindValueGridlines)->SetLineColor(0x000000FFu);
     First(kKindValueAxisLabels)->SetFillColor(0x0000FF00u);
 
     // Nothing changed: nothing happens.
-    const double fy = m.GetMapping().m_dUnitsPerPixelY;
+    const double fy = mL.GetMapping().GetUnitsPerPixelY();
     H().RescaleAfterEdit();
-    EXPECT_EQ(m.GetMapping().m_dUnitsPerPixelY, fy);
+    EXPECT_EQ(mL.GetMapping().GetUnitsPerPixelY(), fy);
 
     m.PutCell(1, 2, 30.0);
     H().RescaleAfterEdit();
-    EXPECT_EQ(m.GetMax(), 30.0);
-    EXPECT_GT(m.GetAxisTop(), oldTop);
-    EXPECT_GT(m.GetAxisTop(), 30.0);
+    EXPECT_EQ(mL.GetMax(), 30.0);
+    EXPECT_GT(mL.GetAxisTop(), oldTop);
+    EXPECT_GT(mL.GetAxisTop(), 30.0);
     // Same plot rectangle, zero line back on its bottom.
     const RECT after = PlotRect();
     EXPECT_NEAR(after.top, plot.top, 1);
@@ -698,20 +703,74 @@ TEST_F(Drags, RescaleStretchesTheValueElementsInTheSamePlot)
 
     auto* axis = dynamic_cast<CAxisEntity*>(First(kKindValueAxis));
     ASSERT_NE(axis, nullptr);
-    EXPECT_EQ(axis->GetEnd(), m.GetAxisTop());
-    EXPECT_EQ(axis->GetMajorStep(), m.GetUnit());
-    EXPECT_EQ(axis->GetPoint2().y, m.GetAxisTop());
+    EXPECT_EQ(axis->GetEnd(), mL.GetAxisTop());
+    EXPECT_EQ(axis->GetMajorStep(), mL.GetUnit());
+    EXPECT_EQ(axis->GetPoint2().y, mL.GetAxisTop());
     auto* labels = dynamic_cast<CScaleLabelsEntity*>(First(kKindValueAxisLabels));
     ASSERT_NE(labels, nullptr);
-    EXPECT_EQ(labels->GetStep(), m.GetUnit());
+    EXPECT_EQ(labels->GetStep(), mL.GetUnit());
     EXPECT_EQ(labels->GetFillColorRef(), 0x0000FF00u);
     auto* grid = dynamic_cast<CGridLinesEntity*>(First(kKindValueGridlines));
     ASSERT_NE(grid, nullptr);
-    EXPECT_EQ(grid->GetStep(), m.GetUnit());
-    EXPECT_EQ(grid->GetEnd(), m.GetAxisTop());
+    EXPECT_EQ(grid->GetStep(), mL.GetUnit());
+    EXPECT_EQ(grid->GetEnd(), mL.GetAxisTop());
     EXPECT_EQ(grid->GetLineColorRef(), 0x000000FFu);
     EXPECT_EQ(All(kKindValueGridlines).size(), 1u);
     EXPECT_EQ(All(kKindValueAxisLabels).size(), 1u);
+}
+
+// The rescale stores the scale a new layout of the edited table would, for every family that
+// rescales; the value axis and plot area take its ends along their own direction.
+TEST(RescaleAfterEdit, StoresTheScaleOfTheEditedTable)
+{
+    const testsupport::ValueTable mixed = {{40, -30, 20, 10}, {20, 15, -10, 30}};
+    const testsupport::ValueTable oneBelow = {{40, 30, 20, 10}, {20, -15, 10, 30}};
+    const struct {
+        int type;
+        const testsupport::ValueTable& table;
+        double edited;  // the new value of the second series' second cell
+    } cases[] = {
+        {1, mixed, 95},  {1, mixed, -75}, {1, oneBelow, 12},  // the negative gone: +0 end
+        {7, mixed, 95},  {7, mixed, -75}, {7, oneBelow, 12}, {2, mixed, -75},
+        {3, mixed, -75}, {13, mixed, 95}, {14, mixed, -75},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.type << " " << c.edited);
+        ChartFixture f;
+        testsupport::FillTable(f.wnd, c.table);
+        f.wnd.SetChartType(static_cast<short>(c.type));
+        f.wnd.CreateChart();
+        CChartModel& m = *f.wnd.GetModel();
+        const CChartLayout& mL = f.wnd.LayoutResults();
+        m.PutCell(1, 1, c.edited);
+        f.H().RescaleAfterEdit();
+
+        const chartscale::Scale s = chartscale::ComputeScale(m.GetTable(), m.GetSeriesCount(),
+                                                             m.GetCategoryCount(), c.type);
+        EXPECT_EQ(mL.GetMax(), s.max);
+        EXPECT_EQ(mL.GetMin(), s.min);
+        EXPECT_EQ(mL.GetUnit(), s.unit);
+        EXPECT_EQ(mL.GetAxisTop(), s.top);
+        EXPECT_EQ(mL.GetAxisBottom(), s.bottom);
+        EXPECT_FALSE(mL.GetAxisBottom() == 0.0 && std::signbit(mL.GetAxisBottom()));
+
+        const bool bBars = charttype::IsBar(c.type);
+        auto* axis = dynamic_cast<CAxisEntity*>(f.First(kKindValueAxis));
+        ASSERT_NE(axis, nullptr);
+        EXPECT_EQ(axis->GetStart(), s.bottom);
+        EXPECT_EQ(axis->GetEnd(), s.top);
+        EXPECT_EQ(bBars ? axis->GetPoint1().x : axis->GetPoint1().y, s.bottom);
+        EXPECT_EQ(bBars ? axis->GetPoint2().x : axis->GetPoint2().y, s.top);
+        auto* plot = dynamic_cast<CRectEntity*>(f.First(kKindPlotArea));
+        ASSERT_NE(plot, nullptr);
+        EXPECT_EQ(bBars ? plot->GetCorner1().x : plot->GetCorner2().y, s.bottom);
+        EXPECT_EQ(bBars ? plot->GetCorner2().x : plot->GetCorner1().y, s.top);
+
+        // A fresh layout of the same table agrees.
+        f.wnd.CreateChart();
+        EXPECT_EQ(mL.GetAxisTop(), s.top);
+        EXPECT_EQ(mL.GetAxisBottom(), s.bottom);
+    }
 }
 
 }  // namespace

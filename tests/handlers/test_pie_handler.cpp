@@ -32,13 +32,14 @@ protected:
         services.Clear();
     }
     CChartModel& M() { return *wnd.GetModel(); }
+    const CChartLayout& L() const { return wnd.LayoutResults(); }
     CPieEntity* Slice(int i)
     {
         for (CChartEntity* p : All(kKindDataPoint))
             if (p->GetCategoryIndex() == i) return dynamic_cast<CPieEntity*>(p);
         return nullptr;
     }
-    double R() { return M().m_nPlotWidth / 2.0; }
+    double R() { return L().m_nPlotWidth / 2.0; }
     // The pixel of the world point at polar (radius, degrees) about the pie's centre.
     POINT At(double radius, double degrees)
     {

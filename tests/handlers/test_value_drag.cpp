@@ -33,12 +33,17 @@ protected:
         services.Clear();
     }
     CChartModel& M() { return *wnd.GetModel(); }
+    const CChartLayout& L() const { return wnd.LayoutResults(); }
     // A known scale: so many value units per pixel, along y (columns, lines) or x (bars).
     void SetScale(double dUnitsPerPixel, bool bBars = false)
     {
-        CPlotMapping mp = M().GetMapping();
-        (bBars ? mp.m_dUnitsPerPixelX : mp.m_dUnitsPerPixelY) = dUnitsPerPixel;
-        M().SetMapping(mp);
+        CChartLayout layout = L();
+        const CPlotMapping mp = layout.m_mapping;
+        layout.m_mapping =
+            CPlotMapping(bBars ? dUnitsPerPixel : mp.GetUnitsPerPixelX(),
+                         bBars ? mp.GetUnitsPerPixelY() : dUnitsPerPixel, mp.GetPixelOriginX(),
+                         mp.GetPixelOriginY(), mp.GetWorldOriginX(), mp.GetWorldOriginY());
+        wnd.ReplaceLayout(layout);
     }
     CChartEntity* Point(int j, int i)
     {
@@ -202,7 +207,7 @@ TEST_F(ValueDrag, ClusteredColumnUpTwentyPixelsAtTenUnitsPerFiftyPixels)
     EXPECT_NEAR(col->GetCorner1().y, 6.0, kEps);
     EXPECT_NEAR(col->GetCorner2().y, 0.0, kEps);
     // 6 was already the maximum: no rescale.
-    EXPECT_EQ(M().m_dMax, 6.0);
+    EXPECT_EQ(L().GetMax(), 6.0);
     EXPECT_TRUE(SameRect(PixelBox(First(kKindChartTitle)), title));
     EXPECT_EQ(Head(), col);
 }
@@ -213,7 +218,7 @@ TEST_F(ValueDrag, DragPastTheMaximumRescalesAndKeepsTheOuterElementsInPlace)
     auto* col = static_cast<CRectEntity*>(Point(1, 2));
     SelectRect(1, 2);
     const POINT end = ValueEnd(col);
-    const double upp = M().GetMapping().m_dUnitsPerPixelY;
+    const double upp = L().GetMapping().GetUnitsPerPixelY();
     const RECT plot = PixelBox(First(kKindPlotArea));
     const RECT title = PixelBox(First(kKindChartTitle));
     const RECT legend = PixelBox(First(kKindLegend));
@@ -227,8 +232,8 @@ TEST_F(ValueDrag, DragPastTheMaximumRescalesAndKeepsTheOuterElementsInPlace)
     const double v = std::round((6.0 + 100 * upp) / step) * step;
     EXPECT_NEAR(M().GetCell(1, 2), v, kEps);
     EXPECT_NEAR(col->GetCorner1().y, v, kEps);
-    EXPECT_NEAR(M().m_dMax, v, kEps);
-    EXPECT_GT(M().m_dAxisTop, 7.0);
+    EXPECT_NEAR(L().GetMax(), v, kEps);
+    EXPECT_GT(L().GetAxisTop(), 7.0);
     // The plot keeps its pixels; the value axis reaches the new top.
     const RECT after = PixelBox(First(kKindPlotArea));
     EXPECT_NEAR(after.top, plot.top, 1);
@@ -261,7 +266,7 @@ TEST_F(ValueDrag, StackedColumnIsStackedAnew)
     }
     // The other category is untouched; the stack's new top raised the maximum.
     EXPECT_NEAR(static_cast<CRectEntity*>(Point(2, 1))->GetCorner1().y, 3.0, kEps);
-    EXPECT_NEAR(M().m_dMax, 11.0, kEps);
+    EXPECT_NEAR(L().GetMax(), 11.0, kEps);
 }
 
 TEST_F(ValueDrag, PercentSegmentDraggedToSixtyPercent)
@@ -334,7 +339,7 @@ TEST_F(ValueDrag, PastTheNegativeEndTheCategoryLabelsStayWhereARebuildPutsThem)
         SCOPED_TRACE(type);
         const bool bBars = type == 7;
         BuildRows(type, {{40, -30, 20, 10}, {20, 15, -10, 30}});
-        const double bottom = M().GetAxisBottom();
+        const double bottom = L().GetAxisBottom();
         SelectRect(0, 1);
         auto* col = static_cast<CRectEntity*>(Point(0, 1));
         // The value end of a negative column is its lower edge (a bar's left one).
@@ -345,7 +350,7 @@ TEST_F(ValueDrag, PastTheNegativeEndTheCategoryLabelsStayWhereARebuildPutsThem)
         PressAndMove(end, bBars ? -80 : 0, bBars ? 0 : 80);
         Release(end, bBars ? -80 : 0, bBars ? 0 : 80);
         ASSERT_LT(M().GetCell(0, 1), -30.0);
-        ASSERT_LT(M().GetAxisBottom(), bottom);
+        ASSERT_LT(L().GetAxisBottom(), bottom);
 
         const RECT plot = PixelBox(First(kKindPlotArea));
         const RECT kept = PixelBox(First(kKindCategoryAxisLabels));

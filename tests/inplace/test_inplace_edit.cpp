@@ -92,8 +92,8 @@ TEST_F(InplaceEditTest, OpensOverTheTitleWiderBy300WithAFontFromTheBox)
 TEST_F(InplaceEditTest, EighteenPixelBoxGivesAnEighteenByNineFont)
 {
     // A title box exactly 18 pixels high in the chart's mapping.
-    const double upx = wnd.GetModel()->GetMapping().m_dUnitsPerPixelX;
-    const double upy = wnd.GetModel()->GetMapping().m_dUnitsPerPixelY;
+    const double upx = wnd.LayoutResults().GetMapping().GetUnitsPerPixelX();
+    const double upy = wnd.LayoutResults().GetMapping().GetUnitsPerPixelY();
     CTextEntity text(CGePoint2d(0, 100 * upy), CGePoint2d(40 * upx, 82 * upy), "abc");
     const RECT r = PixelBox(&text);
     ASSERT_EQ(r.bottom - r.top, 18);
@@ -136,7 +136,7 @@ TEST_P(InplaceCommitTest, CommitWritesTheTitleFieldAndFitsTheBox)
     EXPECT_EQ(wnd.GetSortAxisLabel(),
               c.nTarget == kKindCategoryAxisTitle ? std::string(c.typed) : category);
     // New width: the text's bytes times the font width, plus 10 pixels; left, top, bottom stay.
-    const double upx = wnd.GetModel()->GetMapping().m_dUnitsPerPixelX;
+    const double upx = wnd.LayoutResults().GetMapping().GetUnitsPerPixelX();
     EXPECT_DOUBLE_EQ(title->GetCorner1().x, c1.x);
     EXPECT_DOUBLE_EQ(title->GetCorner1().y, c1.y);
     EXPECT_DOUBLE_EQ(title->GetCorner2().y, c2.y);
@@ -163,7 +163,7 @@ TEST_F(InplaceEditTest, LinesTypedWithEnterEachTakeALineOfTheBox)
     const CGePoint2d c1 = title->GetCorner1();
     const CGePoint2d c2 = title->GetCorner2();
     const double middle = (c1.y + c2.y) / 2.0;
-    const double upx = wnd.GetModel()->GetMapping().m_dUnitsPerPixelX;
+    const double upx = wnd.LayoutResults().GetMapping().GetUnitsPerPixelX();
     const int h = wnd.GetTextHeight();
     ASSERT_GT(h, 0);
     const auto pixelHeight = [&] {

@@ -209,9 +209,6 @@ std::vector<Scene> Scenes()
 // The scene's scale into mapping (which ctx refers to), the origin shifted per panel.
 void Paint(QImage& img, CPlotMapping& mapping, const CPaintContext& ctx, const Scene& scene)
 {
-    mapping.m_nPixelOriginY = scene.nOriginY;
-    mapping.m_dUnitsPerPixelX = scene.dUppX;
-    mapping.m_dUnitsPerPixelY = scene.dUppY;
     img.fill(Qt::white);
     QPainter painter(&img);
     CQtPainterDC dc(&painter);
@@ -219,7 +216,8 @@ void Paint(QImage& img, CPlotMapping& mapping, const CPaintContext& ctx, const S
         EntityList list;
         scene.build(list);
         // The right panel is the same scene seen through a mapping shifted by one panel.
-        mapping.m_nPixelOriginX = panel * kPanel + scene.nOriginX;
+        mapping =
+            CPlotMapping(scene.dUppX, scene.dUppY, panel * kPanel + scene.nOriginX, scene.nOriginY);
         for (auto& e : list) e->Draw(dc, ctx, kDrawNormal);
         if (panel == 1) {
             for (auto& e : list) {
@@ -229,7 +227,7 @@ void Paint(QImage& img, CPlotMapping& mapping, const CPaintContext& ctx, const S
         }
     }
     // The panel border.
-    mapping.m_nPixelOriginX = 0;
+    mapping = CPlotMapping(scene.dUppX, scene.dUppY, 0, scene.nOriginY);
     const CPen grey(PS_SOLID, 1, RGB(200, 200, 200));
     const CPen* old = dc.SelectObject(&grey);
     dc.MoveTo(kPanel, 0);

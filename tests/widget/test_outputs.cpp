@@ -271,7 +271,7 @@ TEST(Printing, APrintedPageIsLandscapeWithTheChartInsideTenPercentMargins)
         if (qGray(page.pixel(page.width() / 2, yy)) < 128) firstDarkY = yy;
     EXPECT_NEAR(top, firstDarkY, 2);
     // The source is the same as before.
-    EXPECT_EQ(640, c.wnd.GetModel()->GetClientWidth());
+    EXPECT_EQ(640, c.wnd.LayoutResults().GetClientWidth());
     EXPECT_TRUE(c.services.invalidations.empty());
 }
 
@@ -330,7 +330,7 @@ TEST(WindowOutputs, SaveAsPictureRunsTheSizeDialogThenSaveAs)
     EXPECT_TRUE(bSaveSeen);
     EXPECT_EQ(307254u, fs::file_size(dir.Path() / "Chart.bmp"));
     // The window shows its own chart again.
-    EXPECT_EQ(440, f.Chart().GetModel()->GetClientWidth());
+    EXPECT_EQ(440, f.Chart().LayoutResults().GetClientWidth());
 }
 
 TEST(WindowOutputs, PrintPreviewShowsThePageInItsCaptionedWindow)

@@ -83,8 +83,8 @@ TEST(SaveAsPicture, WritesTheChartBuiltAtThePictureSizeThenRebuildsForTheWindow)
         EXPECT_EQ("/tmp/out/Chart.bmp", path);
         EXPECT_EQ(320, nW);
         EXPECT_EQ(240, nH);
-        EXPECT_EQ(320, w.GetModel()->GetClientWidth());
-        EXPECT_EQ(240, w.GetModel()->GetClientHeight());
+        EXPECT_EQ(320, w.LayoutResults().GetClientWidth());
+        EXPECT_EQ(240, w.LayoutResults().GetClientHeight());
         EXPECT_TRUE(w.GetSelection().IsEmpty());
         for (CChartEntity* p : w.GetLayers()) EXPECT_EQ(kSelNone, p->GetSelectionState());
         // Built at the picture's size: the chart area covers it and nothing lies beyond.
@@ -118,8 +118,8 @@ TEST(SaveAsPicture, WritesTheChartBuiltAtThePictureSizeThenRebuildsForTheWindow)
     EXPECT_EQ(0, f.services.pictureWrites[0].nSelected);
     EXPECT_TRUE(f.services.messageBoxes.empty());
     // Back at the window's size; the export's only lasting effect is the emptied selection.
-    EXPECT_EQ(640, f.wnd.GetModel()->GetClientWidth());
-    EXPECT_EQ(480, f.wnd.GetModel()->GetClientHeight());
+    EXPECT_EQ(640, f.wnd.LayoutResults().GetClientWidth());
+    EXPECT_EQ(480, f.wnd.LayoutResults().GetClientHeight());
     EXPECT_TRUE(f.wnd.GetSelection().IsEmpty());
     f.SelectFirstDataPoint();
     EXPECT_EQ(before, Picture(f.wnd));
@@ -169,7 +169,7 @@ TEST(SaveAsPicture, AFileThatCannotBeWrittenIsReportedAndTheChartComesBack)
     ASSERT_EQ(1u, f.services.messageBoxes.size());
     EXPECT_EQ("创建文件/no/such/dir/Chart.bmp失败", f.services.messageBoxes[0].text);
     EXPECT_EQ("写文件错误", f.services.messageBoxes[0].caption);
-    EXPECT_EQ(640, f.wnd.GetModel()->GetClientWidth());
+    EXPECT_EQ(640, f.wnd.LayoutResults().GetClientWidth());
     f.SelectFirstDataPoint();
     EXPECT_EQ(before, Picture(f.wnd));
 }
@@ -309,8 +309,8 @@ TEST(PrintPage, DrawsTheChartInsideTheMarginsInHundredthsOfAnInch)
     PaintChartPicture(refDC, ref);
     EXPECT_EQ(Lines(refDC), Lines(dc));
     EXPECT_LE(dc.LogicalToDeviceX(first.rect.right), 3150.0 - 315.0 + 3);
-    EXPECT_EQ(840, page.Chart().GetModel()->GetClientWidth());
-    EXPECT_EQ(640, page.Chart().GetModel()->GetClientHeight());
+    EXPECT_EQ(840, page.Chart().LayoutResults().GetClientWidth());
+    EXPECT_EQ(640, page.Chart().LayoutResults().GetClientHeight());
     const std::vector<std::string> texts = dc.Texts();
     EXPECT_NE(texts.end(), std::find(texts.begin(), texts.end(), "Quarterly"));
 }

@@ -158,16 +158,17 @@ TEST(ChartWndState, SetSelectedLegendItemWritesTheFirstSelectedText)
     EXPECT_EQ(1u, services.invalidations.size());
 }
 
-TEST(ChartWndState, ConversionsUseTheModelMapping)
+TEST(ChartWndState, ConversionsUseTheLayoutMapping)
 {
     CChartWnd wnd;
-    CChartModel& m = *wnd.GetModel();
-    m.ResetMapping();
+    wnd.ReplaceLayout(CChartLayout());
     POINT p = wnd.WorldToPixel(CGePoint2d(10, -20));
     EXPECT_EQ(10, p.x);
     EXPECT_EQ(20, p.y);
 
-    m.SetMapping(CPlotMapping(0.5, 2.0, 40, 300));
+    CChartLayout placed;
+    placed.m_mapping = CPlotMapping(0.5, 2.0, 40, 300);
+    wnd.ReplaceLayout(placed);
     p = wnd.WorldToPixel(CGePoint2d(5.0, 100.0));
     EXPECT_EQ(50, p.x);
     EXPECT_EQ(250, p.y);

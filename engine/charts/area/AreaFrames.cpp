@@ -65,8 +65,8 @@ void CAreaFrame::BuildSeries()
 void CAreaFrame::BuildAreaSegments()
 {
     const CChartModel& m = Model();
-    const int S = m.m_nSeries;
-    const int C = m.m_nCategories;
+    const int S = m.GetSeriesCount();
+    const int C = m.GetCategoryCount();
     for (int i = 0; i < C; ++i) {
         const bool bLast = i + 1 >= C;
         for (int j = 0; j < S; ++j) {
@@ -85,8 +85,8 @@ void CAreaFrame::BuildAreaSegments()
 void CAreaFrame::BuildAreaBands()
 {
     const CChartModel& m = Model();
-    const int S = m.m_nSeries;
-    const int C = m.m_nCategories;
+    const int S = m.GetSeriesCount();
+    const int C = m.GetCategoryCount();
     std::vector<double> prev, cur;
     if (C > 0) chartseries::RunningSums(m, 0, m_stack, prev);
     for (int i = 1; i < C; ++i) {

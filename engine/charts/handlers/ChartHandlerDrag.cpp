@@ -298,24 +298,23 @@ void CChartHandler::ApplyPlotAreaDrag()
     for (int nKind : kHeldKinds) Layers().CollectByKind(nKind, m_holding);
     m_holding.FreezeToPixels(m_pWnd->GetPaintContext());
 
-    CChartModel& model = Model();
+    const CChartModel& model = Model();
     if (m_nHandle == kHandleNone) {
         // Everything else moves by the drag vector on the screen.
-        CPlotMapping mp = model.GetMapping();
-        mp.m_dWorldOriginX -= m_vDrag.x;
-        mp.m_dWorldOriginY -= m_vDrag.y;
-        model.SetMapping(mp);
+        CChartLayout moved = Layout();
+        moved.m_mapping.Translate(m_vDrag.x, m_vDrag.y);
+        m_pWnd->ReplaceLayout(moved);
     } else {
         // Labels and titles keep their pixel size instead of shrinking with the plot.
         const int nType = m_pWnd->GetChartType();
         CTextBoxKeeper keeper;
-        keeper.Capture(Layers(), nType, model.GetMapping(),
-                       CTextBoxKeeper::PlotOf(model, nType, model.GetMapping()),
+        keeper.Capture(Layers(), nType, Layout().GetMapping(),
+                       CTextBoxKeeper::PlotOf(model, Layout(), nType, Layout().GetMapping()),
                        {kKindValueAxisLabels, kKindCategoryAxisLabels, kKindValueAxisTitle,
                         kKindCategoryAxisTitle, kKindDataLabel});
         chartlayout::LayoutForRect(*m_pWnd, p1, p2);
-        keeper.Restore(Layers(), model.GetMapping(),
-                       CTextBoxKeeper::PlotOf(model, nType, model.GetMapping()));
+        keeper.Restore(Layers(), Layout().GetMapping(),
+                       CTextBoxKeeper::PlotOf(model, Layout(), nType, Layout().GetMapping()));
     }
 
     m_holding.ThawFromPixels(m_pWnd->GetPaintContext());
@@ -332,44 +331,39 @@ void CChartHandler::ApplyPlotAreaDrag()
 
 void CChartHandler::RescaleAfterEdit()
 {
-    CChartModel& m = Model();
+    const CChartModel& m = Model();
     if (!m.GetTable()) return;
     const int nType = m_pWnd->GetChartType();
-    const bool bBars = charttype::IsBar(nType);
-
-    // The plot rectangle under the present mapping, along the value axis (doubles: no drift).
-    const CPlotMapping& mp = m.GetMapping();
-    const double oldMin = m.m_dAxisBottom;
-    const double oldMax = m.m_dAxisTop;
-    // pixel of vmin (bars: left, others: bottom) and plot length
-    const double lowEnd = bBars ? mp.ExactPixelX(oldMin) : mp.ExactPixelY(oldMin);
-    const double length =
-        bBars ? mp.WorldToPixelsX(oldMax - oldMin) : mp.WorldToPixelsY(oldMax - oldMin);
-
-    const double max = chartscale::maximum(m.m_ppValues, m.m_nSeries, m.m_nCategories, nType);
-    const double min = chartscale::minimum(m.m_ppValues, m.m_nSeries, m.m_nCategories, nType);
-    if (std::fabs(max - m.m_dMax) < kSameValue && std::fabs(min - m.m_dMin) < kSameValue) return;
+    const chartscale::Scale scale =
+        chartscale::ComputeScale(m.GetTable(), m.GetSeriesCount(), m.GetCategoryCount(), nType);
+    if (std::fabs(scale.max - Layout().GetMax()) < kSameValue &&
+        std::fabs(scale.min - Layout().GetMin()) < kSameValue)
+        return;
 
     // The labels keep their pixel size and their distance from their lines.
     CTextBoxKeeper keeper;
-    keeper.Capture(Layers(), nType, mp, CTextBoxKeeper::PlotOf(m, nType, mp),
+    keeper.Capture(Layers(), nType, Layout().GetMapping(),
+                   CTextBoxKeeper::PlotOf(m, Layout(), nType, Layout().GetMapping()),
                    {kKindValueAxisLabels, kKindCategoryAxisLabels, kKindDataLabel});
+    RemapValueAxis(scale);
+    StretchValueEntities();
+    RebuildValueScaleKinds();
+    keeper.Restore(Layers(), Layout().GetMapping(),
+                   CTextBoxKeeper::PlotOf(m, Layout(), nType, Layout().GetMapping()));
+}
 
-    m.m_dMax = max;
-    m.m_dMin = min;
-    chartscale::scale(max, min, nType, m.m_dUnit, m.m_nPosUnits, m.m_nNegUnits);
-    m.m_dAxisTop = m.m_nPosUnits * m.m_dUnit;
-    m.m_dAxisBottom = -(m.m_dUnit * m.m_nNegUnits) + 0.0;
+void CChartHandler::RemapValueAxis(const chartscale::Scale& scale)
+{
+    m_pWnd->ReplaceLayout(
+        chartlayout::RescaledLayout(Layout(), Model(), m_pWnd->GetChartType(), scale));
+}
 
-    // The zero line goes back into the same rectangle; the category direction stays.
-    const int low = static_cast<int>(std::lround(lowEnd));
-    m.SetMapping(chartlayout::ComputePlotMapping(
-        m, nType, chartlayout::PlotRect::Rescale(low, length), m.GetMapping()));
-
-    const double vmin = m.m_dAxisBottom;
-    const double vmax = m.m_dAxisTop;
-
-    // Plot area and value axis stretch in place.
+void CChartHandler::StretchValueEntities()
+{
+    const CChartLayout& m = Layout();
+    const bool bBars = charttype::IsBar(m_pWnd->GetChartType());
+    const double vmin = m.GetAxisBottom();
+    const double vmax = m.GetAxisTop();
     for (CChartEntity* p : Layers()) {
         const int nKind = p->GetElementKind();
         if (nKind == kKindPlotArea) {
@@ -392,44 +386,52 @@ void CChartHandler::RescaleAfterEdit()
                 a->SetPoint2(e2);
                 a->SetRange(vmin, vmax);
                 // Ticks follow the new unit so that they stay under the labels.
-                a->SetSteps(m.m_dUnit, a->GetMinorStep());
+                a->SetSteps(m.GetUnit(), a->GetMinorStep());
             }
         }
     }
+}
 
-    // Value labels and gridlines are built anew for the new scale, keeping their formats; the
-    // labels' band is as wide as the new scale's widest label.
+void CChartHandler::RebuildValueScaleKinds()
+{
     CChartFrame* pFrame = m_pWnd->GetFrame();
-    if (!pFrame) {
-        keeper.Restore(Layers(), m.GetMapping(), CTextBoxKeeper::PlotOf(m, nType, m.GetMapping()));
-        return;
-    }
-    if (!bBars && m_pWnd->GetMargins().m_nDataAxisSignWidth > 0) {
+    if (!pFrame) return;
+    // The labels' band is as wide as the new scale's widest label.
+    const int nType = m_pWnd->GetChartType();
+    if (!charttype::IsBar(nType) && m_pWnd->GetMargins().m_nDataAxisSignWidth > 0) {
         const CPaintContext ctx = m_pWnd->GetPaintContext();
-        m_pWnd->LayoutResults().m_margins.m_nDataAxisSignWidth =
-            chartlayout::ValueLabelWidth(m, nType, m_pWnd->GetTextHeight(), &ctx);
+        CChartLayout widened = Layout();
+        widened.m_margins.m_nDataAxisSignWidth =
+            chartlayout::ValueLabelWidth(Layout(), nType, m_pWnd->GetTextHeight(), &ctx);
+        m_pWnd->ReplaceLayout(widened);
     }
-    const int kRebuilt[] = {kKindValueAxisLabels, kKindValueGridlines};
-    for (int nKind : kRebuilt) {
-        CChartEntity* pOld = Layers().FindByKind(nKind);
-        if (!pOld) continue;
-        const Look look = LookOf(*pOld);
-        const auto* pLabels = dynamic_cast<const CScaleLabelsEntity*>(pOld);
-        const bool bPercent = pLabels && pLabels->IsPercent();
-        // Nothing may keep pointing at the entities about to go.
-        for (CChartEntity* p : Layers())
-            if (p->GetElementKind() == nKind) {
-                Selection().Remove(p);
-                m_holding.Remove(p);
-                if (p == m_pSelected) m_pSelected = nullptr;
-            }
-        Layers().DeleteAllOfKind(nKind);
-        if (nKind == kKindValueAxisLabels)
-            pFrame->BuildValueAxisLabels(bPercent);
-        else
-            pFrame->BuildValueGridlines();
-        for (CChartEntity* p : Layers())
-            if (p->GetElementKind() == nKind) ApplyLook(look, *p);
-    }
-    keeper.Restore(Layers(), m.GetMapping(), CTextBoxKeeper::PlotOf(m, nType, m.GetMapping()));
+    RebuildKeepingLook(*pFrame, kKindValueAxisLabels);
+    RebuildKeepingLook(*pFrame, kKindValueGridlines);
+}
+
+void CChartHandler::RebuildKeepingLook(CChartFrame& frame, int nKind)
+{
+    CChartEntity* pOld = Layers().FindByKind(nKind);
+    if (!pOld) return;
+    const Look look = LookOf(*pOld);
+    const auto* pLabels = dynamic_cast<const CScaleLabelsEntity*>(pOld);
+    const bool bPercent = pLabels && pLabels->IsPercent();
+    ForgetEntitiesOfKind(nKind);
+    Layers().DeleteAllOfKind(nKind);
+    if (nKind == kKindValueAxisLabels)
+        frame.BuildValueAxisLabels(bPercent);
+    else
+        frame.BuildValueGridlines();
+    for (CChartEntity* p : Layers())
+        if (p->GetElementKind() == nKind) ApplyLook(look, *p);
+}
+
+void CChartHandler::ForgetEntitiesOfKind(int nKind)
+{
+    for (CChartEntity* p : Layers())
+        if (p->GetElementKind() == nKind) {
+            Selection().Remove(p);
+            m_holding.Remove(p);
+            if (p == m_pSelected) m_pSelected = nullptr;
+        }
 }

@@ -90,18 +90,18 @@ double CChartHandler::DraggedValue(double dDrag) const
     double perAxisUnit = 1.0;
     if (ValueStack() == chartseries::Stack::kPercent && m_pSelected) {
         const int i = m_pSelected->GetCategoryIndex();
-        const double total = i >= 0 && i < m.m_nCategories ? chartseries::AbsTotal(m, i) : 0.0;
+        const double total = i >= 0 && i < m.GetCategoryCount() ? chartseries::AbsTotal(m, i) : 0.0;
         perAxisUnit = total * 0.01;
         value = (m_dShareAtPress + dDrag) * perAxisUnit;
     }
     // A pixel of the drag lands between decimals: the value keeps the precision the scale's
     // labels or a pixel give, not the digits of a pixel's width.
-    const CPlotMapping& mp = m.GetMapping();
+    const CPlotMapping& mp = Layout().GetMapping();
     const double perPixel =
-        charttype::IsBar(m_pWnd->GetChartType()) ? mp.m_dUnitsPerPixelX : mp.m_dUnitsPerPixelY;
-    return chartscale::roundToDecimals(
-        value,
-        chartscale::dragDecimals(m.m_dUnit * perAxisUnit, std::fabs(perPixel) * perAxisUnit));
+        charttype::IsBar(m_pWnd->GetChartType()) ? mp.GetUnitsPerPixelX() : mp.GetUnitsPerPixelY();
+    return chartscale::roundToDecimals(value,
+                                       chartscale::dragDecimals(Layout().GetUnit() * perAxisUnit,
+                                                                std::fabs(perPixel) * perAxisUnit));
 }
 
 void CChartHandler::StoreValue(CChartEntity* pPoint, double dValue)
@@ -110,7 +110,7 @@ void CChartHandler::StoreValue(CChartEntity* pPoint, double dValue)
     CChartModel& m = Model();
     const int j = pPoint->GetSeriesIndex();
     const int i = pPoint->GetCategoryIndex();
-    if (m.GetTable() && j >= 0 && j < m.m_nSeries && i >= 0 && i < m.m_nCategories)
+    if (m.GetTable() && j >= 0 && j < m.GetSeriesCount() && i >= 0 && i < m.GetCategoryCount())
         m.PutCell(j, i, dValue);
     m_pWnd->Notify(EChartChange::kValueDragged);
 }

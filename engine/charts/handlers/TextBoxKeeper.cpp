@@ -15,16 +15,6 @@ namespace {
 // A plot this short (in pixels) has no length to take a share of.
 constexpr double kNoLength = 1e-9;
 
-double WorldX(const CPlotMapping& mp, double px)
-{
-    return (px - mp.m_nPixelOriginX) * mp.m_dUnitsPerPixelX + mp.m_dWorldOriginX;
-}
-
-double WorldY(const CPlotMapping& mp, double py)
-{
-    return (mp.m_nPixelOriginY - py) * mp.m_dUnitsPerPixelY + mp.m_dWorldOriginY;
-}
-
 bool Understood(int nKind)
 {
     return nKind == kKindValueAxisLabels || nKind == kKindCategoryAxisLabels ||
@@ -34,12 +24,12 @@ bool Understood(int nKind)
 
 }  // namespace
 
-CTextBoxKeeper::PlotPixels CTextBoxKeeper::PlotOf(const CChartModel& m, int nType,
-                                                  const CPlotMapping& mp)
+CTextBoxKeeper::PlotPixels CTextBoxKeeper::PlotOf(const CChartModel& t, const CChartLayout& m,
+                                                  int nType, const CPlotMapping& mp)
 {
-    const double vmin = m.m_dAxisBottom;
-    const double vmax = m.m_dAxisTop;
-    const double c = m.m_nCategories;
+    const double vmin = m.GetAxisBottom();
+    const double vmax = m.GetAxisTop();
+    const double c = t.GetCategoryCount();
     double x1 = 0.0, x2 = c, y1 = vmin, y2 = vmax;
     if (charttype::IsBar(nType)) {
         x1 = vmin;
@@ -47,8 +37,8 @@ CTextBoxKeeper::PlotPixels CTextBoxKeeper::PlotOf(const CChartModel& m, int nTyp
         y1 = 0.0;
         y2 = c;
     } else if (charttype::IsScatter(nType)) {
-        x1 = m.m_dXAxisBottom;
-        x2 = m.m_dXAxisTop;
+        x1 = m.GetXAxisBottom();
+        x2 = m.GetXAxisTop();
     } else if (charttype::IsArea(nType)) {
         x2 = c - 1;
     }
@@ -176,8 +166,8 @@ void CTextBoxKeeper::Capture(const CLayeredEntityGroup& layers, int nType, const
         const double y2 = mp.ExactPixelY(box->GetCorner2().y);
         rec.x.oldAnchor = std::min(x1, x2) + rec.x.at * std::fabs(x2 - x1);
         rec.y.oldAnchor = std::min(y1, y2) + rec.y.at * std::fabs(y2 - y1);
-        rec.x.worldAnchor = WorldX(mp, rec.x.oldAnchor);
-        rec.y.worldAnchor = WorldY(mp, rec.y.oldAnchor);
+        rec.x.worldAnchor = mp.ExactWorldX(rec.x.oldAnchor);
+        rec.y.worldAnchor = mp.ExactWorldY(rec.y.oldAnchor);
         rec.old = Corners{x1, y1, x2, y2};
         m_records.push_back(rec);
     }
@@ -207,14 +197,14 @@ void CTextBoxKeeper::Restore(CLayeredEntityGroup& layers, const CPlotMapping& mp
         if (it->x.anchor != Anchor::kWorld) {
             const double anchor = std::min(c.x1, c.x2) + it->x.at * std::fabs(c.x2 - c.x1);
             const double shift = NewAnchor(it->x, true, mp, plot) - anchor;
-            c1.x = WorldX(mp, c.x1 + shift);
-            c2.x = WorldX(mp, c.x2 + shift);
+            c1.x = mp.ExactWorldX(c.x1 + shift);
+            c2.x = mp.ExactWorldX(c.x2 + shift);
         }
         if (it->y.anchor != Anchor::kWorld) {
             const double anchor = std::min(c.y1, c.y2) + it->y.at * std::fabs(c.y2 - c.y1);
             const double shift = NewAnchor(it->y, false, mp, plot) - anchor;
-            c1.y = WorldY(mp, c.y1 + shift);
-            c2.y = WorldY(mp, c.y2 + shift);
+            c1.y = mp.ExactWorldY(c.y1 + shift);
+            c2.y = mp.ExactWorldY(c.y2 + shift);
         }
         box->SetCorner1(c1);
         box->SetCorner2(c2);

@@ -21,6 +21,7 @@
 
 class CLayeredEntityGroup;
 class CChartModel;
+struct CChartLayout;
 
 class CTextBoxKeeper {
 public:
@@ -33,8 +34,10 @@ public:
     };
 
     // The world rectangle the plot of the chart type covers (its front plane for the 3-D
-    // families), as pixels under the mapping; the model gives the scales.
-    static PlotPixels PlotOf(const CChartModel& m, int nType, const CPlotMapping& mp);
+    // families), as pixels under the mapping; the layout gives the scales, the table the
+    // category count.
+    static PlotPixels PlotOf(const CChartModel& table, const CChartLayout& layout, int nType,
+                             const CPlotMapping& mp);
 
     // Records every text box of the kinds (7, 8, 13, 14 and 17 are understood; others are
     // ignored) under the mapping and plot in force.

@@ -1,10 +1,11 @@
-// The model's layout: margins from the measured texts, the value scale, the plot rectangle and
-// the world-to-pixel mapping of every chart type.
+// The chart layout: margins from the measured texts, the value scale, the plot rectangle and
+// the world-to-pixel mapping of every chart type, as one value.
 #include "engine/charts/layout/ModelLayout.h"
 
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <string_view>
 
 #include "engine/charts/ChartSession.h"
 #include "engine/charts/ChartTypes.h"
@@ -12,6 +13,8 @@
 #include "engine/charts/layout/TextMetrics.h"
 #include "engine/charts/scale/ValueScale.h"
 #include "engine/data/ChartModel.h"
+#include "engine/data/NumberText.h"
+#include "engine/document/ChartDocument.h"
 #include "engine/entities/TextEntity.h"
 
 namespace {
@@ -19,19 +22,16 @@ namespace {
 // One twenty-second of the smaller side (as a multiplication, the way it was always computed).
 constexpr double kTextHeightFactor = 0.045454545454545456;
 
-void ComputeScale(CChartModel& m, IChartSession& w, int type)
+void LayoutScales(const CChartDocument& doc, const CChartModel& t, CChartLayout& out, int type)
 {
-    const double* const* v = m.m_ppValues;
-    m.m_dMax = chartscale::maximum(v, m.m_nSeries, m.m_nCategories, type);
-    m.m_dMin = chartscale::minimum(v, m.m_nSeries, m.m_nCategories, type);
-    chartscale::scale(m.m_dMax, m.m_dMin, type, m.m_dUnit, m.m_nPosUnits, m.m_nNegUnits);
-    m.m_dAxisTop = m.m_nPosUnits * m.m_dUnit;
-    m.m_dAxisBottom = -(m.m_dUnit * m.m_nNegUnits) + 0.0;  // never -0
-    m.m_dMinorUnit = 0.0;
+    out.m_scale =
+        chartscale::ComputeScale(t.GetTable(), t.GetSeriesCount(), t.GetCategoryCount(), type);
+    out.m_dMinorUnit = 0.0;
     if (charttype::Info(type).scale == charttype::ScaleKind::kXValue) {
-        const bool numeric = w.AreCategoryLabelsNumeric();  // trims the labels first
-        m.BuildXValues(w.Context().Document().GetNames().GetSortAxisSigns(), numeric);
-        chartlayout::ComputeXScale(m);
+        const NameArray* pLabels = doc.GetNames().GetSortAxisSigns();
+        const int C = t.GetCategoryCount();
+        out.m_xValues = chartlayout::XValues(pLabels, C, chartlayout::AreLabelsNumeric(pLabels, C));
+        out.m_xScale = chartlayout::XScale(out.m_xValues);
     }
 }
 
@@ -39,11 +39,11 @@ void ComputeScale(CChartModel& m, IChartSession& w, int type)
 // from there: the left margin holds them between that gap and the category title (or the
 // window's edge), so neither covers the other. It only ever grows.
 template <typename Measure>
-void ReserveBarCategoryLabels(const CChartModel& m, const CBuildContext& w, CChartMargins& mg,
+void ReserveBarCategoryLabels(const CChartModel& m, const CChartDocument& w, CChartMargins& mg,
                               int width, int H, Measure&& TextWidth)
 {
     int widest = 0;
-    for (int i = 0; i < m.m_nCategories; ++i)
+    for (int i = 0; i < m.GetCategoryCount(); ++i)
         widest = std::max(widest, TextWidth(w.GetCategoryLabel(i), H));
     if (widest == 0) return;
     const int edge = mg.m_nMarginLeft;
@@ -54,14 +54,14 @@ void ReserveBarCategoryLabels(const CChartModel& m, const CBuildContext& w, CCha
     mg.m_nMarginLeft = std::max(edge, static_cast<int>(std::ceil(need)));
 }
 
-// Margins, measured widths and text height (steps 1 to 8 of the layout).
-CChartLayout LayoutMargins(const CChartModel& m, const CBuildContext& w, int type, int width,
-                           int height)
+// Margins, measured widths and text height (steps 1 to 8 of the layout), into out (whose value
+// scale is laid out already).
+void LayoutMargins(const CChartModel& m, const CChartDocument& w, ITextMeasurer* pMeasurer,
+                   CChartLayout& out, int type, int width, int height)
 {
-    CChartLayout out;
     CChartMargins& mg = out.m_margins;
-    CPaintContext ctx(m.GetMapping(), 0, w.Document().GetNames().GetSortAxisSigns());
-    ctx.SetTextMeasurer(w.GetTextMeasurer());
+    CPaintContext ctx(out.m_mapping, 0, w.GetNames().GetSortAxisSigns());
+    ctx.SetTextMeasurer(pMeasurer);
     auto TextWidth = [&ctx](const std::string& s, int h) {
         return chartlayout::TextWidth(ctx, s, h);
     };
@@ -74,7 +74,8 @@ CChartLayout LayoutMargins(const CChartModel& m, const CBuildContext& w, int typ
     out.m_nTextHeight = H;
 
     if (w.IsShown(kShowLegend)) {
-        const int n = charttype::LegendListsCategories(type) ? m.m_nCategories : m.m_nSeries;
+        const int n =
+            charttype::LegendListsCategories(type) ? m.GetCategoryCount() : m.GetSeriesCount();
         int widest = 0;
         for (int t = 0; t < n; ++t) widest = std::max(widest, TextWidth(w.GetLegendName(t), H));
         // The key and the text, and the text's padding on the right.
@@ -113,13 +114,13 @@ CChartLayout LayoutMargins(const CChartModel& m, const CBuildContext& w, int typ
             mg.m_nMarginBottom += 20;
         if (w.IsShown(kShowCategoryAxisLabels))
             ReserveBarCategoryLabels(m, w, mg, width, H, TextWidth);
-        return out;
+        return;
     }
 
     if (charttype::IsPie(type)) {
         mg.m_nMarginLeft = 10;
         mg.m_nMarginBottom = 20;
-        return out;
+        return;
     }
 
     if (valueTitle) {
@@ -129,7 +130,7 @@ CChartLayout LayoutMargins(const CChartModel& m, const CBuildContext& w, int typ
         mg.m_nDataAxisLabelWidth = 0;
     }
     if (w.IsShown(kShowValueAxisLabels)) {
-        const int widest = chartlayout::ValueLabelWidth(m, type, H, &ctx);
+        const int widest = chartlayout::ValueLabelWidth(out, type, H, &ctx);
         mg.m_nDataAxisSignWidth = widest;
         mg.m_nMarginLeft += widest;
     } else {
@@ -148,17 +149,16 @@ CChartLayout LayoutMargins(const CChartModel& m, const CBuildContext& w, int typ
         mg.m_nMarginBottom += H + 10;
     else if (categoryTitle)
         mg.m_nMarginBottom += 20;
-    return out;
 }
 
 // Per-type plot rectangle and mapping (step 9). False for a type without geometry.
-bool LayoutGeometry(CChartModel& m, CChartLayout& out, int type, int width, int height)
+bool LayoutGeometry(const CChartModel& t, CChartLayout& m, int type, int width, int height)
 {
-    CChartMargins& mg = out.m_margins;
+    CChartMargins& mg = m.m_margins;
     const int PW = width - mg.m_nMarginRight - mg.m_nMarginLeft;
     const int PH = height - mg.m_nMarginBottom - mg.m_nMarginTop;
-    const int C = m.m_nCategories;
-    const int S = m.m_nSeries;
+    const int C = t.GetCategoryCount();
+    const int S = t.GetSeriesCount();
 
     m.m_nPlotWidth = PW;
     m.m_nPlotHeight = PH;
@@ -200,7 +200,7 @@ bool LayoutGeometry(CChartModel& m, CChartLayout& out, int type, int width, int 
     } else if (charttype::IsPie3D(type)) {
         // The pie keeps at least a text height from the margins at either side: laid out to
         // the plot's full width it ran up to the window's left edge and the legend.
-        const int gap = out.m_nTextHeight;
+        const int gap = m.m_nTextHeight;
         int pw, a;
         if (2 * PH < PW && PW - 3 * (PH * 2 / 3) >= 2 * gap) {
             a = PH * 2 / 3;
@@ -223,25 +223,18 @@ bool LayoutGeometry(CChartModel& m, CChartLayout& out, int type, int width, int 
     } else {
         return false;
     }
-    m.SetMapping(chartlayout::ComputePlotMapping(m, type, rc, m.GetMapping()));
+    m.m_mapping = chartlayout::ComputePlotMapping(t, m, type, rc, m.m_mapping);
     return true;
 }
 
 chartlayout::LayoutStatus LayoutArea(IChartSession& w, int width, int height)
 {
-    CChartModel& m = w.Table();
-    m.m_nClientWidth = width;
-    m.m_nClientHeight = height;
-    if (!m.m_ppValues) return chartlayout::LayoutStatus::kNoTable;
-    const int type = w.GetChartType();
-    ComputeScale(m, w, type);
-    // The layout results are computed whole and replace the old ones at once.
-    CChartLayout layout = LayoutMargins(m, w.Context(), type, width, height);
-    // No geometry: the mapping stays as reset.
-    const bool bGeometry = LayoutGeometry(m, layout, type, width, height);
-    w.LayoutResults() = layout;
-    return bGeometry ? chartlayout::LayoutStatus::kDone
-                     : chartlayout::LayoutStatus::kUnknownChartType;
+    const CBuildContext& ctx = w.Context();
+    chartlayout::LayoutStatus status = chartlayout::LayoutStatus::kDone;
+    // The results are computed whole and replace the old ones at once.
+    w.ReplaceLayout(chartlayout::ComputeLayout(ctx.Document(), ctx.Model(), width, height,
+                                               ctx.GetTextMeasurer(), &status));
+    return status;
 }
 
 }  // namespace
@@ -249,17 +242,18 @@ chartlayout::LayoutStatus LayoutArea(IChartSession& w, int width, int height)
 namespace chartlayout {
 
 // + 0.0 turns -0 into 0.
-double CategoryLabelsEdge(const CChartModel& m)
+double CategoryLabelsEdge(const CChartLayout& m)
 {
-    return -(m.m_nNegUnits * m.m_dUnit) + 0.0;
+    return -(m.m_scale.neg * m.m_scale.unit) + 0.0;
 }
 
-int ValueLabelWidth(const CChartModel& m, int nType, int nTextHeight, const CPaintContext* pCtx)
+int ValueLabelWidth(const CChartLayout& m, int nType, int nTextHeight, const CPaintContext* pCtx)
 {
     const bool percent = charttype::IsPercent(nType);
+    const CValueScale& sc = m.m_scale;
     int widest = 0;
-    for (int k = 0; k <= m.m_nPosUnits + m.m_nNegUnits; ++k) {
-        const double value = m.m_nPosUnits * m.m_dUnit - k * m.m_dUnit;
+    for (int k = 0; k <= sc.pos + sc.neg; ++k) {
+        const double value = sc.pos * sc.unit - k * sc.unit;
         const std::string text = chartscale::format(value, percent);
         widest = std::max(widest, pCtx ? TextWidth(*pCtx, text, nTextHeight)
                                        : TextWidth(text, nTextHeight));
@@ -267,17 +261,120 @@ int ValueLabelWidth(const CChartModel& m, int nType, int nTextHeight, const CPai
     return widest;
 }
 
-void ComputeXScale(CChartModel& m)
+bool AreLabelsNumeric(const std::vector<std::string>* pLabels, int nCount)
+{
+    for (int j = 0; j < nCount; ++j) {
+        // A missing label reads as an empty one, which is not numeric.
+        if (!pLabels || j >= static_cast<int>(pLabels->size())) return false;
+        std::string_view copy = numtext::Trim((*pLabels)[static_cast<size_t>(j)]);
+        while (!copy.empty() && copy.front() == '-') copy.remove_prefix(1);
+        while (!copy.empty() && copy.front() == '+') copy.remove_prefix(1);
+        // A label that contributes nothing to the number leaves exactly 11111.
+        const std::string probe = "11111" + std::string(copy);
+        if (numtext::Atof(probe) == 11111.0) return false;
+    }
+    return true;
+}
+
+std::vector<double> XValues(const std::vector<std::string>* pLabels, int nCount, bool bNumeric)
+{
+    std::vector<double> x(static_cast<size_t>(std::max(nCount, 0)));
+    for (int j = 0; j < nCount; ++j) {
+        // A missing label reads as an empty one.
+        const bool has = pLabels && j < static_cast<int>(pLabels->size());
+        x[static_cast<size_t>(j)] =
+            !bNumeric ? static_cast<double>(j + 1)
+                      : (has ? numtext::Atof(numtext::Trim((*pLabels)[static_cast<size_t>(j)]))
+                             : numtext::Atof(""));
+    }
+    return x;
+}
+
+CValueScale XScale(const std::vector<double>& xValues)
 {
     // The x axis is a plain value axis: no type's stacking or 100% rule applies to it.
-    const double* const* row = m.m_ppXValues;
-    const int n = m.m_nXCount > 0 ? m.m_nXCount : 0;
-    m.m_dXMax = chartscale::maximum(row, 1, n, charttype::kNoType);
-    m.m_dXMin = chartscale::minimum(row, 1, n, charttype::kNoType);
-    chartscale::scale(m.m_dXMax, m.m_dXMin, charttype::kNoType, m.m_dXUnit, m.m_nXPosUnits,
-                      m.m_nXNegUnits);
-    m.m_dXAxisTop = m.m_nXPosUnits * m.m_dXUnit;
-    m.m_dXAxisBottom = -(m.m_dXUnit * m.m_nXNegUnits);
+    const double* row = xValues.empty() ? nullptr : xValues.data();
+    const double* const rows[1] = {row};
+    return chartscale::ComputeScale(row ? rows : nullptr, 1, static_cast<int>(xValues.size()),
+                                    charttype::kNoType);
+}
+
+CChartLayout ComputeLayout(const CChartDocument& doc, const CChartModel& table, int nWidth,
+                           int nHeight, ITextMeasurer* pMeasurer, LayoutStatus* pStatus)
+{
+    CChartLayout out;
+    out.m_nClientWidth = nWidth;
+    out.m_nClientHeight = nHeight;
+    LayoutStatus status = LayoutStatus::kNoTable;
+    if (!table.GetTable()) {
+        // Nothing to lay out: the plain ten pixels all round that a resize starts from.
+        CChartMargins& mg = out.m_margins;
+        mg.m_nMarginLeft = mg.m_nMarginRight = mg.m_nMarginTop = mg.m_nMarginBottom = 10;
+    } else {
+        const int type = doc.GetChartType();
+        LayoutScales(doc, table, out, type);
+        LayoutMargins(table, doc, pMeasurer, out, type, nWidth, nHeight);
+        // No geometry: the mapping stays as reset.
+        status = LayoutGeometry(table, out, type, nWidth, nHeight)
+                     ? LayoutStatus::kDone
+                     : LayoutStatus::kUnknownChartType;
+    }
+    if (pStatus) *pStatus = status;
+    return out;
+}
+
+CChartLayout PlacedLayout(const CChartLayout& current, const CChartModel& table, int type,
+                          const POINT& p1, const POINT& p2, int nClientWidth, int nClientHeight)
+{
+    CChartLayout m = current;
+    // An empty rectangle would divide by zero: the mapping stays as it is.
+    const int dx = p2.x - p1.x;
+    const int dy = p2.y - p1.y;
+    if (dx == 0 || dy == 0) return m;
+    if (charttype::IsPie3D(type) && static_cast<int>(std::fabs(2.0 / 3.0 * dy)) == 0) return m;
+
+    m.m_nPrevClientWidth = m.m_nClientWidth;
+    m.m_nPrevClientHeight = m.m_nClientHeight;
+    m.m_nClientWidth = nClientWidth;
+    m.m_nClientHeight = nClientHeight;
+
+    if (charttype::IsPie(type)) {
+        const int adx = std::abs(dx);
+        const int ady = std::abs(dy);
+        if (charttype::IsPie3D(type)) {
+            m.m_nPlotWidth = adx;
+            m.m_nPlotHeight = static_cast<int>(std::fabs(2.0 / 3.0 * (p2.y - p1.y)));
+        } else {
+            m.m_nPlotWidth = m.m_nPlotHeight = std::min(adx, ady);
+        }
+    } else {
+        m.m_nPlotWidth = m.m_nScaleWidth = dx;
+        m.m_nPlotHeight = m.m_nScaleHeight = dy;
+    }
+    m.m_mapping = ComputePlotMapping(table, m, type, PlotRect::Placed(p1, p2), m.m_mapping);
+    return m;
+}
+
+CChartLayout RescaledLayout(const CChartLayout& current, const CChartModel& table, int nType,
+                            const CValueScale& scale)
+{
+    CChartLayout m = current;
+    const bool bBars = charttype::IsBar(nType);
+    // The value axis' pixels under the present mapping (doubles: no drift): the pixel of its low
+    // end (bars: left, others: bottom) and its length.
+    const CPlotMapping& mp = current.m_mapping;
+    const double oldMin = current.m_scale.bottom;
+    const double oldMax = current.m_scale.top;
+    const double lowEnd = bBars ? mp.ExactPixelX(oldMin) : mp.ExactPixelY(oldMin);
+    const double length =
+        bBars ? mp.WorldToPixelsX(oldMax - oldMin) : mp.WorldToPixelsY(oldMax - oldMin);
+
+    m.m_scale = scale;
+    // The zero line goes back into the same rectangle; the category direction stays.
+    const int low = static_cast<int>(std::lround(lowEnd));
+    m.m_mapping =
+        ComputePlotMapping(table, m, nType, PlotRect::Rescale(low, length), current.m_mapping);
+    return m;
 }
 
 LayoutStatus Layout(IChartSession& wnd)
@@ -293,34 +390,10 @@ LayoutStatus LayoutForSize(IChartSession& wnd, int nWidth, int nHeight)
 
 void LayoutForRect(IChartSession& wnd, const POINT& p1, const POINT& p2)
 {
-    CChartModel& m = wnd.Table();
-    const int type = wnd.GetChartType();
-    // An empty rectangle would divide by zero: the mapping stays as it is.
-    const int dx = p2.x - p1.x;
-    const int dy = p2.y - p1.y;
-    if (dx == 0 || dy == 0) return;
-    if (charttype::IsPie3D(type) && static_cast<int>(std::fabs(2.0 / 3.0 * dy)) == 0) return;
-
-    m.m_nPrevClientWidth = m.m_nClientWidth;
-    m.m_nPrevClientHeight = m.m_nClientHeight;
+    const CBuildContext& ctx = wnd.Context();
     const RECT rc = wnd.GetClientRect();
-    m.m_nClientWidth = rc.right - rc.left;
-    m.m_nClientHeight = rc.bottom - rc.top;
-
-    if (charttype::IsPie(type)) {
-        const int adx = std::abs(dx);
-        const int ady = std::abs(dy);
-        if (charttype::IsPie3D(type)) {
-            m.m_nPlotWidth = adx;
-            m.m_nPlotHeight = static_cast<int>(std::fabs(2.0 / 3.0 * (p2.y - p1.y)));
-        } else {
-            m.m_nPlotWidth = m.m_nPlotHeight = std::min(adx, ady);
-        }
-    } else {
-        m.m_nPlotWidth = m.m_nScaleWidth = dx;
-        m.m_nPlotHeight = m.m_nScaleHeight = dy;
-    }
-    m.SetMapping(ComputePlotMapping(m, type, PlotRect::Placed(p1, p2), m.GetMapping()));
+    wnd.ReplaceLayout(PlacedLayout(ctx.Layout(), ctx.Model(), ctx.GetChartType(), p1, p2,
+                                   rc.right - rc.left, rc.bottom - rc.top));
 }
 
 }  // namespace chartlayout

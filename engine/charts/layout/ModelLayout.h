@@ -1,13 +1,18 @@
 // The chart layout: margins from the measured texts, the value scale, the plot rectangle and the
-// world-to-pixel mapping, written into the window's model and margins.
+// world-to-pixel mapping, computed as one CChartLayout value from the document and the table.
 #pragma once
 
+#include <string>
+#include <vector>
+
+#include "engine/document/ChartLayout.h"
 #include "platform/wintypes.h"
 
 class CPaintContext;
-
+class CChartDocument;
 class CChartModel;
 class IChartSession;
+class ITextMeasurer;
 
 namespace chartlayout {
 
@@ -18,7 +23,7 @@ constexpr double kBarCategoryLabelsFar = 0.12;
 // The value the category labels stand outside of (under it; left of it for bars): the plot's
 // negative edge when the scale goes below zero, else the zero line, which is then that edge.
 // Under a zero line inside the plot they would lie under the negative shapes and their labels.
-double CategoryLabelsEdge(const CChartModel& m);
+double CategoryLabelsEdge(const CChartLayout& layout);
 
 // What a layout did. A type without geometry keeps the mapping as it was reset; the window tells
 // the user.
@@ -28,21 +33,45 @@ enum class LayoutStatus {
     kUnknownChartType,  // margins and scale laid out, but the type has no geometry
 };
 
-// Width in pixels of the widest value label of the model's scale (the 100% types with "%"), in
-// the measuring font of that text height; with a paint context, widened to what its device
-// draws.
-int ValueLabelWidth(const CChartModel& m, int nType, int nTextHeight,
+// Width in pixels of the widest value label of the layout's value scale (the 100% types with
+// "%"), in the measuring font of that text height; with a paint context, widened to what its
+// device draws.
+int ValueLabelWidth(const CChartLayout& layout, int nType, int nTextHeight,
                     const CPaintContext* pCtx = nullptr);
 
-// The x scale of scatter charts from the model's row of x values (after BuildXValues).
-void ComputeXScale(CChartModel& m);
+// True when each of the first nCount labels, trimmed, reads as a number (a missing label reads
+// as an empty one, which does not). The labels are not changed.
+bool AreLabelsNumeric(const std::vector<std::string>* pLabels, int nCount);
 
-// Stores the window's client size in the model; lays out margins, plot rectangle, scales and
-// mapping when the model has a value table.
+// The x values of scatter charts: the first nCount labels read as numbers when bNumeric, else
+// 1..nCount.
+std::vector<double> XValues(const std::vector<std::string>* pLabels, int nCount, bool bNumeric);
+
+// The x scale of scatter charts from their x values (a plain value axis).
+CValueScale XScale(const std::vector<double>& xValues);
+
+// The whole layout of a document and its table at a size: margins, text height, scales, plot
+// and scale sizes, client size and mapping. Reads its inputs only. pStatus, when given, tells
+// what was laid out; without a table only the client size is set.
+CChartLayout ComputeLayout(const CChartDocument& doc, const CChartModel& table, int nWidth,
+                           int nHeight, ITextMeasurer* pMeasurer, LayoutStatus* pStatus = nullptr);
+
+// The layout with the plot area placed into the pixel rectangle from p1 to p2 (plot-area
+// dragging) in a client area of nClientWidth x nClientHeight; an empty rectangle gives the
+// layout unchanged.
+CChartLayout PlacedLayout(const CChartLayout& current, const CChartModel& table, int nType,
+                          const POINT& p1, const POINT& p2, int nClientWidth, int nClientHeight);
+
+// The layout with a new value scale, the value axis mapped back into the pixels it had (the
+// rescale after a value edit).
+CChartLayout RescaledLayout(const CChartLayout& current, const CChartModel& table, int nType,
+                            const CValueScale& scale);
+
+// Lays the window's chart out at its client size and hands the result to it.
 LayoutStatus Layout(IChartSession& wnd);
 // The same for another output size (picture export, printing).
 LayoutStatus LayoutForSize(IChartSession& wnd, int nWidth, int nHeight);
-// Lays the plot area out into the pixel rectangle from p1 to p2 (plot-area dragging); an empty
+// Places the plot area into the pixel rectangle from p1 to p2 (plot-area dragging); an empty
 // rectangle keeps the mapping.
 void LayoutForRect(IChartSession& wnd, const POINT& p1, const POINT& p2);
 

@@ -2,6 +2,7 @@
 
 #include "engine/charts/ChartTypes.h"
 #include "engine/data/ChartModel.h"
+#include "engine/document/ChartLayout.h"
 
 namespace chartlayout {
 
@@ -31,8 +32,16 @@ int Divisor(int nPixels)
     return nPixels == 0 ? 1 : nPixels;
 }
 
-// The full layout's rectangle. False (mp unchanged) for a type without geometry.
-bool LayoutMapping(const CChartModel& m, int type, const PlotRect& rc, CPlotMapping& mp)
+// The factors and the pixel origin of a mapping whose world origin is 0.
+struct Axes {
+    double uppX = 1.0, uppY = 1.0;
+    int originX = 0, originY = 0;
+
+    CPlotMapping Mapping() const { return CPlotMapping(uppX, uppY, originX, originY); }
+};
+
+// The full layout's rectangle. False (a unchanged) for a type without geometry.
+bool LayoutAxes(const CChartModel& t, const CChartLayout& m, int type, const PlotRect& rc, Axes& a)
 {
     const int left = rc.p1.x;
     const int top = rc.p1.y;
@@ -41,128 +50,125 @@ bool LayoutMapping(const CChartModel& m, int type, const PlotRect& rc, CPlotMapp
     const int PW = right - left;
     const int PH = bottom - top;
     const int D = rc.nDepth;
-    const int C = m.m_nCategories;
-    const int P = m.m_nPosUnits;
-    const int Q = m.m_nNegUnits;
+    const int C = t.GetCategoryCount();
+    const int P = m.m_scale.pos;
+    const int Q = m.m_scale.neg;
     const double up = static_cast<double>(P) / (P + Q);  // share of the axis above zero
-    const double extent = Extent(m.m_dMax, m.m_dMin, m.m_dUnit, P, Q);
+    const double extent = Extent(m.m_scale.max, m.m_scale.min, m.m_scale.unit, P, Q);
 
     const charttype::TypeInfo& info = charttype::Info(type);
     if (info.scale == charttype::ScaleKind::kCategory && !info.swapAxes && !info.threeD) {
         const int cells = CategoryCells(type, C);
-        mp.m_nPixelOriginX = left;
-        mp.m_nPixelOriginY = static_cast<int>(top + up * PH);
-        mp.m_dUnitsPerPixelX = static_cast<double>(cells) / Divisor(PW);
-        mp.m_dUnitsPerPixelY = extent / Divisor(PH);
+        a.originX = left;
+        a.originY = static_cast<int>(top + up * PH);
+        a.uppX = static_cast<double>(cells) / Divisor(PW);
+        a.uppY = extent / Divisor(PH);
     } else if (charttype::IsColumn3D(type)) {
-        mp.m_nPixelOriginX = left;
-        mp.m_nPixelOriginY = static_cast<int>(up * (PH - D) + top + D);
-        mp.m_dUnitsPerPixelX = static_cast<double>(C) / Divisor(PW - D);
-        mp.m_dUnitsPerPixelY = extent / Divisor(PH - D);
+        a.originX = left;
+        a.originY = static_cast<int>(up * (PH - D) + top + D);
+        a.uppX = static_cast<double>(C) / Divisor(PW - D);
+        a.uppY = extent / Divisor(PH - D);
     } else if (info.swapAxes && !info.threeD) {
-        mp.m_nPixelOriginX = static_cast<int>(right - up * PW);
-        mp.m_nPixelOriginY = bottom;
-        mp.m_dUnitsPerPixelX = extent / Divisor(PW);
-        mp.m_dUnitsPerPixelY = static_cast<double>(C) / Divisor(PH);
+        a.originX = static_cast<int>(right - up * PW);
+        a.originY = bottom;
+        a.uppX = extent / Divisor(PW);
+        a.uppY = static_cast<double>(C) / Divisor(PH);
     } else if (charttype::IsBar3D(type)) {
-        mp.m_nPixelOriginX = static_cast<int>(right - up * (PW - D) - D);
-        mp.m_nPixelOriginY = bottom;
-        mp.m_dUnitsPerPixelX = extent / Divisor(PW - D);
-        mp.m_dUnitsPerPixelY = static_cast<double>(C) / Divisor(PH - D);
+        a.originX = static_cast<int>(right - up * (PW - D) - D);
+        a.originY = bottom;
+        a.uppX = extent / Divisor(PW - D);
+        a.uppY = static_cast<double>(C) / Divisor(PH - D);
     } else if (charttype::IsPie2D(type)) {
         // The square the pie fills: the centre at its middle, one unit a pixel.
-        mp.m_nPixelOriginX = left + PW / 2;
-        mp.m_nPixelOriginY = bottom - PH / 2;
-        mp.m_dUnitsPerPixelX = 1.0;
-        mp.m_dUnitsPerPixelY = 1.0;
+        a.originX = left + PW / 2;
+        a.originY = bottom - PH / 2;
+        a.uppX = 1.0;
+        a.uppY = 1.0;
     } else if (charttype::IsPie3D(type)) {
         // The box of the top ellipse: the centre at its top middle.
-        mp.m_nPixelOriginX = left + PW / 2;
-        mp.m_nPixelOriginY = top;
-        mp.m_dUnitsPerPixelX = 1.0;
-        mp.m_dUnitsPerPixelY = 1.0;
+        a.originX = left + PW / 2;
+        a.originY = top;
+        a.uppX = 1.0;
+        a.uppY = 1.0;
     } else if (info.scale == charttype::ScaleKind::kXValue) {
-        const int Px = m.m_nXPosUnits;
-        const int Qx = m.m_nXNegUnits;
-        const double xExtent = Extent(m.m_dXMax, m.m_dXMin, m.m_dXUnit, Px, Qx);
-        mp.m_nPixelOriginX = static_cast<int>(right - static_cast<double>(Px) / (Px + Qx) * PW);
-        mp.m_nPixelOriginY = static_cast<int>(up * PH + top);
-        mp.m_dUnitsPerPixelX = xExtent / Divisor(PW);
-        mp.m_dUnitsPerPixelY = extent / Divisor(PH);
+        const int Px = m.m_xScale.pos;
+        const int Qx = m.m_xScale.neg;
+        const double xExtent = Extent(m.m_xScale.max, m.m_xScale.min, m.m_xScale.unit, Px, Qx);
+        a.originX = static_cast<int>(right - static_cast<double>(Px) / (Px + Qx) * PW);
+        a.originY = static_cast<int>(up * PH + top);
+        a.uppX = xExtent / Divisor(PW);
+        a.uppY = extent / Divisor(PH);
     } else {
         return false;
     }
-    mp.m_dWorldOriginX = 0.0;
-    mp.m_dWorldOriginY = 0.0;
     return true;
 }
 
 // A rectangle the plot area was dragged to (not empty: the caller checks).
-void PlacedMapping(const CChartModel& m, int type, const PlotRect& rc, CPlotMapping& mp)
+Axes PlacedAxes(const CChartModel& t, const CChartLayout& m, int type, const PlotRect& rc)
 {
     const POINT& p1 = rc.p1;
     const POINT& p2 = rc.p2;
-    const int P = m.m_nPosUnits;
-    const int Q = m.m_nNegUnits;
+    const int P = m.m_scale.pos;
+    const int Q = m.m_scale.neg;
     const double down = static_cast<double>(Q) / (P + Q);  // share of the axis below zero
-    const double extent = Extent(m.m_dMax, m.m_dMin, m.m_dUnit, P, Q);
-    const int C = m.m_nCategories;
+    const double extent = Extent(m.m_scale.max, m.m_scale.min, m.m_scale.unit, P, Q);
+    const int C = t.GetCategoryCount();
 
+    Axes a;
     if (charttype::IsPie(type)) {
         // The pie keeps its world geometry: the factors scale the full layout's plot (the model's
         // scale sizes) to the one the caller has set, so repeated drags do not compound.
-        mp.m_nPixelOriginX = (p1.x + p2.x) / 2;
+        a.originX = (p1.x + p2.x) / 2;
         if (charttype::IsPie3D(type))
-            mp.m_nPixelOriginY = p2.y - m.m_nPlotHeight;
+            a.originY = p2.y - m.m_nPlotHeight;
         else
-            mp.m_nPixelOriginY = (p1.y + p2.y) / 2;
-        mp.m_dUnitsPerPixelX = static_cast<double>(m.m_nScaleWidth) / m.m_nPlotWidth;
-        mp.m_dUnitsPerPixelY = static_cast<double>(m.m_nScaleHeight) / m.m_nPlotHeight;
+            a.originY = (p1.y + p2.y) / 2;
+        a.uppX = static_cast<double>(m.m_nScaleWidth) / m.m_nPlotWidth;
+        a.uppY = static_cast<double>(m.m_nScaleHeight) / m.m_nPlotHeight;
     } else {
         const int pw = p2.x - p1.x;
         const int ph = p2.y - p1.y;
         if (charttype::IsBar(type)) {
-            mp.m_nPixelOriginX = static_cast<int>(p1.x + down * pw);
-            mp.m_nPixelOriginY = p2.y;
-            mp.m_dUnitsPerPixelX = extent / pw;
-            mp.m_dUnitsPerPixelY = static_cast<double>(C) / ph;
+            a.originX = static_cast<int>(p1.x + down * pw);
+            a.originY = p2.y;
+            a.uppX = extent / pw;
+            a.uppY = static_cast<double>(C) / ph;
         } else if (charttype::Info(type).scale == charttype::ScaleKind::kXValue) {
-            const int Px = m.m_nXPosUnits;
-            const int Qx = m.m_nXNegUnits;
-            mp.m_nPixelOriginX = static_cast<int>(p1.x + static_cast<double>(Qx) / (Px + Qx) * pw);
-            mp.m_nPixelOriginY = static_cast<int>(p2.y - down * ph);
-            mp.m_dUnitsPerPixelX = Extent(m.m_dXMax, m.m_dXMin, m.m_dXUnit, Px, Qx) / pw;
-            mp.m_dUnitsPerPixelY = extent / ph;
+            const int Px = m.m_xScale.pos;
+            const int Qx = m.m_xScale.neg;
+            a.originX = static_cast<int>(p1.x + static_cast<double>(Qx) / (Px + Qx) * pw);
+            a.originY = static_cast<int>(p2.y - down * ph);
+            a.uppX = Extent(m.m_xScale.max, m.m_xScale.min, m.m_xScale.unit, Px, Qx) / pw;
+            a.uppY = extent / ph;
         } else {
             const int cells = CategoryCells(type, C);
-            mp.m_nPixelOriginX = p1.x;
-            mp.m_nPixelOriginY = static_cast<int>(p2.y - down * ph);
-            mp.m_dUnitsPerPixelX = static_cast<double>(cells) / pw;
-            mp.m_dUnitsPerPixelY = extent / ph;
+            a.originX = p1.x;
+            a.originY = static_cast<int>(p2.y - down * ph);
+            a.uppX = static_cast<double>(cells) / pw;
+            a.uppY = extent / ph;
         }
     }
-    mp.m_dWorldOriginX = 0.0;
-    mp.m_dWorldOriginY = 0.0;
+    return a;
 }
 
 // The value axis goes back into the same pixels under the new scale; the category axis stays.
-void RescaledMapping(const CChartModel& m, int type, const PlotRect& rc, CPlotMapping& mp)
+CPlotMapping RescaledMapping(const CChartLayout& m, int type, const PlotRect& rc,
+                             const CPlotMapping& current)
 {
-    const int P = m.m_nPosUnits;
-    const int Q = m.m_nNegUnits;
-    const double extent = Extent(m.m_dMax, m.m_dMin, m.m_dUnit, P, Q);
+    const int P = m.m_scale.pos;
+    const int Q = m.m_scale.neg;
+    const double extent = Extent(m.m_scale.max, m.m_scale.min, m.m_scale.unit, P, Q);
     const double down = P + Q > 0 ? static_cast<double>(Q) / (P + Q) : 0.0;
     const int low = rc.nValueLow;
     const double length = rc.dValueLength;
-    if (charttype::IsBar(type)) {
-        mp.m_dUnitsPerPixelX = extent / length;
-        mp.m_nPixelOriginX = static_cast<int>(low + down * length);
-        mp.m_dWorldOriginX = 0.0;
-    } else {
-        mp.m_dUnitsPerPixelY = extent / length;
-        mp.m_nPixelOriginY = static_cast<int>(low - down * length);
-        mp.m_dWorldOriginY = 0.0;
-    }
+    const CPlotMapping& c = current;
+    if (charttype::IsBar(type))
+        return CPlotMapping(extent / length, c.GetUnitsPerPixelY(),
+                            static_cast<int>(low + down * length), c.GetPixelOriginY(), 0.0,
+                            c.GetWorldOriginY());
+    return CPlotMapping(c.GetUnitsPerPixelX(), extent / length, c.GetPixelOriginX(),
+                        static_cast<int>(low - down * length), c.GetWorldOriginX(), 0.0);
 }
 
 }  // namespace
@@ -195,22 +201,20 @@ PlotRect PlotRect::Rescale(int nValueLow, double dValueLength)
     return rc;
 }
 
-CPlotMapping ComputePlotMapping(const CChartModel& m, int nType, const PlotRect& rc,
-                                const CPlotMapping& current)
+CPlotMapping ComputePlotMapping(const CChartModel& t, const CChartLayout& m, int nType,
+                                const PlotRect& rc, const CPlotMapping& current)
 {
-    CPlotMapping mp = current;
     switch (rc.kind) {
-    case PlotRect::kLayout:
-        if (!LayoutMapping(m, nType, rc, mp)) return current;
-        break;
-    case PlotRect::kPlaced:
-        PlacedMapping(m, nType, rc, mp);
-        break;
-    case PlotRect::kRescale:
-        RescaledMapping(m, nType, rc, mp);
-        break;
+    case PlotRect::kLayout: {
+        Axes a;
+        return LayoutAxes(t, m, nType, rc, a) ? a.Mapping() : current;
     }
-    return mp;
+    case PlotRect::kPlaced:
+        return PlacedAxes(t, m, nType, rc).Mapping();
+    case PlotRect::kRescale:
+        return RescaledMapping(m, nType, rc, current);
+    }
+    return current;
 }
 
 }  // namespace chartlayout

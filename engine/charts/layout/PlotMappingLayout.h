@@ -7,6 +7,7 @@
 #include "platform/wintypes.h"
 
 class CChartModel;
+struct CChartLayout;
 
 namespace chartlayout {
 
@@ -40,11 +41,11 @@ struct PlotRect {
     static PlotRect Rescale(int nValueLow, double dValueLength);
 };
 
-// The mapping of chart type nType for rc, from the model's scales (value and scatter x scale,
-// category count) and, for a placed pie, its plot and scale sizes. What rc does not determine
-// is taken from current: the category axis of a rescale, everything for a type the full layout
-// has no geometry for. The world origin of every axis computed is 0.
-CPlotMapping ComputePlotMapping(const CChartModel& m, int nType, const PlotRect& rc,
-                                const CPlotMapping& current);
+// The mapping of chart type nType for rc, from the layout's scales (value and scatter x scale),
+// the table's category count and, for a placed pie, the layout's plot and scale sizes. What rc
+// does not determine is taken from current: the category axis of a rescale, everything for a
+// type the full layout has no geometry for. The world origin of every axis computed is 0.
+CPlotMapping ComputePlotMapping(const CChartModel& table, const CChartLayout& layout, int nType,
+                                const PlotRect& rc, const CPlotMapping& current);
 
 }  // namespace chartlayout

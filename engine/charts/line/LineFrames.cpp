@@ -45,8 +45,8 @@ std::span<const CBuildStep> CLineFrame::BuildOrder() const
 void CLineFrame::BuildSeries()
 {
     const CChartModel& m = Model();
-    const int S = m.m_nSeries;
-    const int C = m.m_nCategories;
+    const int S = m.GetSeriesCount();
+    const int C = m.GetCategoryCount();
     std::vector<double> prev, cur;
     for (int i = 0; i < C; ++i) {
         chartseries::RunningSums(m, i, m_stack, cur);

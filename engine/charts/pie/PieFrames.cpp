@@ -17,8 +17,8 @@ CPieFrame::CPieFrame(const CBuildContext* pCtx) : CChartFrame(pCtx) {}
 
 void CPieFrame::BuildPlotArea()
 {
-    const double w = Model().m_nPlotWidth;
-    const double h = Model().m_nPlotHeight;
+    const double w = Layout().GetPlotWidth();
+    const double h = Layout().GetPlotHeight();
     AddPlotArea(CGePoint2d(-w / 2, h / 2), CGePoint2d(w / 2, -h / 2));
 }
 
@@ -36,7 +36,8 @@ void CPieChartFrame::BuildSeries()
     const CChartModel& m = Model();
     std::vector<CGePoint2d> bounds;
     std::vector<double> sweeps;
-    if (!chartpie::LayOutSectors(m, m_nPieRow, m.m_nPlotWidth / 2.0, bounds, sweeps)) return;
+    if (!chartpie::LayOutSectors(m, m_nPieRow, Layout().GetPlotWidth() / 2.0, bounds, sweeps))
+        return;
     const CGePoint2d centre(0.0, 0.0);
     for (int i = 0; i < static_cast<int>(sweeps.size()); ++i) {
         auto* p = new CPieEntity(centre, bounds[i], bounds[i + 1]);
@@ -52,9 +53,10 @@ void CPieChartFrame::BuildDataLabels()
     const CChartModel& m = Model();
     std::vector<CGePoint2d> bounds;
     std::vector<double> sweeps;
-    if (!chartpie::LayOutSectors(m, m_nPieRow, m.m_nPlotWidth / 2.0, bounds, sweeps)) return;
+    if (!chartpie::LayOutSectors(m, m_nPieRow, Layout().GetPlotWidth() / 2.0, bounds, sweeps))
+        return;
     const CGePoint2d centre(0.0, 0.0);
-    const double w = kLabelWidthShare * m.m_nPlotWidth;
+    const double w = kLabelWidthShare * Layout().GetPlotWidth();
     const double h = PixelsToWorldY(TextHeight());
     for (int i = 0; i < static_cast<int>(sweeps.size()); ++i) {
         const CGePoint2d anchor = chartpie::ArcMiddle(centre, bounds[i], sweeps[i]);

@@ -13,8 +13,8 @@ bool LayOutSectors(const CChartModel& m, int row, double r, std::vector<CGePoint
 {
     bounds.clear();
     sweeps.clear();
-    const int C = m.m_nCategories;
-    if (row < 0 || row >= m.m_nSeries || C <= 0) return false;
+    const int C = m.GetCategoryCount();
+    if (row < 0 || row >= m.GetSeriesCount() || C <= 0) return false;
     double total = 0.0;
     for (int i = 0; i < C; ++i) total += std::fabs(m.GetCell(row, i));
     if (!(total > 0.0) || !std::isfinite(total)) return false;

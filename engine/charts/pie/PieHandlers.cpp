@@ -120,7 +120,7 @@ CPieEntity* CPieHandler::GrabbedSlice() const
 
 double CPieHandler::PieRadius() const
 {
-    return m_pWnd->PixelsToWorldX(Model().GetPlotWidth() / 2.0);
+    return m_pWnd->PixelsToWorldX(Layout().GetPlotWidth() / 2.0);
 }
 
 CGeVector2d CPieHandler::PullVector(const CGePoint2d& point) const
@@ -276,9 +276,10 @@ void CPieHandler::ApplyValueDrag()
     if (!pSlice || !m.GetTable()) return;
     const int nRow = pSlice->GetSeriesIndex();
     const int nSlice = pSlice->GetCategoryIndex();
-    if (nRow < 0 || nRow >= m.m_nSeries || nSlice < 0 || nSlice >= m.m_nCategories) return;
+    if (nRow < 0 || nRow >= m.GetSeriesCount() || nSlice < 0 || nSlice >= m.GetCategoryCount())
+        return;
     double others = 0.0;
-    for (int i = 0; i < m.m_nCategories; ++i)
+    for (int i = 0; i < m.GetCategoryCount(); ++i)
         if (i != nSlice) others += std::fabs(m.GetCell(nRow, i));
     // A slice that is the whole pie keeps it whatever the share.
     if (!(others > 0.0)) return;

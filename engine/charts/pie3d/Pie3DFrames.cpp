@@ -26,8 +26,8 @@ CPie3DFrame::CPie3DFrame(const CBuildContext* pCtx) : CChartFrame(pCtx) {}
 // Reaches down to -h: the side of the pie hangs below the top ellipse.
 void CPie3DFrame::BuildPlotArea()
 {
-    const double w = Model().m_nPlotWidth;
-    const double h = Model().m_nPlotHeight;
+    const double w = Layout().GetPlotWidth();
+    const double h = Layout().GetPlotHeight();
     AddPlotArea(CGePoint2d(-w / 2, h / 2), CGePoint2d(w / 2, -h));
 }
 
@@ -43,8 +43,8 @@ CPie3DChartFrame::CPie3DChartFrame(const CBuildContext* pCtx) : CPie3DFrame(pCtx
 void CPie3DChartFrame::BuildSeries()
 {
     const CChartModel& m = Model();
-    const double W = m.m_nPlotWidth;
-    const double Hp = m.m_nPlotHeight;
+    const double W = Layout().GetPlotWidth();
+    const double Hp = Layout().GetPlotHeight();
     std::vector<CGePoint2d> bounds;
     std::vector<double> sweeps;
     if (!chartpie::LayOutSectors(m, m_nPieRow, W / 2.0, bounds, sweeps)) return;
@@ -64,8 +64,8 @@ void CPie3DChartFrame::BuildSeries()
 void CPie3DChartFrame::BuildDataLabels()
 {
     const CChartModel& m = Model();
-    const double W = m.m_nPlotWidth;
-    const double Hp = m.m_nPlotHeight;
+    const double W = Layout().GetPlotWidth();
+    const double Hp = Layout().GetPlotHeight();
     std::vector<CGePoint2d> bounds;
     std::vector<double> sweeps;
     if (!chartpie::LayOutSectors(m, m_nPieRow, W / 2.0, bounds, sweeps)) return;

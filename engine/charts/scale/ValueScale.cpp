@@ -175,6 +175,17 @@ bool scale(double max, double min, int type, double& unit, int& pos, int& neg)
     return ok;
 }
 
+Scale ComputeScale(const double* const* values, int series, int categories, int type)
+{
+    Scale s;
+    s.max = maximum(values, series, categories, type);
+    s.min = minimum(values, series, categories, type);
+    scale(s.max, s.min, type, s.unit, s.pos, s.neg);
+    s.top = s.pos * s.unit;
+    s.bottom = -(s.unit * s.neg) + 0.0;  // + 0.0 turns -0 into 0
+    return s;
+}
+
 std::string format(double value, bool percent)
 {
     return FormatLabelNumber(value, percent);

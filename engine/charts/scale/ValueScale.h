@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "engine/document/ChartLayout.h"
+
 namespace chartscale {
 
 // Largest and smallest value by the rule of the chart type. values[j][i] is series j at
@@ -15,6 +17,12 @@ double minimum(const double* const* values, int series, int categories, int type
 // An all-zero range falls back to unit 1 with one positive tick, so no extent is ever zero.
 // Returns false when a count search ran out (the counts are then 14 or -1, as found).
 bool scale(double max, double min, int type, double& unit, int& pos, int& neg);
+
+// A value scale (the layout's own type).
+using Scale = CValueScale;
+
+// The scale of a table for a chart type: what the layout and the rescale after an edit store.
+Scale ComputeScale(const double* const* values, int series, int categories, int type);
 
 // Unit for a one-sided range x >= 0, and the tick count reaching past x (14 when none up to 13
 // qualifies). A zero range gives unit 0.

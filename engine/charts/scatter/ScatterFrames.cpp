@@ -17,19 +17,19 @@ CScatterFrame::CScatterFrame(const CBuildContext* pCtx, bool bSmooth, bool bMark
 
 double CScatterFrame::XMin() const
 {
-    return -(Model().m_nXNegUnits * Model().m_dXUnit) + 0.0;
+    return -(Layout().GetXNegUnits() * Layout().GetXUnit()) + 0.0;
 }
 double CScatterFrame::XMax() const
 {
-    return Model().m_nXPosUnits * Model().m_dXUnit;
+    return Layout().GetXPosUnits() * Layout().GetXUnit();
 }
 double CScatterFrame::XUnit() const
 {
-    return Model().m_dXUnit;
+    return Layout().GetXUnit();
 }
 double CScatterFrame::XValue(int i) const
 {
-    return Model().GetXValue(i);
+    return Layout().GetXValue(i);
 }
 
 void CScatterFrame::BuildPlotArea()
@@ -57,7 +57,7 @@ void CScatterFrame::BuildValueAxisLabels(bool percent)
 void CScatterFrame::BuildCategoryAxisLabels(bool)
 {
     // Under the plot, clear of the points below zero.
-    const double top = chartlayout::CategoryLabelsEdge(Model()) - PixelsToWorldY(10);
+    const double top = chartlayout::CategoryLabelsEdge(Layout()) - PixelsToWorldY(10);
     AddScaleLabels(CGePoint2d(XMin(), top), CGePoint2d(XMax(), top - PixelsToWorldY(TextHeight())),
                    XUnit(), 1, false, kKindCategoryAxisLabels);
 }
@@ -100,8 +100,8 @@ void CScatterFrame::BuildSeries()
 void CScatterFrame::BuildScatterMarkers()
 {
     const CChartModel& m = Model();
-    const int S = m.m_nSeries;
-    const int C = m.m_nCategories;
+    const int S = m.GetSeriesCount();
+    const int C = m.GetCategoryCount();
     for (int i = 0; i < C; ++i) {
         const double x = XValue(i);
         for (int j = 0; j < S; ++j) {
@@ -118,8 +118,8 @@ void CScatterFrame::BuildScatterMarkers()
 void CScatterFrame::BuildScatterCurves(bool bMarkers)
 {
     const CChartModel& m = Model();
-    const int S = m.m_nSeries;
-    const int C = m.m_nCategories;
+    const int S = m.GetSeriesCount();
+    const int C = m.GetCategoryCount();
     for (int j = 0; j < S; ++j) {
         auto* pts = new CGePoint2d[C > 0 ? C : 0];
         for (int i = 0; i < C; ++i) pts[i] = CGePoint2d(XValue(i), m.GetCell(j, i));
@@ -133,13 +133,13 @@ void CScatterFrame::BuildScatterCurves(bool bMarkers)
 void CScatterFrame::BuildDataLabels()
 {
     const CChartModel& m = Model();
-    const int S = m.m_nSeries;
-    const int C = m.m_nCategories;
+    const int S = m.GetSeriesCount();
+    const int C = m.GetCategoryCount();
     for (int i = 0; i < C; ++i) {
         const double x = XValue(i);
         for (int j = 0; j < S; ++j) {
             const double v = m.GetCell(j, i);
-            AddPointLabel(x, v, v, j, i, m.m_dXAxisBottom, m.m_dXAxisTop);
+            AddPointLabel(x, v, v, j, i, Layout().GetXAxisBottom(), Layout().GetXAxisTop());
         }
     }
 }
