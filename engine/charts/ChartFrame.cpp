@@ -232,24 +232,9 @@ void CChartFrame::AddColumnCategoryGridlines(double cells)
 
 namespace {
 
+// The line, area and bar families and the 3-D columns and bars; the walls build nothing but in
+// the 3-D families.
 constexpr CBuildStep kLineOrder[] = {
-    {EBuildStep::kPlotArea, kShowPlotArea},
-    {EBuildStep::kValueGridlines, kShowValueGridlines},
-    {EBuildStep::kCategoryGridlines, kShowCategoryGridlines},
-    {EBuildStep::kSeries, 0},
-    {EBuildStep::kDataLabels, kShowDataLabels},
-    {EBuildStep::kValueAxis, kShowValueAxis},
-    {EBuildStep::kCategoryAxis, kShowCategoryAxis},
-    {EBuildStep::kValueAxisLabels, kShowValueAxisLabels},
-    {EBuildStep::kCategoryAxisLabels, kShowCategoryAxisLabels},
-    {EBuildStep::kChartTitle, kShowChartTitle},
-    {EBuildStep::kValueAxisTitle, kShowValueAxisTitle},
-    {EBuildStep::kCategoryAxisTitle, kShowCategoryAxisTitle},
-    {EBuildStep::kLegend, kShowLegend},
-};
-
-// The same with the walls after the plot area.
-constexpr CBuildStep kLineOrderWithWalls[] = {
     {EBuildStep::kPlotArea, kShowPlotArea},
     {EBuildStep::kBackWall, 0},
     {EBuildStep::kSideWall, 0},
@@ -282,9 +267,8 @@ std::span<const CBuildStep> CChartFrame::PieOrder()
     return kPieOrder;
 }
 
-std::span<const CBuildStep> CChartFrame::LineOrder(bool bWalls)
+std::span<const CBuildStep> CChartFrame::LineOrder()
 {
-    if (bWalls) return kLineOrderWithWalls;
     return kLineOrder;
 }
 

@@ -141,8 +141,8 @@ protected:
     // Depth of the walls and 3-D gridlines: 1.5/(S + 2) of a category, diagonally; bCategoryAlongY
     // for the bars, whose categories run along y.
     CGeVector2d WallDepth(bool bCategoryAlongY) const;
-    // Build order of the line, area and bar families (and, with the walls, the 3-D families).
-    static std::span<const CBuildStep> LineOrder(bool bWalls);
+    // Build order of the line, area and bar families and of the 3-D columns and bars.
+    static std::span<const CBuildStep> LineOrder();
     // Build order of the 2-D and 3-D pies.
     static std::span<const CBuildStep> PieOrder();
 

@@ -5,6 +5,7 @@
 #include "engine/charts/ChartFrame.h"
 #include "engine/charts/ChartTypes.h"
 #include "engine/charts/handlers/InertHandler.h"
+#include "engine/charts/layout/ModelLayout.h"
 #include "engine/data/DataFileReader.h"
 #include "engine/data/DataStrings.h"
 #include "engine/data/NumberText.h"
@@ -282,12 +283,7 @@ bool CChartWnd::AreCategoryLabelsNumeric()
         if (!pLabels || j >= static_cast<int>(pLabels->size())) return false;
         std::string& label = (*pLabels)[j];
         label = std::string(numtext::Trim(label));
-        std::string_view copy = label;
-        while (!copy.empty() && copy.front() == '-') copy.remove_prefix(1);
-        while (!copy.empty() && copy.front() == '+') copy.remove_prefix(1);
-        // A label that contributes nothing to the number leaves exactly 11111.
-        const std::string probe = "11111" + std::string(copy);
-        if (numtext::Atof(probe) == 11111.0) return false;
+        if (!chartlayout::IsNumericLabel(label)) return false;
     }
     return true;
 }

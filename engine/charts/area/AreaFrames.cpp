@@ -49,7 +49,7 @@ void CAreaFrame::BuildCategoryAxisLabels(bool)
 
 std::span<const CBuildStep> CAreaFrame::BuildOrder() const
 {
-    return LineOrder(false);
+    return LineOrder();
 }
 
 // ---- Series -----------------------------------------------------------------------------------------

@@ -65,7 +65,7 @@ void CBarFrame::BuildCategoryAxisTitle()
 
 std::span<const CBuildStep> CBarFrame::BuildOrder() const
 {
-    return LineOrder(false);
+    return LineOrder();
 }
 
 // ---- Leaves -----------------------------------------------------------------------------------------

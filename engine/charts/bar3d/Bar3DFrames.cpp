@@ -91,7 +91,7 @@ void CBar3DFrame::BuildSideWall()
 
 std::span<const CBuildStep> CBar3DFrame::BuildOrder() const
 {
-    return LineOrder(true);
+    return LineOrder();
 }
 
 // ---- Leaves -----------------------------------------------------------------------------------------

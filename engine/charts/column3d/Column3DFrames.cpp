@@ -72,7 +72,7 @@ void CColumn3DFrame::BuildSideWall()
 
 std::span<const CBuildStep> CColumn3DFrame::BuildOrder() const
 {
-    return LineOrder(true);
+    return LineOrder();
 }
 
 // ---- Leaves -----------------------------------------------------------------------------------------

@@ -266,14 +266,19 @@ bool AreLabelsNumeric(const std::vector<std::string>* pLabels, int nCount)
     for (int j = 0; j < nCount; ++j) {
         // A missing label reads as an empty one, which is not numeric.
         if (!pLabels || j >= static_cast<int>(pLabels->size())) return false;
-        std::string_view copy = numtext::Trim((*pLabels)[static_cast<size_t>(j)]);
-        while (!copy.empty() && copy.front() == '-') copy.remove_prefix(1);
-        while (!copy.empty() && copy.front() == '+') copy.remove_prefix(1);
-        // A label that contributes nothing to the number leaves exactly 11111.
-        const std::string probe = "11111" + std::string(copy);
-        if (numtext::Atof(probe) == 11111.0) return false;
+        if (!IsNumericLabel((*pLabels)[static_cast<size_t>(j)])) return false;
     }
     return true;
+}
+
+bool IsNumericLabel(std::string_view label)
+{
+    std::string_view copy = numtext::Trim(label);
+    while (!copy.empty() && copy.front() == '-') copy.remove_prefix(1);
+    while (!copy.empty() && copy.front() == '+') copy.remove_prefix(1);
+    // A label that contributes nothing to the number leaves exactly 11111.
+    const std::string probe = "11111" + std::string(copy);
+    return numtext::Atof(probe) != 11111.0;
 }
 
 std::vector<double> XValues(const std::vector<std::string>* pLabels, int nCount, bool bNumeric)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/document/ChartLayout.h"
@@ -42,6 +43,8 @@ int ValueLabelWidth(const CChartLayout& layout, int nType, int nTextHeight,
 // True when each of the first nCount labels, trimmed, reads as a number (a missing label reads
 // as an empty one, which does not). The labels are not changed.
 bool AreLabelsNumeric(const std::vector<std::string>* pLabels, int nCount);
+// True when the label, trimmed, reads as a number (signs alone or an empty text do not).
+bool IsNumericLabel(std::string_view label);
 
 // The x values of scatter charts: the first nCount labels read as numbers when bNumeric, else
 // 1..nCount.

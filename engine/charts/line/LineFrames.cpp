@@ -37,7 +37,7 @@ void CLineFrame::BuildCategoryAxisLabels(bool)
 
 std::span<const CBuildStep> CLineFrame::BuildOrder() const
 {
-    return LineOrder(false);
+    return LineOrder();
 }
 
 // ---- Series -----------------------------------------------------------------------------------------
