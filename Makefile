@@ -1,5 +1,6 @@
 # Two entry points: `make run` (the main job) and `make test` (the whole suite).
-# Both install what is missing, configure and build first.
+# Both install what is missing, configure and build first; `make run` builds only what it runs
+# (the library's parts, the demo host, the command line), needing only the build packages.
 BUILD ?= build
 JOBS  ?= $(shell nproc)
 # Warnings are errors in CI (CI=true), warnings elsewhere.
@@ -8,27 +9,50 @@ WERROR ?= $(if $(filter true 1,$(CI)),ON,OFF)
 FUZZ_SECONDS ?= 60
 STORM_EVENTS ?= 100000
 
-.PHONY: run test setup configure build install uninstall bench bench-render asan fuzz storm clean
+.PHONY: run test setup setup-min configure build install uninstall docs bench bench-render asan fuzz storm clean
 
 setup:
 	@bash scripts/setup
 
+# Only what building and running needs: no test, benchmark, fuzzing or documentation tools.
+setup-min:
+	@bash scripts/setup --minimal
+
 configure: setup
-	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPLOTWELL_WERROR=$(WERROR) >/dev/null
+	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPLOTWELL_WERROR=$(WERROR) \
+		-DPLOTWELL_TESTS=ON -DPLOTWELL_BENCH=ON >/dev/null
 
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+# A build folder made here has no tests or benchmarks (`make test` turns them on later); one
+# that exists keeps its settings. Either way only the programs run are built.
+RUN_TARGETS = plotwell_cli TabrixChartDemo
+run: setup-min
+	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPLOTWELL_WERROR=$(WERROR) \
+		$(if $(wildcard $(BUILD)/CMakeCache.txt),,-DPLOTWELL_TESTS=OFF -DPLOTWELL_BENCH=OFF) >/dev/null
+	@cmake --build $(BUILD) -j $(JOBS) --target $(RUN_TARGETS)
 	@bash scripts/run $(BUILD)
 
-# Installs the libraries, headers, CMake package and plotwell.pc (PREFIX=... to choose where);
-# uninstall removes what the last install wrote.
-install: build
-	@cmake --install $(BUILD) $(if $(PREFIX),--prefix $(PREFIX))
+# Installs a Release build (its own folder, no tests or benchmarks) of the libraries, the plotwell
+# program, headers, CMake package, plotwell.pc and the Python module (PREFIX=... to choose
+# where); uninstall removes what the last install wrote.
+RELEASE = build-release
+install: setup-min
+	@cmake -S . -B $(RELEASE) -G Ninja -DCMAKE_BUILD_TYPE=Release -DPLOTWELL_TESTS=OFF \
+		-DPLOTWELL_BENCH=OFF >/dev/null
+	@cmake --build $(RELEASE) -j $(JOBS)
+	@cmake --install $(RELEASE) $(if $(PREFIX),--prefix $(PREFIX))
 
 uninstall:
-	@cmake --build $(BUILD) --target uninstall
+	@cmake --build $(RELEASE) --target uninstall
+
+# The API reference of the public headers, in $(BUILD)/docs/html (needs doxygen: make setup).
+docs:
+	@mkdir -p $(BUILD)/docs
+	@PLOTWELL_VERSION=$$(sed -n 's/^project(Plotwell VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt) \
+		PLOTWELL_DOCS_OUT=$(BUILD)/docs doxygen docs/Doxyfile
+	@echo "API reference: $(BUILD)/docs/html/index.html"
 
 test: build
 	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
@@ -63,4 +87,4 @@ storm: setup
 	@QT_QPA_PLATFORM=offscreen PLOTWELL_STORM_EVENTS=$(STORM_EVENTS) build-asan/bin/test_storm
 
 clean:
-	rm -rf $(BUILD) build-bench build-asan build-fuzz
+	rm -rf $(BUILD) $(RELEASE) build-bench build-asan build-fuzz

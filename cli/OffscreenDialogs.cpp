@@ -6,6 +6,7 @@
 #include <QPixmap>
 
 #include "cli/Offscreen.h"
+#include "platform/text_translator.h"
 #include "ui/dialogs/AnswerableDialog.h"
 
 CRecordedDialog OpenDialog(IAnswerableDialog& dlg, bool bGrab)
@@ -43,7 +44,9 @@ bool COffscreenServices::TakeAnswer(const std::string& caption, CDialogAnswer& a
     if (m_answers.empty()) return false;
     answer = std::move(m_answers.front());
     m_answers.pop_front();
-    if (answer.caption != caption) {
+    // A script names a dialog by its source caption in any language, or by the caption shown.
+    if (answer.caption != caption &&
+        TranslateText(trctx::kDialogs, answer.caption.c_str()) != caption) {
         SetDialogError(answer.line,
                        "dialog \"" + answer.caption + "\" expected, \"" + caption + "\" opened");
         return false;

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "cli/Scene.h"
+#include "control/KeyInput.h"
 #include "control/PictureWriter.h"
 #include "dispatch/Dispatch.h"
 #include "engine/charts/ChartHandler.h"
@@ -95,6 +96,7 @@ const CDirective kDirectives[] = {
     {"@command", 1, 1, false, true}, {"@type", 0, 0, true, true},
     {"@scene", 0, 0, true, true},    {"@picture", 0, 0, true, true},
     {"@answer", 0, 0, false, true},  {"@document", 0, 0, true, true},
+    {"@key", 0, 0, false, true},
 };
 
 const CDirective* FindDirective(const std::string& name)
@@ -192,6 +194,16 @@ bool CScriptRunner::Prepare(const std::vector<CScriptStatement>& script, CPrepar
                     return false;
                 }
                 if (answer.file && answer.ok) answer.path = ScriptRelative(answer.path);
+                continue;
+            }
+            if (st.name == "@key") {
+                UINT nKey = 0;
+                InputFlags flags = 0;
+                if (st.args.size() != 1 || !KeyFromPortableText(st.args[0].text, nKey, flags)) {
+                    err = {st.line, "@key takes one key sequence in Qt's portable text, such as "
+                                    "Ctrl+Z, Shift+Tab or F2"};
+                    return false;
+                }
                 continue;
             }
             if (d->stringArg) {
@@ -371,7 +383,13 @@ bool CScriptRunner::RunDirective(const CScriptStatement& st, CScriptError& err)
         MouseUp(x2, y2);
     } else if (n == "@command")
         m_wnd->OnCommand(Int(a[0]));
-    else if (n == "@type") {
+    else if (n == "@key") {
+        // The key reaches the window as the widget's key press does.
+        UINT nKey = 0;
+        InputFlags flags = 0;
+        KeyFromPortableText(a[0].text, nKey, flags);
+        m_wnd->OnKeyDown(nKey, flags);
+    } else if (n == "@type") {
         if (!m_svc.IsEditorShown()) {
             err = {st.line, "@type needs an open in-place editor (click a selected title first)"};
             return false;

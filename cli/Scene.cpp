@@ -223,6 +223,14 @@ std::string WriteScene(CChartWnd& wnd, const COffscreenServices& svc)
     else
         w.Null();
 
+    w.Key("canUndo").Bool(wnd.CanUndo());
+    w.Key("canRedo").Bool(wnd.CanRedo());
+    w.Key("undoText");
+    if (const auto text = wnd.UndoName())
+        w.String(*text);
+    else
+        w.Null();
+
     w.Key("messages").BeginArray();
     for (const auto& m : svc.m_messages)
         w.BeginObject().Key("caption").String(m.caption).Key("text").String(m.text).EndObject();

@@ -54,7 +54,10 @@ std::string UsageSynopsis()
            "       plotwell run SCRIPT [--size WxH] [--scene FILE] [--picture FILE] "
            "[--dialogs DIR]\n"
            "       plotwell describe\n"
-           "       plotwell --help\n";
+           "       plotwell --help\n"
+           "       plotwell --version\n"
+           "render, run and describe take --lang en|zh (default: PLOTWELL_LANG when set, else "
+           "zh)\n";
 }
 
 bool IsChartTypeNumber(long long n)

@@ -3,7 +3,10 @@
 //   plotwell run SCRIPT [--size WxH] [--scene FILE] [--picture FILE] [--dialogs DIR]
 //   plotwell describe
 //   plotwell --help
+//   plotwell --version
+// render, run and describe also take --lang en|zh.
 #include <QApplication>
+#include <QLocale>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -13,14 +16,15 @@
 #include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 #include "cli/Runner.h"
 #include "cli/Scene.h"
 #include "cli/Usage.h"
 #include "dispatch/Dispatch.h"
-#include "engine/window/ChartPaint.h"
 #include "engine/window/ChartPrint.h"
 #include "engine/window/ChartWnd.h"
+#include "plotwell/Translations.h"
 
 namespace {
 constexpr int kExitFailure = 1;
@@ -80,6 +84,43 @@ bool WriteFile(const std::string& path, const std::vector<std::uint8_t>& bytes)
     return bool(f.flush());
 }
 
+// Takes --lang LANG out of the arguments into lang; false (with why) for a bad or second one.
+bool TakeLanguage(std::vector<char*>& args, std::string& lang, std::string& why)
+{
+    for (size_t i = 0; i < args.size(); ++i) {
+        if (std::strcmp(args[i], "--lang") != 0) continue;
+        if (!lang.empty()) {
+            why = "--lang given twice";
+            return false;
+        }
+        if (i + 1 >= args.size() ||
+            (std::strcmp(args[i + 1], "en") != 0 && std::strcmp(args[i + 1], "zh") != 0)) {
+            why = "--lang takes en or zh";
+            return false;
+        }
+        lang = args[i + 1];
+        args.erase(args.begin() + std::ptrdiff_t(i), args.begin() + std::ptrdiff_t(i) + 2);
+        --i;
+    }
+    return true;
+}
+
+// The language of the run: --lang, else PLOTWELL_LANG (en, zh or a locale name such as en_GB;
+// "system" follows the user's locale), else none: the source texts, nothing loaded.
+void ChooseLanguage(const std::string& lang)
+{
+    QString name = QString::fromStdString(lang);
+    if (name.isEmpty()) name = qEnvironmentVariable("PLOTWELL_LANG");
+    if (name.isEmpty()) return;
+    const QLocale locale = name == QLatin1String("system") ? QLocale::system()
+                           : name == QLatin1String("en")   ? QLocale(QLocale::English)
+                           : name == QLatin1String("zh") ? QLocale(QLocale::Chinese, QLocale::China)
+                                                         : QLocale(name);
+    if (!plotwell::installTranslator(locale) && !lang.empty())
+        std::fprintf(stderr, "plotwell: no %s texts found, showing the source texts\n",
+                     lang.c_str());
+}
+
 int Render(int argc, char** argv)
 {
     std::string data, out;
@@ -127,8 +168,6 @@ int Render(int argc, char** argv)
 
     COffscreenServices svc(w, h);
     CChartWnd wnd(&svc, &svc.TextMeasurer());
-    // The window's first size gives it its margins; the one rebuild follows with the data in.
-    ResetChartMargins(wnd);
     if (!wnd.ReadDataFile(data, TRUE)) return kExitFailure;
     wnd.SetChartType(short(type));
     if (haveShow) wnd.SetShowFlags(show);
@@ -221,12 +260,25 @@ int main(int argc, char** argv)
                    st.st_uid == getuid() && (st.st_mode & 0077) == 0);
         if (ok) qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(dir));
     }
+    std::vector<char*> args(argv, argv + argc);
+    std::string lang, why;
+    if (!TakeLanguage(args, lang, why)) return Usage(why.c_str());
+    argc = static_cast<int>(args.size());
+    args.push_back(nullptr);
+    argv = args.data();
     if (argc < 2) return Usage(nullptr);
     std::string cmd = argv[1];
     if (cmd == "--help" || cmd == "-h" || cmd == "help") {
         std::fputs(HelpText().c_str(), stdout);
         return 0;
     }
+    if (cmd == "--version") {
+        if (argc > 2) return Usage("--version takes no arguments");
+        std::printf("plotwell %s\n", PLOTWELL_VERSION);
+        return 0;
+    }
+    if (!lang.empty() && cmd != "render" && cmd != "run" && cmd != "describe")
+        return Usage("--lang goes with render, run or describe");
     if (cmd == "describe") {
         if (argc > 2) return Usage("describe takes no arguments");
         std::fputs(DescribeDispatchJson().c_str(), stdout);
@@ -236,6 +288,7 @@ int main(int argc, char** argv)
     int qargc = 1;
     QApplication app(qargc, argv);
     g_qtMessages = qInstallMessageHandler(FilterQtMessages);
+    ChooseLanguage(lang);
     if (cmd == "render") return Render(argc - 2, argv + 2);
     if (cmd == "run") return Run(argc - 2, argv + 2);
     return Usage(("unknown command " + cmd).c_str());

@@ -14,6 +14,7 @@
 #include "engine/window/ChartWnd.h"
 #include "engine/window/OutputStrings.h"
 #include "platform/qt_painter_dc.h"
+#include "platform/text_translator.h"
 
 namespace {
 
@@ -87,7 +88,8 @@ void RunPrintDialog(CChartWnd& wnd, QWidget* parent)
 {
     QPrinter printer(QPrinter::HighResolution);
     PrepareChartPrinter(printer);
-    printer.setDocName(QString::fromUtf8(outstr::kPrintCaption));
+    printer.setDocName(
+        QString::fromStdString(TranslateText(trctx::kOutputs, outstr::kPrintCaption)));
     QPrintDialog dlg(&printer, parent);
     if (dlg.exec() != QDialog::Accepted) return;
     PrintChartPage(wnd, printer);
@@ -98,7 +100,8 @@ void RunPrintPreview(CChartWnd& wnd, QWidget* parent)
     QPrinter printer(QPrinter::HighResolution);
     PrepareChartPrinter(printer);
     QPrintPreviewDialog dlg(&printer, parent);
-    dlg.setWindowTitle(QString::fromUtf8(outstr::kPreviewCaption));
+    dlg.setWindowTitle(
+        QString::fromStdString(TranslateText(trctx::kOutputs, outstr::kPreviewCaption)));
     // Printing from the preview, or showing a page again, draws it as the print does.
     QObject::connect(&dlg, &QPrintPreviewDialog::paintRequested, &dlg, [&wnd](QPrinter* p) {
         PrepareChartPrinter(*p);
@@ -110,7 +113,8 @@ void RunPrintPreview(CChartWnd& wnd, QWidget* parent)
     // Print is on the dialog's own tool bar; close goes beside it.
     if (auto* bar = dlg.findChild<QToolBar*>()) {
         bar->addSeparator();
-        QAction* close = bar->addAction(QString::fromUtf8("关闭"));
+        QAction* close = bar->addAction(
+            QString::fromStdString(TranslateText(trctx::kOutputs, outstr::kPreviewClose)));
         QObject::connect(close, &QAction::triggered, &dlg, &QDialog::reject);
     }
     // The whole screen even where no window manager honours the maximised state.

@@ -22,6 +22,7 @@
 #include "control/BoundedPainterDC.h"
 #include "control/ChartCursors.h"
 #include "control/ChartWindowStrings.h"
+#include "control/KeyInput.h"
 #include "engine/charts/ChartHandler.h"
 #include "engine/window/ChartPaint.h"
 #include "engine/window/ChartWnd.h"
@@ -29,6 +30,7 @@
 #include "platform/qt_fonts.h"
 #include "platform/qt_painter_dc.h"
 #include "platform/qt_text_measurer.h"
+#include "platform/qt_text_translator.h"
 #include "ui/dialogs/AnswerableDialog.h"
 #include "ui/dialogs/ChartOptionDialog.h"
 #include "ui/dialogs/ChartWizardDialog.h"
@@ -105,6 +107,8 @@ void CInplaceEditorWidget::focusOutEvent(QFocusEvent* event)
 
 CChartWindowWidget::CChartWindowWidget(CChartWnd* pWnd, QWidget* parent) : QWidget(parent)
 {
+    // The chart's texts follow the application's translations (none installed: the source texts).
+    InstallQtTextTranslator();
     if (pWnd) {
         m_pWnd = pWnd;
         m_pWnd->SetServices(this);
@@ -261,17 +265,6 @@ void CChartWindowWidget::resizeEvent(QResizeEvent* event)
 
 namespace {
 
-InputFlags FlagsOf(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers)
-{
-    InputFlags flags = 0;
-    if (buttons & Qt::LeftButton) flags |= kMkLButton;
-    if (buttons & Qt::RightButton) flags |= kMkRButton;
-    if (buttons & Qt::MiddleButton) flags |= kMkMButton;
-    if (modifiers & Qt::ShiftModifier) flags |= kMkShift;
-    if (modifiers & Qt::ControlModifier) flags |= kMkControl;
-    return flags;
-}
-
 InputFlags FlagsOf(const QMouseEvent* event)
 {
     return FlagsOf(event->buttons(), event->modifiers());
@@ -281,40 +274,6 @@ POINT PointOf(const QMouseEvent* event)
 {
     const QPoint p = event->position().toPoint();
     return POINT{p.x(), p.y()};
-}
-
-// The virtual key code of a Qt key: letters and digits as their upper-case characters, the keys
-// of editing and moving by their codes; 0 for keys without one.
-UINT VirtualKeyOf(int key)
-{
-    if ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9))
-        return static_cast<UINT>(key);
-    if (key >= Qt::Key_F1 && key <= Qt::Key_F24) return 0x70u + static_cast<UINT>(key - Qt::Key_F1);
-    switch (key) {
-    case Qt::Key_Backspace:
-        return 0x08u;
-    case Qt::Key_Tab:
-        return 0x09u;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return 0x0Du;
-    case Qt::Key_Escape:
-        return 0x1Bu;
-    case Qt::Key_Space:
-        return 0x20u;
-    case Qt::Key_Left:
-        return 0x25u;
-    case Qt::Key_Up:
-        return 0x26u;
-    case Qt::Key_Right:
-        return 0x27u;
-    case Qt::Key_Down:
-        return 0x28u;
-    case Qt::Key_Delete:
-        return 0x2Eu;
-    default:
-        return 0u;
-    }
 }
 
 }  // namespace
@@ -415,7 +374,9 @@ int CChartWindowWidget::MessageBox(const std::string& text, const std::string& c
     QMessageBox::StandardButtons set;
     for (const Button& b : buttons) set |= b.button;
     box.setStandardButtons(set);
-    for (const Button& b : buttons) box.button(b.button)->setText(QString::fromUtf8(b.text));
+    for (const Button& b : buttons)
+        box.button(b.button)->setText(
+            QString::fromStdString(TranslateText(trctx::kMessages, b.text)));
     box.setDefaultButton(buttons.front().button);
     // Esc answers Cancel where there is one, OK on a box with only OK; a yes/no box needs an answer.
     if (set & QMessageBox::Cancel)

@@ -7,6 +7,7 @@
 #include <QtGlobal>
 
 #include "control/ChartWindow.h"
+#include "control/QuietAnswer.h"
 #include "engine/window/ChartWnd.h"
 #include "platform/qt_text_measurer.h"
 #include "ui/dialogs/AboutBox.h"
@@ -21,21 +22,6 @@ CDispValue Str(const QString& s)
 QString FromUtf8(const std::string& s)
 {
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
-
-// The box's own "do nothing" answer: Cancel or No where it has them, OK otherwise.
-int QuietAnswer(unsigned type)
-{
-    switch (type & 0x0Fu) {
-    case kMbOkCancel:
-    case 0x3u:  // yes, no, cancel
-    case 0x5u:  // retry, cancel
-        return kIdCancel;
-    case kMbYesNo:
-        return kIdNo;
-    default:
-        return kIdOk;
-    }
 }
 
 }  // namespace
@@ -109,6 +95,41 @@ void CPlotwellCtrl::SetMessageHandler(MessageHandler handler)
         };
     else
         m_pWindow->messageHandler = nullptr;
+}
+
+void CPlotwellCtrl::ClearHistory()
+{
+    m_pChartWnd->ClearHistory();
+}
+
+void CPlotwellCtrl::SetHistoryLimit(int nSteps)
+{
+    m_pChartWnd->SetHistoryLimit(nSteps);
+}
+
+bool CPlotwellCtrl::Undo()
+{
+    return m_pChartWnd->Undo();
+}
+
+bool CPlotwellCtrl::Redo()
+{
+    return m_pChartWnd->Redo();
+}
+
+bool CPlotwellCtrl::CanUndo() const
+{
+    return m_pChartWnd->CanUndo();
+}
+
+bool CPlotwellCtrl::CanRedo() const
+{
+    return m_pChartWnd->CanRedo();
+}
+
+QString CPlotwellCtrl::UndoText() const
+{
+    return QString::fromStdString(m_pChartWnd->UndoText());
 }
 
 void CPlotwellCtrl::SetMessagesAsSignals(bool bSignals)

@@ -88,6 +88,20 @@ public:
     // where the box has them (nothing is done), otherwise OK. A handler takes precedence.
     void SetMessagesAsSignals(bool bSignals);
 
+    // ---- Undo history of the user's edits ---------------------------------------------------------
+    // The member calls above are the host's and record nothing; a host that starts the chart
+    // afresh clears the history. Ctrl+Z / Ctrl+Y in the chart do the same as Undo / Redo.
+
+    void ClearHistory();
+    // At most nSteps steps are kept (100 at first; 0 records none).
+    void SetHistoryLimit(int nSteps);
+    bool Undo();
+    bool Redo();
+    bool CanUndo() const;
+    bool CanRedo() const;
+    // The name of the step Undo would take back; empty when none.
+    QString UndoText() const;
+
     // ---- Access for hosts and tests --------------------------------------------------------------
 
     // The chart engine (exists from construction, before any window).

@@ -1,8 +1,9 @@
 // TForm1: the demo host's main window. The chart control fills the client area and a menu loads
-// the sample data file, picks one of four chart types or opens the chart wizard, and shows the
-// control's about box.
+// the sample data file, picks one of four chart types or opens the chart wizard, shows the
+// control's about box and switches the language.
 #pragma once
 
+#include <QLocale>
 #include <QMainWindow>
 #include <QString>
 
@@ -38,7 +39,13 @@ public:
     void N12Click();
     void N9Click();
     void Chart1Click();
+    void LangZhClick();
+    void LangEnClick();
     void FormResize();
+    // Installs the language by name (en, zh, system for the user's locale, or a locale name)
+    // for the texts made from then on; false for an empty name (none chosen). Called before the
+    // form exists, the control's default titles come in that language too.
+    static bool InstallLanguage(const QString& name);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -48,6 +55,12 @@ private:
     // The host's own message box: caption "Tabrix Chart", an OK button, owned by the form.
     void ShowInfo(const QString& text);
     void ChooseType(short nChartType);
+    // Loads the texts of the language and shows the menu in it.
+    void ChooseLanguage(const QLocale& locale);
+    // The menu in the installed language, its language item checked.
+    void ShowLanguage();
+
+    static QLocale::Language s_language;
 
     QWidget* m_pClient = nullptr;
     std::unique_ptr<TPlotwell> m_pPlotwell;

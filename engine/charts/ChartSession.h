@@ -12,6 +12,7 @@
 
 class CChartEntity;
 class CChartFrame;
+enum class EEditStep : int;
 struct CFormatTransfer;
 struct CFormatResult;
 
@@ -53,6 +54,10 @@ public:
     virtual void DeleteSeries(int nSeries) = 0;
     virtual void BeginInplaceEdit(CChartEntity* pEntity, int nTarget) = 0;
     virtual void EndInplaceEdit() = 0;
+    // A user edit is about to change the chart: called just before the first change, it keeps
+    // the values as they stand, and the step is recorded when the user's input (a mouse
+    // message, a key, a command) has been handled. Later calls in the same input add nothing.
+    virtual void BeginEdit(EEditStep step) = 0;
 
     // ---- Shorthands over the values ------------------------------------------------------------
 

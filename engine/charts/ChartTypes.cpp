@@ -1,6 +1,7 @@
 #include "engine/charts/ChartTypes.h"
 
 #include "engine/charts/ChartFamily.h"
+#include "engine/charts/layout/FamilyGeometry.h"
 
 namespace charttype {
 
@@ -11,6 +12,8 @@ using S = chartseries::Stack;
 using A = ScaleKind;
 using D = CFamilyDescriptor;
 namespace C = chartfamily;
+namespace G = chartgeometry;
+using Geo = CFamilyGeometry;
 
 // The yes/no columns of a row.
 enum : unsigned {
@@ -21,7 +24,8 @@ enum : unsigned {
     kCategoryLegend = 1u << 4,
 };
 
-constexpr TypeInfo Row(F family, S stack, A scale, const D& makers, unsigned flags)
+constexpr TypeInfo Row(F family, S stack, A scale, const D& makers, const Geo& geometry,
+                       unsigned flags)
 {
     return TypeInfo{family,
                     stack,
@@ -31,60 +35,61 @@ constexpr TypeInfo Row(F family, S stack, A scale, const D& makers, unsigned fla
                     scale,
                     (flags & kSwapAxes) != 0,
                     (flags & kCategoryLegend) != 0,
-                    &makers};
+                    &makers,
+                    &geometry};
 }
 
-constexpr TypeInfo kNoRow = Row(F::kNone, S::kNone, A::kNone, chartfamily::kBase, 0);
+constexpr TypeInfo kNoRow = Row(F::kNone, S::kNone, A::kNone, C::kBase, G::kNoPlot, 0);
 
 // Row t - 1 describes type t. 27 to 32 are all built and served as the 2-D pie, whatever their
-// layout.
+// layout (the geometry follows the family).
 constexpr TypeInfo kRows[kLast] = {
-    /*  1 */ Row(F::kColumn, S::kNone, A::kCategory, C::kColumn, 0),
-    /*  2 */ Row(F::kColumn, S::kSum, A::kCategory, C::kColumn, 0),
-    /*  3 */ Row(F::kColumn, S::kPercent, A::kCategory, C::kColumn, 0),
+    /*  1 */ Row(F::kColumn, S::kNone, A::kCategory, C::kColumn, G::kColumn, 0),
+    /*  2 */ Row(F::kColumn, S::kSum, A::kCategory, C::kColumn, G::kColumn, 0),
+    /*  3 */ Row(F::kColumn, S::kPercent, A::kCategory, C::kColumn, G::kColumn, 0),
     /*  4 */
-    Row(F::kColumn3D, S::kNone, A::kCategory, C::kColumn3D, k3D),
+    Row(F::kColumn3D, S::kNone, A::kCategory, C::kColumn3D, G::kColumn3D, k3D),
     /*  5 */
-    Row(F::kColumn3D, S::kSum, A::kCategory, C::kColumn3D, k3D),
+    Row(F::kColumn3D, S::kSum, A::kCategory, C::kColumn3D, G::kColumn3D, k3D),
     /*  6 */
-    Row(F::kColumn3D, S::kPercent, A::kCategory, C::kColumn3D, k3D),
-    /*  7 */ Row(F::kBar, S::kNone, A::kCategory, C::kBar, kSwapAxes),
-    /*  8 */ Row(F::kBar, S::kSum, A::kCategory, C::kBar, kSwapAxes),
-    /*  9 */ Row(F::kBar, S::kPercent, A::kCategory, C::kBar, kSwapAxes),
+    Row(F::kColumn3D, S::kPercent, A::kCategory, C::kColumn3D, G::kColumn3D, k3D),
+    /*  7 */ Row(F::kBar, S::kNone, A::kCategory, C::kBar, G::kBar, kSwapAxes),
+    /*  8 */ Row(F::kBar, S::kSum, A::kCategory, C::kBar, G::kBar, kSwapAxes),
+    /*  9 */ Row(F::kBar, S::kPercent, A::kCategory, C::kBar, G::kBar, kSwapAxes),
     /* 10 */
-    Row(F::kBar3D, S::kNone, A::kCategory, C::kBar3D, k3D | kSwapAxes),
+    Row(F::kBar3D, S::kNone, A::kCategory, C::kBar3D, G::kBar3D, k3D | kSwapAxes),
     /* 11 */
-    Row(F::kBar3D, S::kSum, A::kCategory, C::kBar3D, k3D | kSwapAxes),
+    Row(F::kBar3D, S::kSum, A::kCategory, C::kBar3D, G::kBar3D, k3D | kSwapAxes),
     /* 12 */
-    Row(F::kBar3D, S::kPercent, A::kCategory, C::kBar3D, k3D | kSwapAxes),
-    /* 13 */ Row(F::kLine, S::kNone, A::kCategory, C::kLine, 0),
-    /* 14 */ Row(F::kLine, S::kSum, A::kCategory, C::kLine, 0),
-    /* 15 */ Row(F::kLine, S::kPercent, A::kCategory, C::kLine, 0),
-    /* 16 */ Row(F::kLine, S::kNone, A::kCategory, C::kLine, kMarkers),
+    Row(F::kBar3D, S::kPercent, A::kCategory, C::kBar3D, G::kBar3D, k3D | kSwapAxes),
+    /* 13 */ Row(F::kLine, S::kNone, A::kCategory, C::kLine, G::kLine, 0),
+    /* 14 */ Row(F::kLine, S::kSum, A::kCategory, C::kLine, G::kLine, 0),
+    /* 15 */ Row(F::kLine, S::kPercent, A::kCategory, C::kLine, G::kLine, 0),
+    /* 16 */ Row(F::kLine, S::kNone, A::kCategory, C::kLine, G::kLine, kMarkers),
     /* 17 */
-    Row(F::kLine, S::kSum, A::kCategory, C::kLine, kMarkers),
+    Row(F::kLine, S::kSum, A::kCategory, C::kLine, G::kLine, kMarkers),
     /* 18 */
-    Row(F::kLine, S::kPercent, A::kCategory, C::kLine, kMarkers),
-    /* 19 */ Row(F::kPie, S::kNone, A::kNone, C::kPie, kCategoryLegend),
+    Row(F::kLine, S::kPercent, A::kCategory, C::kLine, G::kLine, kMarkers),
+    /* 19 */ Row(F::kPie, S::kNone, A::kNone, C::kPie, G::kPie, kCategoryLegend),
     /* 20 */
-    Row(F::kPie3D, S::kNone, A::kNone, C::kPie3D, k3D | kCategoryLegend),
-    /* 21 */ Row(F::kArea, S::kNone, A::kCategory, C::kArea, 0),
-    /* 22 */ Row(F::kArea, S::kSum, A::kCategory, C::kArea, 0),
-    /* 23 */ Row(F::kArea, S::kPercent, A::kCategory, C::kArea, 0),
-    /* 24 */ Row(F::kScatter, S::kNone, A::kXValue, C::kScatter, kMarkers),
+    Row(F::kPie3D, S::kNone, A::kNone, C::kPie3D, G::kPie3D, k3D | kCategoryLegend),
+    /* 21 */ Row(F::kArea, S::kNone, A::kCategory, C::kArea, G::kArea, 0),
+    /* 22 */ Row(F::kArea, S::kSum, A::kCategory, C::kArea, G::kArea, 0),
+    /* 23 */ Row(F::kArea, S::kPercent, A::kCategory, C::kArea, G::kArea, 0),
+    /* 24 */ Row(F::kScatter, S::kNone, A::kXValue, C::kScatter, G::kScatter, kMarkers),
     /* 25 */
-    Row(F::kScatter, S::kNone, A::kXValue, C::kScatter, kMarkers | kSmooth),
+    Row(F::kScatter, S::kNone, A::kXValue, C::kScatter, G::kScatter, kMarkers | kSmooth),
     /* 26 */
-    Row(F::kScatter, S::kNone, A::kXValue, C::kScatter, kSmooth),
-    /* 27 */ Row(F::kNone, S::kNone, A::kNone, C::kPie, 0),
-    /* 28 */ Row(F::kNone, S::kNone, A::kNone, C::kPie, 0),
-    /* 29 */ Row(F::kPie, S::kNone, A::kNone, C::kPie, kCategoryLegend),
-    /* 30 */ Row(F::kPie, S::kNone, A::kNone, C::kPie, kCategoryLegend),
-    /* 31 */ Row(F::kPie3D, S::kNone, A::kNone, C::kPie, k3D | kCategoryLegend),
-    /* 32 */ Row(F::kPie, S::kNone, A::kNone, C::kPie, kCategoryLegend),
-    /* 33 */ Row(F::kArea, S::kNone, A::kCategory, C::kArea, 0),
-    /* 34 */ Row(F::kArea, S::kSum, A::kCategory, C::kArea, 0),
-    /* 35 */ Row(F::kArea, S::kPercent, A::kCategory, C::kArea, 0),
+    Row(F::kScatter, S::kNone, A::kXValue, C::kScatter, G::kScatter, kSmooth),
+    /* 27 */ Row(F::kNone, S::kNone, A::kNone, C::kPie, G::kNoPlot, 0),
+    /* 28 */ Row(F::kNone, S::kNone, A::kNone, C::kPie, G::kNoPlot, 0),
+    /* 29 */ Row(F::kPie, S::kNone, A::kNone, C::kPie, G::kPie, kCategoryLegend),
+    /* 30 */ Row(F::kPie, S::kNone, A::kNone, C::kPie, G::kPie, kCategoryLegend),
+    /* 31 */ Row(F::kPie3D, S::kNone, A::kNone, C::kPie, G::kPie3D, k3D | kCategoryLegend),
+    /* 32 */ Row(F::kPie, S::kNone, A::kNone, C::kPie, G::kPie, kCategoryLegend),
+    /* 33 */ Row(F::kArea, S::kNone, A::kCategory, C::kArea, G::kArea, 0),
+    /* 34 */ Row(F::kArea, S::kSum, A::kCategory, C::kArea, G::kArea, 0),
+    /* 35 */ Row(F::kArea, S::kPercent, A::kCategory, C::kArea, G::kArea, 0),
 };
 
 }  // namespace

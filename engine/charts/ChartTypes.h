@@ -6,6 +6,7 @@
 #include "engine/charts/SeriesValues.h"
 
 struct CFamilyDescriptor;
+struct CFamilyGeometry;
 
 namespace charttype {
 
@@ -49,11 +50,19 @@ struct TypeInfo {
     bool legendCategories;  // the legend lists categories with their colours, not series
     // The makers of the type's frame and handler (ChartFamily.h).
     const CFamilyDescriptor* makers;
+    // Its plot rectangle and mapping (layout/FamilyGeometry.h).
+    const CFamilyGeometry* geometry;
 };
 
 // The row of a type number; numbers outside 1 to 35 share a row of family kNone with the base
 // frame and handler.
 const TypeInfo& Info(int t);
+
+// The plot rectangle and mapping of a type.
+inline const CFamilyGeometry& Geometry(int t)
+{
+    return *Info(t).geometry;
+}
 
 // 27, 28 and every number outside 1..35 have no geometry in the layout.
 inline bool HasLayout(int t)

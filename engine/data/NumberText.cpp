@@ -19,9 +19,17 @@ bool IsDigit(char c)
 // underflow, where strtod answers +-HUGE_VAL or the nearest small value, and hexadecimal).
 double StrtodC(const char* first, const char* last)
 {
-    static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
+    // Made on first use, freed at exit.
+    struct CLocale {
+        locale_t loc = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
+        ~CLocale()
+        {
+            if (loc) freelocale(loc);
+        }
+    };
+    static const CLocale c;
     const std::string text(first, last);
-    return strtod_l(text.c_str(), nullptr, cLocale);
+    return strtod_l(text.c_str(), nullptr, c.loc);
 }
 
 // The number at p (no sign); read tells whether any text formed one, so that a sign before

@@ -3,11 +3,12 @@
 #include <vector>
 
 #include "engine/document/DocumentStrings.h"
+#include "platform/text_translator.h"
 
 CChartDocument::CChartDocument()
-    : m_strDataAxisLabel(docstr::kDefaultDataAxisLabel),
-      m_strSortAxisLabel(docstr::kDefaultSortAxisLabel),
-      m_strChartTitle(docstr::kDefaultChartTitle)
+    : m_strDataAxisLabel(TranslateText(trctx::kDefaults, docstr::kDefaultDataAxisLabel)),
+      m_strSortAxisLabel(TranslateText(trctx::kDefaults, docstr::kDefaultSortAxisLabel)),
+      m_strChartTitle(TranslateText(trctx::kDefaults, docstr::kDefaultChartTitle))
 {
 }
 

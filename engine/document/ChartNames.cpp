@@ -3,12 +3,15 @@
 #include "engine/data/ChartModel.h"
 #include "engine/data/DataStrings.h"
 #include "engine/data/NumberText.h"
+#include "platform/text_translator.h"
+
+#include <type_traits>
 
 namespace {
 
 std::string DefaultSeriesName(int i1)
 {
-    return std::string(datastr::kSeriesNamePrefix) + numtext::FormatInt(i1);
+    return TranslateText(trctx::kDefaults, datastr::kSeriesNamePrefix) + numtext::FormatInt(i1);
 }
 
 std::string DefaultCategoryLabel(int j1)
@@ -97,4 +100,15 @@ bool CChartNames::SharesArraysWith(const CChartNames& other) const
            same(m_pSortAxisSigns, other.m_pSortAxisSigns) ||
            same(m_pSeriesColors, other.m_pSeriesColors) ||
            same(m_pCategoryColors, other.m_pCategoryColors);
+}
+
+void CChartNames::Unshare()
+{
+    const auto own = [](auto& p) {
+        if (p) p = std::make_shared<typename std::decay_t<decltype(p)>::element_type>(*p);
+    };
+    own(m_pSeriesNames);
+    own(m_pSortAxisSigns);
+    own(m_pSeriesColors);
+    own(m_pCategoryColors);
 }

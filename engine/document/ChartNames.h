@@ -60,6 +60,8 @@ public:
 
     // True when this value and other hold a same array (one is a sharing copy of the other).
     bool SharesArraysWith(const CChartNames& other) const;
+    // Gives this value arrays of its own with the same entries: what it shares is copied.
+    void Unshare();
 
 private:
     std::shared_ptr<NameArray> m_pSeriesNames;

@@ -33,9 +33,16 @@ struct Pools {
     std::size_t live = 0;
     std::size_t blockBytes = 0;
 
-    ~Pools()
+    ~Pools() { FreeBlocks(); }
+
+    // Every block back to the heap and the classes empty: only when no slot is handed out.
+    void FreeBlocks()
     {
         for (void* b : blocks) ::operator delete(b);
+        blocks.clear();
+        blocks.shrink_to_fit();
+        classes = {};
+        blockBytes = 0;
     }
 };
 
@@ -92,7 +99,9 @@ void Release(void* p, std::size_t size) noexcept
     auto* s = static_cast<FreeSlot*>(p);
     s->next = c.free;
     c.free = s;
-    --pools.live;
+    // The last entity gone (a chart torn down, not yet rebuilt): a big chart's blocks do not
+    // stay with the process for the small charts after it.
+    if (--pools.live == 0) pools.FreeBlocks();
 }
 
 Usage GetUsage()

@@ -1,6 +1,7 @@
 // Storage of entities. A big chart holds one entity per value and a rebuild makes them all anew,
 // so they come from pools of equal-sized slots carved out of large blocks instead of one heap
-// allocation each; a deleted entity's slot goes back to its pool for the next one. Callers keep
+// allocation each; a deleted entity's slot goes back to its pool for the next one, and the
+// blocks go back to the heap when the last entity is deleted. Callers keep
 // creating entities with new and deleting them with delete (CChartEntity routes both here).
 #pragma once
 

@@ -4,6 +4,8 @@
 // dialog's widgets only forward what the user does.
 #pragma once
 
+#include "platform/text_translator.h"
+
 #include <array>
 #include <string>
 #include <vector>
@@ -30,9 +32,12 @@ enum class EOptionTitle : int {
 // The page fields with their initial values.
 struct COptionFields {
     // Title page
-    std::string strChartTitle = "例图";
-    std::string strDataAxisLabel = "数值轴";
-    std::string strSortAxisLabel = "分类轴";
+    std::string strChartTitle =
+        TranslateText(trctx::kDefaults, PLOTWELL_TRANSLATE_NOOP("ChartDefaults", "例图"));
+    std::string strDataAxisLabel =
+        TranslateText(trctx::kDefaults, PLOTWELL_TRANSLATE_NOOP("ChartDefaults", "数值轴"));
+    std::string strSortAxisLabel =
+        TranslateText(trctx::kDefaults, PLOTWELL_TRANSLATE_NOOP("ChartDefaults", "分类轴"));
     bool bFirstFocusLost = false;  // the chart-title edit has lost the focus once
     bool bAxisTitlesEnabled = true;
     // Axis page

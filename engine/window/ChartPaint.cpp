@@ -46,14 +46,7 @@ void PaintChartPicture(CDeviceContext& dc, CChartWnd& wnd)
     wnd.GetLayers().Draw(dc, wnd.GetPaintContext(), 0);
 }
 
-void ResetChartMargins(CChartWnd& wnd)
-{
-    CChartMargins& m = wnd.GetMargins();
-    m.m_nMarginLeft = m.m_nMarginRight = m.m_nMarginTop = m.m_nMarginBottom = 10;
-}
-
 void ResizeChartWindow(CChartWnd& wnd)
 {
-    ResetChartMargins(wnd);
     wnd.CreateChart();
 }

@@ -13,7 +13,6 @@ void PaintChartLayers(CDeviceContext& dc, CChartWnd& wnd);
 void PaintSelectionMarks(CDeviceContext& dc, CChartWnd& wnd);
 // The exported picture: the chart only (the caller has filled the background white).
 void PaintChartPicture(CDeviceContext& dc, CChartWnd& wnd);
-// What a resize of the window does: all four margins back to 10, then a rebuild.
+// What a resize of the window does: a rebuild, whose layout computes every margin afresh (a
+// margin moved by a drag does not survive it).
 void ResizeChartWindow(CChartWnd& wnd);
-// The margins part of it alone, for a caller that rebuilds later anyway.
-void ResetChartMargins(CChartWnd& wnd);

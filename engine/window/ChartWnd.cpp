@@ -12,6 +12,7 @@
 #include "engine/entities/TextEntity.h"
 #include "engine/host/NullChartHost.h"
 #include "geodra/gebox2d.h"
+#include "platform/text_translator.h"
 
 CChartWnd::CChartWnd(IWindowServices* pServices, ITextMeasurer* pMeasurer)
     : m_pModel(std::make_unique<CChartModel>()),
@@ -105,7 +106,7 @@ BOOL CChartWnd::ReadDataFile(const std::string& szFilePath, BOOL bReadFromFile)
     return ok ? TRUE : FALSE;
 }
 
-bool CChartWnd::LoadDataFile(const std::string& path, bool bInitNames)
+bool CChartWnd::LoadDataFile(const std::string& path, bool bInitNames, bool bUserEdit)
 {
     int nSeries = 0;
     int nCategories = 0;
@@ -115,16 +116,19 @@ bool CChartWnd::LoadDataFile(const std::string& path, bool bInitNames)
         CDataFileReader reader;
         if (!reader.Open(path, CDataFileReader::modeRead)) {
             // The open failure's message box has no owner window, unlike the invalid data's.
-            ShowMessage(datastr::kOpenFileError, datastr::kCaption, kMbOk, false);
+            ShowMessage(TranslateText(trctx::kMessages, datastr::kOpenFileError, path),
+                        TranslateText(trctx::kMessages, datastr::kCaption), kMbOk, false);
             return false;
         }
         const bool ok = reader.Parse(nSeries, nCategories, ppTable);
         reader.Close();
         if (!ok) {
-            ShowMessage(datastr::kInvalidDataFile, datastr::kCaption, kMbOk, true);
+            ShowMessage(TranslateText(trctx::kMessages, datastr::kInvalidDataFile, path),
+                        TranslateText(trctx::kMessages, datastr::kCaption), kMbOk, true);
             return false;
         }
     }
+    if (bUserEdit) BeginEdit(EEditStep::kLoadData);
     m_pModel->SetData(nSeries, nCategories, ppTable, true);
     if (bInitNames) InitLegendNames(m_doc.GetChartType());
     return true;

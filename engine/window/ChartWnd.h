@@ -7,6 +7,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/charts/BuildContext.h"
@@ -15,6 +16,7 @@
 #include "engine/document/ChartDocument.h"
 #include "engine/document/ChartLayout.h"
 #include "engine/document/ChartScene.h"
+#include "engine/document/EditHistory.h"
 #include "engine/entities/EntityGroup.h"
 #include "engine/entities/PaintContext.h"
 #include "engine/host/ChartInput.h"
@@ -87,8 +89,8 @@ public:
     BOOL ReadDataFile(const std::string& szFilePath, BOOL bReadFromFile);
     // Reads a local data file into the model; a file that cannot be opened or holds no valid
     // table shows its message and leaves the model as it was. bInitNames: the legend names
-    // follow the new counts at once.
-    bool LoadDataFile(const std::string& path, bool bInitNames = true);
+    // follow the new counts at once. bUserEdit: the user chose the file (an undo step).
+    bool LoadDataFile(const std::string& path, bool bInitNames = true, bool bUserEdit = false);
     BOOL SetDataVal(short row, short col, double value);
     void SetRowsAndCols(short series, short amount);
 
@@ -166,11 +168,36 @@ public:
     void OnMouseMove(InputFlags flags, POINT pt);
     void OnDoubleClick(InputFlags flags, POINT pt);
     void OnRightButtonDown(InputFlags flags, POINT pt);
-    // A key pressed while the window has the focus (nKey a virtual key code). The window takes
-    // none itself: false, and the host passes the key on.
+    // A key pressed while the window has the focus (nKey a virtual key code, flags with kMkShift
+    // and kMkControl). Ctrl+Z undoes, Ctrl+Y and Ctrl+Shift+Z redo: true. Any other key: false,
+    // and the host passes the key on.
     bool OnKeyDown(UINT nKey, InputFlags flags);
 
     // ---- End of input section ------------------------------------------------------------------
+
+    // ---- Undo history (engine/window/ChartWndHistory.cpp) ---------------------------------------
+    // Every user edit (drags, in-place edits, a format dialog's OK, clears, the wizard and the
+    // options, loading data from the menu) is one step. The dispatch setters and CreateChart
+    // from the host are not user edits: they record nothing and leave the history alone; a host
+    // that replaces the chart's data calls ClearHistory.
+
+    void BeginEdit(EEditStep step) override;
+    // Restores the chart as it was before (after) the step; false when there is none.
+    bool Undo();
+    bool Redo();
+    bool CanUndo() const { return m_history.CanUndo(); }
+    bool CanRedo() const { return m_history.CanRedo(); }
+    // The name of the step Undo would take back (empty when none); UndoName nullopt then.
+    std::string UndoText() const { return m_history.UndoText().value_or(std::string()); }
+    std::optional<std::string> UndoName() const { return m_history.UndoText(); }
+    std::optional<std::string> RedoName() const { return m_history.RedoText(); }
+    void ClearHistory();
+    // At most nSteps steps are kept (100 at first; 0 records none).
+    void SetHistoryLimit(int nSteps) { m_history.SetLimit(nSteps); }
+    int GetHistoryLimit() const { return m_history.GetLimit(); }
+    const CEditHistory& History() const { return m_history; }
+
+    // ---- End of undo section -------------------------------------------------------------------
 
     // ---- Commands (engine/window/ChartWndCommands.cpp) -----------------------------------------
 
@@ -257,10 +284,8 @@ public:
     void SetEditTarget(int nTarget) { m_nEditTarget = nTarget; }
     CChartEntity* GetEditEntity() const { return m_pEditEntity; }
     void SetEditEntity(CChartEntity* pEntity) { m_pEditEntity = pEntity; }
-    void SetTextHeight(int nHeight) { m_layout.m_nTextHeight = nHeight; }
-    // The layout writes the margins and widths; everything else reads them.
+    // The layout writes the margins and widths (whole, with ReplaceLayout); the rest reads them.
     const CChartMargins& GetMargins() const { return m_layout.m_margins; }
-    CChartMargins& GetMargins() { return m_layout.m_margins; }
     // The whole flag word at once (the dispatch SetShow sets or clears some flags).
     void SetShowFlags(DWORD dwShow) { m_doc.SetShowFlags(dwShow); }
     COLORREF GetChartRgnBck() const { return m_doc.GetChartRgnBck(); }
@@ -292,6 +317,25 @@ private:
     // Title rule of SetChartTitle / SetDataAxisLabel / SetSortAxisLabel.
     void ApplyTitle(std::string& field, const std::string& text, int nKind, DWORD flag);
 
+    // One handled user input: the outermost scope records the step an edit began inside it.
+    // bGestureGoesOn: a move or release that goes on with the press before it, whose selection
+    // stays the gesture's start.
+    class CInputScope {
+    public:
+        explicit CInputScope(CChartWnd& wnd, bool bGestureGoesOn = false);
+        ~CInputScope();
+        CInputScope(const CInputScope&) = delete;
+        CInputScope& operator=(const CInputScope&) = delete;
+
+    private:
+        CChartWnd& m_wnd;
+    };
+    // Records the pending step with the values as they stand now.
+    void CommitEdit();
+    // Puts a saved state back and makes handler and frame anew (they pointed into the old
+    // scene).
+    void RestoreState(const CEditState& state);
+
     // ---- Chart state: the three values and the table ----------------------------------------------
 
     CChartDocument m_doc;
@@ -314,4 +358,12 @@ private:
     ITextMeasurer* m_pMeasurer = nullptr;
     int m_nClientWidth = 0;  // used when there is no window
     int m_nClientHeight = 0;
+
+    CEditHistory m_history;
+    int m_nInputDepth = 0;
+    // The selection when the current input began: what a step's state before it keeps.
+    SelectionList m_inputSelection;
+    // The step begun in the current input and the values before it.
+    std::optional<EEditStep> m_pendingStep;
+    std::shared_ptr<const CEditState> m_pendingBefore;
 };

@@ -10,6 +10,7 @@ CChartHandler* CChartWnd::GetChartHandler() const
 
 bool CChartWnd::OnCommand(int nId)
 {
+    const CInputScope scope(*this);
     CChartHandler* h = GetChartHandler();
     // The element commands act on the handler's selection.
     bool (CChartHandler::*pCommand)() = nullptr;
@@ -79,10 +80,11 @@ bool CChartWnd::OnCommand(int nId)
 
 void CChartWnd::LoadDataCommand()
 {
+    const CInputScope scope(*this);
     std::string path;
     if (!Dialogs().GetOpenFilePath({"Data Files (*.txt)", "All Files (*)"}, path)) return;
     // The command leaves names and picture alone: the values show at the next rebuild.
-    LoadDataFile(path, false);
+    LoadDataFile(path, false, true);
 }
 
 int CChartWnd::RunFormatDialog(const CFormatTransfer& in, CFormatResult& out) const

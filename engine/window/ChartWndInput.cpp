@@ -4,6 +4,10 @@
 
 namespace {
 
+// Virtual key codes of the letters are their upper-case characters.
+constexpr UINT kVkY = 'Y';
+constexpr UINT kVkZ = 'Z';
+
 // The cursor request the system sends before a press or a move over the window.
 void AskCursor(CInertHandler* pHandler)
 {
@@ -14,6 +18,7 @@ void AskCursor(CInertHandler* pHandler)
 
 void CChartWnd::OnMouseDown(InputFlags flags, POINT pt)
 {
+    const CInputScope scope(*this);
     // The edited title is taken over before anything else sees the press; a press on that title
     // may then open a new edit at once.
     if (m_pEditEntity) {
@@ -26,30 +31,48 @@ void CChartWnd::OnMouseDown(InputFlags flags, POINT pt)
 
 void CChartWnd::OnMouseUp(InputFlags flags, POINT pt)
 {
+    const CInputScope scope(*this, true);
     if (m_pHandler) m_pHandler->OnLButtonUp(flags, pt);
 }
 
 void CChartWnd::OnMouseMove(InputFlags flags, POINT pt)
 {
+    const CInputScope scope(*this, true);
     AskCursor(m_pHandler.get());
     if (m_pHandler) m_pHandler->OnMouseMove(flags, pt);
 }
 
 void CChartWnd::OnDoubleClick(InputFlags flags, POINT pt)
 {
+    const CInputScope scope(*this);
     AskCursor(m_pHandler.get());
     if (m_pHandler) m_pHandler->OnLButtonDblClk(flags, pt);
 }
 
 void CChartWnd::OnRightButtonDown(InputFlags flags, POINT pt)
 {
+    const CInputScope scope(*this);
     AskCursor(m_pHandler.get());
     if (m_pHandler) m_pHandler->OnRButtonDown(flags, pt);
 }
 
 bool CChartWnd::OnKeyDown(UINT nKey, InputFlags flags)
 {
-    (void)nKey;
-    (void)flags;
+    const CInputScope scope(*this);
+    const bool bControl = (flags & kMkControl) != 0;
+    const bool bShift = (flags & kMkShift) != 0;
+    // Ctrl+Z takes back, Ctrl+Y and Ctrl+Shift+Z do again; the keys are the window's even when
+    // there is nothing to take back.
+    if (bControl && nKey == kVkZ) {
+        if (bShift)
+            Redo();
+        else
+            Undo();
+        return true;
+    }
+    if (bControl && !bShift && nKey == kVkY) {
+        Redo();
+        return true;
+    }
     return false;
 }

@@ -2,6 +2,7 @@
 #include "engine/window/ChartPrint.h"
 #include "engine/window/ChartWnd.h"
 #include "engine/window/OutputStrings.h"
+#include "platform/text_translator.h"
 
 #include <cstdio>
 #include <vector>
@@ -24,9 +25,10 @@ void CChartWnd::SaveAsPicture()
     // The dialog keeps to these bounds; a host that does not gets no picture rather than an
     // allocation of any size.
     if (!IsPictureSizeAllowed(nWidth, nHeight)) return;
-    const std::vector<std::string> filters{outstr::kFilterBmp, outstr::kFilterPng,
-                                           outstr::kFilterSvg, outstr::kFilterPdf,
-                                           outstr::kFilterAll};
+    std::vector<std::string> filters;
+    for (const char* filter : {outstr::kFilterBmp, outstr::kFilterPng, outstr::kFilterSvg,
+                               outstr::kFilterPdf, outstr::kFilterAll})
+        filters.push_back(TranslateText(trctx::kOutputs, filter));
     std::string path;
     if (!Dialogs().GetSaveFilePath(filters, outstr::kDefaultExt, outstr::kDefaultName, path))
         return;
@@ -39,9 +41,7 @@ void CChartWnd::SaveAsPicture()
     // Back to the window's own size, whether or not the file was written.
     CreateChart();
     if (!bWritten) {
-        const int n = std::snprintf(nullptr, 0, outstr::kWriteFailed, path.c_str());
-        std::string text(n > 0 ? static_cast<size_t>(n) : 0, '\0');
-        if (n > 0) std::snprintf(text.data(), text.size() + 1, outstr::kWriteFailed, path.c_str());
-        ShowMessage(text, outstr::kWriteFailedCaption, kMbOk);
+        ShowMessage(TranslateText(trctx::kOutputs, outstr::kWriteFailed, path),
+                    TranslateText(trctx::kOutputs, outstr::kWriteFailedCaption), kMbOk);
     }
 }

@@ -10,6 +10,7 @@
 #include "engine/charts/HandlerFactory.h"
 #include "engine/charts/layout/ModelLayout.h"
 #include "engine/entities/EntityGroup.h"
+#include "platform/text_translator.h"
 
 void CChartWnd::CreateChart()
 {
@@ -47,7 +48,8 @@ void CChartWnd::BuildAtSize(int nWidth, int nHeight, bool bReportUnknownType)
     if (chartlayout::LayoutForSize(*this, nWidth, nHeight) ==
             chartlayout::LayoutStatus::kUnknownChartType &&
         bReportUnknownType)
-        ShowMessage(chartstr::kUnknownChartType, chartstr::kCaption, kMbOk, false);
+        ShowMessage(TranslateText(trctx::kMessages, chartstr::kUnknownChartType),
+                    TranslateText(trctx::kMessages, chartstr::kCaption), kMbOk, false);
     m_pFrame->Build();
     ReplayFormats();
 }

@@ -3,6 +3,7 @@
 #include "engine/window/ChartOptions.h"
 #include "engine/window/ChartWnd.h"
 #include "engine/window/WindowStrings.h"
+#include "platform/text_translator.h"
 
 namespace {
 // The gallery offers these; anything else a host answers is ignored.
@@ -14,11 +15,14 @@ bool IsGalleryType(int nType)
 
 void CChartWnd::ChartType()
 {
+    // The user's answer to the wizard is an edit, whoever opened it.
+    const CInputScope scope(*this);
     int nChosen = m_doc.GetChartType();
     const int nResult = Dialogs().RunChartWizard(m_doc.GetChartType(), nChosen);
     if (nResult == kIdOk) {
         // Without a value table the choice is dropped: nothing could show it.
         if (m_pModel->GetTable() && IsGalleryType(nChosen)) {
+            BeginEdit(EEditStep::kChartType);
             m_doc.SetChartType(nChosen);
             CreateChart();
             Notify(EChartChange::kFormatChanged);
@@ -31,7 +35,8 @@ void CChartWnd::ChartType()
 void CChartWnd::ChartWizardNext(int nChosenType)
 {
     if (!m_pModel->GetTable()) {
-        ShowMessage(wndstr::kWizardNoData, chartstr::kCaption, kMbOk, true);
+        ShowMessage(TranslateText(trctx::kMessages, wndstr::kWizardNoData),
+                    TranslateText(trctx::kMessages, chartstr::kCaption), kMbOk, true);
         Invalidate(false);
         return;
     }
@@ -43,6 +48,7 @@ void CChartWnd::ChartWizardNext(int nChosenType)
     opts.SetBuildPreview(true);
     opts.AddPagesForType(nChosenType);
     if (Dialogs().RunChartOptions(opts) != kIdOk) return;
+    BeginEdit(EEditStep::kChartType);
     opts.CommitTypedTitles();
     TakeTitlesAndFlags(opts.Preview());
     m_doc.SetChartType(nChosenType);
@@ -52,6 +58,7 @@ void CChartWnd::ChartWizardNext(int nChosenType)
 
 void CChartWnd::ChartOption()
 {
+    const CInputScope scope(*this);
     CChartOptions opts;
     opts.TakeOverSource(*this);
     opts.SetChartType(m_doc.GetChartType());
@@ -59,6 +66,7 @@ void CChartWnd::ChartOption()
     opts.AddPagesForType(m_doc.GetChartType());
     opts.SeedFromSource();
     if (Dialogs().RunChartOptions(opts) != kIdOk) return;
+    BeginEdit(EEditStep::kChartOptions);
     opts.CommitTypedTitles();
     TakeTitlesAndFlags(opts.Preview());
     CreateChart();

@@ -130,10 +130,13 @@ void CChartWnd::BeginInplaceEdit(CChartEntity* pEntity, int nTarget)
 
 void CChartWnd::EndInplaceEdit()
 {
+    // The host ends an edit when the editor loses the focus: that is the user's input too.
+    const CInputScope scope(*this);
     if (m_pEditEntity) {
         const std::string text = m_edit.GetWindowText();
         auto* pText = dynamic_cast<CTextEntity*>(m_pEditEntity);
         const bool bChanged = pText && pText->GetText() != text;
+        if (bChanged) BeginEdit(EEditStep::kEditTitle);
         const bool bHadLines = pText && TextLines(pText->GetText()).size() > 1;
         if (pText) pText->SetText(text);
         switch (m_nEditTarget) {

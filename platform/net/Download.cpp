@@ -48,12 +48,22 @@ std::string Format(const char* pattern, const std::string& arg)
     return text;
 }
 
-// The library's global set-up, once per process before the first handle; false when it failed
-// (every transfer then fails as unreachable).
+// The library's global set-up, once per process before the first handle and undone at exit
+// (transfers are synchronous: none is running then); a process that never downloads pays for
+// neither.
+struct CurlGlobal {
+    bool ready = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+    ~CurlGlobal()
+    {
+        if (ready) curl_global_cleanup();
+    }
+};
+
+// False when the set-up failed (every transfer then fails as unreachable).
 bool CurlReady()
 {
-    static const bool ready = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-    return ready;
+    static const CurlGlobal global;
+    return global.ready;
 }
 
 // What one transfer tracks in its callbacks.
@@ -235,7 +245,9 @@ CUrlReader::~CUrlReader()
 BOOL CUrlReader::Download(const std::string& url, const std::string& path)
 {
     auto show = [this](const char* pattern, const std::string& arg, const char* caption) {
-        if (m_sink) m_sink(Format(pattern, arg), caption);
+        if (m_sink)
+            m_sink(Format(TranslateText(trctx::kMessages, pattern).c_str(), arg),
+                   TranslateText(trctx::kMessages, caption));
     };
     auto* curl = static_cast<CURL*>(m_hInternet);
     if (!curl || !RestrictProtocols(curl)) {
@@ -327,7 +339,9 @@ bool CDataDownloader::DownloadDataFile(const std::string& address, std::string& 
     std::string path;
     if (!GetDownloadPath(path)) {
         if (m_sink)
-            m_sink(Format(downloadstr::kCreateFileFailed, path), downloadstr::kCreateFileCaption);
+            m_sink(Format(TranslateText(trctx::kMessages, downloadstr::kCreateFileFailed).c_str(),
+                          path),
+                   TranslateText(trctx::kMessages, downloadstr::kCreateFileCaption));
         return false;
     }
     if (!DownloadUrl(url, path)) return false;

@@ -142,6 +142,12 @@ TEST(Runner, ValidationRejectsBadStatementsBeforeRunning)
         {"@answer 图例项格式 ok name=x\n", 1, "comes last"},
         {"@answer 图例项格式 name\n", 1, "KEY=VALUE"},
         {"@answer 图例项格式 \"=x\"\n", 1, "KEY=VALUE"},
+        {"@key\n", 1, "one key sequence"},
+        {"@key Ctrl+Z Ctrl+Y\n", 1, "one key sequence"},
+        {"@key \"Ctrl+Z, Ctrl+Y\"\n", 1, "one key sequence"},
+        {"@key Alt+F4\n", 1, "one key sequence"},
+        {"@key Ctrl+Wobble\n", 1, "one key sequence"},
+        {"@key Ctrl+Space\nNoSuchMethod\n", 2, "unknown method"},
     };
     for (const auto& c : cases) {
         RunResult r = RunText(c.text);
@@ -242,6 +248,72 @@ TEST(Runner, TitleEditedInPlace)
         if (v.toObject()["kind"].toInt() == 15)
             found = v.toObject()["text"].toString() == QString::fromUtf8("新标题");
     EXPECT_TRUE(found);
+}
+
+// Ctrl+Z takes the drag back and Ctrl+Y (or Ctrl+Shift+Z) does it again; the scene tells what
+// can be undone and redone, and the name of the step.
+TEST(Runner, KeysUndoAndRedoADrag)
+{
+    const std::string start = "ReadDataFile \"sales.txt\" TRUE\nSetChartTitle \"季度销售\"\n"
+                              "CreateChart\n";
+    const auto titleBox = [](const QJsonObject& scene) {
+        for (const auto& v : scene["entities"].toArray())
+            if (v.toObject()["kind"].toInt() == 15) return v.toObject()["pixels"].toArray();
+        return QJsonArray();
+    };
+    const RunResult before = RunText(start);
+    const RunResult dragged = RunText(start + "@drag 400 33 440 73\n");
+    ASSERT_TRUE(dragged.ok) << dragged.err.reason;
+    EXPECT_NE(titleBox(dragged.scene), titleBox(before.scene));
+    EXPECT_TRUE(dragged.scene["canUndo"].toBool());
+    EXPECT_FALSE(dragged.scene["canRedo"].toBool());
+    EXPECT_EQ(dragged.scene["undoText"].toString(), QString::fromUtf8("移动标题"));
+    EXPECT_FALSE(before.scene["canUndo"].toBool());
+    EXPECT_TRUE(before.scene["undoText"].isNull());
+
+    const RunResult undone = RunText(start + "@drag 400 33 440 73\n@key Ctrl+Z\n");
+    ASSERT_TRUE(undone.ok) << undone.err.reason;
+    EXPECT_EQ(titleBox(undone.scene), titleBox(before.scene));
+    EXPECT_FALSE(undone.scene["canUndo"].toBool());
+    EXPECT_TRUE(undone.scene["canRedo"].toBool());
+    EXPECT_TRUE(undone.scene["undoText"].isNull());
+
+    for (const char* redo : {"Ctrl+Y", "Ctrl+Shift+Z", "\"Ctrl+Shift+Z\""}) {
+        const RunResult redone =
+            RunText(start + "@drag 400 33 440 73\n@key Ctrl+Z\n@key " + redo + "\n");
+        ASSERT_TRUE(redone.ok) << redo << ": " << redone.err.reason;
+        EXPECT_EQ(titleBox(redone.scene), titleBox(dragged.scene)) << redo;
+        EXPECT_TRUE(redone.scene["canUndo"].toBool()) << redo;
+        EXPECT_FALSE(redone.scene["canRedo"].toBool()) << redo;
+    }
+}
+
+// The keys of the keyboard's other work reach the window already; none of them changes the
+// chart yet.
+TEST(Runner, OtherKeysReachTheWindowAndChangeNothing)
+{
+    const std::string start = "ReadDataFile \"sales.txt\" TRUE\nCreateChart\n@click 300 450\n";
+    const RunResult before = RunText(start);
+    std::string keys;
+    for (const char* k : {"Tab", "Shift+Tab", "Right", "Left", "Up", "Down", "Shift+Up", "Return",
+                          "Delete", "F2", "Escape", "Ctrl+C"})
+        keys += std::string("@key ") + k + "\n";
+    const RunResult after = RunText(start + keys);
+    ASSERT_TRUE(after.ok) << after.err.reason;
+    // Identifiers count on across runs: the entities are compared without them.
+    const auto withoutIds = [](const QJsonObject& scene) {
+        QJsonArray entities = scene["entities"].toArray();
+        for (auto e : entities) {
+            QJsonObject o = e.toObject();
+            o.remove("id");
+            e = o;
+        }
+        return entities;
+    };
+    EXPECT_EQ(withoutIds(after.scene), withoutIds(before.scene));
+    EXPECT_EQ(after.scene["selection"].toArray().size(),
+              before.scene["selection"].toArray().size());
+    EXPECT_FALSE(after.scene["canUndo"].toBool());
 }
 
 TEST(Runner, TypingNeedsAnOpenEditor)

@@ -30,9 +30,8 @@ cmake --build "$work/build" >/dev/null
 "$work/build/consumer" "$work/find_package.png"
 
 export PKG_CONFIG_PATH=$prefix/lib/pkgconfig
-# shellcheck disable=SC2046,SC2086
-"$cxx" -std=c++20 -fPIC ${EXTRA_FLAGS:-} "$src/tests/consumer/main.cpp" -o "$work/consumer_pc" \
-    $(pkg-config --cflags --libs plotwell)
+# A plain Makefile with no flags of its own: the .pc file gives the language level and the rest.
+make -s -C "$src/tests/consumer" CXX="$cxx" EXTRA_FLAGS="${EXTRA_FLAGS:-}" OUT="$work/consumer_pc"
 "$work/consumer_pc" "$work/pkg_config.png"
 
 cmake -DMANIFEST="$work/manifest.txt" -P "$src/cmake/Uninstall.cmake" >/dev/null

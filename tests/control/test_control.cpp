@@ -87,8 +87,10 @@ TEST(ControlShell, ResizeKeepsTheChartWindowOverTheClientAreaAndRebuilds)
     ShownControl s;
     for (QSize size : {QSize(600, 420), QSize(200, 150), QSize(440, 300)}) {
         SCOPED_TRACE(size.width());
-        // A margin moved by a drag goes back to 10 on the next resize.
-        s.Chart().GetMargins().m_nMarginLeft = 77;
+        // A margin moved by a drag does not survive the next resize.
+        CChartLayout moved = s.Chart().LayoutResults();
+        moved.m_margins.m_nMarginLeft = 77;
+        s.Chart().ReplaceLayout(moved);
         s.ctrl.resize(size);
         QApplication::processEvents();
         EXPECT_EQ(s.ctrl.ChartWindow()->geometry(), QRect(QPoint(0, 0), size));
@@ -268,6 +270,45 @@ TEST(ControlSignals, ValueDragTitleEditAndClearAreSignalled)
     QApplication::processEvents();
     EXPECT_EQ(formatted.count(), 1);
     EXPECT_EQ(s.Find(kKindLegend), nullptr);
+}
+
+// The user's value drag is a step; the host's member calls record nothing and keep it; the host
+// clears the history through the control.
+TEST(ControlHistory, HostCallsKeepTheUsersStepsUntilTheHostClearsThem)
+{
+    ShownControl s;
+    auto* column = s.Find<CRectEntity>(kKindDataPoint, 0, 2);
+    ASSERT_NE(column, nullptr);
+    const QPoint at = s.Centre(column);
+    Move(s.Window(), at);
+    Click(s.Window(), at);
+    Click(s.Window(), at);
+    const double before = s.Chart().GetModel()->GetCell(0, 2);
+    const QPoint top(at.x(), s.PixelRect(column).top);
+    Move(s.Window(), top);
+    Press(s.Window(), top);
+    Move(s.Window(), top - QPoint(0, 20), Qt::LeftButton);
+    Release(s.Window(), top - QPoint(0, 20));
+    QApplication::processEvents();
+    ASSERT_TRUE(s.ctrl.CanUndo());
+    EXPECT_EQ(s.ctrl.UndoText(), QString::fromUtf8("拖动数值"));
+    const double dragged = s.Chart().GetModel()->GetCell(0, 2);
+    ASSERT_NE(dragged, before);
+
+    s.ctrl.SetChartTitle("Host");
+    s.ctrl.SetDataVal(2, 1, 7.0);
+    s.ctrl.CreateChart();
+    EXPECT_TRUE(s.ctrl.CanUndo());
+    EXPECT_FALSE(s.ctrl.CanRedo());
+    ASSERT_TRUE(s.ctrl.Undo());
+    EXPECT_EQ(s.Chart().GetModel()->GetCell(0, 2), before);
+    ASSERT_TRUE(s.ctrl.Redo());
+    EXPECT_EQ(s.Chart().GetModel()->GetCell(0, 2), dragged);
+
+    s.ctrl.ClearHistory();
+    EXPECT_FALSE(s.ctrl.CanUndo());
+    EXPECT_FALSE(s.ctrl.Undo());
+    EXPECT_TRUE(s.ctrl.UndoText().isEmpty());
 }
 
 TEST(ControlSignals, TheWizardAndTheOptionsSignalOnlyWhenClosedWithOk)

@@ -23,6 +23,7 @@
 #include "demo/TForm1.h"
 #include "engine/data/ChartModel.h"
 #include "engine/window/ChartWnd.h"
+#include "plotwell/Translations.h"
 
 namespace {
 
@@ -128,7 +129,7 @@ TEST(DemoForm, CaptionClientSizeAndMenu)
     QStringList top;
     for (QAction* a : f.form.menuBar()->actions()) top << a->objectName() + "=" + a->text();
     EXPECT_EQ(top.join(' '), QString::fromUtf8("N1=加载数据 N2=----> N3=选择类型 N8=----> "
-                                               "N9=操作 N10=----- N11=帮助"));
+                                               "N9=操作 N10=----- N11=帮助 N13=语言"));
     auto subItems = [&f](const char* name) {
         QStringList items;
         for (QAction* a : f.form.Item(QString::fromUtf8(name))->menu()->actions())
@@ -138,6 +139,37 @@ TEST(DemoForm, CaptionClientSizeAndMenu)
     EXPECT_EQ(subItems("N3"),
               QString::fromUtf8("N4=柱状图 N5=条形图 N6=拆线图 N7=饼图 N12=更多……"));
     EXPECT_EQ(subItems("N11"), QString::fromUtf8("Chart1=关于Chart……"));
+    EXPECT_EQ(subItems("N13"), QString::fromUtf8("LangZh=中文 LangEn=English"));
+    EXPECT_TRUE(f.form.Item(QStringLiteral("LangZh"))->isChecked());
+}
+
+// The language menu: English shows the menu, the control's texts and Qt's own in English; Chinese
+// goes back to the source texts. Each language keeps its own name in the menu.
+TEST(DemoForm, TheLanguageMenuSwitchesTheTexts)
+{
+    DemoFixture f;
+    auto bar = [&f] {
+        QStringList texts;
+        for (QAction* a : f.form.menuBar()->actions()) texts << a->text();
+        return texts.join(' ');
+    };
+    f.Trigger("LangEn");
+    EXPECT_TRUE(f.form.Item(QStringLiteral("LangEn"))->isChecked());
+    EXPECT_EQ(bar(), "Load Data ----> Chart Type ----> Actions ----- Help Language");
+    EXPECT_EQ(f.form.Item(QStringLiteral("LangZh"))->text(), QString::fromUtf8("中文"));
+    EXPECT_EQ(QCoreApplication::translate("ChartDefaults", "数值轴"), "Value Axis");
+    EXPECT_EQ(QCoreApplication::translate("ChartMenus", "绘图区格式(&O)"), "F&ormat Plot Area...");
+    BoxSeen box;
+    AnswerNextBox(&box, &f.form);
+    f.Trigger("N9");
+    EXPECT_EQ(box.text, "Right-click the chart to choose what to do.");
+
+    f.Trigger("LangZh");
+    EXPECT_TRUE(f.form.Item(QStringLiteral("LangZh"))->isChecked());
+    EXPECT_EQ(bar(), QString::fromUtf8("加载数据 ----> 选择类型 ----> 操作 ----- 帮助 语言"));
+    EXPECT_EQ(QCoreApplication::translate("ChartDefaults", "数值轴"), QString::fromUtf8("数值轴"));
+    // No language at all for the tests that follow in this process.
+    plotwell::installTranslator(QLocale::c());
 }
 
 TEST(DemoForm, AChartTypeBeforeAnyDataDrawsTheChartAreaAlone)

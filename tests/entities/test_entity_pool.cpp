@@ -19,6 +19,8 @@ namespace {
 
 TEST(EntityPool, SlotsComeBackAndAreReused)
 {
+    // Holds the blocks while the others come and go.
+    const std::unique_ptr<CChartEntity> keeper(new CLineEntity(CGePoint2d(0, 0), CGePoint2d(1, 1)));
     const std::size_t before = entitypool::GetUsage().liveSlots;
     std::vector<CChartEntity*> made;
     std::set<void*> addresses;
@@ -76,6 +78,22 @@ TEST(EntityPool, ClonesAndGroupsUseThePoolsToo)
         EXPECT_EQ(entitypool::GetUsage().liveSlots, before + 201);
     }
     EXPECT_EQ(entitypool::GetUsage().liveSlots, before);
+}
+
+TEST(EntityPool, BlocksGoBackWithTheLastEntity)
+{
+    ASSERT_EQ(entitypool::GetUsage().liveSlots, 0u);
+    {
+        std::vector<std::unique_ptr<CChartEntity>> big;
+        for (int i = 0; i < 20000; ++i)
+            big.emplace_back(new CRectEntity(CGePoint2d(0, 0), CGePoint2d(i, 1)));
+        EXPECT_GT(entitypool::GetUsage().blockBytes, 20000 * sizeof(CRectEntity));
+    }
+    EXPECT_EQ(entitypool::GetUsage().blockBytes, 0u);
+    // And the pools work as before afterwards.
+    const std::unique_ptr<CChartEntity> next(new CRectEntity(CGePoint2d(0, 0), CGePoint2d(1, 1)));
+    EXPECT_EQ(entitypool::GetUsage().liveSlots, 1u);
+    EXPECT_GT(entitypool::GetUsage().blockBytes, 0u);
 }
 
 }  // namespace

@@ -1,27 +1,39 @@
-// A host program that links only libplotwell.so: it loads a table, builds a chart and paints it
-// through the exported classes. Fails to link when one of them is not exported.
+// A host program that links only libplotwell.so: it builds a chart through the control, by its
+// members, by name and by DISPID, reads the dispatch table and the C interface, and paints.
+// Fails to link when one of the public names is not exported.
 #include <QApplication>
 #include <QImage>
 
 #include <cstdio>
+#include <string>
 
-#include "control/ChartWindow.h"
-#include "engine/window/ChartWnd.h"
+#include "control/PlotwellCtrl.h"
+#include "control/plotwell.h"
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    CChartWindowWidget widget;
-    widget.resize(320, 240);
-    CChartWnd& chart = widget.Chart();
-    chart.SetRowsAndCols(2, 3);
+    CPlotwellCtrl ctrl;
+    ctrl.resize(320, 240);
+    ctrl.show();
+    ctrl.SetRowsAndCols(2, 3);
     for (short row = 1; row <= 2; ++row)
-        for (short col = 1; col <= 3; ++col) chart.SetDataVal(row, col, row * 10.0 + col);
-    chart.SetChartType(1);
-    chart.CreateChart();
-    const QImage picture = widget.grab().toImage();
-    if (picture.width() != 320 || picture.height() != 240) return 1;
-    // Something other than the white background was drawn.
+        for (short col = 1; col <= 3; ++col)
+            if (!ctrl.SetDataVal(row, col, row * 10.0 + col)) return 1;
+    const CDispValue type[] = {CDispValue::Short(1)};
+    if (!ctrl.Invoke("SetChartType", type).Ok()) return 2;
+    const CDispValue title[] = {CDispValue::String("host")};
+    if (!ctrl.Invoke(kDispidSetChartTitle, title).Ok()) return 3;
+    if (ctrl.Invoke("NoSuchMember").status != EDispStatus::kUnknownMember) return 4;
+    const CDispMember* member = FindDispMember(std::string_view("CreateChart"));
+    if (!member || FindDispMember(member->dispid) != member) return 5;
+    if (DescribeDispatchJson().find("\"SetDataVal\"") == std::string::npos) return 6;
+    if (std::string(DispTypeName(EDispType::kBool)) != "BOOL") return 7;
+    if (pw_dispid("SetDataVal") != 6) return 8;
+    ctrl.CreateChart();
+    const QImage picture = ctrl.grab().toImage();
+    if (picture.width() != 320 || picture.height() != 240) return 9;
+    // Something other than the background was drawn.
     const QRgb corner = picture.pixel(0, 0);
     for (int y = 0; y < picture.height(); ++y)
         for (int x = 0; x < picture.width(); ++x)
@@ -29,5 +41,5 @@ int main(int argc, char** argv)
                 std::puts("host ok");
                 return 0;
             }
-    return 2;
+    return 10;
 }

@@ -1,15 +1,17 @@
 // Renders every format dialog with each of its pages to PNG files, for looking at them:
-//   ui_shots DIR
+//   ui_shots DIR [--lang en]
 // Not a test: the pictures are for the eye.
 #include <QApplication>
 #include <QDir>
 #include <QPixmap>
+#include <QTranslator>
 
 #include <cstdio>
 
 #include "engine/host/FormatDialogs.h"
 #include "engine/window/ChartOptions.h"
 #include "platform/qt_fonts.h"
+#include "platform/qt_text_translator.h"
 #include "ui/dialogs/ChartOptionDialog.h"
 #include "ui/dialogs/ChartTypePage.h"
 #include "ui/dialogs/ChartWizardDialog.h"
@@ -30,6 +32,19 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     InstallFontSubstitutions();
     const QString dir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("ui-shots");
+    // --lang en: the dialogs in English, from the built catalogue.
+    QTranslator translator;
+    CQtTextTranslator qt;
+    if (argc > 3 && QString::fromLocal8Bit(argv[2]) == QLatin1String("--lang")) {
+        const QString file =
+            QStringLiteral(PLOTWELL_QM_DIR "/plotwell_") + QString::fromLocal8Bit(argv[3]);
+        if (!translator.load(file)) {
+            std::fprintf(stderr, "no catalogue %s.qm\n", qPrintable(file));
+            return 1;
+        }
+        QCoreApplication::installTranslator(&translator);
+        SetTextTranslator(&qt);
+    }
     QDir().mkpath(dir);
 
     const int resources[] = {kDlgChartTitleFormat, kDlgAxisTitleFormat, kDlgAxisFormat,

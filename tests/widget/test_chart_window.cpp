@@ -157,6 +157,45 @@ TEST(ChartWindowKeys, KeysGoOnToTheParent)
     EXPECT_EQ(w.ChartRenderCount(), renders);
 }
 
+// Ctrl+Z and Ctrl+Y (Ctrl+Shift+Z) are the chart's own: they take back and do again the user's
+// last edit, and do not go on to the parent.
+TEST(ChartWindowKeys, CtrlZAndCtrlYUndoAndRedo)
+{
+    ChartWindowFixture f;
+    CChartWnd& c = f.Chart();
+    auto* legend = f.Find<CRectEntity>(kKindLegend);
+    ASSERT_NE(legend, nullptr);
+    const RECT before = f.PixelRect(legend);
+    // The legend is dragged by its key column, as a user would.
+    auto* key = f.Find<CRectEntity>(kKindLegendKey);
+    ASSERT_NE(key, nullptr);
+    const QPoint from = f.Centre(key);
+    QTest::mousePress(&f.window, Qt::LeftButton, Qt::NoModifier, from);
+    QTest::mouseMove(&f.window, from + QPoint(-20, 15));
+    QTest::mouseMove(&f.window, from + QPoint(-40, 30));
+    QTest::mouseRelease(&f.window, Qt::LeftButton, Qt::NoModifier, from + QPoint(-40, 30));
+    QApplication::processEvents();
+    ASSERT_TRUE(c.CanUndo());
+    const RECT moved = f.PixelRect(f.Find<CRectEntity>(kKindLegend));
+    EXPECT_NE(moved.left, before.left);
+
+    const auto press = [&](Qt::Key k, Qt::KeyboardModifiers mods) {
+        QKeyEvent event(QEvent::KeyPress, k, mods);
+        QApplication::sendEvent(&f.window, &event);
+        QApplication::processEvents();
+        return event.isAccepted();
+    };
+    EXPECT_TRUE(press(Qt::Key_Z, Qt::ControlModifier));
+    EXPECT_EQ(f.PixelRect(f.Find<CRectEntity>(kKindLegend)).left, before.left);
+    EXPECT_TRUE(c.CanRedo());
+    EXPECT_TRUE(press(Qt::Key_Y, Qt::ControlModifier));
+    EXPECT_EQ(f.PixelRect(f.Find<CRectEntity>(kKindLegend)).left, moved.left);
+    EXPECT_TRUE(press(Qt::Key_Z, Qt::ControlModifier));
+    EXPECT_TRUE(press(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier));
+    EXPECT_EQ(f.PixelRect(f.Find<CRectEntity>(kKindLegend)).left, moved.left);
+    EXPECT_EQ(c.UndoText(), "移动图例");
+}
+
 TEST(ChartWindowPaint, RepaintsRenderTheChartOnlyAfterAnInvalidation)
 {
     ChartWindowFixture f;

@@ -147,7 +147,7 @@ TEST_F(InputFixture, OtherMessagesLeaveAnOpenEditOpen)
     }
 }
 
-TEST_F(InputFixture, TheWindowTakesNoKey)
+TEST_F(InputFixture, KeysOtherThanUndoAndRedoAreLeftToTheHost)
 {
     OpenEdit("Typed");
     services.Clear();

@@ -18,12 +18,19 @@ constexpr int kIconSide = 32;
 
 const CControlTemplate kAboutControls[] = {
     {EControlKind::kStatic, kIdcAboutText, "Tabrix Chart Control, Version 1.0", 40, 10, 170, 8},
-    {EControlKind::kDefPushButton, kIdcOk, "关闭", 221, 7, 32, 14},
+    {EControlKind::kDefPushButton, kIdcOk, PLOTWELL_TRANSLATE_NOOP("ChartDialogs", "关闭"), 221, 7,
+     32, 14},
 };
 
 // Kept beside the dialog: no other part of the control shows it.
 const CDialogTemplate kAboutTemplate = {
-    kDlgAboutBox, "关于Tabrix Chart控件", 260, 55, "宋体", 8, kAboutControls,
+    kDlgAboutBox,
+    PLOTWELL_TRANSLATE_NOOP("ChartDialogs", "关于Tabrix Chart控件"),
+    260,
+    55,
+    "宋体",
+    8,
+    kAboutControls,
 };
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include <QStackedWidget>
 #include <QTabWidget>
 
+#include "platform/text_translator.h"
 #include "ui/dialogs/ColorPicker.h"
 #include "ui/dialogs/DialogMetrics.h"
 #include "ui/dialogs/SimpleCombo.h"
@@ -114,7 +115,10 @@ struct CAnswerer {
 
     bool Fail(const std::string& message) const
     {
-        error = rule.pszRefusal ? Fill(rule.pszRefusal, key, value) : message;
+        // A refusal the dialog also shows is given in the dialog's language.
+        error = rule.pszRefusal
+                    ? Fill(TranslateText(trctx::kDialogs, rule.pszRefusal).c_str(), key, value)
+                    : message;
         return false;
     }
     bool Unavailable() const

@@ -97,6 +97,15 @@ void CDlg_ChartOption::InitDialog()
     m_pSheet->Create(this, pages ? pages->geometry() : rect());
 
     QWidget* place = m_controls.Find(kIdcOptionPreview);
+    // Tabs that would not fit (a translation longer than the source texts) widen the sheet, and
+    // the preview and the buttons move right by as much.
+    if (const int nExtra = m_pSheet->TabOverflow(); nExtra > 0) {
+        m_pSheet->resize(m_pSheet->width() + nExtra, m_pSheet->height());
+        for (QWidget* w :
+             {place, static_cast<QWidget*>(OkButton()), static_cast<QWidget*>(CancelButton())})
+            if (w) w->move(w->x() + nExtra, w->y());
+        setFixedSize(width() + nExtra, height());
+    }
     m_pPreview = new CChartPreview(m_options.Preview(), this);
     m_pPreview->setGeometry(place ? place->geometry() : QRect());
     m_pPreview->show();

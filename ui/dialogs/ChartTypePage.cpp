@@ -4,6 +4,7 @@
 #include <QListWidget>
 #include <QPainter>
 
+#include "platform/text_translator.h"
 #include "ui/dialogs/DialogResources.h"
 #include "ui/dialogs/GalleryPictures.h"
 
@@ -21,39 +22,57 @@ struct CFamilyRow {
 };
 
 const CFamilyRow kFamilyTable[CPage_ChartType::kFamilies] = {
-    {"柱状图",
+    {PLOTWELL_TRANSLATE_NOOP("ChartGallery", "柱状图"),
      6,
-     {{1, "簇状柱形图。比较相交于类别轴上的数值大小"},
-      {2, "堆积柱形图。比较相交于类别轴上的每一数值所占总数的大小"},
-      {3, "百分比堆积柱形图。比较相交于类别轴上的每一数值所占总数值的百分比大小"},
-      {4, "三维簇状柱形图"},
-      {5, "三维堆积柱形图"},
-      {6, "三维百分比堆积柱形图"}}},
-    {"条形图",
+     {{1, PLOTWELL_TRANSLATE_NOOP("ChartGallery", "簇状柱形图。比较相交于类别轴上的数值大小")},
+      {2, PLOTWELL_TRANSLATE_NOOP("ChartGallery",
+                                  "堆积柱形图。比较相交于类别轴上的每一数值所占总数的大小")},
+      {3,
+       PLOTWELL_TRANSLATE_NOOP(
+           "ChartGallery", "百分比堆积柱形图。比较相交于类别轴上的每一数值所占总数值的百分比大小")},
+      {4, PLOTWELL_TRANSLATE_NOOP("ChartGallery", "三维簇状柱形图")},
+      {5, PLOTWELL_TRANSLATE_NOOP("ChartGallery", "三维堆积柱形图")},
+      {6, PLOTWELL_TRANSLATE_NOOP("ChartGallery", "三维百分比堆积柱形图")}}},
+    {PLOTWELL_TRANSLATE_NOOP("ChartGallery", "条形图"),
      6,
-     {{7, "簇状条形图。比较相交于类别轴上的数值大小"},
-      {8, "堆积条形图。比较相交于类别轴上的每一数值所占总数值的大小"},
-      {9, "百分比堆积条形图。比较相交于类别轴上的每一数值所占总数值的百分比大小"},
-      {10, "三维簇状条形图"},
-      {11, "三维堆积条形图"},
-      {12, "三维百分比堆积条形图"}}},
-    {"折线图",
+     {{7, PLOTWELL_TRANSLATE_NOOP("ChartGallery", "簇状条形图。比较相交于类别轴上的数值大小")},
+      {8, PLOTWELL_TRANSLATE_NOOP("ChartGallery",
+                                  "堆积条形图。比较相交于类别轴上的每一数值所占总数值的大小")},
+      {9,
+       PLOTWELL_TRANSLATE_NOOP(
+           "ChartGallery", "百分比堆积条形图。比较相交于类别轴上的每一数值所占总数值的百分比大小")},
+      {10, PLOTWELL_TRANSLATE_NOOP("ChartGallery", "三维簇状条形图")},
+      {11, PLOTWELL_TRANSLATE_NOOP("ChartGallery", "三维堆积条形图")},
+      {12, PLOTWELL_TRANSLATE_NOOP("ChartGallery", "三维百分比堆积条形图")}}},
+    {PLOTWELL_TRANSLATE_NOOP("ChartGallery", "折线图"),
      6,
-     {{13, "拆线图。显示随时间或类别而变化的趋势线"},
-      {14, "堆积拆线图。显示每一数值所占大小随时间或类别而变化的趋势线"},
-      {15, "百分比堆积拆线图。显示每一数值所占百分比随时间或类别而变化的趋势线"},
-      {16, "数据点折线图"},
-      {17, "堆积数据点折线图"},
-      {18, "百分比堆积数据点拆线图"}}},
-    {"饼图", 2, {{19, "饼图。显示每一数值相对于总数值的大小"}, {20, "三维饼图"}}},
-    {"面积图",
+     {{13, PLOTWELL_TRANSLATE_NOOP("ChartGallery", "拆线图。显示随时间或类别而变化的趋势线")},
+      {14, PLOTWELL_TRANSLATE_NOOP("ChartGallery",
+                                   "堆积拆线图。显示每一数值所占大小随时间或类别而变化的趋势线")},
+      {15,
+       PLOTWELL_TRANSLATE_NOOP(
+           "ChartGallery", "百分比堆积拆线图。显示每一数值所占百分比随时间或类别而变化的趋势线")},
+      {16, PLOTWELL_TRANSLATE_NOOP("ChartGallery", "数据点折线图")},
+      {17, PLOTWELL_TRANSLATE_NOOP("ChartGallery", "堆积数据点折线图")},
+      {18, PLOTWELL_TRANSLATE_NOOP("ChartGallery", "百分比堆积数据点拆线图")}}},
+    {PLOTWELL_TRANSLATE_NOOP("ChartGallery", "饼图"),
+     2,
+     {{19, PLOTWELL_TRANSLATE_NOOP("ChartGallery", "饼图。显示每一数值相对于总数值的大小")},
+      {20, PLOTWELL_TRANSLATE_NOOP("ChartGallery", "三维饼图")}}},
+    {PLOTWELL_TRANSLATE_NOOP("ChartGallery", "面积图"),
      3,
-     {{21, "面积图。显示各种数值随时间或类别而变化的趋势线"},
-      {22, "堆积面积图。显示每数值所占大小随时间或类别而变化的趋势线"},
-      {23, "百分比堆积面积图。显示每一数值所占百分比随时间或类别而变化的趋势线"}}},
-    {"XY散点图",
+     {{21,
+       PLOTWELL_TRANSLATE_NOOP("ChartGallery", "面积图。显示各种数值随时间或类别而变化的趋势线")},
+      {22, PLOTWELL_TRANSLATE_NOOP("ChartGallery",
+                                   "堆积面积图。显示每数值所占大小随时间或类别而变化的趋势线")},
+      {23,
+       PLOTWELL_TRANSLATE_NOOP(
+           "ChartGallery", "百分比堆积面积图。显示每一数值所占百分比随时间或类别而变化的趋势线")}}},
+    {PLOTWELL_TRANSLATE_NOOP("ChartGallery", "XY散点图"),
      3,
-     {{24, "散点图。比较成对的数值"}, {25, "平滑散点图"}, {26, "无数据点平滑散点图"}}},
+     {{24, PLOTWELL_TRANSLATE_NOOP("ChartGallery", "散点图。比较成对的数值")},
+      {25, PLOTWELL_TRANSLATE_NOOP("ChartGallery", "平滑散点图")},
+      {26, PLOTWELL_TRANSLATE_NOOP("ChartGallery", "无数据点平滑散点图")}}},
 };
 
 }  // namespace
@@ -185,7 +204,8 @@ void CPage_ChartType::OnInitPage()
         place->setObjectName(QString());
     }
     QListWidget* list = FamilyList();
-    for (const CFamilyRow& f : kFamilyTable) list->addItem(QString::fromUtf8(f.pszName));
+    for (const CFamilyRow& f : kFamilyTable)
+        list->addItem(QString::fromStdString(TranslateText(trctx::kGallery, f.pszName)));
     if (QLabel* label = DescriptionLabel()) {
         label->setWordWrap(true);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -263,7 +283,7 @@ void CPage_ChartType::Commit()
 std::string CPage_ChartType::Description() const
 {
     const char* text = DescriptionOf(ListSelection(), m_nSubtype);
-    return text ? text : "";
+    return text ? TranslateText(trctx::kGallery, text) : "";
 }
 
 void CPage_ChartType::UpdateDescription()

@@ -11,6 +11,7 @@
 
 #include "ui/dialogs/DialogMetrics.h"
 #include "ui/dialogs/DialogStrings.h"
+#include "ui/dialogs/DialogTemplate.h"
 
 namespace {
 
@@ -159,7 +160,7 @@ void CColorPaletteWnd::paintEvent(QPaintEvent*)
         textRect.setLeft(swatch.right() + 4);
     }
     p.setPen(pal.color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
-    p.drawText(textRect, Qt::AlignCenter, QString::fromUtf8(dlgstr::kOtherColors));
+    p.drawText(textRect, Qt::AlignCenter, TranslatedDialogText(dlgstr::kOtherColors));
 }
 
 void CColorPaletteWnd::mouseMoveEvent(QMouseEvent* event)

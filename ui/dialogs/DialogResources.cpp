@@ -19,8 +19,10 @@ constexpr std::array<CControlTemplate, 3> FormatDialogBody(int nPlaceholder)
 {
     return {{
         {K::kPlaceholder, nPlaceholder, "", 5, 3, 272, 207, false},
-        {K::kDefPushButton, kIdcOk, "确定", 186, 213, 42, 14},
-        {K::kPushButton, kIdcCancel, "取消", 235, 213, 42, 14},
+        {K::kDefPushButton, kIdcOk, PLOTWELL_TRANSLATE_NOOP("ChartDialogs", "确定"), 186, 213, 42,
+         14},
+        {K::kPushButton, kIdcCancel, PLOTWELL_TRANSLATE_NOOP("ChartDialogs", "取消"), 235, 213, 42,
+         14},
     }};
 }
 
@@ -36,14 +38,14 @@ constexpr auto kLegendKeyControls = FormatDialogBody(256);
 
 const CControlTemplate kPlotAreaControls[] = {
     {K::kPlaceholder, 228, "", 5, 3, 272, 206, false},
-    {K::kDefPushButton, kIdcOk, "确定", 191, 210, 42, 14},
-    {K::kPushButton, kIdcCancel, "取消", 235, 210, 42, 14},
+    {K::kDefPushButton, kIdcOk, PLOTWELL_TRANSLATE_NOOP("ChartDialogs", "确定"), 191, 210, 42, 14},
+    {K::kPushButton, kIdcCancel, PLOTWELL_TRANSLATE_NOOP("ChartDialogs", "取消"), 235, 210, 42, 14},
 };
 
 const CControlTemplate kLegendItemControls[] = {
     {K::kPlaceholder, 255, "", 5, 3, 273, 215, false},
-    {K::kDefPushButton, kIdcOk, "确定", 189, 227, 42, 14},
-    {K::kPushButton, kIdcCancel, "取消", 236, 227, 42, 14},
+    {K::kDefPushButton, kIdcOk, PLOTWELL_TRANSLATE_NOOP("ChartDialogs", "确定"), 189, 227, 42, 14},
+    {K::kPushButton, kIdcCancel, PLOTWELL_TRANSLATE_NOOP("ChartDialogs", "取消"), 236, 227, 42, 14},
 };
 
 // ---- Pattern page and its panes ----------------------------------------------------------------
@@ -55,28 +57,31 @@ const CControlTemplate kLegendItemControls[] = {
 const CControlTemplate kPatternPageControls[] = {
     {K::kPlaceholder, kIdcLeftPlaceholder, "", 7, 2, 137, 142, false},
     {K::kPlaceholder, kIdcRightPlaceholder, "", 136, 2, 133, 185, false},
-    {K::kGroupBox, kIdcStatic, "示例", 9, 147, 116, 41},
+    {K::kGroupBox, kIdcStatic, PLOTWELL_TRANSLATE_NOOP("ChartDialogs", "示例"), 9, 147, 116, 41},
 };
 
 const CControlTemplate kBorderPaneControls[] = {
-    {K::kGroupBox, kIdcStatic, "边框", 2, 2, 116, 130},
-    {K::kRadioFirst, kIdcBorderAuto, "自动", 12, 16, 60, 10, true, "border"},
-    {K::kRadio, kIdcBorderNone, "无", 12, 30, 60, 10},
-    {K::kRadio, kIdcBorderCustom, "自定义", 12, 44, 60, 10},
-    {K::kStatic, kIdcStatic, "样式：", 12, 67, 26, 8},
+    {K::kGroupBox, kIdcStatic, PLOTWELL_TRANSLATE_NOOP("ChartDialogs", "边框"), 2, 2, 116, 130},
+    {K::kRadioFirst, kIdcBorderAuto, PLOTWELL_TRANSLATE_NOOP("ChartDialogs", "自动"), 12, 16, 60,
+     10, true, "border"},
+    {K::kRadio, kIdcBorderNone, PLOTWELL_TRANSLATE_NOOP("ChartDialogs", "无"), 12, 30, 60, 10},
+    {K::kRadio, kIdcBorderCustom, PLOTWELL_TRANSLATE_NOOP("ChartDialogs", "自定义"), 12, 44, 60,
+     10},
+    {K::kStatic, kIdcStatic, PLOTWELL_TRANSLATE_NOOP("ChartDialogs", "样式："), 12, 67, 26, 8},
     {K::kLineSampleCombo, kIdcLineStyleList, "", 40, 64, 70, 80, true, "lineStyle"},
-    {K::kStatic, kIdcStatic, "颜色：", 12, 89, 26, 8},
+    {K::kStatic, kIdcStatic, PLOTWELL_TRANSLATE_NOOP("ChartDialogs", "颜色："), 12, 89, 26, 8},
     {K::kColorButton, kIdcBorderColor, "Color", 40, 86, 70, 14, true, "borderColor"},
-    {K::kStatic, kIdcStatic, "粗细：", 12, 111, 26, 8},
+    {K::kStatic, kIdcStatic, PLOTWELL_TRANSLATE_NOOP("ChartDialogs", "粗细："), 12, 111, 26, 8},
     {K::kLineSampleCombo, kIdcLineWidthList, "", 40, 108, 70, 90, true, "lineWidth"},
     {K::kPushButton, kIdcFocusSink, "", 0, 0, 4, 4, false},
 };
 
 const CControlTemplate kAreaPaneControls[] = {
-    {K::kGroupBox, kIdcStatic, "区域", 2, 2, 123, 168},
-    {K::kRadioFirst, kIdcAreaAuto, "自动", 29, 22, 40, 10, true, "area"},
-    {K::kRadio, kIdcAreaNone, "无", 74, 22, 40, 10},
-    {K::kStatic, kIdcStatic, "颜色：", 9, 43, 40, 8},
+    {K::kGroupBox, kIdcStatic, PLOTWELL_TRANSLATE_NOOP("ChartDialogs", "区域"), 2, 2, 123, 168},
+    {K::kRadioFirst, kIdcAreaAuto, PLOTWELL_TRANSLATE_NOOP("ChartDialogs", "自动"), 29, 22, 40, 10,
+     true, "area"},
+    {K::kRadio, kIdcAreaNone, PLOTWELL_TRANSLATE_NOOP("ChartDialogs", "无"), 74, 22, 40, 10},
+    {K::kStatic, kIdcStatic, PLOTWELL_TRANSLATE_NOOP("ChartDialogs", "颜色："), 9, 43, 40, 8},
     // The palette made over the frame takes its key.
     {K::kFramedStatic, kIdcPaletteFrame, "", 8, 58, 111, 102, true, "areaColor"},
 };
@@ -84,42 +89,47 @@ const CControlTemplate kAreaPaneControls[] = {
 // ---- Font page ---------------------------------------------------------------------------------
 
 const CControlTemplate kFontPageControls[] = {
-    {K::kStatic, kIdcStatic, "字体：", 24, 7, 60, 8},
+    {K::kStatic, kIdcStatic, PLOTWELL_TRANSLATE_NOOP("ChartDialogs", "字体："), 24, 7, 60, 8},
     {K::kSimpleCombo, kIdcFaceList, "", 24, 17, 110, 60, true, "face"},
-    {K::kStatic, kIdcStatic, "字形：", 140, 7, 60, 8},
+    {K::kStatic, kIdcStatic, PLOTWELL_TRANSLATE_NOOP("ChartDialogs", "字形："), 140, 7, 60, 8},
     {K::kSimpleCombo, kIdcStyleList, "", 140, 17, 70, 60, true, "style"},
-    {K::kStatic, kIdcStatic, "字号：", 216, 7, 49, 8},
+    {K::kStatic, kIdcStatic, PLOTWELL_TRANSLATE_NOOP("ChartDialogs", "字号："), 216, 7, 49, 8},
     {K::kSimpleCombo, kIdcSizeList, "", 216, 17, 49, 60, true, "size"},
-    {K::kGroupBox, kIdcStatic, "预览", 24, 81, 241, 47},
+    {K::kGroupBox, kIdcStatic, PLOTWELL_TRANSLATE_NOOP("ChartDialogs", "预览"), 24, 81, 241, 47},
     {K::kColorLabel, kIdcSample, "Vantrel", 62, 91, 163, 34},
-    {K::kGroupBox, kIdcStatic, "效果", 24, 134, 241, 51},
-    {K::kCheckBox, kIdcStrikeOut, "删除线", 36, 149, 60, 10, true, "strikeout"},
-    {K::kCheckBox, kIdcUnderline, "下划线", 36, 166, 60, 10, true, "underline"},
-    {K::kStatic, kIdcStatic, "颜色", 130, 152, 24, 8},
-    {K::kColorButton, kIdcTextColor, "颜色", 156, 149, 70, 14, true, "textColor"},
+    {K::kGroupBox, kIdcStatic, PLOTWELL_TRANSLATE_NOOP("ChartDialogs", "效果"), 24, 134, 241, 51},
+    {K::kCheckBox, kIdcStrikeOut, PLOTWELL_TRANSLATE_NOOP("ChartDialogs", "删除线"), 36, 149, 60,
+     10, true, "strikeout"},
+    {K::kCheckBox, kIdcUnderline, PLOTWELL_TRANSLATE_NOOP("ChartDialogs", "下划线"), 36, 166, 60,
+     10, true, "underline"},
+    {K::kStatic, kIdcStatic, PLOTWELL_TRANSLATE_NOOP("ChartDialogs", "颜色"), 130, 152, 24, 8},
+    {K::kColorButton, kIdcTextColor, PLOTWELL_TRANSLATE_NOOP("ChartDialogs", "颜色"), 156, 149, 70,
+     14, true, "textColor"},
 };
 
 // ---- Legend item name page ---------------------------------------------------------------------
 
 const CControlTemplate kLegendItemTitleControls[] = {
-    {K::kStatic, kIdcStatic, "图例项名称：", 14, 14, 100, 8},
+    {K::kStatic, kIdcStatic, PLOTWELL_TRANSLATE_NOOP("ChartDialogs", "图例项名称："), 14, 14, 100,
+     8},
     {K::kEdit, kIdcLegendItemName, "", 14, 26, 241, 14, true, "name"},
 };
 
 // ---- Picture-size dialog ----------------------------------------------------------------------
 
 const CControlTemplate kPictureSizeControls[] = {
-    {K::kDefPushButton, kIdcOk, "下一步", 46, 120, 38, 14},
-    {K::kPushButton, kIdcCancel, "取消", 94, 120, 38, 14},
-    {K::kGroupBox, kIdcStatic, "尺寸(单位:象素)", 7, 7, 191, 104},
+    {K::kDefPushButton, kIdcOk, PLOTWELL_TRANSLATE_NOOP("ChartDialogs", "下一步"), 46, 120, 38, 14},
+    {K::kPushButton, kIdcCancel, PLOTWELL_TRANSLATE_NOOP("ChartDialogs", "取消"), 94, 120, 38, 14},
+    {K::kGroupBox, kIdcStatic, PLOTWELL_TRANSLATE_NOOP("ChartDialogs", "尺寸(单位:象素)"), 7, 7,
+     191, 104},
     {K::kRadioFirst, kIdcSize1600, "1600*1200", 23, 25, 60, 10, true, "size"},
     {K::kRadio, kIdcSize1024, "1024*768", 23, 44, 60, 10},
     {K::kRadio, kIdcSize800, "800*600", 23, 63, 60, 10},
     {K::kRadio, kIdcSize320, "320*240", 23, 82, 60, 10},
-    {K::kRadio, kIdcSizeCustom, "自定义", 102, 25, 50, 10},
-    {K::kStatic, kIdcStatic, "长：", 112, 44, 18, 8},
+    {K::kRadio, kIdcSizeCustom, PLOTWELL_TRANSLATE_NOOP("ChartDialogs", "自定义"), 102, 25, 50, 10},
+    {K::kStatic, kIdcStatic, PLOTWELL_TRANSLATE_NOOP("ChartDialogs", "长："), 112, 44, 18, 8},
     {K::kEdit, kIdcPictureWidth, "", 132, 42, 50, 14, true, "width"},
-    {K::kStatic, kIdcStatic, "宽：", 112, 63, 18, 8},
+    {K::kStatic, kIdcStatic, PLOTWELL_TRANSLATE_NOOP("ChartDialogs", "宽："), 112, 63, 18, 8},
     {K::kEdit, kIdcPictureHeight, "", 132, 61, 50, 14, true, "height"},
     // Says why a custom size is refused; empty while the entries are whole numbers in range.
     {K::kStatic, kIdcPictureSizeMessage, "", 102, 80, 92, 27},
@@ -131,17 +141,21 @@ constexpr const char* kSystemFace = "System";
 
 const CControlTemplate kChartWizardControls[] = {
     {K::kPlaceholder, kIdcWizardPlaceholder, "", 4, 3, 224, 182, false},
-    {K::kDefPushButton, kIdcOk, "完成", 173, 195, 42, 13},
-    {K::kPushButton, kIdcCancel, "取消", 38, 195, 42, 13},
-    {K::kPushButton, kIdcWizardNext, "下一步", 128, 195, 42, 13},
-    {K::kPushButton, kIdcWizardBack, "上一步", 83, 195, 42, 13},
+    {K::kDefPushButton, kIdcOk, PLOTWELL_TRANSLATE_NOOP("ChartDialogs", "完成"), 173, 195, 42, 13},
+    {K::kPushButton, kIdcCancel, PLOTWELL_TRANSLATE_NOOP("ChartDialogs", "取消"), 38, 195, 42, 13},
+    {K::kPushButton, kIdcWizardNext, PLOTWELL_TRANSLATE_NOOP("ChartDialogs", "下一步"), 128, 195,
+     42, 13},
+    {K::kPushButton, kIdcWizardBack, PLOTWELL_TRANSLATE_NOOP("ChartDialogs", "上一步"), 83, 195, 42,
+     13},
 };
 
 // The six places only mark where the subtype buttons go; the page hides them.
 const CControlTemplate kChartTypePageControls[] = {
-    {K::kStatic, kIdcStatic, "图表类型(&C):", 14, 18, 61, 8},
+    {K::kStatic, kIdcStatic, PLOTWELL_TRANSLATE_NOOP("ChartDialogs", "图表类型(&C):"), 14, 18, 61,
+     8},
     {K::kListBox, kIdcFamilyList, "", 14, 30, 61, 114, true, "family"},
-    {K::kStatic, kIdcSubtypeLabel, "子图表类型(&T):", 103, 20, 110, 8},
+    {K::kStatic, kIdcSubtypeLabel, PLOTWELL_TRANSLATE_NOOP("ChartDialogs", "子图表类型(&T):"), 103,
+     20, 110, 8},
     // The subtype buttons made over the places take the first place's key.
     {K::kPlaceholder, kIdcTypePlace1 + 0, "Radio1", 103, 34, 53, 54, true, "subtype"},
     {K::kPlaceholder, kIdcTypePlace1 + 1, "Radio2", 159, 34, 53, 54},
@@ -155,75 +169,109 @@ const CControlTemplate kChartTypePageControls[] = {
 // ---- Chart options and its pages -----------------------------------------------------------------
 
 const CControlTemplate kChartOptionControls[] = {
-    {K::kDefPushButton, kIdcOk, "确定", 199, 181, 47, 14},
-    {K::kPushButton, kIdcCancel, "取消", 253, 181, 47, 14},
+    {K::kDefPushButton, kIdcOk, PLOTWELL_TRANSLATE_NOOP("ChartDialogs", "确定"), 199, 181, 47, 14},
+    {K::kPushButton, kIdcCancel, PLOTWELL_TRANSLATE_NOOP("ChartDialogs", "取消"), 253, 181, 47, 14},
     {K::kPlaceholder, kIdcOptionPages, "", 7, 7, 189, 167, false},
     {K::kPlaceholder, kIdcOptionPreview, "", 202, 23, 178, 142, false},
 };
 
 const CControlTemplate kOptionTitleControls[] = {
-    {K::kStatic, kIdcStatic, "图表标题：", 12, 12, 120, 8},
+    {K::kStatic, kIdcStatic, PLOTWELL_TRANSLATE_NOOP("ChartDialogs", "图表标题："), 12, 12, 120, 8},
     {K::kEdit, kIdcChartTitleEdit, "", 12, 23, 158, 14, true, "chartTitle"},
-    {K::kStatic, kIdcStatic, "分类 (X) 轴：", 12, 46, 120, 8},
+    {K::kStatic, kIdcStatic, PLOTWELL_TRANSLATE_NOOP("ChartDialogs", "分类 (X) 轴："), 12, 46, 120,
+     8},
     {K::kEdit, kIdcCategoryTitleEdit, "", 12, 57, 158, 14, true, "categoryTitle"},
-    {K::kStatic, kIdcStatic, "数值 (Y) 轴：", 12, 80, 120, 8},
+    {K::kStatic, kIdcStatic, PLOTWELL_TRANSLATE_NOOP("ChartDialogs", "数值 (Y) 轴："), 12, 80, 120,
+     8},
     {K::kEdit, kIdcValueTitleEdit, "", 12, 91, 158, 14, true, "valueTitle"},
 };
 
 const CControlTemplate kOptionAxisControls[] = {
-    {K::kStatic, kIdcStatic, "主坐标轴", 12, 12, 120, 8},
-    {K::kCheckBox, kIdcCategoryAxisCheck, "分类 (X) 轴", 22, 28, 120, 10, true, "categoryAxis"},
-    {K::kCheckBox, kIdcValueAxisCheck, "数值 (Y) 轴", 22, 44, 120, 10, true, "valueAxis"},
+    {K::kStatic, kIdcStatic, PLOTWELL_TRANSLATE_NOOP("ChartDialogs", "主坐标轴"), 12, 12, 120, 8},
+    {K::kCheckBox, kIdcCategoryAxisCheck, PLOTWELL_TRANSLATE_NOOP("ChartDialogs", "分类 (X) 轴"),
+     22, 28, 120, 10, true, "categoryAxis"},
+    {K::kCheckBox, kIdcValueAxisCheck, PLOTWELL_TRANSLATE_NOOP("ChartDialogs", "数值 (Y) 轴"), 22,
+     44, 120, 10, true, "valueAxis"},
 };
 
 const CControlTemplate kOptionGridLineControls[] = {
-    {K::kStatic, kIdcStatic, "分类 (X) 轴", 12, 12, 120, 8},
-    {K::kCheckBox, kIdcCategoryGridCheck, "主要网格线", 22, 26, 120, 10, true, "categoryGridlines"},
-    {K::kStatic, kIdcStatic, "数值 (Y) 轴", 12, 48, 120, 8},
-    {K::kCheckBox, kIdcValueGridCheck, "主要网格线", 22, 62, 120, 10, true, "valueGridlines"},
+    {K::kStatic, kIdcStatic, PLOTWELL_TRANSLATE_NOOP("ChartDialogs", "分类 (X) 轴"), 12, 12, 120,
+     8},
+    {K::kCheckBox, kIdcCategoryGridCheck, PLOTWELL_TRANSLATE_NOOP("ChartDialogs", "主要网格线"), 22,
+     26, 120, 10, true, "categoryGridlines"},
+    {K::kStatic, kIdcStatic, PLOTWELL_TRANSLATE_NOOP("ChartDialogs", "数值 (Y) 轴"), 12, 48, 120,
+     8},
+    {K::kCheckBox, kIdcValueGridCheck, PLOTWELL_TRANSLATE_NOOP("ChartDialogs", "主要网格线"), 22,
+     62, 120, 10, true, "valueGridlines"},
 };
 
 const CControlTemplate kOptionLegendControls[] = {
-    {K::kCheckBox, kIdcLegendCheck, "显示图例", 12, 12, 120, 10, true, "legend"},
+    {K::kCheckBox, kIdcLegendCheck, PLOTWELL_TRANSLATE_NOOP("ChartDialogs", "显示图例"), 12, 12,
+     120, 10, true, "legend"},
 };
 
 const CControlTemplate kOptionDataSignControls[] = {
-    {K::kStatic, kIdcStatic, "数据标志", 12, 12, 120, 8},
-    {K::kRadioFirst, kIdcDataLabelsNone, "无", 22, 28, 100, 10, true, "dataLabels"},
-    {K::kRadio, kIdcDataLabelsValue, "显示值", 22, 44, 100, 10},
+    {K::kStatic, kIdcStatic, PLOTWELL_TRANSLATE_NOOP("ChartDialogs", "数据标志"), 12, 12, 120, 8},
+    {K::kRadioFirst, kIdcDataLabelsNone, PLOTWELL_TRANSLATE_NOOP("ChartDialogs", "无"), 22, 28, 100,
+     10, true, "dataLabels"},
+    {K::kRadio, kIdcDataLabelsValue, PLOTWELL_TRANSLATE_NOOP("ChartDialogs", "显示值"), 22, 44, 100,
+     10},
 };
 
 // ---- Resource table ----------------------------------------------------------------------------
 
 const CDialogTemplate kTemplates[] = {
-    {kDlgChartTitleFormat, "图标标题格式", 282, 233, kFace, kPoints, kChartTitleControls},
-    {kDlgAxisTitleFormat, "坐标轴标题格式", 282, 233, kFace, kPoints, kAxisTitleControls},
-    {kDlgAxisFormat, "坐标轴格式", 282, 233, kFace, kPoints, kAxisControls},
-    {kDlgChartAreaFormat, "图表区格式", 282, 233, kFace, kPoints, kChartAreaControls},
-    {kDlgPlotAreaFormat, "绘图区格式", 283, 231, kFace, kPoints, kPlotAreaControls},
-    {kDlgGridlineFormat, "网格线格式", 282, 233, kFace, kPoints, kGridlineControls},
-    {kDlgDataPointFormat, "数据点格式", 282, 233, kFace, kPoints, kDataPointControls},
-    {kDlgSeriesFormat, "数据系列格式", 282, 233, kFace, kPoints, kSeriesControls},
-    {kDlgLegendFormat, "图例格式", 282, 233, kFace, kPoints, kLegendControls},
-    {kDlgLegendItemFormat, "图例项格式", 283, 247, kFace, kPoints, kLegendItemControls},
-    {kDlgLegendKeyFormat, "图例项标志格式", 282, 233, kFace, kPoints, kLegendKeyControls},
+    {kDlgChartTitleFormat, PLOTWELL_TRANSLATE_NOOP("ChartDialogs", "图标标题格式"), 282, 233, kFace,
+     kPoints, kChartTitleControls},
+    {kDlgAxisTitleFormat, PLOTWELL_TRANSLATE_NOOP("ChartDialogs", "坐标轴标题格式"), 282, 233,
+     kFace, kPoints, kAxisTitleControls},
+    {kDlgAxisFormat, PLOTWELL_TRANSLATE_NOOP("ChartDialogs", "坐标轴格式"), 282, 233, kFace,
+     kPoints, kAxisControls},
+    {kDlgChartAreaFormat, PLOTWELL_TRANSLATE_NOOP("ChartDialogs", "图表区格式"), 282, 233, kFace,
+     kPoints, kChartAreaControls},
+    {kDlgPlotAreaFormat, PLOTWELL_TRANSLATE_NOOP("ChartDialogs", "绘图区格式"), 283, 231, kFace,
+     kPoints, kPlotAreaControls},
+    {kDlgGridlineFormat, PLOTWELL_TRANSLATE_NOOP("ChartDialogs", "网格线格式"), 282, 233, kFace,
+     kPoints, kGridlineControls},
+    {kDlgDataPointFormat, PLOTWELL_TRANSLATE_NOOP("ChartDialogs", "数据点格式"), 282, 233, kFace,
+     kPoints, kDataPointControls},
+    {kDlgSeriesFormat, PLOTWELL_TRANSLATE_NOOP("ChartDialogs", "数据系列格式"), 282, 233, kFace,
+     kPoints, kSeriesControls},
+    {kDlgLegendFormat, PLOTWELL_TRANSLATE_NOOP("ChartDialogs", "图例格式"), 282, 233, kFace,
+     kPoints, kLegendControls},
+    {kDlgLegendItemFormat, PLOTWELL_TRANSLATE_NOOP("ChartDialogs", "图例项格式"), 283, 247, kFace,
+     kPoints, kLegendItemControls},
+    {kDlgLegendKeyFormat, PLOTWELL_TRANSLATE_NOOP("ChartDialogs", "图例项标志格式"), 282, 233,
+     kFace, kPoints, kLegendKeyControls},
 
-    {kDlgPatternPage, "图案", 303, 196, kFace, kPoints, kPatternPageControls},
+    {kDlgPatternPage, PLOTWELL_TRANSLATE_NOOP("ChartDialogs", "图案"), 303, 196, kFace, kPoints,
+     kPatternPageControls},
     {kDlgBorderPane, "", 120, 134, kFace, kPoints, kBorderPaneControls},
     {kDlgAreaPane, "", 129, 171, kFace, kPoints, kAreaPaneControls},
-    {kDlgFontPage, "字体", 286, 191, kFace, kPoints, kFontPageControls},
-    {kDlgLegendItemTitlePage, "图例项名称", 285, 210, kFace, kPoints, kLegendItemTitleControls},
+    {kDlgFontPage, PLOTWELL_TRANSLATE_NOOP("ChartDialogs", "字体"), 286, 191, kFace, kPoints,
+     kFontPageControls},
+    {kDlgLegendItemTitlePage, PLOTWELL_TRANSLATE_NOOP("ChartDialogs", "图例项名称"), 285, 210,
+     kFace, kPoints, kLegendItemTitleControls},
 
-    {kDlgPictureSize, "图像尺寸", 205, 141, kFace, kPoints, kPictureSizeControls},
-    {kDlgChartWizard, "图表向导", 233, 215, kSystemFace, 10, kChartWizardControls},
+    {kDlgPictureSize, PLOTWELL_TRANSLATE_NOOP("ChartDialogs", "图像尺寸"), 205, 141, kFace, kPoints,
+     kPictureSizeControls},
+    {kDlgChartWizard, PLOTWELL_TRANSLATE_NOOP("ChartDialogs", "图表向导"), 233, 215, kSystemFace,
+     10, kChartWizardControls},
     // The page's font is smaller than the wizard's, so that what it holds fits the wizard's sheet.
-    {kDlgChartTypePage, "标准类型", 288, 218, kSystemFace, 7, kChartTypePageControls},
-    {kDlgChartOption, "图表选项", 387, 202, kFace, kPoints, kChartOptionControls},
-    {kDlgOptionTitle, "标题", 183, 150, kFace, kPoints, kOptionTitleControls},
-    {kDlgOptionAxis, "坐标轴", 183, 150, kFace, kPoints, kOptionAxisControls},
-    {kDlgOptionGridLine, "网格线", 183, 150, kFace, kPoints, kOptionGridLineControls},
-    {kDlgOptionLegend, "图例", 183, 150, kFace, kPoints, kOptionLegendControls},
-    {kDlgOptionDataSign, "数据标志", 183, 150, kFace, kPoints, kOptionDataSignControls},
+    {kDlgChartTypePage, PLOTWELL_TRANSLATE_NOOP("ChartDialogs", "标准类型"), 288, 218, kSystemFace,
+     7, kChartTypePageControls},
+    {kDlgChartOption, PLOTWELL_TRANSLATE_NOOP("ChartDialogs", "图表选项"), 387, 202, kFace, kPoints,
+     kChartOptionControls},
+    {kDlgOptionTitle, PLOTWELL_TRANSLATE_NOOP("ChartDialogs", "标题"), 183, 150, kFace, kPoints,
+     kOptionTitleControls},
+    {kDlgOptionAxis, PLOTWELL_TRANSLATE_NOOP("ChartDialogs", "坐标轴"), 183, 150, kFace, kPoints,
+     kOptionAxisControls},
+    {kDlgOptionGridLine, PLOTWELL_TRANSLATE_NOOP("ChartDialogs", "网格线"), 183, 150, kFace,
+     kPoints, kOptionGridLineControls},
+    {kDlgOptionLegend, PLOTWELL_TRANSLATE_NOOP("ChartDialogs", "图例"), 183, 150, kFace, kPoints,
+     kOptionLegendControls},
+    {kDlgOptionDataSign, PLOTWELL_TRANSLATE_NOOP("ChartDialogs", "数据标志"), 183, 150, kFace,
+     kPoints, kOptionDataSignControls},
 };
 
 }  // namespace

@@ -11,8 +11,10 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 
 #include "platform/qt_fonts.h"
+#include "platform/text_translator.h"
 #include "ui/dialogs/ColorLabel.h"
 #include "ui/dialogs/ColorPicker.h"
 #include "ui/dialogs/DialogMetrics.h"
@@ -82,9 +84,69 @@ QRect CDialogControls::TemplateRect(int nId) const
 
 namespace {
 
+bool HasText(EControlKind kind)
+{
+    switch (kind) {
+    case EControlKind::kStatic:
+    case EControlKind::kColorLabel:
+    case EControlKind::kGroupBox:
+    case EControlKind::kRadioFirst:
+    case EControlKind::kRadio:
+    case EControlKind::kCheckBox:
+    case EControlKind::kPushButton:
+    case EControlKind::kDefPushButton:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The width a translated text needs: a push button's text with the bevel, a group box's title
+// with the frame's corners, a label, radio button or check box as its size hint.
+int NeededWidth(const CControlTemplate& c, QWidget* w)
+{
+    const QFontMetrics fm(w->font());
+    if (c.kind == EControlKind::kGroupBox)
+        return fm.horizontalAdvance(static_cast<QGroupBox*>(w)->title()) + 24;
+    if (c.kind == EControlKind::kPushButton || c.kind == EControlKind::kDefPushButton) {
+        QString text = static_cast<QPushButton*>(w)->text();
+        text.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+        return fm.horizontalAdvance(text) + 16;
+    }
+    return w->sizeHint().width();
+}
+
+// Whether r would cover a control of the template other than self (group boxes and
+// placeholders hold other controls and do not count).
+bool Collides(const CDialogTemplate& tmpl, const CDialogUnits& units, const CControlTemplate& self,
+              const QRect& r)
+{
+    for (const CControlTemplate& o : tmpl.controls) {
+        if (&o == &self || !o.bVisible || o.kind == EControlKind::kGroupBox ||
+            o.kind == EControlKind::kPlaceholder)
+            continue;
+        if (units.MapRect(o.x, o.y, o.cx, o.cy).intersects(r)) return true;
+    }
+    return false;
+}
+
+// rc widened to nWidth: to the right, or to the left where that would cover the next control
+// (a label before its field) and the left is free.
+QRect Widened(const CDialogTemplate& tmpl, const CDialogUnits& units, const CControlTemplate& c,
+              const QRect& rc, int nWidth)
+{
+    QRect right = rc;
+    right.setWidth(nWidth);
+    if (!Collides(tmpl, units, c, right)) return right;
+    QRect left = rc;
+    left.setLeft(rc.right() + 1 - nWidth);
+    if (left.left() >= 0 && !Collides(tmpl, units, c, left)) return left;
+    return right;
+}
+
 QWidget* CreateControl(const CControlTemplate& c, QWidget* host)
 {
-    const QString text = QString::fromUtf8(c.pszText ? c.pszText : "");
+    const QString text = TranslatedDialogText(c.pszText);
     switch (c.kind) {
     case EControlKind::kStatic: {
         auto* label = new QLabel(text, host);
@@ -156,6 +218,12 @@ bool IsDropDown(EControlKind kind)
 
 }  // namespace
 
+QString TranslatedDialogText(const char* pszSource)
+{
+    if (!pszSource || !pszSource[0]) return {};
+    return QString::fromStdString(TranslateText(trctx::kDialogs, pszSource));
+}
+
 CDialogControls BuildDialogControls(const CDialogTemplate& tmpl, QWidget* host)
 {
     CDialogControls out;
@@ -165,7 +233,7 @@ CDialogControls BuildDialogControls(const CDialogTemplate& tmpl, QWidget* host)
     const QRect client = out.m_units.MapRect(0, 0, tmpl.cx, tmpl.cy);
     host->resize(client.size());
     if (tmpl.pszCaption && tmpl.pszCaption[0])
-        host->setWindowTitle(QString::fromUtf8(tmpl.pszCaption));
+        host->setWindowTitle(TranslatedDialogText(tmpl.pszCaption));
 
     QButtonGroup* group = nullptr;
     for (const CControlTemplate& c : tmpl.controls) {
@@ -174,6 +242,13 @@ CDialogControls BuildDialogControls(const CDialogTemplate& tmpl, QWidget* host)
         if (c.nId != kIdcStatic) out.m_rects[c.nId] = rc;
         // A drop-down list is as high as its closed field; cy only says how far the list drops.
         if (IsDropDown(c.kind)) rc.setHeight(w->sizeHint().height());
+        // The templates fit the source texts; a translation that would be cut widens its control
+        // (the source texts keep the template's geometry exactly).
+        if (HasText(c.kind) && c.pszText && c.pszText[0] &&
+            TranslatedDialogText(c.pszText) != QString::fromUtf8(c.pszText)) {
+            const int nNeeded = NeededWidth(c, w);
+            if (nNeeded > rc.width()) rc = Widened(tmpl, out.m_units, c, rc, nNeeded);
+        }
         w->setGeometry(rc);
         if (c.kind == EControlKind::kRadioFirst || (c.kind == EControlKind::kRadio && !group)) {
             group = new QButtonGroup(host);

@@ -4,11 +4,14 @@
 
 #include <QFont>
 #include <QRect>
+#include <QString>
 #include <QWidget>
 
 #include <map>
 #include <span>
 #include <vector>
+
+#include "platform/text_translator.h"
 
 class QButtonGroup;
 
@@ -101,6 +104,9 @@ private:
     std::vector<QButtonGroup*> m_groups;
     CDialogUnits m_units;
 };
+
+// A template's text (caption, tab or control) in the installed language; empty for none.
+QString TranslatedDialogText(const char* pszSource);
 
 // Gives host the template's font and client size and creates every control on it.
 CDialogControls BuildDialogControls(const CDialogTemplate& tmpl, QWidget* host);

@@ -20,7 +20,8 @@ struct CPreset {
 constexpr CPreset kPresets[] = {{1600, 1200}, {1024, 768}, {800, 600}, {320, 240}};
 constexpr int kCustom = 4;
 
-constexpr const char* kRefusal = "长和宽须为1到16384之间的整数";
+constexpr const char* kRefusal =
+    PLOTWELL_TRANSLATE_NOOP("ChartDialogs", "长和宽须为1到16384之间的整数");
 
 bool IsPictureSide(const std::string& text);
 
@@ -42,11 +43,6 @@ const CAnswerKey kPictureSizeKeys[] = {
 };
 
 const CAnswerTable kPictureSizeAnswers{kPictureSizeKeys, "no such key (size, width, height)"};
-
-QString ToQ(const std::string& s)
-{
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
 
 bool IsPictureSide(const std::string& text)
 {
@@ -153,7 +149,8 @@ void CDlg_PictureSize::ExchangeFromEdits()
         if (w > 0) m_nWidth = w;
         if (h > 0) m_nHeight = h;
     }
-    if (auto* msg = m_controls.Get<QLabel>(kIdcPictureSizeMessage)) msg->setText(ToQ(Refusal()));
+    if (auto* msg = m_controls.Get<QLabel>(kIdcPictureSizeMessage))
+        msg->setText(TranslatedDialogText(Refusal().c_str()));
 }
 
 void CDlg_PictureSize::accept()

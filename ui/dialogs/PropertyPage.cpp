@@ -7,7 +7,7 @@ CPropertyPage::CPropertyPage(int nResource) : m_nResource(nResource) {}
 QString CPropertyPage::Caption() const
 {
     const CDialogTemplate* tmpl = FindDialogTemplate(m_nResource);
-    return tmpl ? QString::fromUtf8(tmpl->pszCaption) : QString();
+    return tmpl ? TranslatedDialogText(tmpl->pszCaption) : QString();
 }
 
 void CPropertyPage::InitPage()

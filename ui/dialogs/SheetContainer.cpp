@@ -1,5 +1,7 @@
 #include "ui/dialogs/SheetContainer.h"
 
+#include <QTabBar>
+
 CSht_SheetContainer::CSht_SheetContainer(const QString& caption) : QTabWidget(nullptr)
 {
     setWindowTitle(caption);
@@ -27,6 +29,13 @@ void CSht_SheetContainer::Create(QWidget* pParent, const QRect& rect)
     for (auto& page : m_pages) page->InitPage();
     m_bCreated = true;
     show();
+}
+
+int CSht_SheetContainer::TabOverflow() const
+{
+    // The bar sits a frame's width inside the sheet on each side.
+    const int nNeeded = tabBar()->sizeHint().width() + 4;
+    return nNeeded > width() ? nNeeded - width() : 0;
 }
 
 CPropertyPage* CSht_SheetContainer::GetPage(int nPage) const

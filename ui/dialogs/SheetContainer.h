@@ -21,6 +21,9 @@ public:
     bool IsCreated() const { return m_bCreated; }
 
     int GetPageCount() const { return static_cast<int>(m_pages.size()); }
+    // How many pixels the tabs lack to show whole (a translation longer than the source texts);
+    // 0 when they fit.
+    int TabOverflow() const;
     CPropertyPage* GetPage(int nPage) const;
     CPropertyPage* GetActivePage() const;
     int GetActiveIndex() const { return currentIndex(); }

@@ -1,10 +1,13 @@
-// The area family's descriptor.
+// The area family's descriptor: makers of frame and handler, and geometry.
 #include <memory>
 
 #include "engine/charts/ChartFamily.h"
 #include "engine/charts/ChartTypes.h"
 #include "engine/charts/area/AreaFrames.h"
 #include "engine/charts/column/ColumnHandlers.h"
+#include "engine/charts/layout/FamilyGeometry.h"
+#include "engine/data/ChartModel.h"
+#include "engine/document/ChartLayout.h"
 
 namespace {
 
@@ -30,3 +33,33 @@ std::unique_ptr<CChartHandler> MakeAreaHandler(IChartSession* pSession, const ch
 }  // namespace
 
 const CFamilyDescriptor chartfamily::kArea{&MakeAreaFrame, &MakeAreaHandler};
+
+namespace {
+
+// The areas' categories sit on the plot's edges: C - 1 cells across.
+int AreaCells(const CChartModel& t)
+{
+    return t.GetCategoryCount() - 1;
+}
+
+CPlotMapping MapArea(const CChartModel& t, const CChartLayout& m, const chartlayout::PlotRect& rc)
+{
+    return chartgeometry::MapCategories(m, rc, AreaCells(t));
+}
+
+CPlotMapping MapPlacedArea(const CChartModel& t, const CChartLayout& m, const POINT& p1,
+                           const POINT& p2)
+{
+    return chartgeometry::MapPlacedCategories(m, p1, p2, AreaCells(t));
+}
+
+chartlayout::PlotWorld AreaWorld(const CChartModel& t, const CChartLayout& m)
+{
+    return chartgeometry::CategoryWorld(m, AreaCells(t));
+}
+
+}  // namespace
+
+const CFamilyGeometry chartgeometry::kArea{
+    CFamilyGeometry::Values::kUp, &chartgeometry::FitFlat, &MapArea,
+    &chartgeometry::PlaceFlat,    &MapPlacedArea,          &AreaWorld};

@@ -1,10 +1,11 @@
-// The column family's descriptor.
+// The column family's descriptor: makers of frame and handler, and geometry.
 #include <memory>
 
 #include "engine/charts/ChartFamily.h"
 #include "engine/charts/ChartTypes.h"
 #include "engine/charts/column/ColumnFrames.h"
 #include "engine/charts/column/ColumnHandlers.h"
+#include "engine/charts/layout/FamilyGeometry.h"
 
 namespace {
 
@@ -39,3 +40,9 @@ std::unique_ptr<CChartHandler> MakeColumnHandler(IChartSession* pSession,
 }  // namespace
 
 const CFamilyDescriptor chartfamily::kColumn{&MakeColumnFrame, &MakeColumnHandler};
+
+// The categories across, the values up.
+const CFamilyGeometry chartgeometry::kColumn{
+    CFamilyGeometry::Values::kUp,           &chartgeometry::FitFlat,
+    &chartgeometry::MapCategoryCells,       &chartgeometry::PlaceFlat,
+    &chartgeometry::MapPlacedCategoryCells, &chartgeometry::CategoryCellsWorld};

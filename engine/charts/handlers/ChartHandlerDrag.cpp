@@ -9,9 +9,9 @@
 #include "engine/charts/ChartTypes.h"
 #include "engine/charts/handlers/TextBoxKeeper.h"
 #include "engine/charts/layout/ModelLayout.h"
-#include "engine/charts/layout/PlotMappingLayout.h"
 #include "engine/charts/scale/ValueScale.h"
 #include "engine/data/ChartModel.h"
+#include "engine/document/EditHistory.h"
 #include "engine/entities/EntityGroup.h"
 #include "engine/entities/RectEntity.h"
 #include "engine/entities/TextEntity.h"
@@ -245,6 +245,7 @@ void CChartHandler::ApplyTitleDrag()
 {
     HideFeedback();
     if (!m_pSelected) return;
+    m_pWnd->BeginEdit(EEditStep::kMoveTitle);
     m_pSelected->MoveBy(m_vDrag);
     m_pWnd->Invalidate(false);
 }
@@ -253,6 +254,7 @@ void CChartHandler::ApplyLegendDrag()
 {
     HideFeedback();
     if (!m_pSelected) return;
+    m_pWnd->BeginEdit(EEditStep::kMoveLegend);
     m_pSelected->MoveBy(m_vDrag);
     for (CChartEntity* p : Layers()) {
         const int nKind = p->GetElementKind();
@@ -261,23 +263,6 @@ void CChartHandler::ApplyLegendDrag()
     }
     m_pWnd->Invalidate(false);
 }
-
-namespace {
-
-// A rectangle the model can be laid out into: positive width and height (the pies take the
-// absolute sizes, but not an empty one). An edge dragged onto or past the opposite one would
-// divide by zero or mirror the chart.
-bool IsUsablePlotRect(int nType, const POINT& p1, const POINT& p2)
-{
-    const int dx = p2.x - p1.x;
-    const int dy = p2.y - p1.y;
-    if (charttype::IsPie3D(nType))
-        return dx != 0 && static_cast<int>(std::fabs(2.0 / 3.0 * dy)) != 0;
-    if (charttype::IsPie2D(nType)) return dx != 0 && dy != 0;
-    return dx > 0 && dy > 0;
-}
-
-}  // namespace
 
 void CChartHandler::ApplyPlotAreaDrag()
 {
@@ -290,8 +275,10 @@ void CChartHandler::ApplyPlotAreaDrag()
         DraggedPlotCorners(c1, c2);
         p1 = m_pWnd->WorldToPixel(c1);
         p2 = m_pWnd->WorldToPixel(c2);
-        if (!IsUsablePlotRect(m_pWnd->GetChartType(), p1, p2)) return;
+        if (!chartlayout::CanPlace(m_pWnd->GetChartType(), p1, p2)) return;
     }
+    m_pWnd->BeginEdit(m_nHandle == kHandleNone ? EEditStep::kMovePlotArea
+                                               : EEditStep::kResizePlotArea);
 
     // The elements outside the plot keep their place on the screen.
     m_holding.RemoveAll();
@@ -354,8 +341,7 @@ void CChartHandler::RescaleAfterEdit()
 
 void CChartHandler::RemapValueAxis(const chartscale::Scale& scale)
 {
-    m_pWnd->ReplaceLayout(
-        chartlayout::RescaledLayout(Layout(), Model(), m_pWnd->GetChartType(), scale));
+    m_pWnd->ReplaceLayout(chartlayout::RescaledLayout(Layout(), m_pWnd->GetChartType(), scale));
 }
 
 void CChartHandler::StretchValueEntities()

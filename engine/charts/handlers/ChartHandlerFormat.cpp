@@ -6,6 +6,7 @@
 #include "engine/charts/ChartHandler.h"
 #include "engine/charts/ChartSession.h"
 #include "engine/charts/ChartTypes.h"
+#include "engine/document/EditHistory.h"
 #include "engine/document/FormatStore.h"
 #include "engine/entities/EntityGroup.h"
 #include "engine/entities/TextEntity.h"
@@ -78,7 +79,9 @@ bool CChartHandler::RunFormatDialogFor(const CChartEntity& e, int nResource, boo
     FillPatternTransfer(e, t, bPen);
     if (nResource == kDlgChartTitleFormat || nResource == kDlgAxisTitleFormat)
         FillFontTransfer(e, t);
-    return m_pWnd->RunFormatDialog(t, r) == kIdOk;
+    if (m_pWnd->RunFormatDialog(t, r) != kIdOk) return false;
+    m_pWnd->BeginEdit(FormatStepForDialog(nResource));
+    return true;
 }
 
 bool CChartHandler::FormatTitle(int nResource)
@@ -221,6 +224,7 @@ bool CChartHandler::FormatLegendEntry()
     t.strName = pText->GetText();
     CFormatResult r;
     if (m_pWnd->RunFormatDialog(t, r) != kIdOk) return true;
+    m_pWnd->BeginEdit(EEditStep::kFormatLegendEntry);
     pText->SetText(r.strName);
     m_pWnd->Document().SetLegendName(pText->GetSeriesIndex(), r.strName);
     m_pWnd->Notify(EChartChange::kFormatChanged);
@@ -256,6 +260,7 @@ bool CChartHandler::ClearSelected()
     if (!pHead) return true;
     const int nKind = pHead->GetElementKind();
     const int nSeries = pHead->GetSeriesIndex();
+    m_pWnd->BeginEdit(nKind == kKindDataPoint ? EEditStep::kDeleteSeries : EEditStep::kClear);
     // An open edit commits its text before its title can go.
     m_pWnd->EndInplaceEdit();
     Selection().RemoveAll();

@@ -11,6 +11,7 @@
 #include "engine/charts/ChartTypes.h"
 #include "engine/charts/scale/ValueScale.h"
 #include "engine/data/ChartModel.h"
+#include "engine/document/EditHistory.h"
 #include "engine/entities/EntityGroup.h"
 #include "engine/entities/RectEntity.h"
 #include "engine/entities/TextEntity.h"
@@ -207,6 +208,7 @@ void CChartHandler::ApplyRectValueDrag(bool bBars)
     const double value = DraggedValue(bBars ? m_vDrag.x : m_vDrag.y);
     if (!std::isfinite(value)) return;
 
+    m_pWnd->BeginEdit(EEditStep::kValueDrag);
     HoldOuterElements(true);
     StoreValue(pPoint, value);
     const bool bArea = charttype::IsArea(m_pWnd->GetChartType());

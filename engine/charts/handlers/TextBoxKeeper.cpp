@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/charts/ChartTypes.h"
+#include "engine/charts/layout/FamilyGeometry.h"
 #include "engine/charts/layout/ModelLayout.h"
 #include "engine/data/ChartModel.h"
 #include "engine/entities/EntityGroup.h"
@@ -27,29 +28,16 @@ bool Understood(int nKind)
 CTextBoxKeeper::PlotPixels CTextBoxKeeper::PlotOf(const CChartModel& t, const CChartLayout& m,
                                                   int nType, const CPlotMapping& mp)
 {
-    const double vmin = m.GetAxisBottom();
-    const double vmax = m.GetAxisTop();
-    const double c = t.GetCategoryCount();
-    double x1 = 0.0, x2 = c, y1 = vmin, y2 = vmax;
-    if (charttype::IsBar(nType)) {
-        x1 = vmin;
-        x2 = vmax;
-        y1 = 0.0;
-        y2 = c;
-    } else if (charttype::IsScatter(nType)) {
-        x1 = m.GetXAxisBottom();
-        x2 = m.GetXAxisTop();
-    } else if (charttype::IsArea(nType)) {
-        x2 = c - 1;
-    }
+    const CFamilyGeometry& geo = charttype::Geometry(nType);
+    const chartlayout::PlotWorld w = geo.world(t, m);
     PlotPixels p;
-    p.left = mp.ExactPixelX(x1);
-    p.right = mp.ExactPixelX(x2);
-    p.top = mp.ExactPixelY(y2);
-    p.bottom = mp.ExactPixelY(y1);
+    p.left = mp.ExactPixelX(w.x1);
+    p.right = mp.ExactPixelX(w.x2);
+    p.top = mp.ExactPixelY(w.y2);
+    p.bottom = mp.ExactPixelY(w.y1);
     // The frames' own rule, so that the kept labels stand where a rebuild would put them.
     const double edge = chartlayout::CategoryLabelsEdge(m);
-    p.categoryEdge = charttype::IsBar(nType) ? mp.ExactPixelX(edge) : mp.ExactPixelY(edge);
+    p.categoryEdge = geo.ValuesAcross() ? mp.ExactPixelX(edge) : mp.ExactPixelY(edge);
     return p;
 }
 
@@ -92,7 +80,7 @@ void CTextBoxKeeper::Capture(const CLayeredEntityGroup& layers, int nType, const
                              const PlotPixels& plot, const std::vector<int>& kinds)
 {
     m_records.clear();
-    const bool bBars = charttype::IsBar(nType);
+    const bool bBars = charttype::Geometry(nType).ValuesAcross();
     int ordinal[kKindCount] = {};
     for (const CChartEntity* p : layers) {
         const int nKind = p->GetElementKind();

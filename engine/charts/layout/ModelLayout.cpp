@@ -9,7 +9,7 @@
 
 #include "engine/charts/ChartSession.h"
 #include "engine/charts/ChartTypes.h"
-#include "engine/charts/layout/PlotMappingLayout.h"
+#include "engine/charts/layout/FamilyGeometry.h"
 #include "engine/charts/layout/TextMetrics.h"
 #include "engine/charts/scale/ValueScale.h"
 #include "engine/data/ChartModel.h"
@@ -94,8 +94,9 @@ void LayoutMargins(const CChartModel& m, const CChartDocument& w, ITextMeasurer*
 
     const bool valueTitle = w.IsShown(kShowValueAxisTitle);
     const bool categoryTitle = w.IsShown(kShowCategoryAxisTitle);
+    const CFamilyGeometry::Values values = charttype::Geometry(type).values;
 
-    if (charttype::IsBar(type)) {
+    if (values == CFamilyGeometry::Values::kAcross) {
         if (categoryTitle) {
             mg.m_nSortAxisLabelWidth = TextWidth(w.GetSortAxisLabel(), H);
             mg.m_nMarginLeft += mg.m_nSortAxisLabelWidth + 10;
@@ -117,7 +118,7 @@ void LayoutMargins(const CChartModel& m, const CChartDocument& w, ITextMeasurer*
         return;
     }
 
-    if (charttype::IsPie(type)) {
+    if (values == CFamilyGeometry::Values::kNone) {
         mg.m_nMarginLeft = 10;
         mg.m_nMarginBottom = 20;
         return;
@@ -151,79 +152,18 @@ void LayoutMargins(const CChartModel& m, const CChartDocument& w, ITextMeasurer*
         mg.m_nMarginBottom += 20;
 }
 
-// Per-type plot rectangle and mapping (step 9). False for a type without geometry.
+// The family's plot rectangle and mapping (step 9). False for a type without geometry.
 bool LayoutGeometry(const CChartModel& t, CChartLayout& m, int type, int width, int height)
 {
-    CChartMargins& mg = m.m_margins;
-    const int PW = width - mg.m_nMarginRight - mg.m_nMarginLeft;
-    const int PH = height - mg.m_nMarginBottom - mg.m_nMarginTop;
-    const int C = t.GetCategoryCount();
-    const int S = t.GetSeriesCount();
-
-    m.m_nPlotWidth = PW;
-    m.m_nPlotHeight = PH;
-    m.m_nScaleWidth = PW;
-    m.m_nScaleHeight = PH;
-
-    using chartlayout::PlotRect;
-    PlotRect rc = PlotRect::Layout(POINT{mg.m_nMarginLeft, mg.m_nMarginTop},
-                                   POINT{width - mg.m_nMarginRight, height - mg.m_nMarginBottom});
-    const charttype::TypeInfo& info = charttype::Info(type);
-    if (!info.threeD && info.scale != charttype::ScaleKind::kNone) {
-        // The scales fill the plot rectangle.
-    } else if (charttype::IsColumn3D(type)) {
-        const int D = static_cast<int>(PW * 1.5 / (C * S + 3.5));
-        m.m_nScaleWidth = PW - D;
-        m.m_nScaleHeight = PH - D;
-        rc.nDepth = D;
-    } else if (charttype::IsBar3D(type)) {
-        const int D = static_cast<int>(PH * 1.5 / (C * S + 3.5));
-        m.m_nScaleWidth = PW - D;
-        m.m_nScaleHeight = PH - D;
-        rc.nDepth = D;
-    } else if (charttype::IsPie2D(type)) {
-        int side;
-        if (PW < PH) {
-            mg.m_nMarginTop += (PH - PW) / 2;
-            mg.m_nMarginBottom += (PH - PW) / 2;
-            side = PW;
-        } else {
-            mg.m_nMarginLeft += (PW - PH) / 2;
-            mg.m_nMarginRight += (PW - PH) / 2;
-            side = PH;
-        }
-        m.m_nPlotWidth = m.m_nScaleWidth = side;
-        m.m_nPlotHeight = m.m_nScaleHeight = side;
-        const int bottom = height - mg.m_nMarginBottom;
-        rc = PlotRect::Layout(POINT{mg.m_nMarginLeft, bottom - side},
-                              POINT{mg.m_nMarginLeft + side, bottom});
-    } else if (charttype::IsPie3D(type)) {
-        // The pie keeps at least a text height from the margins at either side: laid out to
-        // the plot's full width it ran up to the window's left edge and the legend.
-        const int gap = m.m_nTextHeight;
-        int pw, a;
-        if (2 * PH < PW && PW - 3 * (PH * 2 / 3) >= 2 * gap) {
-            a = PH * 2 / 3;
-            pw = 3 * a;
-            mg.m_nMarginLeft += (PW - 3 * a) / 2;
-            mg.m_nMarginRight += (PW - 3 * a) / 2;
-        } else {
-            pw = std::max(PW - 2 * gap, 0);
-            a = pw / 3;
-            mg.m_nMarginLeft += (PW - pw) / 2;
-            mg.m_nMarginRight += (PW - pw) / 2;
-            mg.m_nMarginTop += (PH - a * 3 / 2) / 2;
-            mg.m_nMarginBottom += (PH - a * 3 / 2) / 2;
-        }
-        m.m_nPlotWidth = m.m_nScaleWidth = pw;
-        m.m_nPlotHeight = m.m_nScaleHeight = a;
-        const int bottom = height - mg.m_nMarginBottom;
-        rc = PlotRect::Layout(POINT{mg.m_nMarginLeft, bottom - a},
-                              POINT{mg.m_nMarginLeft + pw, bottom});
-    } else {
+    const CFamilyGeometry& geo = charttype::Geometry(type);
+    if (!geo.fit) {
+        const CChartMargins& mg = m.m_margins;
+        m.m_nPlotWidth = m.m_nScaleWidth = width - mg.m_nMarginRight - mg.m_nMarginLeft;
+        m.m_nPlotHeight = m.m_nScaleHeight = height - mg.m_nMarginBottom - mg.m_nMarginTop;
         return false;
     }
-    m.m_mapping = chartlayout::ComputePlotMapping(t, m, type, rc, m.m_mapping);
+    const chartlayout::PlotRect rc = geo.fit(t, m, width, height);
+    m.m_mapping = geo.map(t, m, rc);
     return true;
 }
 
@@ -332,53 +272,34 @@ CChartLayout PlacedLayout(const CChartLayout& current, const CChartModel& table,
                           const POINT& p1, const POINT& p2, int nClientWidth, int nClientHeight)
 {
     CChartLayout m = current;
-    // An empty rectangle would divide by zero: the mapping stays as it is.
-    const int dx = p2.x - p1.x;
-    const int dy = p2.y - p1.y;
-    if (dx == 0 || dy == 0) return m;
-    if (charttype::IsPie3D(type) && static_cast<int>(std::fabs(2.0 / 3.0 * dy)) == 0) return m;
+    const CFamilyGeometry& geo = charttype::Geometry(type);
+    if (!geo.place(m, p2.x - p1.x, p2.y - p1.y)) return current;
 
     m.m_nPrevClientWidth = m.m_nClientWidth;
     m.m_nPrevClientHeight = m.m_nClientHeight;
     m.m_nClientWidth = nClientWidth;
     m.m_nClientHeight = nClientHeight;
-
-    if (charttype::IsPie(type)) {
-        const int adx = std::abs(dx);
-        const int ady = std::abs(dy);
-        if (charttype::IsPie3D(type)) {
-            m.m_nPlotWidth = adx;
-            m.m_nPlotHeight = static_cast<int>(std::fabs(2.0 / 3.0 * (p2.y - p1.y)));
-        } else {
-            m.m_nPlotWidth = m.m_nPlotHeight = std::min(adx, ady);
-        }
-    } else {
-        m.m_nPlotWidth = m.m_nScaleWidth = dx;
-        m.m_nPlotHeight = m.m_nScaleHeight = dy;
-    }
-    m.m_mapping = ComputePlotMapping(table, m, type, PlotRect::Placed(p1, p2), m.m_mapping);
+    m.m_mapping = geo.mapPlaced(table, m, p1, p2);
     return m;
 }
 
-CChartLayout RescaledLayout(const CChartLayout& current, const CChartModel& table, int nType,
-                            const CValueScale& scale)
+CChartLayout RescaledLayout(const CChartLayout& current, int nType, const CValueScale& scale)
 {
     CChartLayout m = current;
-    const bool bBars = charttype::IsBar(nType);
+    const bool bAcross = charttype::Geometry(nType).ValuesAcross();
     // The value axis' pixels under the present mapping (doubles: no drift): the pixel of its low
     // end (bars: left, others: bottom) and its length.
     const CPlotMapping& mp = current.m_mapping;
     const double oldMin = current.m_scale.bottom;
     const double oldMax = current.m_scale.top;
-    const double lowEnd = bBars ? mp.ExactPixelX(oldMin) : mp.ExactPixelY(oldMin);
+    const double lowEnd = bAcross ? mp.ExactPixelX(oldMin) : mp.ExactPixelY(oldMin);
     const double length =
-        bBars ? mp.WorldToPixelsX(oldMax - oldMin) : mp.WorldToPixelsY(oldMax - oldMin);
+        bAcross ? mp.WorldToPixelsX(oldMax - oldMin) : mp.WorldToPixelsY(oldMax - oldMin);
 
     m.m_scale = scale;
     // The zero line goes back into the same rectangle; the category direction stays.
     const int low = static_cast<int>(std::lround(lowEnd));
-    m.m_mapping =
-        ComputePlotMapping(table, m, nType, PlotRect::Rescale(low, length), current.m_mapping);
+    m.m_mapping = chartgeometry::MapRescaled(m, bAcross, low, length, current.m_mapping);
     return m;
 }
 
@@ -391,6 +312,12 @@ LayoutStatus Layout(IChartSession& wnd)
 LayoutStatus LayoutForSize(IChartSession& wnd, int nWidth, int nHeight)
 {
     return LayoutArea(wnd, nWidth, nHeight);
+}
+
+bool CanPlace(int nType, const POINT& p1, const POINT& p2)
+{
+    CChartLayout scratch;
+    return charttype::Geometry(nType).place(scratch, p2.x - p1.x, p2.y - p1.y);
 }
 
 void LayoutForRect(IChartSession& wnd, const POINT& p1, const POINT& p2)

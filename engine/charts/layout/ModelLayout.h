@@ -60,22 +60,25 @@ CChartLayout ComputeLayout(const CChartDocument& doc, const CChartModel& table, 
                            int nHeight, ITextMeasurer* pMeasurer, LayoutStatus* pStatus = nullptr);
 
 // The layout with the plot area placed into the pixel rectangle from p1 to p2 (plot-area
-// dragging) in a client area of nClientWidth x nClientHeight; an empty rectangle gives the
-// layout unchanged.
+// dragging) in a client area of nClientWidth x nClientHeight; a rectangle the family cannot take
+// (CanPlace) gives the layout unchanged.
 CChartLayout PlacedLayout(const CChartLayout& current, const CChartModel& table, int nType,
                           const POINT& p1, const POINT& p2, int nClientWidth, int nClientHeight);
 
 // The layout with a new value scale, the value axis mapped back into the pixels it had (the
 // rescale after a value edit).
-CChartLayout RescaledLayout(const CChartLayout& current, const CChartModel& table, int nType,
-                            const CValueScale& scale);
+CChartLayout RescaledLayout(const CChartLayout& current, int nType, const CValueScale& scale);
+
+// True when the plot area of the type can be placed from p1 to p2: not empty, and off the pies
+// not mirrored (an edge dragged onto or past the opposite one).
+bool CanPlace(int nType, const POINT& p1, const POINT& p2);
 
 // Lays the window's chart out at its client size and hands the result to it.
 LayoutStatus Layout(IChartSession& wnd);
 // The same for another output size (picture export, printing).
 LayoutStatus LayoutForSize(IChartSession& wnd, int nWidth, int nHeight);
-// Places the plot area into the pixel rectangle from p1 to p2 (plot-area dragging); an empty
-// rectangle keeps the mapping.
+// Places the plot area into the pixel rectangle from p1 to p2 (plot-area dragging); a rectangle
+// the type cannot take keeps the mapping.
 void LayoutForRect(IChartSession& wnd, const POINT& p1, const POINT& p2);
 
 }  // namespace chartlayout

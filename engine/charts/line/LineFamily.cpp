@@ -1,8 +1,9 @@
-// The line family's descriptor.
+// The line family's descriptor: makers of frame and handler, and geometry.
 #include <memory>
 
 #include "engine/charts/ChartFamily.h"
 #include "engine/charts/ChartTypes.h"
+#include "engine/charts/layout/FamilyGeometry.h"
 #include "engine/charts/line/LineFrames.h"
 #include "engine/charts/line/LineHandlers.h"
 
@@ -51,3 +52,9 @@ std::unique_ptr<CChartHandler> MakeLineHandler(IChartSession* pSession,
 }  // namespace
 
 const CFamilyDescriptor chartfamily::kLine{&MakeLineFrame, &MakeLineHandler};
+
+// A line point stands in the middle of its category's cell, as a column does.
+const CFamilyGeometry chartgeometry::kLine{
+    CFamilyGeometry::Values::kUp,           &chartgeometry::FitFlat,
+    &chartgeometry::MapCategoryCells,       &chartgeometry::PlaceFlat,
+    &chartgeometry::MapPlacedCategoryCells, &chartgeometry::CategoryCellsWorld};

@@ -6,6 +6,7 @@
 
 #include "engine/charts/ChartSession.h"
 #include "engine/data/ChartModel.h"
+#include "engine/document/EditHistory.h"
 #include "engine/entities/EntityGroup.h"
 #include "engine/entities/shapes/SeriesLineEntity.h"
 
@@ -91,6 +92,7 @@ void CLineHandler::ApplyValueDrag()
     const double value = DraggedValue(m_vDrag.y);
     if (!std::isfinite(value)) return;
 
+    m_pWnd->BeginEdit(EEditStep::kValueDrag);
     HoldOuterElements(true);
     StoreValue(pPiece, value);
     // Every series' point at the category takes its plotted y anew (plain lines: the same y for

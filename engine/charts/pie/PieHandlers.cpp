@@ -9,6 +9,7 @@
 #include "engine/charts/ChartSession.h"
 #include "engine/charts/pie/PieGeometry.h"
 #include "engine/data/ChartModel.h"
+#include "engine/document/EditHistory.h"
 #include "engine/entities/CircleEntity.h"
 #include "engine/entities/EntityGroup.h"
 #include "engine/entities/shapes/PieEntity.h"
@@ -196,6 +197,7 @@ void CPieHandler::ApplySlicePull()
     if (!pSlice || !pHead) return;
     const CGeVector2d v = PullVector(m_ptCurrent);
     if (pHead->GetSelectionState() == kSelSingle) {
+        m_pWnd->BeginEdit(EEditStep::kPiePull);
         pSlice->MoveBy(v);
         m_pWnd->Invalidate(false);
         return;
@@ -215,6 +217,7 @@ void CPieHandler::ApplySlicePull()
         G = r - R > 0.0 ? R + (W2 - R) * (r - r2) / (r - R) : R;
     if (!std::isfinite(G) || G <= 0.0) return;
     const int nRow = pSlice->GetSeriesIndex();
+    m_pWnd->BeginEdit(EEditStep::kPiePull);
     if (!LayOutSlicesAnew(nRow)) return;
     for (CChartEntity* p : Layers())
         if (p->GetElementKind() == kKindDataPoint && p->GetSeriesIndex() == nRow)
@@ -284,6 +287,7 @@ void CPieHandler::ApplyValueDrag()
     // A slice that is the whole pie keeps it whatever the share.
     if (!(others > 0.0)) return;
     const double c = DraggedSweep(m_ptCurrent) / kTwoPi;
+    m_pWnd->BeginEdit(EEditStep::kValueDrag);
     StoreValue(pSlice, c * others / (1.0 - c));
 
     // Each slice keeps its radius and its distance from the centre.
