@@ -350,13 +350,14 @@ public:
         const int rows = model->rowCount();
         const int cols = model->columnCount();
         CChartModel& table = *Chart().GetModel();
-        if (rows <= 0 || cols <= 0 || !IsAcceptableTableSize(rows, cols)) {
+        const bool fits = rows > 0 && cols > 0 && IsAcceptableTableSize(rows, cols);
+        const bool same =
+            table.GetTable() && table.GetSeriesCount() == rows && table.GetCategoryCount() == cols;
+        // A table that cannot be allocated is no table, as one beyond the bound.
+        if (!fits || (!same && !table.CreateTable(rows, cols, true))) {
             table.FreeTables();
             table.SetCounts(0, 0);
         } else {
-            if (!table.GetTable() || table.GetSeriesCount() != rows ||
-                table.GetCategoryCount() != cols)
-                table.CreateTable(rows, cols, true);
             for (int s = 0; s < rows; ++s)
                 for (int c = 0; c < cols; ++c) table.PutCell(s, c, ModelValue(s, c));
             CompleteNames();
@@ -393,11 +394,11 @@ public:
         CompleteNames();
         for (int s = 0; s < Table().GetSeriesCount() && s < model->rowCount(); ++s) {
             const QString name = model->headerData(s, Qt::Vertical, Qt::DisplayRole).toString();
-            if (!name.isEmpty()) ctrl->SetLegendItem(static_cast<short>(s + 1), name);
+            if (!name.isEmpty()) Chart().SetLegendItem(s + 1, name.toStdString());
         }
         for (int c = 0; c < Table().GetCategoryCount() && c < model->columnCount(); ++c) {
             const QString label = model->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
-            if (!label.isEmpty()) ctrl->SetSortAxisSign(static_cast<short>(c + 1), label);
+            if (!label.isEmpty()) Chart().SetSortAxisSign(c + 1, label.toStdString());
         }
     }
 
@@ -481,12 +482,16 @@ QSize ChartView::minimumSizeHint() const
 
 bool ChartView::setTable(int series, int categories)
 {
+    if (series <= 0 || categories <= 0)
+        return d->Fail(
+            tr("A table of %1 series and %2 categories is not possible (each at least 1)")
+                .arg(series)
+                .arg(categories));
+    // Counts beyond the dispatch interface's 16 bits go straight to the model.
     if (!IsAcceptableTableSize(series, categories))
-        return d->Fail(tr("A table of %1 series and %2 categories is not possible (each 1 to "
-                          "32767, at most 16777216 values)")
-                           .arg(series)
-                           .arg(categories));
-    d->ctrl->SetRowsAndCols(static_cast<short>(series), static_cast<short>(categories));
+        return d->Fail(QString::fromStdString(TableTooLargeText(series, categories)));
+    if (!d->Chart().GetModel()->CreateTable(series, categories, true))
+        return d->Fail(QString::fromStdString(TableNoMemoryText(series, categories)));
     d->CompleteNames();
     d->TakeSnapshot();
     d->ScheduleRebuild();
@@ -617,7 +622,7 @@ bool ChartView::setSeriesName(int series, const QString& name)
     if (series < 0 || series >= seriesCount())
         return d->Fail(tr("No series %1 (the table has %2)").arg(series).arg(seriesCount()));
     d->CompleteNames();
-    d->ctrl->SetLegendItem(static_cast<short>(series + 1), name);
+    d->Chart().SetLegendItem(series + 1, name.toStdString());
     d->ScheduleRebuild();
     return d->Succeed();
 }
@@ -633,7 +638,7 @@ bool ChartView::setCategoryLabel(int category, const QString& label)
     if (category < 0 || category >= categoryCount())
         return d->Fail(tr("No category %1 (the table has %2)").arg(category).arg(categoryCount()));
     d->CompleteNames();
-    d->ctrl->SetSortAxisSign(static_cast<short>(category + 1), label);
+    d->Chart().SetSortAxisSign(category + 1, label.toStdString());
     d->ScheduleRebuild();
     return d->Succeed();
 }
@@ -650,7 +655,7 @@ bool ChartView::setSeriesColor(int series, const QColor& color)
         return d->Fail(tr("No series %1 (the table has %2)").arg(series).arg(seriesCount()));
     if (!color.isValid()) return d->Fail(tr("An invalid colour for series %1").arg(series));
     d->CompleteNames();
-    d->ctrl->SetDataSeriesClr(static_cast<short>(series + 1), static_cast<int>(ToColorRef(color)));
+    d->Chart().SetDataSeriesClr(series + 1, ToColorRef(color));
     d->ScheduleRebuild();
     return d->Succeed();
 }

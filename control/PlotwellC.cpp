@@ -15,7 +15,9 @@
 
 #include "control/PictureWriter.h"
 #include "control/PlotwellCtrl.h"
+#include "engine/data/ChartModel.h"
 #include "engine/window/ChartPrint.h"
+#include "engine/window/ChartWnd.h"
 
 namespace {
 
@@ -130,6 +132,21 @@ std::string SizeReason(int width, int height)
 {
     return "size " + std::to_string(width) + " x " + std::to_string(height) + " is outside 1 to " +
            std::to_string(kMaxPictureSide);
+}
+
+// 1-based, as SetDataVal.
+bool InTable(const pw_control& c, int series, int category)
+{
+    const CChartModel& m = *c.ctrl->Chart().GetModel();
+    return m.GetTable() && series >= 1 && series <= m.GetSeriesCount() && category >= 1 &&
+           category <= m.GetCategoryCount();
+}
+
+std::string CellReason(const pw_control& c, int series, int category)
+{
+    return "no value at series " + std::to_string(series) + ", category " +
+           std::to_string(category) + " (the table has " + std::to_string(pw_series_count(&c)) +
+           " x " + std::to_string(pw_category_count(&c)) + ")";
 }
 
 template <class Lookup>
@@ -261,6 +278,50 @@ pw_status pw_render(pw_control* control, const char* path, int window_look)
     if (f) ok = std::fclose(f) == 0 && ok;
     if (!ok) return Fail(control, PW_FAILED, std::string("cannot write ") + path);
     return Succeed(control);
+}
+
+pw_status pw_set_table(pw_control* control, int series, int categories)
+{
+    if (!control) return PW_BAD_ARGUMENT;
+    if (series < 1 || categories < 1)
+        return Fail(control, PW_BAD_ARGUMENT,
+                    "a table of " + std::to_string(series) + " x " + std::to_string(categories) +
+                        " is not possible (each count at least 1)");
+    if (!IsAcceptableTableSize(series, categories))
+        return Fail(control, PW_BAD_ARGUMENT, TableTooLargeText(series, categories));
+    if (!control->ctrl->Chart().GetModel()->CreateTable(series, categories, true))
+        return Fail(control, PW_FAILED, TableNoMemoryText(series, categories));
+    return Succeed(control);
+}
+
+pw_status pw_set_value(pw_control* control, int series, int category, double value)
+{
+    if (!control) return PW_BAD_ARGUMENT;
+    if (!control->ctrl->Chart().GetModel()->SetCell(series, category, value))
+        return Fail(control, PW_BAD_ARGUMENT, CellReason(*control, series, category));
+    return Succeed(control);
+}
+
+pw_status pw_get_value(pw_control* control, int series, int category, double* value)
+{
+    if (!control) return PW_BAD_ARGUMENT;
+    if (!value) return Fail(control, PW_BAD_ARGUMENT, "no place for the value");
+    if (!InTable(*control, series, category))
+        return Fail(control, PW_BAD_ARGUMENT, CellReason(*control, series, category));
+    *value = control->ctrl->Chart().GetModel()->GetCell(series - 1, category - 1);
+    return Succeed(control);
+}
+
+int pw_series_count(const pw_control* control)
+{
+    const CChartModel* m = control ? control->ctrl->Chart().GetModel() : nullptr;
+    return m && m->GetTable() ? m->GetSeriesCount() : 0;
+}
+
+int pw_category_count(const pw_control* control)
+{
+    const CChartModel* m = control ? control->ctrl->Chart().GetModel() : nullptr;
+    return m && m->GetTable() ? m->GetCategoryCount() : 0;
 }
 
 void pw_set_message_callback(pw_control* control, pw_message_fn fn, void* user)

@@ -81,6 +81,19 @@ PW_API int pw_dispid(const char* name);
 /* The interface as JSON (a static string). */
 PW_API const char* pw_describe(void);
 
+/* The value table with int counts, beyond the 16-bit counts of the dispatch members
+ * SetRowsAndCols and SetDataVal (which keep their bounds).
+ * pw_set_table makes a new table of series x categories zeros: each count at least 1, at most
+ * 50,000,000 values together. PW_BAD_ARGUMENT for counts outside that, PW_FAILED when the memory
+ * for the table cannot be had; either way the old table stays and pw_last_error says why.
+ * Values are addressed as SetDataVal does, 1-based: PW_BAD_ARGUMENT outside the table. */
+PW_API pw_status pw_set_table(pw_control* control, int series, int categories);
+PW_API pw_status pw_set_value(pw_control* control, int series, int category, double value);
+PW_API pw_status pw_get_value(pw_control* control, int series, int category, double* value);
+/* The table's counts; 0 without a table or control. */
+PW_API int pw_series_count(const pw_control* control);
+PW_API int pw_category_count(const pw_control* control);
+
 /* Writes the chart as it is now, at the control's size, to path; the format follows the
  * extension: .png, .bmp, .svg or .pdf. window_look nonzero: the window's own look (grey
  * background, selection marks); zero: the exported picture (white, chart only). */

@@ -2,6 +2,7 @@
 // resident memory, for one or two plotwell programs side by side in one run.
 //
 //   bench_render [--base PLOTWELL] [--new PLOTWELL] [--runs N] [--dir FOLDER] [--only NAME]
+//                [--large]
 //   bench_render --base PLOTWELL [--new PLOTWELL] --pictures
 //
 // --new defaults to the plotwell next to this program; --base is optional (an older build to
@@ -13,6 +14,9 @@
 // is the peak memory above start-up per value. The ratio rows divide new by base and say
 // whether both programs wrote byte-identical pictures. The data files are generated into --dir
 // (default: a folder under /tmp) on first use.
+//
+// --large adds the tables of a million categories (1 and 5 series of lines, columns, areas and
+// scatter); their data files (up to about 50 MB) are generated like the others.
 //
 // --pictures measures nothing: it draws every chart type on a set of tables with both programs
 // and lists the pictures that are not pixel-identical.
@@ -52,6 +56,14 @@ const Workload kWorkloads[] = {
     {"areas 5x30000", 21, 5, 30000},  {"scatter 5x10000", 24, 5, 10000},
     {"pie 1x1000", 19, 1, 1000},
 };
+// Tables of a million categories, one and five series: opt-in (--large), since each run takes
+// seconds and the files are large.
+const Workload kLargeWorkloads[] = {
+    {"lines 1x1M", 13, 1, 1000000},   {"lines 5x1M", 13, 5, 1000000},
+    {"columns 1x1M", 1, 1, 1000000},  {"columns 5x1M", 1, 5, 1000000},
+    {"areas 1x1M", 21, 1, 1000000},   {"areas 5x1M", 21, 5, 1000000},
+    {"scatter 1x1M", 24, 1, 1000000}, {"scatter 5x1M", 24, 5, 1000000},
+};
 constexpr const char* kSize = "1600x1200";
 
 struct Sample {
@@ -69,6 +81,7 @@ std::string DataFile(const std::string& dir, int series, int categories)
     // Smoothly varying values with a few negative ones, as a measured signal would be (pies
     // draw a negative value by its size).
     std::string text = std::to_string(series) + "\n" + std::to_string(categories) + "\n";
+    text.reserve(text.size() + static_cast<std::size_t>(series) * categories * 9);
     char line[64];
     for (int j = 0; j < series; ++j)
         for (int i = 0; i < categories; ++i) {
@@ -195,7 +208,7 @@ int ComparePictures(const std::string& base, const std::string& fresh, const std
 int Usage()
 {
     std::fputs("usage: bench_render [--base PLOTWELL] [--new PLOTWELL] [--runs N] [--dir FOLDER]"
-               " [--only NAME] [--pictures]\n",
+               " [--only NAME] [--large] [--pictures]\n",
                stderr);
     return 2;
 }
@@ -208,10 +221,15 @@ int main(int argc, char** argv)
     std::string dir = "/tmp/plotwell-bench-render-" + std::to_string(getuid());
     int runs = 7;
     bool pictures = false;
+    bool large = false;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--pictures") {
             pictures = true;
+            continue;
+        }
+        if (a == "--large") {
+            large = true;
             continue;
         }
         if (i + 1 >= argc) return Usage();
@@ -253,7 +271,10 @@ int main(int argc, char** argv)
 
     std::vector<Sample> startup(programs.size());
     bool allOk = true;
-    for (const Workload& w : kWorkloads) {
+    std::vector<Workload> workloads(std::begin(kWorkloads), std::end(kWorkloads));
+    if (large)
+        workloads.insert(workloads.end(), std::begin(kLargeWorkloads), std::end(kLargeWorkloads));
+    for (const Workload& w : workloads) {
         const bool isStartup = w.series * w.categories == 1;
         if (!only.empty() && !isStartup && std::string(w.name).find(only) == std::string::npos)
             continue;

@@ -2,6 +2,10 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <initializer_list>
+#include <new>
+
+#include "platform/text_translator.h"
 
 namespace {
 
@@ -19,6 +23,24 @@ void FreeRows(double**& rows, int count)
     rows = nullptr;
 }
 
+constexpr const char* kTableTooLarge = PLOTWELL_TRANSLATE_NOOP(
+    "ChartMessages", "数据表有 %1 个系列、%2 个分类，共 %3 个数值，超过上限 %4 个数值");
+constexpr const char* kTableNoMemory =
+    PLOTWELL_TRANSLATE_NOOP("ChartMessages", "内存不足，无法建立 %1 个系列、%2 个分类的数据表");
+
+// The translation of source with "%1", "%2", ... replaced by args in order.
+std::string FormatTranslated(const char* source, std::initializer_list<std::int64_t> args)
+{
+    std::string text = TranslateText("ChartMessages", source);
+    int n = 1;
+    for (std::int64_t a : args) {
+        const std::string mark = "%" + std::to_string(n++);
+        if (const auto at = text.find(mark); at != std::string::npos)
+            text.replace(at, mark.size(), std::to_string(a));
+    }
+    return text;
+}
+
 }  // namespace
 
 COLORREF DefaultPaletteColor(int n)
@@ -29,8 +51,29 @@ COLORREF DefaultPaletteColor(int n)
 
 bool IsAcceptableTableSize(std::int64_t nSeries, std::int64_t nCategories)
 {
-    return nSeries >= 1 && nCategories >= 1 && nSeries <= kMaxTableSeries &&
-           nCategories <= kMaxTableCategories && nSeries * nCategories <= kMaxTableValues;
+    // Divided rather than multiplied: any two 64-bit counts are judged without overflow.
+    return nSeries >= 1 && nCategories >= 1 && nSeries <= kMaxTableValues / nCategories;
+}
+
+bool IsDispatchTableSize(std::int64_t nSeries, std::int64_t nCategories)
+{
+    return nSeries >= 1 && nCategories >= 1 && nSeries <= kMaxDispatchTableCount &&
+           nCategories <= kMaxDispatchTableCount &&
+           nSeries * nCategories <= kMaxDispatchTableValues;
+}
+
+std::string TableTooLargeText(std::int64_t nSeries, std::int64_t nCategories)
+{
+    // The product of two int counts fits in 64 bits; larger inputs show no product.
+    const bool fits =
+        nSeries > 0 && nCategories > 0 && nSeries <= INT32_MAX && nCategories <= INT32_MAX;
+    return FormatTranslated(
+        kTableTooLarge, {nSeries, nCategories, fits ? nSeries * nCategories : -1, kMaxTableValues});
+}
+
+std::string TableNoMemoryText(std::int64_t nSeries, std::int64_t nCategories)
+{
+    return FormatTranslated(kTableNoMemory, {nSeries, nCategories});
 }
 
 CChartModel::CChartModel() = default;
@@ -51,16 +94,18 @@ void CChartModel::SetData(int nSeries, int nCategories, double** ppTable, bool b
 
 bool CChartModel::CreateTable(int nSeries, int nCategories, bool bFree)
 {
-    const int s = static_cast<std::int16_t>(nSeries);
-    const int c = static_cast<std::int16_t>(nCategories);
-    if (s <= 0 || c <= 0 || !IsAcceptableTableSize(s, c)) return false;
+    const int s = nSeries;
+    const int c = nCategories;
+    if (!IsAcceptableTableSize(s, c)) return false;
     // Allocate everything before touching the old table, so a failure leaves it in place.
-    double** rows = new double*[s]();
-    try {
-        for (int i = 0; i < s; ++i) rows[i] = new double[c]();
-    } catch (...) {
-        FreeRows(rows, s);
-        throw;
+    double** rows = new (std::nothrow) double*[static_cast<std::size_t>(s)]();
+    if (!rows) return false;
+    for (int i = 0; i < s; ++i) {
+        rows[i] = new (std::nothrow) double[static_cast<std::size_t>(c)]();
+        if (!rows[i]) {
+            FreeRows(rows, i);
+            return false;
+        }
     }
     if (bFree) FreeTables();
     SetData(s, c, rows, false);
@@ -69,8 +114,8 @@ bool CChartModel::CreateTable(int nSeries, int nCategories, bool bFree)
 
 bool CChartModel::SetCell(int row, int col, double value)
 {
-    const int r = static_cast<std::int16_t>(row);
-    const int c = static_cast<std::int16_t>(col);
+    const int r = row;
+    const int c = col;
     if (r <= 0 || c <= 0 || !m_ppValues) return false;
     if (r > m_nSeries || c > m_nCategories) return false;
     m_ppValues[r - 1][c - 1] = value;

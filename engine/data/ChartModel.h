@@ -12,14 +12,24 @@
 // and directly by the frame.
 COLORREF DefaultPaletteColor(int n);
 
-// Upper bounds of a value table; larger tables are refused before anything is allocated.
-inline constexpr int kMaxTableSeries = 32767;
-inline constexpr int kMaxTableCategories = 32767;
-inline constexpr std::int64_t kMaxTableValues = 16777216;
+// Upper bound of a value table (series x categories); larger tables are refused before
+// anything is allocated. Either count may be any positive int within it.
+inline constexpr std::int64_t kMaxTableValues = 50000000;
 
-// True when series x categories is a table the model accepts (both counts positive, within the
-// bounds above).
+// True when series x categories is a table the model accepts: both counts positive and their
+// product (in 64 bits, so no count overflows it) within kMaxTableValues.
 bool IsAcceptableTableSize(std::int64_t nSeries, std::int64_t nCategories);
+
+// The dispatch interface's own, older bounds: 16-bit counts of 1 to 32767 and at most
+// 16,777,216 values. Its callers keep them so scripts and hosts see what they always saw.
+inline constexpr int kMaxDispatchTableCount = 32767;
+inline constexpr std::int64_t kMaxDispatchTableValues = 16777216;
+bool IsDispatchTableSize(std::int64_t nSeries, std::int64_t nCategories);
+
+// Why a table of these counts is refused, for the user (translated): the counts and the bound.
+std::string TableTooLargeText(std::int64_t nSeries, std::int64_t nCategories);
+// The same for a table within the bound that could not be allocated.
+std::string TableNoMemoryText(std::int64_t nSeries, std::int64_t nCategories);
 
 class CChartModel {
 public:
@@ -33,8 +43,8 @@ public:
     // bFree: free the value table first. Then, when nSeries is not negative,
     // adopt ppTable (rows allocated with new[], the row array with new[]) and both counts.
     void SetData(int nSeries, int nCategories, double** ppTable, bool bFree);
-    // A new table of zeros. False (old table kept) when a count, as a 16-bit value, is not
-    // positive or the table would exceed the bounds above.
+    // A new table of zeros. False (old table kept) when a count is not positive, the table
+    // would exceed kMaxTableValues or the memory for it cannot be had.
     bool CreateTable(int nSeries, int nCategories, bool bFree);
     // 1-based, checked; false and no change outside the table.
     bool SetCell(int row, int col, double value);

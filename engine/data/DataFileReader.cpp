@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <new>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,7 +12,8 @@
 
 namespace {
 
-constexpr std::size_t kChunk = 64 * 1024;
+// Large reads: a table of millions of lines takes few system calls.
+constexpr std::size_t kChunk = 1024 * 1024;
 // A line longer than this keeps only its first part: no number needs more, and a file without
 // line ends must not be pulled into memory whole.
 constexpr std::size_t kMaxLine = 1024 * 1024;
@@ -180,29 +182,47 @@ bool CDataFileReader::Parse(int& nSeries, int& nCategories, double**& ppTable)
     nSeries = -1;
     nCategories = -1;
     ppTable = nullptr;
-    if (m_bReadError || !IsAcceptableTableSize(s, c)) return false;
+    m_nFileSeries = s;
+    m_nFileCategories = c;
+    if (m_bReadError) return Refuse(EParseFailure::kReadError);
+    if (s < 1 || c < 1) return Refuse(EParseFailure::kBadCounts);
+    if (!IsAcceptableTableSize(s, c)) return Refuse(EParseFailure::kTooLarge);
 
-    double** rows = new double*[s]();
-    try {
-        for (int i = 0; i < s; ++i) rows[i] = new double[c];
-    } catch (...) {
+    // Each value goes straight from the read buffer into its row: no copy of the text or of
+    // the numbers on the way.
+    double** rows = new (std::nothrow) double*[static_cast<std::size_t>(s)]();
+    if (!rows) return Refuse(EParseFailure::kNoMemory);
+    auto freeRows = [&rows, s] {
         for (int i = 0; i < s; ++i) delete[] rows[i];
         delete[] rows;
-        throw;
+        rows = nullptr;
+    };
+    for (int i = 0; i < s; ++i) {
+        rows[i] = new (std::nothrow) double[static_cast<std::size_t>(c)];
+        if (!rows[i]) {
+            freeRows();
+            return Refuse(EParseFailure::kNoMemory);
+        }
     }
     for (int i = 0; i < s; ++i) {
         double* row = rows[i];
         for (int j = 0; j < c; ++j) row[j] = ReadDouble();
     }
     if (m_bReadError) {
-        for (int i = 0; i < s; ++i) delete[] rows[i];
-        delete[] rows;
-        return false;
+        freeRows();
+        return Refuse(EParseFailure::kReadError);
     }
+    m_failure = EParseFailure::kNone;
     nSeries = s;
     nCategories = c;
     ppTable = rows;
     return true;
+}
+
+bool CDataFileReader::Refuse(EParseFailure why)
+{
+    m_failure = why;
+    return false;
 }
 
 void CDataFileReader::FlushOutput()

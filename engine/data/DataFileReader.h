@@ -30,11 +30,25 @@ public:
 
     // False when the file cannot be opened (missing, a directory, no name, no access).
     bool Open(const std::string& path, OpenMode mode = modeRead);
-    // Reads the counts and the table. False, with nSeries = nCategories = -1 and a null table,
-    // when a count is below 1, the table exceeds the model's bounds or the file system reports
-    // a read error; nothing is left allocated then. On true the caller owns the table (rows and
-    // row array allocated with new[]).
+    // Why the last Parse returned false.
+    enum class EParseFailure {
+        kNone,
+        kBadCounts,  // a count below 1
+        kTooLarge,   // series x categories beyond kMaxTableValues
+        kNoMemory,   // within the bound, but the table could not be allocated
+        kReadError,  // the file system reported a read error
+    };
+
+    // Reads the counts (32-bit, saturating) and the table, in one pass straight into the rows.
+    // False, with nSeries = nCategories = -1 and a null table, when a count is below 1, the table
+    // exceeds the model's bounds, cannot be allocated or the file system reports a read error;
+    // nothing is left allocated then. On true the caller owns the table (rows and row array
+    // allocated with new[]).
     bool Parse(int& nSeries, int& nCategories, double**& ppTable);
+    EParseFailure GetParseFailure() const { return m_failure; }
+    // The counts the file gave, also when Parse refused them (0 before any Parse).
+    int GetFileSeriesCount() const { return m_nFileSeries; }
+    int GetFileCategoryCount() const { return m_nFileCategories; }
     void Close();
 
     bool IsOpen() const { return m_fd >= 0; }
@@ -59,6 +73,7 @@ private:
     // The next line without its LF (untrimmed); false at the end of the file. The view is valid
     // until the next call.
     bool NextLine(std::string_view& line);
+    bool Refuse(EParseFailure why);
     bool Fill();
     void FlushOutput();
 
@@ -71,4 +86,7 @@ private:
     bool m_bWriteError = false;
     std::string m_overflow;  // head of an overlong line
     std::string m_out;
+    EParseFailure m_failure = EParseFailure::kNone;
+    int m_nFileSeries = 0;
+    int m_nFileCategories = 0;
 };

@@ -123,8 +123,16 @@ bool CChartWnd::LoadDataFile(const std::string& path, bool bInitNames, bool bUse
         const bool ok = reader.Parse(nSeries, nCategories, ppTable);
         reader.Close();
         if (!ok) {
-            ShowMessage(TranslateText(trctx::kMessages, datastr::kInvalidDataFile, path),
-                        TranslateText(trctx::kMessages, datastr::kCaption), kMbOk, true);
+            // A table beyond the bound, or beyond the memory, says so with its counts.
+            const auto why = reader.GetParseFailure();
+            const std::int64_t s = reader.GetFileSeriesCount();
+            const std::int64_t c = reader.GetFileCategoryCount();
+            const std::string text =
+                why == CDataFileReader::EParseFailure::kTooLarge ? TableTooLargeText(s, c)
+                : why == CDataFileReader::EParseFailure::kNoMemory
+                    ? TableNoMemoryText(s, c)
+                    : TranslateText(trctx::kMessages, datastr::kInvalidDataFile, path);
+            ShowMessage(text, TranslateText(trctx::kMessages, datastr::kCaption), kMbOk, true);
             return false;
         }
     }
@@ -141,7 +149,7 @@ BOOL CChartWnd::SetDataVal(short row, short col, double value)
 
 void CChartWnd::SetRowsAndCols(short series, short amount)
 {
-    if (series > 0 && amount > 0) m_pModel->CreateTable(series, amount, true);
+    if (IsDispatchTableSize(series, amount)) m_pModel->CreateTable(series, amount, true);
 }
 
 // ---- Setters ----------------------------------------------------------------------------------
@@ -159,7 +167,7 @@ void CChartWnd::SetSelectedLegendItem(const std::string& itemName)
     Invalidate(false);
 }
 
-BOOL CChartWnd::SetLegendItem(short nIndex, const std::string& itemName)
+BOOL CChartWnd::SetLegendItem(int nIndex, const std::string& itemName)
 {
     if (nIndex < 1 || nIndex > m_pModel->GetSeriesCount() || !m_doc.GetNames().GetSeriesNames())
         return FALSE;
@@ -168,7 +176,7 @@ BOOL CChartWnd::SetLegendItem(short nIndex, const std::string& itemName)
     return TRUE;
 }
 
-BOOL CChartWnd::SetSortAxisSign(short nIndex, const std::string& itemName)
+BOOL CChartWnd::SetSortAxisSign(int nIndex, const std::string& itemName)
 {
     if (nIndex < 1 || nIndex > m_pModel->GetCategoryCount() || !m_doc.GetNames().GetSortAxisSigns())
         return FALSE;
@@ -177,7 +185,7 @@ BOOL CChartWnd::SetSortAxisSign(short nIndex, const std::string& itemName)
     return TRUE;
 }
 
-BOOL CChartWnd::SetDataSeriesClr(short nIndex, COLORREF rgbColor)
+BOOL CChartWnd::SetDataSeriesClr(int nIndex, COLORREF rgbColor)
 {
     if (nIndex < 1 || nIndex > m_pModel->GetSeriesCount() || !m_doc.GetNames().GetSeriesColors())
         return FALSE;

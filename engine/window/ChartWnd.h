@@ -98,16 +98,16 @@ public:
 
     void SetChartType(short nChartType);
     void SetSelectedLegendItem(const std::string& itemName);
-    BOOL SetLegendItem(short nIndex, const std::string& itemName);
+    BOOL SetLegendItem(int nIndex, const std::string& itemName);
     void SetChartTitle(const std::string& strChartTitle);
     void SetDataAxisLabel(const std::string& strDataAxisLabel);
     void SetSortAxisLabel(const std::string& strSortAxisLabel);
     void SetChartShowLegend(BOOL bShowLegend);
     void SetShow(DWORD nItems, BOOL bShow);
-    BOOL SetSortAxisSign(short nIndex, const std::string& itemName);
+    BOOL SetSortAxisSign(int nIndex, const std::string& itemName);
     void SetChartRgnBck(COLORREF rgbColor);
     void SetDrawRgnBck(COLORREF rgbColor);
-    BOOL SetDataSeriesClr(short nIndex, COLORREF rgbColor);
+    BOOL SetDataSeriesClr(int nIndex, COLORREF rgbColor);
 
     // ---- Names and colours ---------------------------------------------------------------------
 

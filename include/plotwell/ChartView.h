@@ -120,8 +120,9 @@ public:
 
     // ---- Data --------------------------------------------------------------------------------
 
-    /// A new table of zeros, series x categories (each 1 to 32767). False, with errorOccurred,
-    /// when the size is refused; the old table stays.
+    /// A new table of zeros, series x categories (each at least 1, at most 50,000,000 values
+    /// together). False, with errorOccurred, when the size is refused or the memory for it
+    /// cannot be had; the old table stays.
     bool setTable(int series, int categories);
     /// Sets one value (0-based indices). False, with errorOccurred, outside the table.
     bool setValue(int series, int category, double value);

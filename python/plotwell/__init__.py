@@ -161,6 +161,12 @@ def _load():
     lib.pw_describe.restype = ctypes.c_char_p
     lib.pw_describe.argtypes = []
     lib.pw_render.argtypes = [vp, ctypes.c_char_p, cint]
+    # The table with int counts (the dispatch members' counts are 16-bit).
+    lib.pw_set_table.argtypes = [vp, cint, cint]
+    lib.pw_set_value.argtypes = [vp, cint, cint, ctypes.c_double]
+    lib.pw_get_value.argtypes = [vp, cint, cint, ctypes.POINTER(ctypes.c_double)]
+    lib.pw_series_count.argtypes = [vp]
+    lib.pw_category_count.argtypes = [vp]
     return lib
 
 
@@ -261,6 +267,26 @@ class Chart:
         if name.startswith("_") or name not in _MEMBERS:
             raise AttributeError(name)
         return lambda *args: self.call(name, *args)
+
+    def set_table(self, series, categories):
+        """A new table of zeros with int counts (at most 50,000,000 values together)."""
+        self._check(library.pw_set_table(self._live(), int(series), int(categories)))
+
+    def set_value(self, series, category, number):
+        """Sets a value, 1-based as SetDataVal; BadArgument outside the table."""
+        self._check(library.pw_set_value(self._live(), int(series), int(category), float(number)))
+
+    def get_value(self, series, category):
+        got = ctypes.c_double()
+        self._check(library.pw_get_value(self._live(), int(series), int(category),
+                                         ctypes.byref(got)))
+        return got.value
+
+    @property
+    def table_size(self):
+        """(series, categories) of the table; (0, 0) without one."""
+        handle = self._live()
+        return library.pw_series_count(handle), library.pw_category_count(handle)
 
     def render(self, path, window_look=False):
         """Writes the chart at the control's size; the format follows the extension (.png,

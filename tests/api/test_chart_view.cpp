@@ -80,7 +80,7 @@ TEST(ChartViewData, RefusedTableSizesKeepTheTable)
     ASSERT_TRUE(view.setTable(2, 2));
     view.setValue(1, 1, 5);
     QSignalSpy errors(&view, &ChartView::errorOccurred);
-    const QSize refused[] = {{0, 3}, {3, 0}, {-1, 2}, {40000, 1}, {5000, 5000}};
+    const QSize refused[] = {{0, 3}, {3, 0}, {-1, 2}, {50000001, 1}, {7072, 7072}};
     for (const QSize& size : refused) {
         SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height());
         EXPECT_FALSE(view.setTable(size.width(), size.height()));
@@ -88,6 +88,40 @@ TEST(ChartViewData, RefusedTableSizesKeepTheTable)
     EXPECT_EQ(errors.count(), 5);
     EXPECT_EQ(view.seriesCount(), 2);
     EXPECT_EQ(view.value(1, 1), 5.0);
+}
+
+TEST(ChartViewData, CountsBeyondSixteenBits)
+{
+    ChartView view;
+    ASSERT_TRUE(view.setTable(1, 40000));
+    EXPECT_EQ(view.seriesCount(), 1);
+    EXPECT_EQ(view.categoryCount(), 40000);
+    QSignalSpy changed(&view, &ChartView::valueChanged);
+    EXPECT_TRUE(view.setValue(0, 39999, 7.5));
+    ASSERT_EQ(changed.count(), 1);
+    EXPECT_EQ(changed[0][1].toInt(), 39999);
+    EXPECT_EQ(view.value(0, 39999), 7.5);
+    EXPECT_EQ(view.value(0, 0), 0.0);
+    EXPECT_TRUE(std::isnan(view.value(0, 40000)));
+    // Names of categories past 32767 land on their own category.
+    EXPECT_TRUE(view.setCategoryLabel(39999, QStringLiteral("last")));
+    EXPECT_EQ(view.categoryLabel(39999), QStringLiteral("last"));
+    EXPECT_NE(view.categoryLabel(0), QStringLiteral("last"));
+}
+
+TEST(ChartViewData, RefusalBeyondTheBoundNamesCountsAndBound)
+{
+    ChartView view;
+    ASSERT_TRUE(view.setTable(2, 2));
+    QSignalSpy errors(&view, &ChartView::errorOccurred);
+    // 10,000 x 5,001 is 50,010,000 values: refused before anything is allocated.
+    EXPECT_FALSE(view.setTable(10000, 5001));
+    ASSERT_EQ(errors.count(), 1);
+    const QString message = errors[0][0].toString();
+    for (const char* part : {"10000", "5001", "50010000", "50000000"})
+        EXPECT_TRUE(message.contains(QLatin1String(part))) << message.toStdString();
+    EXPECT_EQ(view.errorString(), message);
+    EXPECT_EQ(view.categoryCount(), 2);
 }
 
 TEST(ChartViewData, SetValueSignalsOnlyAChange)

@@ -175,6 +175,38 @@ int main(int argc, char** argv)
     CHECK(pw_call(NULL, pw_dispid("CreateChart"), NULL, 0, NULL) == PW_BAD_ARGUMENT);
     CHECK(pw_call(c, pw_dispid("CreateChart"), NULL, 1, NULL) == PW_BAD_ARGUMENT);
 
+    /* Tables with int counts: beyond the dispatch members' 16 bits, within the value bound. */
+    {
+        double v = 0;
+        args[0] = Long(40000);
+        args[1] = Short(1);
+        CHECK(pw_call_name(c, "SetRowsAndCols", args, 2, NULL) == PW_TYPE_MISMATCH);
+        CHECK(pw_series_count(c) == 2 && pw_category_count(c) == 3);
+        CHECK(pw_set_table(c, 1, 40000) == PW_OK);
+        CHECK(strcmp(pw_last_error(c), "") == 0);
+        CHECK(pw_series_count(c) == 1 && pw_category_count(c) == 40000);
+        CHECK(pw_set_value(c, 1, 40000, 2.5) == PW_OK);
+        CHECK(pw_get_value(c, 1, 40000, &v) == PW_OK && v == 2.5);
+        CHECK(pw_get_value(c, 1, 39999, &v) == PW_OK && v == 0.0);
+        CHECK(pw_set_value(c, 1, 40001, 1) == PW_BAD_ARGUMENT);
+        CHECK(strstr(pw_last_error(c), "40001") != NULL);
+        CHECK(pw_set_value(c, 0, 1, 1) == PW_BAD_ARGUMENT);
+        CHECK(pw_get_value(c, 2, 1, &v) == PW_BAD_ARGUMENT);
+        CHECK(pw_get_value(c, 1, 1, NULL) == PW_BAD_ARGUMENT);
+        /* 50,000,001 values: refused before anything is allocated, the table kept. */
+        CHECK(pw_set_table(c, 50000001, 1) == PW_BAD_ARGUMENT);
+        CHECK(strstr(pw_last_error(c), "50000001") != NULL);
+        CHECK(strstr(pw_last_error(c), "50000000") != NULL);
+        CHECK(pw_set_table(c, 2147483647, 2147483647) == PW_BAD_ARGUMENT);
+        CHECK(pw_set_table(c, 0, 5) == PW_BAD_ARGUMENT);
+        CHECK(pw_set_table(NULL, 1, 1) == PW_BAD_ARGUMENT);
+        CHECK(pw_series_count(c) == 1 && pw_category_count(c) == 40000);
+        CHECK(pw_series_count(NULL) == 0);
+        CHECK(pw_call(c, pw_dispid("CreateChart"), NULL, 0, NULL) == PW_OK);
+        CHECK(pw_set_table(c, 2, 3) == PW_OK);
+        CHECK(pw_set_value(c, 1, 1, 4.5) == PW_OK && pw_set_value(c, 2, 2, 9) == PW_OK);
+    }
+
     /* Messages: kept without a callback, given to it with one; never a box. */
     args[0] = String("/nonexistent/data.txt");
     args[1] = Bool(1);

@@ -83,6 +83,34 @@ TEST(Program, RenderOfAMissingFileFailsWithTheMessage)
     EXPECT_FALSE(fs::exists(png));
 }
 
+TEST(Program, RenderOfALargeTable)
+{
+    // 1 x 100,000: beyond the dispatch interface's 16-bit counts; it must finish and draw.
+    const std::string tag = std::to_string(getpid());
+    const fs::path data = Temp(("plotwell-cli-large-" + tag + ".txt").c_str());
+    const fs::path png = Temp(("plotwell-cli-large-" + tag + ".png").c_str());
+    {
+        std::ofstream out(data);
+        out << "1\n100000\n";
+        for (int i = 0; i < 100000; ++i) out << (i * 37 % 1000) / 10.0 << '\n';
+    }
+    Program p = RunPlotwell("render \"" + data.string() + "\" --type 13 --size 800x600 --out \"" +
+                            png.string() + "\"");
+    EXPECT_EQ(p.status, 0) << p.err;
+    ASSERT_TRUE(fs::exists(png));
+    EXPECT_GT(fs::file_size(png), 1000u);
+
+    // One value beyond the bound: refused with the counts and the bound, nothing written.
+    std::ofstream(data) << "50000001\n1\n";
+    fs::remove(png);
+    p = RunPlotwell("render \"" + data.string() + "\" --out \"" + png.string() + "\"");
+    EXPECT_EQ(p.status, 1);
+    EXPECT_NE(p.err.find("50000001"), std::string::npos) << p.err;
+    EXPECT_NE(p.err.find("50000000"), std::string::npos) << p.err;
+    EXPECT_FALSE(fs::exists(png));
+    fs::remove(data);
+}
+
 TEST(Program, ScriptErrorWritesNothingAndNamesTheLine)
 {
     const fs::path script = Temp("plotwell-cli-error.pws");

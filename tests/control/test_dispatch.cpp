@@ -200,6 +200,28 @@ TEST(DispatchInvoke, IntegersWidenAndNarrowOnlyWhenTheyFit)
     EXPECT_EQ(ctrl.Chart().GetDrawRgnBck(), 0xFFu);
 }
 
+TEST(DispatchInvoke, TableCountsStaySixteenBitWithTheirOldBounds)
+{
+    // The model takes int counts now; the dispatch members keep refusing what they refused.
+    CPlotwellCtrl ctrl;
+    ctrl.SetRowsAndCols(2, 3);
+    const CDispResult wide =
+        ctrl.Invoke(kDispidSetRowsAndCols, Args({CDispValue::Short(1), CDispValue::Long(40000)}));
+    EXPECT_EQ(wide.status, EDispStatus::kTypeMismatch);
+    EXPECT_NE(wide.message.find("out of range"), std::string::npos) << wide.message;
+    const short refused[][2] = {{1, static_cast<short>(-25536)}, {5000, 5000}, {0, 3}};
+    for (const auto& c : refused) {
+        SCOPED_TRACE(testing::Message() << c[0] << " x " << c[1]);
+        ctrl.SetRowsAndCols(c[0], c[1]);
+        EXPECT_EQ(ctrl.Chart().GetModel()->GetSeriesCount(), 2);
+        EXPECT_EQ(ctrl.Chart().GetModel()->GetCategoryCount(), 3);
+    }
+    ctrl.SetRowsAndCols(1, 32767);
+    EXPECT_EQ(ctrl.Chart().GetModel()->GetCategoryCount(), 32767);
+    EXPECT_TRUE(ctrl.SetDataVal(1, 32767, 2.0));
+    EXPECT_EQ(ctrl.Chart().GetModel()->GetCell(0, 32766), 2.0);
+}
+
 // A member whose call reads an argument as another type than its table entry says: the caller
 // gets a refusal in every build (a script error, a C error code), not an exception.
 TEST(DispatchInvoke, MemberOutOfStepWithItsEntryIsRefused)

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -47,8 +48,15 @@ TEST(ChartModel, CreateTableRefusesAndKeepsTheOldTable)
     ASSERT_TRUE(model.CreateTable(2, 3, true));
     model.SetCell(1, 1, 5.0);
     double** before = model.GetTable();
-    // Counts are 16-bit: 40000 is negative; 5000 x 5000 exceeds the table bound.
-    const int cases[][2] = {{0, 3}, {3, 0}, {-1, 2}, {40000, 1}, {5000, 5000}};
+    // Beyond 50,000,000 values (7072 x 7072 is 50,013,184), or a product beyond 32 bits.
+    const int cases[][2] = {{0, 3},
+                            {3, 0},
+                            {-1, 2},
+                            {50000001, 1},
+                            {1, 50000001},
+                            {7072, 7072},
+                            {INT_MAX, INT_MAX},
+                            {-40000, -40000}};
     for (const auto& c : cases) {
         EXPECT_FALSE(model.CreateTable(c[0], c[1], true)) << c[0] << " x " << c[1];
         EXPECT_EQ(before, model.GetTable());
@@ -56,6 +64,20 @@ TEST(ChartModel, CreateTableRefusesAndKeepsTheOldTable)
         EXPECT_EQ(3, model.GetCategoryCount());
         EXPECT_EQ(5.0, model.GetCell(0, 0));
     }
+}
+
+TEST(ChartModel, CountsBeyondSixteenBits)
+{
+    CChartModel model;
+    ASSERT_TRUE(model.CreateTable(1, 40000, true));
+    EXPECT_EQ(40000, model.GetCategoryCount());
+    EXPECT_TRUE(model.SetCell(1, 40000, 3.5));
+    EXPECT_EQ(3.5, model.GetCell(0, 39999));
+    EXPECT_FALSE(model.SetCell(1, 40001, 1.0));
+    ASSERT_TRUE(model.CreateTable(40000, 2, true));
+    EXPECT_TRUE(model.SetCell(40000, 2, -1.0));
+    EXPECT_EQ(-1.0, model.GetCell(39999, 1));
+    EXPECT_EQ(0.0, model.GetCell(39999, 0));
 }
 
 TEST(ChartModel, SetDataAdoptsAndFreeTablesKeepsCounts)

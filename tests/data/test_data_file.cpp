@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -100,17 +103,19 @@ TEST_F(DataFileTest, LineRules)
 TEST_F(DataFileTest, InvalidCounts)
 {
     const char* const cases[] = {
-        "",                 // empty file
-        "0\n3\n1\n",        // no series
-        "3\n0\n",           // no categories
-        "-2\n3\n",          // negative
-        "abc\n2\n",         // not a number
-        "\n2\n1\n",         // blank count line
-        "2\n",              // category count missing
-        "32768\n1\n",       // more series than the bound
-        "1\n32768\n",       // more categories than the bound
-        "4097\n4097\n",     // 16,785,409 values
-        "4294967298\n1\n",  // would wrap to 2 through a 32-bit conversion
+        "",                           // empty file
+        "0\n3\n1\n",                  // no series
+        "3\n0\n",                     // no categories
+        "-2\n3\n",                    // negative
+        "abc\n2\n",                   // not a number
+        "\n2\n1\n",                   // blank count line
+        "2\n",                        // category count missing
+        "50000001\n1\n",              // one value more than the bound
+        "1\n50000001\n",              // the same in categories
+        "7072\n7072\n",               // 50,013,184 values
+        "2147483647\n2147483647\n",   // a product beyond 32 bits
+        "4294967298\n1\n",            // would wrap to 2 through a 32-bit conversion
+        "99999999999999999999\n1\n",  // saturates, then refused
     };
     for (const char* content : cases) {
         const ParseResult r = ParseText(content);
@@ -122,14 +127,92 @@ TEST_F(DataFileTest, InvalidCounts)
 
 TEST(DataFileBounds, TableSizeLimits)
 {
-    EXPECT_TRUE(IsAcceptableTableSize(1, 1));
-    EXPECT_TRUE(IsAcceptableTableSize(32767, 512));
-    EXPECT_TRUE(IsAcceptableTableSize(4096, 4096));  // exactly 16,777,216
-    EXPECT_FALSE(IsAcceptableTableSize(4096, 4097));
-    EXPECT_FALSE(IsAcceptableTableSize(32768, 1));
-    EXPECT_FALSE(IsAcceptableTableSize(1, 32768));
-    EXPECT_FALSE(IsAcceptableTableSize(0, 1));
-    EXPECT_FALSE(IsAcceptableTableSize(1, -1));
+    struct Case {
+        std::int64_t series, categories;
+        bool table, dispatch;  // within the model's bound, within the dispatch interface's
+    } cases[] = {
+        {1, 1, true, true},
+        {32767, 512, true, true},
+        {4096, 4096, true, true},  // exactly 16,777,216
+        {4096, 4097, true, false},
+        {32768, 1, true, false},
+        {1, 40000, true, false},
+        {5000, 5000, true, false},
+        {1, 50000000, true, false},  // exactly the bound
+        {50000000, 1, true, false},
+        {10000, 5000, true, false},
+        {1, 50000001, false, false},
+        {7072, 7072, false, false},
+        {2147483647, 2147483647, false, false},
+        {INT64_MAX, INT64_MAX, false, false},  // no overflow on the way
+        {INT64_MAX, 2, false, false},
+        {0, 1, false, false},
+        {1, -1, false, false},
+        {-50000000, -1, false, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.table, IsAcceptableTableSize(c.series, c.categories))
+            << c.series << " x " << c.categories;
+        EXPECT_EQ(c.dispatch, IsDispatchTableSize(c.series, c.categories))
+            << c.series << " x " << c.categories;
+    }
+}
+
+TEST(DataFileBounds, RefusalNamesTheCountsAndTheBound)
+{
+    EXPECT_EQ("数据表有 50000001 个系列、1 个分类，共 50000001 个数值，超过上限 50000000 个数值",
+              TableTooLargeText(50000001, 1));
+    // Counts beyond int have no product to show, and none overflows.
+    EXPECT_NE(std::string::npos, TableTooLargeText(INT64_MAX, 3).find("9223372036854775807"));
+    EXPECT_EQ("内存不足，无法建立 2 个系列、3 个分类的数据表", TableNoMemoryText(2, 3));
+}
+
+TEST_F(DataFileTest, RefusalSaysWhy)
+{
+    struct Case {
+        const char* content;
+        CDataFileReader::EParseFailure why;
+        int series, categories;  // the counts the file gave
+    } cases[] = {
+        {"2\n0\n", CDataFileReader::EParseFailure::kBadCounts, 2, 0},
+        {"50000001\n1\n", CDataFileReader::EParseFailure::kTooLarge, 50000001, 1},
+        {"x\n99999999999\n", CDataFileReader::EParseFailure::kBadCounts, 0, 2147483647},
+        {"2\n3\n1\n", CDataFileReader::EParseFailure::kNone, 2, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.content);
+        CDataFileReader reader;
+        ASSERT_TRUE(reader.Open(dir.Write("why.txt", c.content)));
+        int s = 0, n = 0;
+        double** table = nullptr;
+        const bool ok = reader.Parse(s, n, table);
+        EXPECT_EQ(c.why == CDataFileReader::EParseFailure::kNone, ok);
+        EXPECT_EQ(c.why, reader.GetParseFailure());
+        EXPECT_EQ(c.series, reader.GetFileSeriesCount());
+        EXPECT_EQ(c.categories, reader.GetFileCategoryCount());
+        if (ok) {
+            for (int i = 0; i < s; ++i) delete[] table[i];
+            delete[] table;
+        }
+    }
+}
+
+TEST_F(DataFileTest, HundredThousandCategoriesRead)
+{
+    // Beyond the 16-bit counts of the dispatch interface; a few values given, the rest 0.0.
+    constexpr int kCategories = 100000;
+    std::string text = "2\n" + std::to_string(kCategories) + "\n";
+    for (int j = 0; j < kCategories; ++j) text += std::to_string(j % 97) + ".5\n";
+    text += "-7\n";
+    const ParseResult r = ParseText(text);
+    ASSERT_TRUE(r.ok);
+    EXPECT_EQ(2, r.series);
+    EXPECT_EQ(kCategories, r.categories);
+    ASSERT_EQ(2u, r.rows.size());
+    EXPECT_EQ(0.5, r.rows[0][0]);
+    EXPECT_EQ(99999 % 97 + 0.5, r.rows[0][kCategories - 1]);
+    EXPECT_EQ(-7.0, r.rows[1][0]);
+    EXPECT_EQ(0.0, r.rows[1][kCategories - 1]);
 }
 
 TEST_F(DataFileTest, OpenFailureIsAnswered)
@@ -264,4 +347,84 @@ TEST_F(DataFileTest, ReadsTheSameUnderAGermanLocale)
     ASSERT_TRUE(r.ok);
     EXPECT_EQ((Rows{{1.5, -0.25, 20.0}}), r.rows);
     EXPECT_EQ("2.750000", written);
+}
+
+// Every value line is read as the C library's strtod in the C locale reads that line; the cases
+// are the texts where a from_chars reader could part from it.
+TEST_F(DataFileTest, ValuesReadAsTheCLibraryReadsEachLine)
+{
+    std::setlocale(LC_ALL, "C");
+    const std::string longTail(3 * 1024 * 1024, 'x');  // beyond the reader's 1 MB line head
+    const std::string cases[] = {
+        "+7.25",
+        "+.5",
+        "+-1",
+        "-+1",
+        "0x1A",
+        "0x1p-2",
+        "-0X.8p1",
+        "0x",
+        "0x1p+-3",
+        "inf",
+        "-INF",
+        "infinity and more",
+        "infinite",
+        "nan",
+        "-NaN(123)",
+        "nanx",
+        " \t 3.5",
+        "\t\t-2e3",
+        "\v\f12",
+        "1e400",
+        "-1e400",
+        "1e-400",
+        "4.9e-325",
+        "1.7976931348623159e308",
+        "1e99999999999999999999",
+        "1e-99999999999999999999",
+        std::string(400, '9'),
+        "0." + std::string(400, '0') + "1",
+        "12.5" + longTail,
+        "-3e2 " + longTail,
+        "1.5\r",
+        ".e5",
+        "5e",
+        "",
+        "   ",
+        "1,5",
+    };
+    const int n = static_cast<int>(std::size(cases));
+    std::string text = "1\n" + std::to_string(n) + "\n";
+    for (const std::string& c : cases) text += c + "\n";
+    const ParseResult r = ParseText(text);
+    ASSERT_TRUE(r.ok);
+    ASSERT_EQ(n, r.categories);
+    for (int j = 0; j < n; ++j) {
+        const double expected = std::strtod(cases[j].c_str(), nullptr);
+        const double got = r.rows[0][j];
+        const std::string shown = cases[j].substr(0, 40);
+        if (std::isnan(expected)) {
+            EXPECT_TRUE(std::isnan(got)) << '"' << shown << '"';
+        } else {
+            EXPECT_EQ(expected, got) << '"' << shown << '"';
+            EXPECT_EQ(std::signbit(expected), std::signbit(got)) << '"' << shown << '"';
+        }
+    }
+}
+
+// The counts as atoi reads them, within int; beyond it they saturate (refused as too large).
+TEST_F(DataFileTest, CountsReadAsTheCLibraryReadsThem)
+{
+    std::setlocale(LC_ALL, "C");
+    const char* const counts[] = {"+3", " \t2", "2.9", "2 series", "0x2", "\t+1\r", "002"};
+    for (const char* c : counts) {
+        SCOPED_TRACE(c);
+        const int expected = std::atoi(c);
+        const ParseResult r = ParseText(std::string(c) + "\n" + c + "\n");
+        EXPECT_EQ(expected > 0, r.ok);
+        if (r.ok) {
+            EXPECT_EQ(expected, r.series);
+            EXPECT_EQ(expected, r.categories);
+        }
+    }
 }

@@ -117,6 +117,19 @@ class Installed(unittest.TestCase):
             chart.SetRowsAndCols(1, 2)
             self.assertIs(chart.SetLegendItem(3, "x"), False)
 
+    def test_tables_beyond_16_bit_counts(self):
+        with plotwell.Chart(200, 150) as chart:
+            chart.set_table(1, 40000)
+            self.assertEqual(chart.table_size, (1, 40000))
+            chart.set_value(1, 40000, -2.5)
+            self.assertEqual(chart.get_value(1, 40000), -2.5)
+            with self.assertRaises(plotwell.BadArgument):
+                chart.get_value(1, 40001)
+            with self.assertRaises(plotwell.BadArgument) as raised:
+                chart.set_table(50000001, 1)
+            self.assertIn("50000000", str(raised.exception))
+            self.assertEqual(chart.table_size, (1, 40000))
+
     def test_values_and_closed_charts(self):
         self.assertEqual(plotwell.value(True).type, plotwell.BOOL)
         self.assertEqual(plotwell.value(7).py(), 7)

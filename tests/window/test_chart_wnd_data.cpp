@@ -94,7 +94,7 @@ TEST_F(ChartWndData, InvalidContentLeavesTheModelUnchanged)
 {
     ASSERT_TRUE(Load(kExample));
     double** before = wnd.GetModel()->GetTable();
-    for (const char* content : {"", "0\n3\n", "-1\n2\n", "40000\n1\n", "5000\n5000\n"}) {
+    for (const char* content : {"", "0\n3\n", "-1\n2\n", "-40000\n1\n", "5000\n0\n"}) {
         services.Clear();
         EXPECT_FALSE(Load(content)) << '"' << content << '"';
         ASSERT_EQ(1u, services.messageBoxes.size());
@@ -106,6 +106,36 @@ TEST_F(ChartWndData, InvalidContentLeavesTheModelUnchanged)
         EXPECT_EQ(3, wnd.GetModel()->GetCategoryCount());
         EXPECT_EQ(1.5, wnd.GetModel()->GetCell(0, 0));
     }
+}
+
+TEST_F(ChartWndData, TableBeyondTheBoundNamesItsCounts)
+{
+    ASSERT_TRUE(Load(kExample));
+    double** before = wnd.GetModel()->GetTable();
+    const struct {
+        const char* content;
+        const char* text;
+    } cases[] = {
+        {"50000001\n1\n",
+         "数据表有 50000001 个系列、1 个分类，共 50000001 个数值，超过上限 50000000 个数值"},
+        {"7072\n7072\n",
+         "数据表有 7072 个系列、7072 个分类，共 50013184 个数值，超过上限 50000000 个数值"},
+    };
+    for (const auto& c : cases) {
+        services.Clear();
+        EXPECT_FALSE(Load(c.content)) << '"' << c.content << '"';
+        ASSERT_EQ(1u, services.messageBoxes.size());
+        EXPECT_EQ(c.text, services.messageBoxes[0].text);
+        EXPECT_EQ("Chart提示", services.messageBoxes[0].caption);
+        EXPECT_EQ(before, wnd.GetModel()->GetTable());
+        EXPECT_EQ(3, wnd.GetModel()->GetCategoryCount());
+    }
+    // Beyond the dispatch interface's 16 bits is fine for a file.
+    services.Clear();
+    ASSERT_TRUE(Load("1\n40000\n2.5\n"));
+    EXPECT_EQ(40000, wnd.GetModel()->GetCategoryCount());
+    EXPECT_EQ(2.5, wnd.GetModel()->GetCell(0, 0));
+    EXPECT_TRUE(services.messageBoxes.empty());
 }
 
 TEST_F(ChartWndData, ReadErrorIsReportedAsInvalidData)
