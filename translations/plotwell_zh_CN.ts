@@ -686,6 +686,14 @@
         <source>否(&amp;N)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>数据表有 %1 个系列、%2 个分类，共 %3 个数值，超过上限 %4 个数值</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>内存不足，无法建立 %1 个系列、%2 个分类的数据表</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ChartOutputs</name>
@@ -733,10 +741,6 @@
 <context>
     <name>ChartView</name>
     <message>
-        <source>A table of %1 series and %2 categories is not possible (each 1 to 32767, at most 16777216 values)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>No value at series %1, category %2 (the table has %3 x %4)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -770,6 +774,10 @@
     </message>
     <message>
         <source>%1: the picture cannot be written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A table of %1 series and %2 categories is not possible (each at least 1)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
