@@ -88,27 +88,27 @@ TEST(ChartModel, CountsBeyondSixteenBits)
 #if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
 // A table within the bound that the memory cannot hold is refused, not a crash: the child's
 // address space is capped 64 MB above what it uses, and 50,000,000 values need 400 MB.
+[[noreturn]] void CreateTablesInCappedMemory()
+{
+    long pages = 0;
+    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%ld", &pages) != 1) pages = 0;
+        std::fclose(f);
+    }
+    const rlim_t cap = static_cast<rlim_t>(pages) * sysconf(_SC_PAGESIZE) + (64 << 20);
+    const rlimit lim{cap, cap};
+    if (pages <= 0 || setrlimit(RLIMIT_AS, &lim) != 0) std::_Exit(2);
+    CChartModel model;
+    bool ok = model.CreateTable(2, 3, true) && model.SetCell(2, 3, 1.5);
+    ok = ok && !model.CreateTable(1, 50000000, true) && !model.CreateTable(50000000, 1, true);
+    ok = ok && model.GetCategoryCount() == 3 && model.GetCell(1, 2) == 1.5;
+    std::_Exit(ok ? 0 : 1);
+}
+
 TEST(ChartModelDeathTest, AllocationFailureIsARefusal)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(
-        {
-            long pages = 0;
-            if (FILE* f = std::fopen("/proc/self/statm", "r")) {
-                if (std::fscanf(f, "%ld", &pages) != 1) pages = 0;
-                std::fclose(f);
-            }
-            const rlim_t cap = static_cast<rlim_t>(pages) * sysconf(_SC_PAGESIZE) + (64 << 20);
-            const rlimit lim{cap, cap};
-            if (pages <= 0 || setrlimit(RLIMIT_AS, &lim) != 0) std::_Exit(2);
-            CChartModel model;
-            bool ok = model.CreateTable(2, 3, true) && model.SetCell(2, 3, 1.5);
-            ok = ok && !model.CreateTable(1, 50000000, true) &&
-                 !model.CreateTable(50000000, 1, true);
-            ok = ok && model.GetCategoryCount() == 3 && model.GetCell(1, 2) == 1.5;
-            std::_Exit(ok ? 0 : 1);
-        },
-        testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(CreateTablesInCappedMemory(), testing::ExitedWithCode(0), "");
 }
 #endif
 
