@@ -118,6 +118,8 @@ public:
     bool m_bEditorShown = false;
     std::string m_editorText;
     RECT m_rcEditor{0, 0, 0, 0};
+    // The read-out of the last @hover; none before one, or when it found nothing.
+    std::optional<std::string> m_tooltip;
 
     FormatDialogFactory m_dialogFactory = CreateDefaultFormatDialog;
     bool m_bGrabDialogs = false;  // keep a picture of each dialog as it opened

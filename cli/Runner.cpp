@@ -96,7 +96,7 @@ const CDirective kDirectives[] = {
     {"@command", 1, 1, false, true}, {"@type", 0, 0, true, true},
     {"@scene", 0, 0, true, true},    {"@picture", 0, 0, true, true},
     {"@answer", 0, 0, false, true},  {"@document", 0, 0, true, true},
-    {"@key", 0, 0, false, true},
+    {"@key", 0, 0, false, true},     {"@hover", 2, 2, false, true},
 };
 
 const CDirective* FindDirective(const std::string& name)
@@ -359,7 +359,16 @@ bool CScriptRunner::RunDirective(const CScriptStatement& st, CScriptError& err)
         MouseUp(Int(a[0]), Int(a[1]));
     else if (n == "@move")
         MouseMove(Int(a[0]), Int(a[1]));
-    else if (n == "@click") {
+    else if (n == "@hover") {
+        // As the widget's tooltip: a move without buttons, then what is under the pointer;
+        // nothing while a button is held, a drag goes on or the editor is open.
+        MouseMove(Int(a[0]), Int(a[1]), false);
+        const CChartHandler* pHandler = m_wnd->GetChartHandler();
+        std::optional<CHoverInfo> hover;
+        if (!m_bLeftDown && !(pHandler && pHandler->IsDragging()) && !m_svc.IsEditorShown())
+            hover = m_wnd->HoverAt(POINT{Int(a[0]), Int(a[1])});
+        m_svc.m_tooltip = hover ? std::optional<std::string>(hover->text) : std::nullopt;
+    } else if (n == "@click") {
         MouseDown(Int(a[0]), Int(a[1]));
         MouseUp(Int(a[0]), Int(a[1]));
     } else if (n == "@dblclick") {

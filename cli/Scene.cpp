@@ -257,6 +257,11 @@ std::string WriteScene(CChartWnd& wnd, const COffscreenServices& svc)
         w.EndObject();
     } else
         w.Null();
+    w.Key("tooltip");
+    if (svc.m_tooltip)
+        w.String(*svc.m_tooltip);
+    else
+        w.Null();
     w.Key("cursor").Int(static_cast<int>(svc.m_cursor));
     w.EndObject();
     return w.str() + "\n";

@@ -127,5 +127,11 @@ std::string HelpText()
     s += "  (the legend is switched as " + Hex(kShowLegendMask) + ")\n";
     s += "\npictures (--out, --picture, @picture) by extension: .bmp (32-bit bitmap), .png,\n"
          ".svg and .pdf (vectors, text kept as text)\n";
+    s += "\nscript directives (run; client pixels, see the README's \"Scripts\"):\n"
+         "  @size W H, @down X Y, @up X Y, @move X Y, @click X Y, @dblclick X Y, @rclick X Y,\n"
+         "  @drag X1 Y1 X2 Y2 [STEPS], @command ID, @type \"TEXT\", @key SEQUENCE,\n"
+         "  @scene FILE, @picture FILE, @answer CAPTION [KEY=VALUE ...], @document \"URL\"\n"
+         "  @hover X Y  a move without buttons, then the read-out of the point or legend entry\n"
+         "              there (the scene's \"tooltip\", null over anything else)\n";
     return s;
 }

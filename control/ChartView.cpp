@@ -449,6 +449,9 @@ ChartView::ChartView(QWidget* parent) : QWidget(parent), d(std::make_unique<Priv
     connect(d->ctrl, &CPlotwellCtrl::titleEdited, this, [this] { d->OnTitleEdited(); });
     connect(d->ctrl, &CPlotwellCtrl::selectionChanged, this, [this] { d->OnSelectionChanged(); });
     connect(d->ctrl, &CPlotwellCtrl::formatChanged, this, [this] { d->OnFormatChanged(); });
+    d->ctrl->ChartWindow()->onHover = [this](int series, int category, bool entered) {
+        emit hovered(series, category, entered);
+    };
     d->lastType = d->Chart().GetChartType();
     d->TakeTitles();
     d->ScheduleRebuild();

@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QTextDocument>
+#include <QToolTip>
 #include <QWheelEvent>
 #include <QtMath>
 
@@ -20,6 +21,7 @@
 #include <cstring>
 
 #include "control/BoundedPainterDC.h"
+#include "control/ChartAccessible.h"
 #include "control/ChartCursors.h"
 #include "control/ChartWindowStrings.h"
 #include "control/KeyInput.h"
@@ -109,6 +111,7 @@ CChartWindowWidget::CChartWindowWidget(CChartWnd* pWnd, QWidget* parent) : QWidg
 {
     // The chart's texts follow the application's translations (none installed: the source texts).
     InstallQtTextTranslator();
+    InstallChartAccessibility();
     if (pWnd) {
         m_pWnd = pWnd;
         m_pWnd->SetServices(this);
@@ -280,6 +283,7 @@ POINT PointOf(const QMouseEvent* event)
 
 void CChartWindowWidget::mousePressEvent(QMouseEvent* event)
 {
+    EndHover();
     if (event->button() == Qt::LeftButton)
         m_pWnd->OnMouseDown(FlagsOf(event), PointOf(event));
     else if (event->button() == Qt::RightButton)
@@ -304,6 +308,7 @@ void CChartWindowWidget::mouseMoveEvent(QMouseEvent* event)
 {
     m_pWnd->OnMouseMove(FlagsOf(event), PointOf(event));
     event->accept();
+    FollowHover(event);
 }
 
 void CChartWindowWidget::wheelEvent(QWheelEvent* event)
@@ -320,6 +325,40 @@ void CChartWindowWidget::keyPressEvent(QKeyEvent* event)
         event->accept();
     else
         QWidget::keyPressEvent(event);
+}
+
+// ---- Hover read-out -----------------------------------------------------------------------------------
+
+void CChartWindowWidget::FollowHover(const QMouseEvent* event)
+{
+    const CChartHandler* pHandler = m_pWnd->GetChartHandler();
+    const bool bLooking = event->buttons() == Qt::NoButton &&
+                          !(pHandler && pHandler->IsDragging()) && m_pEditor->isHidden();
+    std::optional<CHoverInfo> now;
+    if (bLooking) now = m_pWnd->HoverAt(PointOf(event));
+    if (now && m_hover && now->SameTarget(*m_hover)) return;
+    EndHover();
+    if (!now) return;
+    m_hover = now;
+    m_toolTip = FromUtf8(now->text);
+    QToolTip::showText(event->globalPosition().toPoint(), m_toolTip, this);
+    if (onHover) onHover(now->nSeries, now->nCategory, true);
+}
+
+void CChartWindowWidget::EndHover()
+{
+    if (!m_hover) return;
+    const CHoverInfo left = *m_hover;
+    m_hover.reset();
+    m_toolTip.clear();
+    QToolTip::hideText();
+    if (onHover) onHover(left.nSeries, left.nCategory, false);
+}
+
+void CChartWindowWidget::leaveEvent(QEvent* event)
+{
+    EndHover();
+    QWidget::leaveEvent(event);
 }
 
 // ---- Window services ---------------------------------------------------------------------------------
@@ -393,6 +432,7 @@ int CChartWindowWidget::MessageBox(const std::string& text, const std::string& c
 
 void CChartWindowWidget::Notify(EChartChange kind)
 {
+    NotifyChartAccessibility(*this, kind);
     if (onNotify) onNotify(kind);
 }
 
@@ -400,6 +440,7 @@ void CChartWindowWidget::Invalidate(bool /*bErase*/)
 {
     // The whole picture is rendered anew anyway, so erasing makes no difference.
     m_bChartDirty = true;
+    ++m_nPictureChanges;
     update();
 }
 

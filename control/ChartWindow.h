@@ -22,6 +22,7 @@
 
 #include "engine/host/ChartInput.h"
 #include "engine/host/WindowServices.h"
+#include "engine/window/ChartHover.h"
 #include "platform/export.h"
 #include "platform/net/Download.h"
 
@@ -78,6 +79,9 @@ public:
     CursorKind CurrentCursorKind() const { return m_cursorKind; }
     // Number of times the chart was rendered (not just shown again).
     int ChartRenderCount() const { return m_nRenders; }
+    // Counts the chart's invalidations: a reader of the picture's elements (the assistive tree)
+    // knows by it that they may have been made anew.
+    unsigned PictureChanges() const { return m_nPictureChanges; }
 
     // Hooks of a host (the control). onNotify hears what the end user changed. messageHandler,
     // when set, takes the chart's messages instead of the modal box: it gets text, caption and
@@ -86,6 +90,16 @@ public:
     std::function<int(const std::string& text, const std::string& caption, unsigned type)>
         messageHandler;
     void Notify(EChartChange kind) override;
+
+    // ---- Hover read-out -------------------------------------------------------------------------
+    // A plain mouse move (no button, no drag, no open editor) asks the chart what is under the
+    // pointer: a new target shows its text as a tooltip at the pointer, leaving it (or the
+    // window, or pressing a button) hides it. onHover hears each: entered true on arrival,
+    // false on leaving; a change of target is a leave, then an enter.
+    std::function<void(int series, int category, bool entered)> onHover;
+    // The target under the pointer now, and the tooltip text shown for it (empty: none).
+    const std::optional<CHoverInfo>& HoverTarget() const { return m_hover; }
+    QString ShownToolTip() const { return m_toolTip; }
 
     // ---- IWindowServices: every role ----------------------------------------------------------
     int MessageBox(const std::string& text, const std::string& caption, unsigned type,
@@ -143,8 +157,13 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void leaveEvent(QEvent* event) override;
 
 private:
+    // The hover target after a mouse move; EndHover leaves the current one.
+    void FollowHover(const QMouseEvent* event);
+    void EndHover();
+
     // Renders the chart when it was invalidated (or the size or pixel ratio changed), and the
     // screen when the chart or the selection changed.
     void EnsureChartImage();
@@ -184,4 +203,8 @@ private:
 
     CursorKind m_cursorKind = CursorKind::Arrow;
     std::unique_ptr<CDataDownloader> m_pDownloader;  // made on first use
+
+    std::optional<CHoverInfo> m_hover;
+    QString m_toolTip;
+    unsigned m_nPictureChanges = 0;
 };

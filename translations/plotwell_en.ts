@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="zh_CN">
 <context>
+    <name>ChartAccessible</name>
+    <message>
+        <source>图表</source>
+        <translation>Chart</translation>
+    </message>
+    <message>
+        <source>图例</source>
+        <translation>Legend</translation>
+    </message>
+</context>
+<context>
     <name>ChartDefaults</name>
     <message>
         <source>系列</source>
@@ -507,6 +518,13 @@
     <message>
         <source>无数据点平滑散点图</source>
         <translation>Scatter with Smoothed Lines and No Markers</translation>
+    </message>
+</context>
+<context>
+    <name>ChartHover</name>
+    <message>
+        <source>%1, %2: %3</source>
+        <translation>%1, %2: %3</translation>
     </message>
 </context>
 <context>

@@ -51,6 +51,10 @@ public:
     CChartFrame(const CChartFrame&) = delete;
     CChartFrame& operator=(const CChartFrame&) = delete;
 
+    // The text a data label shows for value: the one number format of every family's labels,
+    // also read out for a point under the mouse and to assistive tools.
+    static std::string DataLabelText(double value);
+
     // ---- Build operations (fixed order; every one appends, none removes) -----------------------
 
     virtual void BuildChartArea();

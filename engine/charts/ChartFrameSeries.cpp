@@ -56,6 +56,11 @@ COLORREF CChartFrame::LegendColor(int n) const
     return m_pCtx->GetLegendColor(n);
 }
 
+std::string CChartFrame::DataLabelText(double value)
+{
+    return chartscale::format(value, false);
+}
+
 SIZE CChartFrame::LabelTextSize(const std::string& text) const
 {
     return CRecordingDC::FixedTextExtent(text, chartlayout::MeasuringFont(TextHeight()));
@@ -64,8 +69,8 @@ SIZE CChartFrame::LabelTextSize(const std::string& text) const
 void CChartFrame::AddDataLabel(double left, double top, double right, double bottom, double value,
                                int j, int i)
 {
-    auto* p = new CTextEntity(CGePoint2d(left, top), CGePoint2d(right, bottom),
-                              chartscale::format(value, false));
+    auto* p =
+        new CTextEntity(CGePoint2d(left, top), CGePoint2d(right, bottom), DataLabelText(value));
     p->SetValue(value);
     p->SetIndices(j, i);
     Append(p, kKindDataLabel);
@@ -75,7 +80,7 @@ void CChartFrame::AddDataLabel(double left, double top, double right, double bot
 void CChartFrame::AddPointLabel(double x, double y, double value, int j, int i, double xMin,
                                 double xMax)
 {
-    const SIZE px = LabelTextSize(chartscale::format(value, false));
+    const SIZE px = LabelTextSize(DataLabelText(value));
     const double w = PixelsToWorldX(px.cx);
     const double h = PixelsToWorldY(px.cy);
     // The first and last points of an area lie on the plot's edges: their labels move inwards
@@ -146,7 +151,7 @@ void CChartFrame::BuildRectLabels(Stack mode, bool bBars)
         chartseries::StackCategory(m, i, mode, seg);
         for (int j = 0; j < S; ++j) {
             const double v = m.GetCell(j, i);
-            const SIZE px = LabelTextSize(chartscale::format(v, false));
+            const SIZE px = LabelTextSize(DataLabelText(v));
             const double w = PixelsToWorldX(px.cx);
             const double h = PixelsToWorldY(px.cy);
             double left, top, right, bottom;

@@ -176,24 +176,30 @@ const CChartLayout& CChartHandler::Layout() const
     return m_pWnd->Context().Layout();
 }
 
-void CChartHandler::BeginHitRun(POINT point)
+void CChartHandler::CollectFirstHits(POINT point, CChartEntity* (&first)[kKindCount]) const
 {
     // Kinds that a hit test looks for (walls and kinds no element uses are never hit).
     static constexpr bool kTested[kKindCount] = {false, true, true, false, false, true,  true,
                                                  true,  true, true, false, true,  false, true,
                                                  true,  true, true, true,  true,  true,  true};
-    m_hitRun = HitRun{};
-    m_hitRun.point = point;
+    for (CChartEntity*& p : first) p = nullptr;
     int nLeft = 0;
     for (bool b : kTested) nLeft += b ? 1 : 0;
     const CPaintContext ctx = m_pWnd->GetPaintContext();
     for (CChartEntity* p : Layers()) {
         const int k = p->GetElementKind();
-        if (k < 0 || k >= kKindCount || !kTested[k] || m_hitRun.first[k]) continue;
+        if (k < 0 || k >= kKindCount || !kTested[k] || first[k]) continue;
         if (!p->HitTest(point.x, point.y, ctx)) continue;
-        m_hitRun.first[k] = p;
+        first[k] = p;
         if (--nLeft == 0) break;
     }
+}
+
+void CChartHandler::BeginHitRun(POINT point)
+{
+    m_hitRun = HitRun{};
+    m_hitRun.point = point;
+    CollectFirstHits(point, m_hitRun.first);
     m_hitRun.active = true;
 }
 

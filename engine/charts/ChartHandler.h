@@ -112,6 +112,13 @@ public:
     virtual bool HitPlotArea(POINT point);
     virtual bool HitChartArea(POINT point);
 
+    // ---- Hover (handlers/ChartHandlerHover.cpp) ------------------------------------------------
+
+    // The data point or legend entry (its text or key) under the pixel, found in the order of a
+    // click's tests but without selecting or changing anything: null where the click would take
+    // another element (a title, a data label or the legend box over a point hides it).
+    CChartEntity* HoverHit(POINT point) const;
+
     // ---- Dragging ------------------------------------------------------------------------------
 
     // Handle under the mouse on the selected plot area: sets the handle code and cursor kind.
@@ -232,6 +239,8 @@ protected:
     // EndHitRun; nothing may add to or remove from the container in between.
     void BeginHitRun(POINT point);
     void EndHitRun() { m_hitRun.active = false; }
+    // The first member of every tested kind under the pixel, in one walk of the container.
+    void CollectFirstHits(POINT point, CChartEntity* (&first)[kKindCount]) const;
     // Empties the selection, gives pEntity the state and appends it.
     void SelectAlone(CChartEntity* pEntity, int nState);
     // Empties the selection and appends every data point of the series with state 2.

@@ -21,6 +21,7 @@
 #include "engine/entities/PaintContext.h"
 #include "engine/host/ChartInput.h"
 #include "engine/host/WindowServices.h"
+#include "engine/window/ChartHover.h"
 #include "engine/window/InplaceEdit.h"
 #include "geodra/gepoint2d.h"
 #include "platform/export.h"
@@ -174,6 +175,23 @@ public:
     bool OnKeyDown(UINT nKey, InputFlags flags);
 
     // ---- End of input section ------------------------------------------------------------------
+
+    // ---- Hover read-out (engine/window/ChartWndHover.cpp) ---------------------------------------
+    // What the pointer is over, read without selecting or changing anything: the widget's
+    // tooltip, the command line's @hover and the assistive tree.
+
+    // The data point, pie slice or legend entry under the client pixel, as a click there would
+    // find it; nullopt over anything else, and without a chart handler (a preview).
+    std::optional<CHoverInfo> HoverAt(POINT pt) const;
+    // "series name, category label: value" (translated template), the value as the data labels
+    // write it; empty outside the table.
+    std::string PointReadout(int nSeries, int nCategory) const;
+    // The value of a cell as its data label writes it; empty outside the table.
+    std::string ValueText(int nSeries, int nCategory) const;
+    // The entities and the selection, for readers that change nothing.
+    const CChartScene& Scene() const { return m_scene; }
+
+    // ---- End of hover section ------------------------------------------------------------------
 
     // ---- Undo history (engine/window/ChartWndHistory.cpp) ---------------------------------------
     // Every user edit (drags, in-place edits, a format dialog's OK, clears, the wizard and the

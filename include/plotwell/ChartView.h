@@ -201,6 +201,13 @@ signals:
     /// them (otherwise -1; a whole selected series has category -1).
     void selectionChanged(plotwell::ChartElement element, int series, int category);
     void chartTypeChanged(plotwell::ChartType type);
+    /// The mouse pointer reached (entered true) or left (entered false) a data point, pie slice
+    /// or legend entry, moving without a button pressed; the view shows the point's read-out
+    /// ("series name, category label: value") as a tooltip meanwhile. series and category
+    /// are 0-based; a legend entry of a series has category -1, one of a category (the pie
+    /// charts' legend) series -1. Moving from one target to another gives the leave of the
+    /// first, then the enter of the next. Nothing is selected by hovering.
+    void hovered(int series, int category, bool entered);
     /// A failure, emitted before the failing call returns (messages of the user's own actions,
     /// such as a data file chosen from the context menu that cannot be read, come from the event
     /// loop).

@@ -134,6 +134,8 @@ TEST(Runner, ValidationRejectsBadStatementsBeforeRunning)
         {"SetShow 0x100000000 1\n", 1, "long"},
         {"@command 100\n", 1, "32768 to 32789"},
         {"@size 0 10\n", 1, "positive"},
+        {"@hover 10\n", 1, "@hover takes 2 integer arguments"},
+        {"@hover 10 y\n", 1, "expected an integer"},
         {"@picture \"out.gif\"\n", 1, ".png, .bmp, .svg or .pdf"},
         {"@wobble 1 2\n", 1, "unknown directive"},
         {"@answer\n", 1, "caption"},

@@ -34,13 +34,14 @@ bool UseChartView(const QString& folder)
 {
     using namespace plotwell;
     ChartView view;
-    int values = 0, titles = 0, types = 0, errors = 0, selections = 0;
+    int values = 0, titles = 0, types = 0, errors = 0, selections = 0, hovers = 0;
     QObject::connect(&view, &ChartView::valueChanged, [&](int, int, double) { ++values; });
     QObject::connect(&view, &ChartView::titleChanged, [&](TitleKind, const QString&) { ++titles; });
     QObject::connect(&view, &ChartView::chartTypeChanged, [&](ChartType) { ++types; });
     QObject::connect(&view, &ChartView::errorOccurred, [&](const QString&) { ++errors; });
     QObject::connect(&view, &ChartView::selectionChanged,
                      [&](ChartElement, int, int) { ++selections; });
+    QObject::connect(&view, &ChartView::hovered, [&](int, int, bool) { ++hovers; });
 
     // Data, 0-based.
     CHECK(view.setTable(2, 3));
@@ -110,6 +111,7 @@ bool UseChartView(const QString& folder)
     view.show();
     QApplication::processEvents();
     (void)selections;
+    (void)hovers;
     (void)installTranslator(QLocale(QLocale::Chinese));
     return true;
 }

@@ -1,0 +1,81 @@
+// The hover read-out: what lies under a client pixel, found by the handler's click order
+// without selecting, and the text said for it.
+#include <initializer_list>
+#include <string>
+
+#include "engine/charts/ChartFrame.h"
+#include "engine/charts/ChartHandler.h"
+#include "engine/charts/ChartTypes.h"
+#include "engine/data/ChartModel.h"
+#include "engine/entities/ChartEntity.h"
+#include "engine/window/ChartHover.h"
+#include "engine/window/ChartWnd.h"
+
+namespace {
+
+// The template with %1, %2 ... replaced by the arguments in one pass (a name holding "%2"
+// stays as it is).
+std::string FillTemplate(const std::string& tpl, std::initializer_list<std::string> args)
+{
+    std::string out;
+    out.reserve(tpl.size() + 32);
+    for (std::size_t i = 0; i < tpl.size(); ++i) {
+        const char c = tpl[i];
+        if (c == '%' && i + 1 < tpl.size() && tpl[i + 1] >= '1' &&
+            tpl[i + 1] < '1' + static_cast<char>(args.size())) {
+            out += *(args.begin() + (tpl[i + 1] - '1'));
+            ++i;
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string CChartWnd::ValueText(int nSeries, int nCategory) const
+{
+    const CChartModel& m = *m_pModel;
+    if (!m.GetTable() || nSeries < 0 || nSeries >= m.GetSeriesCount() || nCategory < 0 ||
+        nCategory >= m.GetCategoryCount())
+        return {};
+    return CChartFrame::DataLabelText(m.GetCell(nSeries, nCategory));
+}
+
+std::string CChartWnd::PointReadout(int nSeries, int nCategory) const
+{
+    const std::string value = ValueText(nSeries, nCategory);
+    if (value.empty()) return {};
+    return FillTemplate(TranslateText(hoverstr::kContext, hoverstr::kPointReadout),
+                        {GetSeriesName(nSeries), GetCategoryLabel(nCategory), value});
+}
+
+std::optional<CHoverInfo> CChartWnd::HoverAt(POINT pt) const
+{
+    const CChartHandler* pHandler = GetChartHandler();
+    if (!pHandler) return std::nullopt;
+    const CChartEntity* e = pHandler->HoverHit(pt);
+    if (!e) return std::nullopt;
+    CHoverInfo info;
+    const int nKind = e->GetElementKind();
+    if (nKind == kKindLegendText || nKind == kKindLegendKey) {
+        const int t = e->GetSeriesIndex();
+        info.kind = CHoverInfo::EKind::kLegendEntry;
+        if (charttype::LegendListsCategories(GetChartType()))
+            info.nCategory = t;
+        else
+            info.nSeries = t;
+        info.text = GetLegendName(t);
+        return info;
+    }
+    info.nSeries = e->GetSeriesIndex();
+    info.nCategory = e->GetCategoryIndex();
+    info.text = PointReadout(info.nSeries, info.nCategory);
+    if (info.text.empty()) {
+        // A shape of the whole series (a smooth scatter curve): its name alone.
+        info.nCategory = -1;
+        info.text = GetSeriesName(info.nSeries);
+    }
+    return info;
+}
