@@ -322,6 +322,34 @@ void CChartWindowWidget::keyPressEvent(QKeyEvent* event)
         QWidget::keyPressEvent(event);
 }
 
+bool CChartWindowWidget::event(QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        const bool bTab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+        if (bTab && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) &&
+            m_pWnd->OnKeyDown(VirtualKeyOf(key->key()),
+                              FlagsOf(QGuiApplication::mouseButtons(), key->modifiers()) |
+                                  (key->key() == Qt::Key_Backtab ? kMkShift : 0u))) {
+            key->accept();
+            return true;
+        }
+    }
+    return QWidget::event(event);
+}
+
+void CChartWindowWidget::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    m_pWnd->OnFocusChanged(true);
+}
+
+void CChartWindowWidget::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    m_pWnd->OnFocusChanged(false);
+}
+
 // ---- Window services ---------------------------------------------------------------------------------
 
 int CChartWindowWidget::MessageBox(const std::string& text, const std::string& caption,

@@ -120,6 +120,9 @@ public:
                           int nHeight) override;
     void PrintPreview(CChartWnd& wnd) override;
     void PrintChart(CChartWnd& wnd) override;
+    // Ctrl+C: the exported picture on the application's clipboard as "image/png" (with a
+    // QImage, application/x-qt-image) and "image/svg+xml".
+    bool CopyPictureToClipboard(CChartWnd& wnd, int nWidth, int nHeight) override;
     // The chart wizard and the chart-options dialog, modal over this window.
     int RunChartWizard(int nChartType, int& nChosenType) override;
     int RunChartOptions(CChartOptions& opts) override;
@@ -143,6 +146,14 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+
+    // ---- Keyboard focus and Tab ----------------------------------------------------------------
+    // The chart hears when the window gains and loses the focus (its focus mark); Tab and
+    // Shift+Tab go to the chart before Qt's focus chain, which gets them when the chart does
+    // not take them.
+    bool event(QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     // Renders the chart when it was invalidated (or the size or pixel ratio changed), and the

@@ -169,11 +169,27 @@ public:
     void OnDoubleClick(InputFlags flags, POINT pt);
     void OnRightButtonDown(InputFlags flags, POINT pt);
     // A key pressed while the window has the focus (nKey a virtual key code, flags with kMkShift
-    // and kMkControl). Ctrl+Z undoes, Ctrl+Y and Ctrl+Shift+Z redo: true. Any other key: false,
-    // and the host passes the key on.
+    // and kMkControl). Ctrl+Z undoes, Ctrl+Y and Ctrl+Shift+Z redo; the keyboard keys below act
+    // on the selection. True when the window took the key; otherwise false, and the host passes
+    // the key on.
     bool OnKeyDown(UINT nKey, InputFlags flags);
 
     // ---- End of input section ------------------------------------------------------------------
+
+    // ---- Keyboard (engine/window/ChartWndKeys.cpp) ---------------------------------------------
+    // Tab / Shift+Tab walk the elements, Right / Left the points of the selected series, Up /
+    // Down step a single point's value (Shift: a tenth), Enter opens the selection's format
+    // dialog, Delete clears it, F2 edits a selected title, Escape steps back out of the
+    // selection, Shift+F10 and the menu key open its context menu, Ctrl+C copies the picture.
+
+    // The host tells the window whether it has the keyboard focus: a focused window shows where
+    // the keyboard is when the selection's own marks do not (PaintSelectionMarks).
+    void OnFocusChanged(bool bFocused);
+    bool HasFocus() const { return m_bFocused; }
+    // Ctrl+C: the chart as the exported picture at the window's size, to the host's clipboard.
+    bool CopyPicture();
+
+    // ---- End of keyboard section ---------------------------------------------------------------
 
     // ---- Undo history (engine/window/ChartWndHistory.cpp) ---------------------------------------
     // Every user edit (drags, in-place edits, a format dialog's OK, clears, the wizard and the
@@ -358,6 +374,10 @@ private:
     ITextMeasurer* m_pMeasurer = nullptr;
     int m_nClientWidth = 0;  // used when there is no window
     int m_nClientHeight = 0;
+
+    // The keys of the keyboard section, after the undo keys (ChartWndKeys.cpp).
+    bool OnNavigationKey(UINT nKey, bool bShift, bool bControl);
+    bool m_bFocused = false;
 
     CEditHistory m_history;
     int m_nInputDepth = 0;

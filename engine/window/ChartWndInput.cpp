@@ -74,5 +74,5 @@ bool CChartWnd::OnKeyDown(UINT nKey, InputFlags flags)
         Redo();
         return true;
     }
-    return false;
+    return OnNavigationKey(nKey, bShift, bControl);
 }
