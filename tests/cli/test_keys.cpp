@@ -192,6 +192,33 @@ TEST(KeyboardWalk, ShiftArrowsStepATenth)
     EXPECT_EQ(ctl.Wnd().History().GetCount(), 3);
 }
 
+// Up raises a point by the value axis' unit on every family whose values are dragged; where
+// they are not (pies, 3-D columns) the key is not the window's and nothing changes.
+TEST(KeyboardWalk, UpStepsTheValueWhereValuesAreDragged)
+{
+    struct Case {
+        int nType;
+        bool bSteps;
+    };
+    for (const Case c : {Case{2, true}, Case{7, true}, Case{13, true}, Case{21, true},
+                         Case{4, false}, Case{19, false}}) {
+        SCOPED_TRACE(c.nType);
+        Control ctl;
+        ASSERT_TRUE(ctl.Run(std::string(kSales) + "SetChartType " + std::to_string(c.nType) +
+                            "\nCreateChart\n"));
+        ASSERT_TRUE(TabTo(ctl, "series 0"));
+        ASSERT_TRUE(ctl.Run("@key Right\n@key Right"));
+        ASSERT_EQ(Selected(ctl.Scene()), "point 0,1");
+        const QJsonObject scene = ctl.Scene();
+        const double before = Value(scene, 0, 1);
+        const double unit = scene["model"].toObject()["unit"].toDouble();
+        EXPECT_EQ(ctl.Wnd().OnKeyDown(0x26, 0), c.bSteps);
+        EXPECT_DOUBLE_EQ(Value(ctl.Scene(), 0, 1), c.bSteps ? before + unit : before);
+        EXPECT_EQ(ctl.Wnd().CanUndo(), c.bSteps);
+        EXPECT_EQ(Selected(ctl.Scene()), "point 0,1");
+    }
+}
+
 // ---- The Tab order ---------------------------------------------------------------------------------
 
 struct TabOrderCase {
