@@ -62,7 +62,7 @@ void PaintSelectionMarks(CDeviceContext& dc, CChartWnd& wnd)
 {
     wnd.GetSelection().DrawSelection(dc, wnd.GetPaintContext());
     // A focused window with nothing selected still shows that the keys go to it.
-    if (wnd.HasFocus() && wnd.GetSelection().GetCount() == 0) PaintFocusMark(dc, wnd);
+    if (wnd.ShowsFocusMark() && wnd.GetSelection().GetCount() == 0) PaintFocusMark(dc, wnd);
 }
 
 void PaintChartPicture(CDeviceContext& dc, CChartWnd& wnd)

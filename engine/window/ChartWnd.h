@@ -183,9 +183,12 @@ public:
     // selection, Shift+F10 and the menu key open its context menu, Ctrl+C copies the picture.
 
     // The host tells the window whether it has the keyboard focus: a focused window shows where
-    // the keyboard is when the selection's own marks do not (PaintSelectionMarks).
+    // the keyboard is when the selection's own marks do not (PaintSelectionMarks). As the
+    // system's keyboard cues: the mark shows from the focus's arrival or a key press, and a
+    // mouse press hides it until the next key (a click shows where it went itself).
     void OnFocusChanged(bool bFocused);
     bool HasFocus() const { return m_bFocused; }
+    bool ShowsFocusMark() const { return m_bFocused && m_bKeyboardCue; }
     // Ctrl+C: the chart as the exported picture at the window's size, to the host's clipboard.
     bool CopyPicture();
 
@@ -377,7 +380,10 @@ private:
 
     // The keys of the keyboard section, after the undo keys (ChartWndKeys.cpp).
     bool OnNavigationKey(UINT nKey, bool bShift, bool bControl);
+    // The keyboard cue goes on with a key and off with a mouse press; the mark follows.
+    void SetKeyboardCue(bool bOn);
     bool m_bFocused = false;
+    bool m_bKeyboardCue = false;
 
     CEditHistory m_history;
     int m_nInputDepth = 0;

@@ -67,9 +67,17 @@ bool CChartWnd::OnNavigationKey(UINT nKey, bool bShift, bool bControl)
 
 void CChartWnd::OnFocusChanged(bool bFocused)
 {
-    if (m_bFocused == bFocused) return;
+    const bool bShown = ShowsFocusMark();
     m_bFocused = bFocused;
-    InvalidateSelection(false);
+    if (bFocused) m_bKeyboardCue = true;
+    if (ShowsFocusMark() != bShown) InvalidateSelection(false);
+}
+
+void CChartWnd::SetKeyboardCue(bool bOn)
+{
+    const bool bShown = ShowsFocusMark();
+    m_bKeyboardCue = bOn;
+    if (ShowsFocusMark() != bShown) InvalidateSelection(false);
 }
 
 bool CChartWnd::CopyPicture()

@@ -61,10 +61,12 @@ TEST(ChartWindowKeys, TabWalksTheChartBeforeTheFocusChain)
     chart->setFocus(Qt::OtherFocusReason);
     QApplication::processEvents();
     ASSERT_TRUE(chart->hasFocus());
-    EXPECT_TRUE(chart->Chart().HasFocus());
+    // Focus given by the program (or a click) shows no mark until the first key.
+    EXPECT_FALSE(chart->Chart().ShowsFocusMark());
 
     QTest::keyClick(chart, Qt::Key_Tab);
     EXPECT_TRUE(chart->hasFocus());
+    EXPECT_TRUE(chart->Chart().HasFocus());
     const CChartEntity* head = chart->Chart().GetSelection().GetFirst();
     ASSERT_NE(head, nullptr);
     EXPECT_EQ(head->GetElementKind(), kKindChartArea);
