@@ -4,6 +4,7 @@
 // is the widget's, so a chart built here is laid out as on the screen.
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -92,6 +93,18 @@ public:
                           int nHeight) override;
     void PrintChart(CChartWnd& wnd) override;
     void PrintPreview(CChartWnd& wnd) override;
+
+    // ---- Clipboard (cli/OffscreenOutputs.cpp) ------------------------------------------------
+    // Ctrl+C: the picture is kept as the clipboard would hold it, in both formats, for the
+    // scene ("clipboard") and for run --out DIR (clipboard.png, clipboard.svg).
+    struct CClipboard {
+        int width = 0;
+        int height = 0;
+        std::vector<std::uint8_t> png;
+        std::vector<std::uint8_t> svg;
+    };
+    bool CopyPictureToClipboard(CChartWnd& wnd, int nWidth, int nHeight) override;
+    std::optional<CClipboard> m_clipboard;
 
     // The control's about box, answered and recorded like a dialog (cli/OffscreenAbout.cpp).
     void RunAboutBox();

@@ -111,3 +111,15 @@ void COffscreenServices::PrintPreview(CChartWnd& wnd)
         m_dialogs.back().ok = false;
     }
 }
+
+bool COffscreenServices::CopyPictureToClipboard(CChartWnd& wnd, int nWidth, int nHeight)
+{
+    CClipboard clip;
+    clip.width = nWidth;
+    clip.height = nHeight;
+    if (!EncodePicture(wnd, nWidth, nHeight, false, EPictureFormat::kPng, clip.png) ||
+        !EncodePicture(wnd, nWidth, nHeight, false, EPictureFormat::kSvg, clip.svg))
+        return false;
+    m_clipboard = std::move(clip);
+    return true;
+}

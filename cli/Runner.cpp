@@ -97,6 +97,7 @@ const CDirective kDirectives[] = {
     {"@scene", 0, 0, true, true},    {"@picture", 0, 0, true, true},
     {"@answer", 0, 0, false, true},  {"@document", 0, 0, true, true},
     {"@key", 0, 0, false, true},     {"@hover", 2, 2, false, true},
+    {"@focus", 1, 1, false, true},
 };
 
 const CDirective* FindDirective(const std::string& name)
@@ -110,6 +111,8 @@ int Int(const CScriptToken& t)
 {
     return static_cast<int>(*ScriptInteger(t));
 }
+
+constexpr UINT kVkEscape = 0x1B;
 
 constexpr int kFirstCommand = 32768;
 constexpr int kLastCommand = 32789;
@@ -397,8 +400,15 @@ bool CScriptRunner::RunDirective(const CScriptStatement& st, CScriptError& err)
         UINT nKey = 0;
         InputFlags flags = 0;
         KeyFromPortableText(a[0].text, nKey, flags);
-        m_wnd->OnKeyDown(nKey, flags);
-    } else if (n == "@type") {
+        // An open editor has the focus: Esc is its own and cancels the edit, as in the widget.
+        if (m_svc.IsEditorShown() && nKey == kVkEscape && flags == 0)
+            m_wnd->CancelInplaceEdit();
+        else
+            m_wnd->OnKeyDown(nKey, flags);
+    } else if (n == "@focus")
+        // The window gains (1) or loses (0) the keyboard focus, as the widget tells it.
+        m_wnd->OnFocusChanged(Int(a[0]) != 0);
+    else if (n == "@type") {
         if (!m_svc.IsEditorShown()) {
             err = {st.line, "@type needs an open in-place editor (click a selected title first)"};
             return false;
@@ -456,6 +466,17 @@ bool CScriptRunner::Commit(std::string& failedPath)
             std::snprintf(name, sizeof name, "%02zu.png", i + 1);
             m_pending.emplace_back((std::filesystem::path(m_dialogsDir) / name).string(), png);
         }
+    }
+    if (!m_outputDir.empty() && m_svc.m_clipboard) {
+        std::error_code ec;
+        std::filesystem::create_directories(m_outputDir, ec);
+        if (ec) {
+            failedPath = m_outputDir;
+            return false;
+        }
+        const std::filesystem::path dir(m_outputDir);
+        m_pending.emplace_back((dir / "clipboard.png").string(), m_svc.m_clipboard->png);
+        m_pending.emplace_back((dir / "clipboard.svg").string(), m_svc.m_clipboard->svg);
     }
     for (const auto& [path, bytes] : m_pending) {
         FILE* f = std::fopen(path.c_str(), "wb");

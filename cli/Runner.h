@@ -54,6 +54,9 @@ public:
     bool QueuePicture(const std::string& path);
     // Keeps a picture of every dialog as it opened, written by Commit as DIR/01.png, ...
     void SetDialogsFolder(const std::string& dir);
+    // The folder of what the run put out besides the scene and pictures: the clipboard's last
+    // picture as DIR/clipboard.png and DIR/clipboard.svg, written by Commit (none copied: none).
+    void SetOutputFolder(const std::string& dir) { m_outputDir = dir; }
     // Writes the queued files (and dialog pictures); false (with the failing path) when one
     // cannot be written.
     bool Commit(std::string& failedPath);
@@ -77,6 +80,7 @@ private:
     std::unique_ptr<CChartWnd> m_wnd;
     std::string m_scriptDir;
     std::string m_dialogsDir;
+    std::string m_outputDir;
     bool m_bLeftDown = false;
     std::vector<std::pair<std::string, std::vector<std::uint8_t>>> m_pending;
 };

@@ -263,6 +263,23 @@ std::string WriteScene(CChartWnd& wnd, const COffscreenServices& svc)
     else
         w.Null();
     w.Key("cursor").Int(static_cast<int>(svc.m_cursor));
+
+    // What Ctrl+C put on the clipboard: its formats and the picture's size.
+    w.Key("clipboard");
+    if (svc.m_clipboard)
+        w.BeginObject()
+            .Key("formats")
+            .BeginArray()
+            .String("image/png")
+            .String("image/svg+xml")
+            .EndArray()
+            .Key("width")
+            .Int(svc.m_clipboard->width)
+            .Key("height")
+            .Int(svc.m_clipboard->height)
+            .EndObject();
+    else
+        w.Null();
     w.EndObject();
     return w.str() + "\n";
 }

@@ -52,7 +52,7 @@ std::string UsageSynopsis()
 {
     return "usage: plotwell render DATAFILE [--type N] [--size WxH] [--show FLAGS] --out FILE\n"
            "       plotwell run SCRIPT [--size WxH] [--scene FILE] [--picture FILE] "
-           "[--dialogs DIR]\n"
+           "[--dialogs DIR] [--out DIR]\n"
            "       plotwell describe\n"
            "       plotwell --help\n"
            "       plotwell --version\n"

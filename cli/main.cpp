@@ -1,6 +1,6 @@
 // plotwell: the chart control from the command line.
 //   plotwell render DATAFILE [--type N] [--size WxH] [--show FLAGS] --out FILE
-//   plotwell run SCRIPT [--size WxH] [--scene FILE] [--picture FILE] [--dialogs DIR]
+//   plotwell run SCRIPT [--size WxH] [--scene FILE] [--picture FILE] [--dialogs DIR] [--out DIR]
 //   plotwell describe
 //   plotwell --help
 //   plotwell --version
@@ -183,7 +183,7 @@ int Render(int argc, char** argv)
 
 int Run(int argc, char** argv)
 {
-    std::string script, scene, picture, dialogs;
+    std::string script, scene, picture, dialogs, outDir;
     int w = 800, h = 600;
     for (int i = 0; i < argc; ++i) {
         std::string a = argv[i];
@@ -206,6 +206,10 @@ int Run(int argc, char** argv)
             const char* v = next();
             if (!v || !*v) return Usage("--dialogs takes a folder");
             dialogs = v;
+        } else if (a == "--out") {
+            const char* v = next();
+            if (!v || !*v) return Usage("--out takes a folder");
+            outDir = v;
         } else if (!a.empty() && a[0] == '-')
             return Usage(("unknown option " + a).c_str());
         else if (script.empty())
@@ -229,6 +233,7 @@ int Run(int argc, char** argv)
     std::string dir = std::filesystem::path(script).parent_path().string();
     CScriptRunner runner(w, h, dir);
     runner.SetDialogsFolder(dialogs);
+    runner.SetOutputFolder(outDir);
     if (!ParseScript(text.str(), statements, err) || !runner.Prepare(statements, prepared, err) ||
         !runner.Run(prepared, err, std::cout)) {
         std::fprintf(stderr, "%s:%d: %s\n", script.c_str(), err.line, err.reason.c_str());

@@ -319,6 +319,7 @@ void CChartWindowWidget::wheelEvent(QWheelEvent* event)
 
 void CChartWindowWidget::keyPressEvent(QKeyEvent* event)
 {
+    if (hasFocus() && !m_pWnd->HasFocus()) m_pWnd->OnFocusChanged(true);
     const UINT key = VirtualKeyOf(event->key());
     if (key != 0 &&
         m_pWnd->OnKeyDown(key, FlagsOf(QGuiApplication::mouseButtons(), event->modifiers())))
@@ -359,6 +360,40 @@ void CChartWindowWidget::leaveEvent(QEvent* event)
 {
     EndHover();
     QWidget::leaveEvent(event);
+}
+
+bool CChartWindowWidget::event(QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        const bool bTab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+        if (bTab && hasFocus() && !m_pWnd->HasFocus()) m_pWnd->OnFocusChanged(true);
+        if (bTab && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) &&
+            m_pWnd->OnKeyDown(VirtualKeyOf(key->key()),
+                              FlagsOf(QGuiApplication::mouseButtons(), key->modifiers()) |
+                                  (key->key() == Qt::Key_Backtab ? kMkShift : 0u))) {
+            key->accept();
+            return true;
+        }
+    }
+    return QWidget::event(event);
+}
+
+void CChartWindowWidget::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    // Focus by a click or the window's activation shows no focus mark: the chart hears of it
+    // with the first key.
+    const Qt::FocusReason reason = event->reason();
+    if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+        reason == Qt::ShortcutFocusReason)
+        m_pWnd->OnFocusChanged(true);
+}
+
+void CChartWindowWidget::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    m_pWnd->OnFocusChanged(false);
 }
 
 // ---- Window services ---------------------------------------------------------------------------------

@@ -134,6 +134,9 @@ public:
                           int nHeight) override;
     void PrintPreview(CChartWnd& wnd) override;
     void PrintChart(CChartWnd& wnd) override;
+    // Ctrl+C: the exported picture on the application's clipboard as "image/png" (with a
+    // QImage, application/x-qt-image) and "image/svg+xml".
+    bool CopyPictureToClipboard(CChartWnd& wnd, int nWidth, int nHeight) override;
     // The chart wizard and the chart-options dialog, modal over this window.
     int RunChartWizard(int nChartType, int& nChosenType) override;
     int RunChartOptions(CChartOptions& opts) override;
@@ -158,6 +161,14 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void leaveEvent(QEvent* event) override;
+
+    // ---- Keyboard focus and Tab ----------------------------------------------------------------
+    // The chart hears when the window gains and loses the focus (its focus mark); Tab and
+    // Shift+Tab go to the chart before Qt's focus chain, which gets them when the chart does
+    // not take them.
+    bool event(QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     // The hover target after a mouse move; EndHover leaves the current one.

@@ -41,6 +41,8 @@ UINT VirtualKeyOf(int key)
         return 0x28u;
     case Qt::Key_Delete:
         return 0x2Eu;
+    case Qt::Key_Menu:
+        return 0x5Du;
     default:
         return 0u;
     }

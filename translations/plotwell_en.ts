@@ -388,6 +388,10 @@
         <source>加载数据</source>
         <translation>Load Data</translation>
     </message>
+    <message>
+        <source>更改数值</source>
+        <translation>Change Value</translation>
+    </message>
 </context>
 <context>
     <name>ChartGallery</name>

@@ -388,6 +388,10 @@
         <source>加载数据</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>更改数值</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ChartGallery</name>

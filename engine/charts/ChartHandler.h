@@ -24,6 +24,7 @@ struct CChartLayout;
 class CLayeredEntityGroup;
 struct CFormatResult;
 struct CPopupMenu;
+enum class EEditStep : int;
 struct CValueScale;
 namespace chartscale {
 using Scale = CValueScale;
@@ -148,6 +149,38 @@ public:
     // That menu with its items, item 32771 greyed when the chart cannot take options.
     bool GetContextMenu(CPopupMenu& menu) const;
 
+    // ---- Keyboard (handlers/ChartHandlerKeys.cpp) ------------------------------------------------
+    // Each selects what a click on the element selects (and tells the host the same), or edits
+    // through the code the matching gesture or menu item goes through.
+
+    // Tab / Shift+Tab: the next (previous) element that exists, in the order chart area, plot
+    // area, titles (chart, value axis, category axis), axes, gridlines, legend, then each whole
+    // series; wraps round. From no selection the first (last). False when the chart has none.
+    bool SelectNextElement(bool bBackward);
+    // Right / Left with a series or one of its points selected: the next (previous) point of
+    // that series alone, by category; from the whole series its first (last) point; wraps round
+    // at the ends. False without a series selected.
+    bool SelectNextPoint(bool bBackward);
+    // Up / Down on a single selected point of a type whose values are dragged: the value moves
+    // by dUnits major units of the value scale, as a value drag of that length does (one undo
+    // step). False when there is nothing to change.
+    bool StepSelectedValue(double dUnits);
+    // Escape: a single point goes back to its whole series; anything else is deselected. False
+    // with nothing selected.
+    bool SelectWholeSeries();
+    // F2: the selected title opens its in-place edit, as a second click on it does.
+    bool EditSelectedTitle();
+    // The command of the selection's context menu: its first item (the element's format
+    // command) for nWanted 0, else item nWanted; 0 when the menu has no such enabled item or
+    // nothing is selected.
+    int SelectionMenuCommand(int nWanted) const;
+    // Where the keyboard's context menu opens: the centre of the selection head's box, on the
+    // window; the window's centre without a selection.
+    POINT SelectionAnchor() const;
+    // Shift+F10 and the menu key: the selection's context menu at SelectionAnchor, its command
+    // routed as a right click's is.
+    void OpenContextMenuAtSelection();
+
     // ---- Drag state ----------------------------------------------------------------------------
 
     bool IsDragging() const { return m_bDragging; }
@@ -191,6 +224,12 @@ protected:
     bool DiagonalPlotCorners(CGePoint2d& c1, CGePoint2d& c2, double dFactor) const;
 
     // ---- Value-dragging pieces (handlers/ChartHandlerValue.cpp) -------------------------------
+
+    // Whether the leaf drags values by their value axis (columns, bars, lines, areas): the
+    // leaves whose values the Up and Down keys step.
+    virtual bool CanStepValue() const { return false; }
+    // The undo step of a value change: a drag, or a key step.
+    EEditStep ValueEditStep() const;
 
     // How the leaf stacks a category: clustered and plain leaves none, stacked and 100% leaves
     // their running sums and shares.
@@ -259,6 +298,7 @@ protected:
     CChartEntity* m_pSelected = nullptr;  // the element a drag acts on; in the frame container
     POINT m_ptTooltip{0, 0};
     double m_dShareAtPress = 0.0;   // |share| of the pressed point in its category (100% leaves)
+    bool m_bKeyStep = false;        // the value change under way is a key's, not a drag's
     CEntityGroup m_holding{false};  // elements that keep their pixels across a mapping change
 
 private:
@@ -266,6 +306,9 @@ private:
     // the host nothing.
     using SelectionSnapshot = std::vector<std::pair<const CChartEntity*, int>>;
     SelectionSnapshot SnapshotSelection() const;
+    // Selects pEntity alone as a click on it does, or (null) the whole series nSeries; tells
+    // the host when that changed the selection.
+    void SelectByKey(CChartEntity* pEntity, int nSeries);
 
     // The steps of RescaleAfterEdit (handlers/ChartHandlerDrag.cpp).
     // Stores the scale and maps its value axis into the pixels the old one covered.

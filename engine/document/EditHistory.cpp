@@ -10,7 +10,8 @@
 #include "engine/entities/EntityGroup.h"
 #include "engine/host/FormatDialogs.h"
 
-static_assert(std::size(editstr::kStepNames) == static_cast<std::size_t>(EEditStep::kLoadData) + 1,
+static_assert(std::size(editstr::kStepNames) ==
+                  static_cast<std::size_t>(EEditStep::kValueKeyStep) + 1,
               "one name per step");
 
 std::string EditStepName(EEditStep step)

@@ -44,6 +44,7 @@ enum class EEditStep : int {
     kChartType,
     kChartOptions,
     kLoadData,
+    kValueKeyStep,  // a value changed by the Up or Down key
 };
 
 // The user-visible name of a step, in the language of every other text of the engine.

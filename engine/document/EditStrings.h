@@ -30,6 +30,7 @@ inline constexpr const char* kStepNames[] = {
     PLOTWELL_TRANSLATE_NOOP("ChartEditSteps", "更改图表类型"),  // chart wizard
     PLOTWELL_TRANSLATE_NOOP("ChartEditSteps", "设置图表选项"),  // chart options
     PLOTWELL_TRANSLATE_NOOP("ChartEditSteps", "加载数据"),      // load data
+    PLOTWELL_TRANSLATE_NOOP("ChartEditSteps", "更改数值"),      // value key step
 };
 
 }  // namespace editstr

@@ -52,6 +52,11 @@ bool CNullChartOutputs::WritePictureFile(const std::string&, CChartWnd&, int, in
     return false;
 }
 
+bool CNullChartOutputs::CopyPictureToClipboard(CChartWnd&, int, int)
+{
+    return false;
+}
+
 CNullChartDownloads& CNullChartDownloads::Instance()
 {
     static CNullChartDownloads s_downloads;

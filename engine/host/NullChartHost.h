@@ -31,6 +31,7 @@ public:
 
     bool WritePictureFile(const std::string& path, CChartWnd& wnd, int nWidth,
                           int nHeight) override;
+    bool CopyPictureToClipboard(CChartWnd& wnd, int nWidth, int nHeight) override;
 };
 
 // Downloads nothing (false) and so has nothing to discard.

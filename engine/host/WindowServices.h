@@ -170,6 +170,9 @@ public:
     // False when nothing was written.
     virtual bool WritePictureFile(const std::string& path, CChartWnd& wnd, int nWidth,
                                   int nHeight) = 0;
+    // Ctrl+C: puts wnd's exported picture (as WritePictureFile draws it, at nWidth x nHeight,
+    // the window's size) on the clipboard as PNG and SVG. False when nothing was copied.
+    virtual bool CopyPictureToClipboard(CChartWnd& wnd, int nWidth, int nHeight) = 0;
 };
 
 // Data files fetched from the network.

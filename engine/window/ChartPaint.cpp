@@ -22,6 +22,28 @@ bool ChartAreaCoversClient(CChartWnd& wnd)
            px.bottom >= rc.bottom - 1;
 }
 
+// How far inside the chart area's edge the keyboard's focus mark lies, in pixels.
+constexpr int kFocusInset = 3;
+
+// A dotted frame inside the chart area's edge (the client's without one): where the keyboard is
+// while the selection shows nothing.
+void PaintFocusMark(CDeviceContext& dc, CChartWnd& wnd)
+{
+    RECT rc = wnd.GetClientRect();
+    if (const auto* area =
+            dynamic_cast<const CRectEntity*>(wnd.GetLayers().FindByKind(kKindChartArea)))
+        rc = area->GetPixelRect(wnd.GetPaintContext());
+    rc = RECT{rc.left + kFocusInset, rc.top + kFocusInset, rc.right - kFocusInset,
+              rc.bottom - kFocusInset};
+    if (rc.right - rc.left < 2 || rc.bottom - rc.top < 2) return;
+    const CPen pen(PS_DOT, 1, RGB(0, 0, 0));
+    const CPen* pOldPen = dc.SelectObject(&pen);
+    const CBrush* pOldBrush = dc.SelectObject(GetStockBrush(NULL_BRUSH));
+    dc.Rectangle(rc);
+    dc.SelectObject(pOldBrush);
+    dc.SelectObject(pOldPen);
+}
+
 }  // namespace
 
 void PaintChartWindow(CDeviceContext& dc, CChartWnd& wnd)
@@ -39,6 +61,8 @@ void PaintChartLayers(CDeviceContext& dc, CChartWnd& wnd)
 void PaintSelectionMarks(CDeviceContext& dc, CChartWnd& wnd)
 {
     wnd.GetSelection().DrawSelection(dc, wnd.GetPaintContext());
+    // A focused window with nothing selected still shows that the keys go to it.
+    if (wnd.ShowsFocusMark() && wnd.GetSelection().GetCount() == 0) PaintFocusMark(dc, wnd);
 }
 
 void PaintChartPicture(CDeviceContext& dc, CChartWnd& wnd)

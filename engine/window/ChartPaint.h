@@ -4,7 +4,8 @@
 class CChartWnd;
 class CDeviceContext;
 
-// The window's paint: grey background, the chart layer by layer, then the selection marks.
+// The window's paint: grey background, the chart layer by layer, then the selection marks (and
+// the focus mark of a focused window with nothing selected).
 void PaintChartWindow(CDeviceContext& dc, CChartWnd& wnd);
 // Its two steps, for a host that keeps the chart as a picture and lays the marks over it, so a
 // new selection repaints without drawing the chart again: the chart (the grey where the chart

@@ -170,8 +170,9 @@ public:
     void OnDoubleClick(InputFlags flags, POINT pt);
     void OnRightButtonDown(InputFlags flags, POINT pt);
     // A key pressed while the window has the focus (nKey a virtual key code, flags with kMkShift
-    // and kMkControl). Ctrl+Z undoes, Ctrl+Y and Ctrl+Shift+Z redo: true. Any other key: false,
-    // and the host passes the key on.
+    // and kMkControl). Ctrl+Z undoes, Ctrl+Y and Ctrl+Shift+Z redo; the keyboard keys below act
+    // on the selection. True when the window took the key; otherwise false, and the host passes
+    // the key on.
     bool OnKeyDown(UINT nKey, InputFlags flags);
 
     // ---- End of input section ------------------------------------------------------------------
@@ -192,6 +193,24 @@ public:
     const CChartScene& Scene() const { return m_scene; }
 
     // ---- End of hover section ------------------------------------------------------------------
+
+    // ---- Keyboard (engine/window/ChartWndKeys.cpp) ---------------------------------------------
+    // Tab / Shift+Tab walk the elements, Right / Left the points of the selected series, Up /
+    // Down step a single point's value (Shift: a tenth), Enter opens the selection's format
+    // dialog, Delete clears it, F2 edits a selected title, Escape steps back out of the
+    // selection, Shift+F10 and the menu key open its context menu, Ctrl+C copies the picture.
+
+    // The host tells the window whether it has the keyboard focus: a focused window shows where
+    // the keyboard is when the selection's own marks do not (PaintSelectionMarks). As the
+    // system's keyboard cues: the mark shows from the focus's arrival or a key press, and a
+    // mouse press hides it until the next key (a click shows where it went itself).
+    void OnFocusChanged(bool bFocused);
+    bool HasFocus() const { return m_bFocused; }
+    bool ShowsFocusMark() const { return m_bFocused && m_bKeyboardCue; }
+    // Ctrl+C: the chart as the exported picture at the window's size, to the host's clipboard.
+    bool CopyPicture();
+
+    // ---- End of keyboard section ---------------------------------------------------------------
 
     // ---- Undo history (engine/window/ChartWndHistory.cpp) ---------------------------------------
     // Every user edit (drags, in-place edits, a format dialog's OK, clears, the wizard and the
@@ -376,6 +395,13 @@ private:
     ITextMeasurer* m_pMeasurer = nullptr;
     int m_nClientWidth = 0;  // used when there is no window
     int m_nClientHeight = 0;
+
+    // The keys of the keyboard section, after the undo keys (ChartWndKeys.cpp).
+    bool OnNavigationKey(UINT nKey, bool bShift, bool bControl);
+    // The keyboard cue goes on with a key and off with a mouse press; the mark follows.
+    void SetKeyboardCue(bool bOn);
+    bool m_bFocused = false;
+    bool m_bKeyboardCue = false;
 
     CEditHistory m_history;
     int m_nInputDepth = 0;

@@ -19,6 +19,7 @@ void AskCursor(CInertHandler* pHandler)
 void CChartWnd::OnMouseDown(InputFlags flags, POINT pt)
 {
     const CInputScope scope(*this);
+    SetKeyboardCue(false);
     // The edited title is taken over before anything else sees the press; a press on that title
     // may then open a new edit at once.
     if (m_pEditEntity) {
@@ -45,6 +46,7 @@ void CChartWnd::OnMouseMove(InputFlags flags, POINT pt)
 void CChartWnd::OnDoubleClick(InputFlags flags, POINT pt)
 {
     const CInputScope scope(*this);
+    SetKeyboardCue(false);
     AskCursor(m_pHandler.get());
     if (m_pHandler) m_pHandler->OnLButtonDblClk(flags, pt);
 }
@@ -52,6 +54,7 @@ void CChartWnd::OnDoubleClick(InputFlags flags, POINT pt)
 void CChartWnd::OnRightButtonDown(InputFlags flags, POINT pt)
 {
     const CInputScope scope(*this);
+    SetKeyboardCue(false);
     AskCursor(m_pHandler.get());
     if (m_pHandler) m_pHandler->OnRButtonDown(flags, pt);
 }
@@ -59,6 +62,7 @@ void CChartWnd::OnRightButtonDown(InputFlags flags, POINT pt)
 bool CChartWnd::OnKeyDown(UINT nKey, InputFlags flags)
 {
     const CInputScope scope(*this);
+    SetKeyboardCue(true);
     const bool bControl = (flags & kMkControl) != 0;
     const bool bShift = (flags & kMkShift) != 0;
     // Ctrl+Z takes back, Ctrl+Y and Ctrl+Shift+Z do again; the keys are the window's even when
@@ -74,5 +78,5 @@ bool CChartWnd::OnKeyDown(UINT nKey, InputFlags flags)
         Redo();
         return true;
     }
-    return false;
+    return OnNavigationKey(nKey, bShift, bControl);
 }

@@ -290,15 +290,15 @@ TEST(Runner, KeysUndoAndRedoADrag)
     }
 }
 
-// The keys of the keyboard's other work reach the window already; none of them changes the
-// chart yet.
+// Keys the window does not take reach it and change nothing (its own keys are in
+// test_keys.cpp).
 TEST(Runner, OtherKeysReachTheWindowAndChangeNothing)
 {
     const std::string start = "ReadDataFile \"sales.txt\" TRUE\nCreateChart\n@click 300 450\n";
     const RunResult before = RunText(start);
     std::string keys;
-    for (const char* k : {"Tab", "Shift+Tab", "Right", "Left", "Up", "Down", "Shift+Up", "Return",
-                          "Delete", "F2", "Escape", "Ctrl+C"})
+    for (const char* k : {"A", "Space", "Backspace", "F3", "F10", "Ctrl+A", "Shift+Return",
+                          "Shift+Delete", "Shift+F2", "Shift+Escape", "Ctrl+Tab", "Shift+Menu"})
         keys += std::string("@key ") + k + "\n";
     const RunResult after = RunText(start + keys);
     ASSERT_TRUE(after.ok) << after.err.reason;

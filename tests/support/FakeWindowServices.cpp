@@ -123,6 +123,8 @@ void FakeWindowServices::Clear()
     pictureSizeDialogs = prints = previews = 0;
     saveDialogs.clear();
     pictureWrites.clear();
+    clipboardCopies.clear();
+    notices.clear();
 }
 
 int FakeWindowServices::RunFormatDialog(const CFormatTransfer& in, CFormatResult& out)
@@ -206,6 +208,12 @@ bool FakeWindowServices::WritePictureFile(const std::string& path, CChartWnd& wn
 {
     pictureWrites.push_back({path, nWidth, nHeight, wnd.GetSelection().GetCount()});
     return onWritePicture ? onWritePicture(path, wnd, nWidth, nHeight) : writeResult;
+}
+
+bool FakeWindowServices::CopyPictureToClipboard(CChartWnd&, int nWidth, int nHeight)
+{
+    clipboardCopies.emplace_back(nWidth, nHeight);
+    return copyResult;
 }
 
 void FakeWindowServices::PrintPreview(CChartWnd& wnd)

@@ -102,8 +102,9 @@ public:
     void Invalidate(bool bErase) override;
     // Recorded as a whole repaint: the tests count repaints, not what they cover.
     void InvalidateSelection(bool bErase) override { Invalidate(bErase); }
-    // Nobody listens.
-    void Notify(EChartChange) override {}
+    // The change notices, in order.
+    std::vector<EChartChange> notices;
+    void Notify(EChartChange kind) override { notices.push_back(kind); }
     SIZE GetClientSize() const override;
     void SetCapture() override;
     void ReleaseCapture() override;
@@ -164,6 +165,10 @@ public:
                          const std::string& defName, std::string& path) override;
     bool WritePictureFile(const std::string& path, CChartWnd& wnd, int nWidth,
                           int nHeight) override;
+    // Copies asked for (the picture's size each time); answered copyResult.
+    std::vector<std::pair<int, int>> clipboardCopies;
+    bool copyResult = true;
+    bool CopyPictureToClipboard(CChartWnd& wnd, int nWidth, int nHeight) override;
     void PrintPreview(CChartWnd& wnd) override;
     void PrintChart(CChartWnd& wnd) override;
 

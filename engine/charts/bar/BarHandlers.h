@@ -9,6 +9,7 @@
 class CBarHandler : public CChartHandler {
 public:
     explicit CBarHandler(IChartSession* pWnd);
+    bool CanStepValue() const override { return true; }
 
     // Within 3 pixels of the value end of the single selected point.
     bool HitValueHandle(POINT point) override;

@@ -9,6 +9,7 @@
 class CColumnHandler : public CChartHandler {
 public:
     explicit CColumnHandler(IChartSession* pWnd);
+    bool CanStepValue() const override { return true; }
 
     // Within 3 pixels of the value end of the single selected point.
     bool HitValueHandle(POINT point) override;

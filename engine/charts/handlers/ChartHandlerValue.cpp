@@ -70,6 +70,11 @@ constexpr int kHeldTitleKinds[] = {kKindValueAxisTitle, kKindCategoryAxisTitle};
 
 // ---- Shared pieces ------------------------------------------------------------------------------
 
+EEditStep CChartHandler::ValueEditStep() const
+{
+    return m_bKeyStep ? EEditStep::kValueKeyStep : EEditStep::kValueDrag;
+}
+
 CChartEntity* CChartHandler::SingleSelectedPoint() const
 {
     if (!m_pSelected || m_pSelected->GetElementKind() != kKindDataPoint) return nullptr;
@@ -97,6 +102,10 @@ double CChartHandler::DraggedValue(double dDrag) const
     }
     // A pixel of the drag lands between decimals: the value keeps the precision the scale's
     // labels or a pixel give, not the digits of a pixel's width.
+    // A key steps by a whole unit (or a tenth): the value keeps its own digits.
+    if (m_bKeyStep)
+        return chartscale::roundToDecimals(value,
+                                           chartscale::dragDecimals(Layout().GetUnit(), 0.0));
     const CPlotMapping& mp = Layout().GetMapping();
     const double perPixel =
         charttype::IsBar(m_pWnd->GetChartType()) ? mp.GetUnitsPerPixelX() : mp.GetUnitsPerPixelY();
@@ -208,7 +217,7 @@ void CChartHandler::ApplyRectValueDrag(bool bBars)
     const double value = DraggedValue(bBars ? m_vDrag.x : m_vDrag.y);
     if (!std::isfinite(value)) return;
 
-    m_pWnd->BeginEdit(EEditStep::kValueDrag);
+    m_pWnd->BeginEdit(ValueEditStep());
     HoldOuterElements(true);
     StoreValue(pPoint, value);
     const bool bArea = charttype::IsArea(m_pWnd->GetChartType());

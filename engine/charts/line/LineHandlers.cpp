@@ -92,7 +92,7 @@ void CLineHandler::ApplyValueDrag()
     const double value = DraggedValue(m_vDrag.y);
     if (!std::isfinite(value)) return;
 
-    m_pWnd->BeginEdit(EEditStep::kValueDrag);
+    m_pWnd->BeginEdit(ValueEditStep());
     HoldOuterElements(true);
     StoreValue(pPiece, value);
     // Every series' point at the category takes its plotted y anew (plain lines: the same y for

@@ -9,6 +9,7 @@
 class CLineHandler : public CChartHandler {
 public:
     explicit CLineHandler(IChartSession* pWnd);
+    bool CanStepValue() const override { return true; }
 
     // Within 3 pixels of the second end of the single selected piece.
     bool HitValueHandle(POINT point) override;
