@@ -158,7 +158,6 @@ TEST(ChartAccessibility, TheSelectionIsFocusedAndAnnounced)
     ASSERT_NE(column, nullptr);
     const QPoint at = c.Centre(column);
 
-    // (Keyboard selection arrives through the same notice; a click stands in for it here.)
     Click(&c.window, at);
     QAccessibleInterface* series = c.root->child(7);
     EXPECT_TRUE(log.Has(QAccessible::Focus, QAccessible::List, U("系列2")));
@@ -179,6 +178,19 @@ TEST(ChartAccessibility, TheSelectionIsFocusedAndAnnounced)
     Click(&c.window, QPoint(2, 2));
     EXPECT_TRUE(log.Has(QAccessible::Focus, QAccessible::Chart, U("季度销售")));
     EXPECT_FALSE(point->state().selected);
+
+    // The keyboard: Tab walks from the chart area to the second series, Right takes its first
+    // point; each move is announced as a click's is.
+    for (int i = 0; i < 20 && !series->state().selected; ++i) {
+        log.events.clear();
+        QTest::keyClick(&c.window, Qt::Key_Tab);
+    }
+    ASSERT_TRUE(series->state().selected);
+    EXPECT_TRUE(log.Has(QAccessible::Focus, QAccessible::List, U("系列2")));
+    log.events.clear();
+    QTest::keyClick(&c.window, Qt::Key_Right);
+    EXPECT_TRUE(log.Has(QAccessible::Focus, QAccessible::ListItem, U("系列2, 1: 2")));
+    EXPECT_EQ(c.root->focusChild(), point);
 }
 
 TEST(ChartAccessibility, TheOpenEditorIsAChildAndAnEditRenamesTheTitle)
