@@ -112,8 +112,6 @@ int Int(const CScriptToken& t)
     return static_cast<int>(*ScriptInteger(t));
 }
 
-constexpr UINT kVkEscape = 0x1B;
-
 constexpr int kFirstCommand = 32768;
 constexpr int kLastCommand = 32789;
 // The standard print command, outside the context menus' range; the window routes it too.

@@ -17,32 +17,32 @@ UINT VirtualKeyOf(int key)
 {
     if ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9))
         return static_cast<UINT>(key);
-    if (key >= Qt::Key_F1 && key <= Qt::Key_F24) return 0x70u + static_cast<UINT>(key - Qt::Key_F1);
+    if (key >= Qt::Key_F1 && key <= Qt::Key_F24) return kVkF1 + static_cast<UINT>(key - Qt::Key_F1);
     switch (key) {
     case Qt::Key_Backspace:
-        return 0x08u;
+        return kVkBack;
     case Qt::Key_Tab:
     case Qt::Key_Backtab:  // Shift+Tab arrives as a key of its own, with Shift held
-        return 0x09u;
+        return kVkTab;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        return 0x0Du;
+        return kVkReturn;
     case Qt::Key_Escape:
-        return 0x1Bu;
+        return kVkEscape;
     case Qt::Key_Space:
-        return 0x20u;
+        return kVkSpace;
     case Qt::Key_Left:
-        return 0x25u;
+        return kVkLeft;
     case Qt::Key_Up:
-        return 0x26u;
+        return kVkUp;
     case Qt::Key_Right:
-        return 0x27u;
+        return kVkRight;
     case Qt::Key_Down:
-        return 0x28u;
+        return kVkDown;
     case Qt::Key_Delete:
-        return 0x2Eu;
+        return kVkDelete;
     case Qt::Key_Menu:
-        return 0x5Du;
+        return kVkApps;
     default:
         return 0u;
     }

@@ -29,3 +29,22 @@ std::string TranslateText(const char* context, const char* source, const std::st
     if (const auto at = text.find("%s"); at != std::string::npos) text.replace(at, 2, arg);
     return text;
 }
+
+std::string TranslateWithArgs(const char* context, const char* source,
+                              std::initializer_list<std::string> args)
+{
+    const std::string tpl = TranslateText(context, source);
+    std::string out;
+    out.reserve(tpl.size() + 32);
+    for (std::size_t i = 0; i < tpl.size(); ++i) {
+        const char c = tpl[i];
+        const char d = i + 1 < tpl.size() ? tpl[i + 1] : '\0';
+        if (c == '%' && d >= '1' && d <= '9' && static_cast<std::size_t>(d - '1') < args.size()) {
+            out += *(args.begin() + (d - '1'));
+            ++i;
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}

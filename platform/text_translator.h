@@ -4,6 +4,7 @@
 // PLOTWELL_TRANSLATE_NOOP(context, text) is the text itself, the context says where it appears.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 
 #define PLOTWELL_TRANSLATE_NOOP(context, text) text
@@ -25,6 +26,10 @@ std::string TranslateText(const char* context, const char* source);
 // The same with the first "%s" of the translation replaced by arg; a text without one (the
 // source texts that do not name what they are about) stays as it is.
 std::string TranslateText(const char* context, const char* source, const std::string& arg);
+// The translation with %1 ... %9 replaced by args in one pass, so an argument that itself holds
+// "%2" stays as it is; a mark without an argument stays too.
+std::string TranslateWithArgs(const char* context, const char* source,
+                              std::initializer_list<std::string> args);
 
 // Contexts of the engine's texts, by where they appear.
 namespace trctx {

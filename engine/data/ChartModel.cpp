@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <initializer_list>
 #include <new>
 
 #include "platform/text_translator.h"
@@ -27,19 +26,6 @@ constexpr const char* kTableTooLarge = PLOTWELL_TRANSLATE_NOOP(
     "ChartMessages", "数据表有 %1 个系列、%2 个分类，共 %3 个数值，超过上限 %4 个数值");
 constexpr const char* kTableNoMemory =
     PLOTWELL_TRANSLATE_NOOP("ChartMessages", "内存不足，无法建立 %1 个系列、%2 个分类的数据表");
-
-// The translation of source with "%1", "%2", ... replaced by args in order.
-std::string FormatTranslated(const char* source, std::initializer_list<std::int64_t> args)
-{
-    std::string text = TranslateText("ChartMessages", source);
-    int n = 1;
-    for (std::int64_t a : args) {
-        const std::string mark = "%" + std::to_string(n++);
-        if (const auto at = text.find(mark); at != std::string::npos)
-            text.replace(at, mark.size(), std::to_string(a));
-    }
-    return text;
-}
 
 }  // namespace
 
@@ -67,13 +53,16 @@ std::string TableTooLargeText(std::int64_t nSeries, std::int64_t nCategories)
     // The product of two int counts fits in 64 bits; larger inputs show no product.
     const bool fits =
         nSeries > 0 && nCategories > 0 && nSeries <= INT32_MAX && nCategories <= INT32_MAX;
-    return FormatTranslated(
-        kTableTooLarge, {nSeries, nCategories, fits ? nSeries * nCategories : -1, kMaxTableValues});
+    return TranslateWithArgs(trctx::kMessages, kTableTooLarge,
+                             {std::to_string(nSeries), std::to_string(nCategories),
+                              std::to_string(fits ? nSeries * nCategories : -1),
+                              std::to_string(kMaxTableValues)});
 }
 
 std::string TableNoMemoryText(std::int64_t nSeries, std::int64_t nCategories)
 {
-    return FormatTranslated(kTableNoMemory, {nSeries, nCategories});
+    return TranslateWithArgs(trctx::kMessages, kTableNoMemory,
+                             {std::to_string(nSeries), std::to_string(nCategories)});
 }
 
 CChartModel::CChartModel() = default;

@@ -1,6 +1,5 @@
 // The hover read-out: what lies under a client pixel, found by the handler's click order
 // without selecting, and the text said for it.
-#include <initializer_list>
 #include <string>
 
 #include "engine/charts/ChartFrame.h"
@@ -10,29 +9,7 @@
 #include "engine/entities/ChartEntity.h"
 #include "engine/window/ChartHover.h"
 #include "engine/window/ChartWnd.h"
-
-namespace {
-
-// The template with %1, %2 ... replaced by the arguments in one pass (a name holding "%2"
-// stays as it is).
-std::string FillTemplate(const std::string& tpl, std::initializer_list<std::string> args)
-{
-    std::string out;
-    out.reserve(tpl.size() + 32);
-    for (std::size_t i = 0; i < tpl.size(); ++i) {
-        const char c = tpl[i];
-        if (c == '%' && i + 1 < tpl.size() && tpl[i + 1] >= '1' &&
-            tpl[i + 1] < '1' + static_cast<char>(args.size())) {
-            out += *(args.begin() + (tpl[i + 1] - '1'));
-            ++i;
-        } else {
-            out += c;
-        }
-    }
-    return out;
-}
-
-}  // namespace
+#include "platform/text_translator.h"
 
 std::string CChartWnd::ValueText(int nSeries, int nCategory) const
 {
@@ -47,8 +24,8 @@ std::string CChartWnd::PointReadout(int nSeries, int nCategory) const
 {
     const std::string value = ValueText(nSeries, nCategory);
     if (value.empty()) return {};
-    return FillTemplate(TranslateText(hoverstr::kContext, hoverstr::kPointReadout),
-                        {GetSeriesName(nSeries), GetCategoryLabel(nCategory), value});
+    return TranslateWithArgs(hoverstr::kContext, hoverstr::kPointReadout,
+                             {GetSeriesName(nSeries), GetCategoryLabel(nCategory), value});
 }
 
 std::optional<CHoverInfo> CChartWnd::HoverAt(POINT pt) const

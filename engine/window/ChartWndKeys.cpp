@@ -1,24 +1,13 @@
 // The window's keyboard: the keys after the undo keys, each acting on the selection as the mouse
 // gesture or menu item it stands for does.
 #include "engine/charts/ChartHandler.h"
+#include "engine/host/ChartInput.h"
 #include "engine/host/Menus.h"
 #include "engine/window/ChartWnd.h"
 
 namespace {
 
-// Virtual key codes.
-constexpr UINT kVkTab = 0x09;
-constexpr UINT kVkReturn = 0x0D;
-constexpr UINT kVkEscape = 0x1B;
-constexpr UINT kVkLeft = 0x25;
-constexpr UINT kVkUp = 0x26;
-constexpr UINT kVkRight = 0x27;
-constexpr UINT kVkDown = 0x28;
-constexpr UINT kVkDelete = 0x2E;
 constexpr UINT kVkC = 'C';
-constexpr UINT kVkApps = 0x5D;  // the menu key
-constexpr UINT kVkF2 = 0x71;
-constexpr UINT kVkF10 = 0x79;
 
 // Shift+Up and Shift+Down step by a tenth of the unit.
 constexpr double kFineStep = 0.1;

@@ -16,8 +16,6 @@
 
 namespace {
 
-constexpr UINT kVkTab = 0x09;
-constexpr UINT kVkF10 = 0x79;
 constexpr UINT kVkC = 'C';
 
 using Selection = std::vector<std::pair<const CChartEntity*, int>>;
