@@ -5,7 +5,9 @@
 #include <cmath>
 
 #include "engine/charts/ChartSession.h"
+#include "engine/charts/line/TableSeriesEntity.h"
 #include "engine/data/ChartModel.h"
+#include "engine/document/FormatStore.h"
 #include "engine/entities/ChartEntity.h"
 #include "engine/entities/EntityGroup.h"
 #include "engine/host/WindowServices.h"
@@ -232,6 +234,29 @@ void CChartHandler::SelectSeries(int nSeries)
     }
 }
 
+CTableSeriesEntity* CChartHandler::FindTableSeries(int nSeries) const
+{
+    for (CChartEntity* p : Layers())
+        if (p->GetElementKind() == kKindDataPoint && p->GetSeriesIndex() == nSeries)
+            if (auto* s = dynamic_cast<CTableSeriesEntity*>(p)) return s;
+    return nullptr;
+}
+
+CChartEntity* CChartHandler::TablePoint(CTableSeriesEntity& series, int i)
+{
+    if (i < 0 || i >= series.GetCount()) return nullptr;
+    if (CChartEntity* p = Layers().FindDataPoint(series.GetSeriesIndex(), i)) return p;
+    std::unique_ptr<CChartEntity> pPoint = series.MakePoint(i);
+    if (!pPoint) return nullptr;
+    CChartEntity* p = pPoint.release();
+    Layers().Add(p);
+    // Only the new piece takes the stored formats: the others have theirs already.
+    CEntityGroup one(false);
+    one.Add(p);
+    m_pWnd->GetFormats().Replay(one, m_pWnd->GetPaintContext(), kKindDataPoint);
+    return p;
+}
+
 CChartHandler::SelectionSnapshot CChartHandler::SnapshotSelection() const
 {
     SelectionSnapshot snap;
@@ -376,6 +401,11 @@ bool CChartHandler::HitDataPoint(POINT point, bool bRight)
     if (bRight) {
         const CChartEntity* pHead = sel.GetFirst();
         if (!pHead || pHead->GetSelectionState() != kSelSingle) return true;
+    }
+    if (auto* pSeries = dynamic_cast<CTableSeriesEntity*>(p)) {
+        const CPaintContext ctx = m_pWnd->GetPaintContext();
+        p = TablePoint(*pSeries, pSeries->CategoryAt(point.x, point.y, ctx));
+        if (!p) return true;
     }
     SelectAlone(p, kSelSingle);
     m_pSelected = p;

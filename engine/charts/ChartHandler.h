@@ -7,6 +7,7 @@
 // -> the families (engine/charts/handlers/) -> one leaf per chart type.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -22,6 +23,7 @@ class CChartFrame;
 class CChartModel;
 struct CChartLayout;
 class CLayeredEntityGroup;
+class CTableSeriesEntity;
 struct CFormatResult;
 struct CPopupMenu;
 enum class EEditStep : int;
@@ -289,6 +291,12 @@ protected:
     // Kinds that select with state 1 and are not dragged.
     bool HitSimple(int nKind, POINT point);
     bool HitDataPoint(POINT point, bool bRight);
+    // A series drawn from the table has no entity per point: the piece of category i of the
+    // series is made when a click or a key needs it, kept in the frame container (whose
+    // rebuild drops it) and given the formats stored for it. Null when i is out of range.
+    CChartEntity* TablePoint(CTableSeriesEntity& series, int i);
+    // The series drawn from the table with that index, or null.
+    CTableSeriesEntity* FindTableSeries(int nSeries) const;
 
     bool m_bDragging = false;
     int m_nHandle = kHandleNone;
@@ -328,4 +336,7 @@ private:
         CChartEntity* first[kKindCount] = {};
     };
     HitRun m_hitRun;
+    // The point the hover read-out names on a series drawn from the table (not in any
+    // container).
+    mutable std::unique_ptr<CChartEntity> m_pHoverPoint;
 };

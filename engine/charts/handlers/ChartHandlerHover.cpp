@@ -1,7 +1,10 @@
 // CChartHandler: what lies under the mouse for the hover read-out. The click's hit tests select
 // as they go; this one only looks, in their order, so the read-out names what a click would take.
 #include "engine/charts/ChartHandler.h"
+#include "engine/charts/ChartSession.h"
+#include "engine/charts/line/TableSeriesEntity.h"
 #include "engine/entities/ChartEntity.h"
+#include "engine/entities/PaintContext.h"
 
 CChartEntity* CChartHandler::HoverHit(POINT point) const
 {
@@ -15,5 +18,14 @@ CChartEntity* CChartHandler::HoverHit(POINT point) const
     for (int nKind : {kKindLegend, kKindChartTitle, kKindValueAxisTitle, kKindCategoryAxisTitle,
                       kKindDataLabel})
         if (first[nKind]) return nullptr;
+    // A series drawn from the table names the point nearest the mouse.
+    if (const auto* pSeries = dynamic_cast<const CTableSeriesEntity*>(first[kKindDataPoint])) {
+        const CPaintContext ctx = m_pWnd->GetPaintContext();
+        const int i = pSeries->CategoryAt(point.x, point.y, ctx);
+        if (i < 0) return first[kKindDataPoint];
+        if (CChartEntity* p = Layers().FindDataPoint(pSeries->GetSeriesIndex(), i)) return p;
+        m_pHoverPoint = pSeries->MakePoint(i);
+        return m_pHoverPoint.get();
+    }
     return first[kKindDataPoint];
 }

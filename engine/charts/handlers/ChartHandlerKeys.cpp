@@ -7,6 +7,7 @@
 #include "engine/charts/ChartHandler.h"
 #include "engine/charts/ChartSession.h"
 #include "engine/charts/ChartTypes.h"
+#include "engine/charts/line/TableSeriesEntity.h"
 #include "engine/data/ChartModel.h"
 #include "engine/entities/ChartEntity.h"
 #include "engine/entities/EntityGroup.h"
@@ -116,6 +117,20 @@ bool CChartHandler::SelectNextPoint(bool bBackward)
     const CChartEntity* pHead = Selection().GetFirst();
     if (!pHead || pHead->GetElementKind() != kKindDataPoint) return false;
     const int nSeries = pHead->GetSeriesIndex();
+    if (CTableSeriesEntity* pSeries = FindTableSeries(nSeries)) {
+        // No entity per point: the neighbouring category's piece is made for it.
+        const int n = pSeries->GetCount();
+        if (n == 0 || !pSeries->IsVisible()) return false;
+        int nNext;
+        if (pHead->GetSelectionState() != kSelSingle || pHead->GetCategoryIndex() < 0)
+            nNext = bBackward ? n - 1 : 0;
+        else
+            nNext = (pHead->GetCategoryIndex() + (bBackward ? n - 1 : 1)) % n;
+        CChartEntity* p = TablePoint(*pSeries, nNext);
+        if (!p) return false;
+        SelectByKey(p, nSeries);
+        return true;
+    }
     std::vector<CChartEntity*> points;
     for (CChartEntity* p : Layers())
         if (p->GetElementKind() == kKindDataPoint && p->GetSeriesIndex() == nSeries &&

@@ -1,12 +1,43 @@
 #include "engine/charts/line/LineFrames.h"
 
+#include <limits>
 #include <vector>
 
+#include "engine/charts/line/TableSeriesEntity.h"
 #include "engine/data/ChartModel.h"
 #include "engine/entities/EntityGroup.h"
 #include "engine/entities/shapes/SeriesLineEntity.h"
 
 using chartseries::Stack;
+
+namespace {
+CLineFrame::ETableSeries g_tableSeries = CLineFrame::ETableSeries::kAuto;
+}  // namespace
+
+void CLineFrame::SetTableSeries(ETableSeries use)
+{
+    g_tableSeries = use;
+}
+
+CLineFrame::ETableSeries CLineFrame::GetTableSeries()
+{
+    return g_tableSeries;
+}
+
+bool CLineFrame::UsesTableSeries() const
+{
+    switch (g_tableSeries) {
+    case ETableSeries::kNever:
+        return false;
+    case ETableSeries::kAlways:
+        return true;
+    case ETableSeries::kAuto:
+        break;
+    }
+    // The plot spans the categories 0 .. C in world units.
+    const int C = Model().GetCategoryCount();
+    return C > WorldToPixelsX(static_cast<double>(C));
+}
 
 CLineFrame::CLineFrame(const CBuildContext* pCtx, Stack stack, bool bMarkers)
     : CChartFrame(pCtx),
@@ -47,6 +78,14 @@ void CLineFrame::BuildSeries()
     const CChartModel& m = Model();
     const int S = m.GetSeriesCount();
     const int C = m.GetCategoryCount();
+    if (UsesTableSeries()) {
+        for (int j = 0; j < S; ++j) {
+            auto* p = new CTableSeriesEntity(&m, j, m_stack, m_bMarkers);
+            p->SetLineColor(LegendColor(j));
+            Append(p, kKindDataPoint);
+        }
+        return;
+    }
     std::vector<double> prev, cur;
     for (int i = 0; i < C; ++i) {
         chartseries::RunningSums(m, i, m_stack, cur);
@@ -66,7 +105,35 @@ void CLineFrame::BuildSeries()
 
 void CLineFrame::BuildDataLabels()
 {
-    BuildRunningSumLabels(m_stack, 0.5, Categories());
+    if (!UsesTableSeries()) {
+        BuildRunningSumLabels(m_stack, 0.5, Categories());
+        return;
+    }
+    // A label per value would cover the plot many times over: a point is labelled only when
+    // its label starts right of the last label of its series.
+    const CChartModel& m = Model();
+    const int S = m.GetSeriesCount();
+    const int C = m.GetCategoryCount();
+    const double span = Categories();
+    std::vector<double> lastRight(static_cast<std::size_t>(S > 0 ? S : 0),
+                                  -std::numeric_limits<double>::infinity());
+    std::vector<double> y;
+    // Labels are at least a few pixels wide: no point within that of the last label is read.
+    const double minGap = PixelsToWorldX(4.0);
+    for (int i = 0; i < C; ++i) {
+        const double x = i + 0.5;
+        bool bAny = false;
+        for (int j = 0; j < S; ++j) bAny = bAny || x - minGap >= lastRight[j];
+        if (!bAny) continue;
+        chartseries::RunningSums(m, i, m_stack, y);
+        for (int j = 0; j < S; ++j) {
+            const double value = m.GetCell(j, i);
+            const double half = PixelsToWorldX(LabelTextSize(DataLabelText(value)).cx) / 2.0;
+            if (x - half < lastRight[j]) continue;
+            AddPointLabel(x, y[j], value, j, i, 0.0, span);
+            lastRight[j] = x + half;
+        }
+    }
 }
 
 // ---- Leaves -----------------------------------------------------------------------------------------

@@ -6,10 +6,22 @@
 
 class CLineFrame : public CChartFrame {
 public:
+    // When a series is drawn from the table (CTableSeriesEntity) instead of one piece per value.
+    enum class ETableSeries {
+        kAuto,  // more values than the plot has pixel columns
+        kNever,
+        kAlways,
+    };
+    // For every line frame built from now on (tests draw a table both ways).
+    static void SetTableSeries(ETableSeries use);
+    static ETableSeries GetTableSeries();
+
     // One piece per value, category by category: from the previous point of the series to this
-    // one (a zero-length piece at the first category), at x = i + 0.5.
+    // one (a zero-length piece at the first category), at x = i + 0.5. A table crowded beyond
+    // the plot's pixel columns: one CTableSeriesEntity per series instead.
     void BuildSeries() override;
-    // A label above every point with a non-negative plotted y, below the others.
+    // A label above every point with a non-negative plotted y, below the others. Series drawn
+    // from the table label only the points whose label clears the one before it.
     void BuildDataLabels() override;
     void BuildValueGridlines() override;
     void BuildCategoryGridlines() override;
@@ -20,6 +32,8 @@ public:
 
 protected:
     CLineFrame(const CBuildContext* pCtx, chartseries::Stack stack, bool bMarkers);
+    // True when the series are drawn from the table.
+    bool UsesTableSeries() const;
 
     const chartseries::Stack m_stack;
     const bool m_bMarkers;
