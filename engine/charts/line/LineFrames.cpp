@@ -128,10 +128,14 @@ void CLineFrame::BuildDataLabels()
         chartseries::RunningSums(m, i, m_stack, y);
         for (int j = 0; j < S; ++j) {
             const double value = m.GetCell(j, i);
-            const double half = PixelsToWorldX(LabelTextSize(DataLabelText(value)).cx) / 2.0;
-            if (x - half < lastRight[j]) continue;
+            const double w = PixelsToWorldX(LabelTextSize(DataLabelText(value)).cx);
+            // Where AddPointLabel puts it: moved inwards at the plot's edges.
+            double left = x - w / 2;
+            if (left + w > span) left = span - w;
+            if (left < 0.0) left = 0.0;
+            if (left < lastRight[j]) continue;
             AddPointLabel(x, y[j], value, j, i, 0.0, span);
-            lastRight[j] = x + half;
+            lastRight[j] = left + w;
         }
     }
 }

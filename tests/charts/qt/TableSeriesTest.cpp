@@ -1,0 +1,204 @@
+// Line series drawn from the table (more values than the plot has pixel columns): the picture is
+// exactly the one of a piece entity per value, series by series, for every line type, and the
+// frame builds one entity per series only when the table is crowded.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <string>
+
+#include "engine/charts/line/LineFrames.h"
+#include "engine/charts/line/TableSeriesEntity.h"
+#include "engine/entities/EntityGroup.h"
+#include "platform/qt_painter_dc.h"
+#include "tests/charts/ChartTestSupport.h"
+
+using charttest::Chart;
+
+namespace {
+
+// Sets the frames' choice for the life of the object.
+struct TableSeriesUse {
+    explicit TableSeriesUse(CLineFrame::ETableSeries use) { CLineFrame::SetTableSeries(use); }
+    ~TableSeriesUse() { CLineFrame::SetTableSeries(CLineFrame::ETableSeries::kAuto); }
+};
+
+// A small deterministic generator, so every run draws the same tables.
+struct Lcg {
+    unsigned long long s;
+    double Next()
+    {
+        s = s * 6364136223846793005ULL + 1442695040888963407ULL;
+        return static_cast<double>(s >> 11) / 9007199254740992.0;
+    }
+};
+
+using Table = testsupport::ValueTable;
+using Maker = std::function<double(int j, int i, Lcg&)>;
+
+Table MakeTable(int series, int categories, const Maker& f)
+{
+    Table rows(static_cast<std::size_t>(series));
+    Lcg r{12345};
+    for (int j = 0; j < series; ++j)
+        for (int i = 0; i < categories; ++i)
+            rows[static_cast<std::size_t>(j)].push_back(f(j, i, r));
+    return rows;
+}
+
+Maker RandomWalk()
+{
+    auto y = std::make_shared<std::vector<double>>();
+    return [y](int j, int, Lcg& r) {
+        if (static_cast<int>(y->size()) <= j) y->resize(static_cast<std::size_t>(j) + 1, 50.0);
+        double& v = (*y)[static_cast<std::size_t>(j)];
+        v += (r.Next() - 0.5) * 6.0;
+        return v;
+    };
+}
+
+double Spikes(int j, int i, Lcg& r)
+{
+    return i % 97 == 0 ? 300.0 + 50.0 * j : 20.0 + 10.0 * j + r.Next();
+}
+
+double FlatRuns(int j, int i, Lcg&)
+{
+    return 10.0 * ((i / 37 + j) % 5) + 5.0;
+}
+
+double Negatives(int j, int i, Lcg& r)
+{
+    return 40.0 * std::sin(0.013 * i + j) + 8.0 * (r.Next() - 0.5) - 5.0 * j;
+}
+
+double WithGaps(int j, int i, Lcg& r)
+{
+    if (i % 53 == 7) return std::numeric_limits<double>::quiet_NaN();
+    return 30.0 + 20.0 * r.Next() + 5.0 * j;
+}
+
+QImage Paint(Chart& c, int nOnlySeries)
+{
+    for (CChartEntity* e : c.wnd.GetLayers())
+        if (e->GetElementKind() == kKindDataPoint)
+            e->SetVisible(nOnlySeries < 0 || e->GetSeriesIndex() == nOnlySeries);
+    const SIZE sz = c.services.clientSize;
+    QImage img(sz.cx, sz.cy, QImage::Format_RGB32);
+    img.fill(QColor(128, 128, 128));
+    QPainter painter(&img);
+    CQtPainterDC dc(&painter);
+    c.wnd.GetLayers().Draw(dc, c.wnd.GetPaintContext(), kDrawNormal);
+    return img;
+}
+
+int CountKind(Chart& c, int nKind)
+{
+    int n = 0;
+    for (CChartEntity* e : c.wnd.GetLayers()) n += e->GetElementKind() == nKind;
+    return n;
+}
+
+void Build(Chart& c, const Table& t, int type, CLineFrame::ETableSeries use)
+{
+    const TableSeriesUse guard(use);
+    // Straight into the model: the dispatch setters count in 16 bits.
+    const int S = static_cast<int>(t.size()), C = static_cast<int>(t[0].size());
+    ASSERT_TRUE(c.Model().CreateTable(S, C, true));
+    for (int j = 0; j < S; ++j)
+        for (int i = 0; i < C; ++i)
+            c.Model().PutCell(j, i, t[static_cast<std::size_t>(j)][static_cast<std::size_t>(i)]);
+    c.wnd.SetChartType(static_cast<short>(type));
+    c.wnd.CreateChart();
+}
+
+TEST(TableSeries, SamePixelsAsOnePiecePerValue)
+{
+    struct Case {
+        const char* name;
+        int series, categories, width, height;
+        Maker values;
+    };
+    // A plot of 480 x 360 is about 400 pixel columns wide: 2 to 20 values a column.
+    const Case cases[] = {
+        {"random walk, 20 a column", 2, 8000, 480, 360, RandomWalk()},
+        {"random walk, 2 a column", 2, 900, 480, 360, RandomWalk()},
+        {"spikes", 2, 5000, 480, 360, Spikes},
+        {"flat runs", 3, 3000, 480, 360, FlatRuns},
+        {"negatives", 3, 4000, 640, 480, Negatives},
+        {"empty values", 2, 2500, 480, 360, WithGaps},
+    };
+    for (const Case& k : cases) {
+        const Table t = MakeTable(k.series, k.categories, k.values);
+        for (int type = 13; type <= 18; ++type) {
+            SCOPED_TRACE(std::string(k.name) + ", type " + std::to_string(type));
+            Chart pieces(k.width, k.height), table(k.width, k.height);
+            Build(pieces, t, type, CLineFrame::ETableSeries::kNever);
+            Build(table, t, type, CLineFrame::ETableSeries::kAlways);
+            ASSERT_EQ(CountKind(pieces, kKindDataPoint), k.series * k.categories);
+            ASSERT_EQ(CountKind(table, kKindDataPoint), k.series);
+            // Series by series: where two series cross, the pieces interleave category by
+            // category and the series entities one after the other.
+            for (int j = 0; j < k.series; ++j) {
+                SCOPED_TRACE("series " + std::to_string(j));
+                const QImage a = Paint(pieces, j);
+                const QImage b = Paint(table, j);
+                ASSERT_EQ(a.size(), b.size());
+                int differ = 0;
+                for (int y = 0; y < a.height(); ++y)
+                    for (int x = 0; x < a.width(); ++x) differ += a.pixel(x, y) != b.pixel(x, y);
+                EXPECT_EQ(differ, 0);
+            }
+        }
+    }
+}
+
+TEST(TableSeries, OnlyWhenThereAreMoreValuesThanPixelColumns)
+{
+    // 480 wide: a plot of about 400 columns.
+    struct Case {
+        int categories;
+        int entities;  // of kind 16, two series
+    };
+    for (const Case& k : {Case{100, 200}, Case{300, 600}, Case{2000, 2}, Case{50000, 2}}) {
+        SCOPED_TRACE(k.categories);
+        Chart c(480, 360);
+        Build(c, MakeTable(2, k.categories, Negatives), 13, CLineFrame::ETableSeries::kAuto);
+        EXPECT_EQ(CountKind(c, kKindDataPoint), k.entities);
+    }
+}
+
+TEST(TableSeries, DataLabelsDoNotOverlap)
+{
+    Chart c(480, 360);
+    c.Show(kShowDataLabels, true);
+    Build(c, MakeTable(1, 100000, Negatives), 13, CLineFrame::ETableSeries::kAuto);
+    std::vector<RECT> boxes;
+    const CPaintContext ctx = c.wnd.GetPaintContext();
+    for (CChartEntity* e : c.wnd.GetLayers())
+        if (e->GetElementKind() == kKindDataLabel) {
+            CGeBox2d box;
+            e->GetBoundingBox(box);
+            boxes.push_back(ctx.WorldBoxToRect(box));
+        }
+    ASSERT_GT(boxes.size(), 5u);
+    EXPECT_LT(boxes.size(), 400u);
+    for (std::size_t k = 1; k < boxes.size(); ++k)
+        EXPECT_LE(boxes[k - 1].right, boxes[k].left + 1) << k;
+}
+
+// A picture of a million values for a look: tests/charts/TableSeriesMillion.png in the build.
+TEST(TableSeries, AMillionValues)
+{
+    Chart c(800, 500);
+    Build(c, MakeTable(1, 1000000, RandomWalk()), 13, CLineFrame::ETableSeries::kAuto);
+    EXPECT_EQ(CountKind(c, kKindDataPoint), 1);
+    const QImage img = Paint(c, -1);
+    EXPECT_TRUE(img.save(QString(CHART_RENDER_DIR) + "/TableSeriesMillion.png"));
+}
+
+}  // namespace
