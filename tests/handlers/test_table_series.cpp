@@ -7,6 +7,7 @@
 
 #include "engine/charts/line/TableSeriesEntity.h"
 #include "engine/data/ChartModel.h"
+#include "engine/document/FormatStore.h"
 #include "engine/entities/shapes/SeriesLineEntity.h"
 #include "tests/handlers/HandlerFixture.h"
 
@@ -129,6 +130,27 @@ TEST_F(TableSeries, SeriesSelectionHasFewHandles)
     const int nFills = static_cast<int>(dc.RecordsOf(DcOp::FillRect).size());
     EXPECT_GT(nFills, 2);
     EXPECT_LE(nFills, CTableSeriesEntity::kMaxHandles);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TableSeries, AFormattedPointKeepsItsPieceThroughARebuild)
+{
+    BuildWave(13, 2, 5000);
+    CAppliedFormat f;
+    f.values.bHasBorder = true;
+    f.values.nBorderMode = kBorderCustom;
+    f.values.rgbBorder = RGB(255, 0, 0);
+    wnd.ApplyFormat({CElementKey{kKindDataPoint, 1, 1234}}, f);
+    wnd.CreateChart();
+    // The two series and the formatted point.
+    EXPECT_EQ(All(kKindDataPoint).size(), 3u);
+    CChartEntity* p = wnd.GetLayers().FindDataPoint(1, 1234);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->GetLineColorRef(), RGB(255, 0, 0));
+    EXPECT_NE(Series(1)->GetLineColorRef(), RGB(255, 0, 0));
 }
 
 }  // namespace

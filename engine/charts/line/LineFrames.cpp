@@ -1,10 +1,15 @@
 #include "engine/charts/line/LineFrames.h"
 
 #include <limits>
+#include <memory>
+#include <set>
+#include <utility>
 #include <vector>
 
+#include "engine/charts/BuildContext.h"
 #include "engine/charts/line/TableSeriesEntity.h"
 #include "engine/data/ChartModel.h"
+#include "engine/document/FormatStore.h"
 #include "engine/entities/EntityGroup.h"
 #include "engine/entities/shapes/SeriesLineEntity.h"
 
@@ -79,11 +84,26 @@ void CLineFrame::BuildSeries()
     const int S = m.GetSeriesCount();
     const int C = m.GetCategoryCount();
     if (UsesTableSeries()) {
+        std::vector<CTableSeriesEntity*> series;
         for (int j = 0; j < S; ++j) {
             auto* p = new CTableSeriesEntity(&m, j, m_stack, m_bMarkers);
             p->SetLineColor(LegendColor(j));
             Append(p, kKindDataPoint);
+            series.push_back(p);
         }
+        // A point given a format of its own keeps it through the rebuild: its piece is made
+        // for the formats to be replayed on.
+        std::set<std::pair<int, int>> made;
+        for (const CFormatStore::Entry& e : m_pCtx->Document().GetFormats().GetEntries())
+            for (const CElementKey& k : e.targets) {
+                if (k.nKind != kKindDataPoint || k.nCategory < 0 || k.nCategory >= C) continue;
+                for (int j = 0; j < S; ++j) {
+                    if (k.nSeries >= 0 && k.nSeries != j) continue;
+                    if (!made.insert({j, k.nCategory}).second) continue;
+                    std::unique_ptr<CChartEntity> p = series[j]->MakePoint(k.nCategory);
+                    if (p) Append(p.release(), kKindDataPoint);
+                }
+            }
         return;
     }
     std::vector<double> prev, cur;
