@@ -84,13 +84,15 @@ void CLineFrame::BuildSeries()
     const int S = m.GetSeriesCount();
     const int C = m.GetCategoryCount();
     if (UsesTableSeries()) {
-        std::vector<CTableSeriesEntity*> series;
+        auto pSeries = std::make_shared<CTableSeriesEntity::Siblings>();
+        CTableSeriesEntity::Siblings& series = *pSeries;
         for (int j = 0; j < S; ++j) {
             auto* p = new CTableSeriesEntity(&m, j, m_stack, m_bMarkers);
             p->SetLineColor(LegendColor(j));
             Append(p, kKindDataPoint);
             series.push_back(p);
         }
+        CTableSeriesEntity::Join(pSeries);
         // A point given a format of its own keeps it through the rebuild: its piece is made
         // for the formats to be replayed on.
         std::set<std::pair<int, int>> made;

@@ -40,7 +40,26 @@ CTableSeriesEntity::CTableSeriesEntity(const CChartModel* pModel, int nSeries,
     SetIndices(nSeries, -1);
 }
 
-CTableSeriesEntity::CTableSeriesEntity(const CTableSeriesEntity& other) = default;
+CTableSeriesEntity::CTableSeriesEntity(const CTableSeriesEntity& other)
+    : CChartEntity(other),
+      m_pModel(other.m_pModel),
+      m_stack(other.m_stack),
+      m_bMarkers(other.m_bMarkers)
+{
+}
+
+CTableSeriesEntity::~CTableSeriesEntity()
+{
+    if (!m_pSiblings) return;
+    for (CTableSeriesEntity*& p : *m_pSiblings)
+        if (p == this) p = nullptr;
+}
+
+void CTableSeriesEntity::Join(const std::shared_ptr<Siblings>& pSiblings)
+{
+    for (CTableSeriesEntity* p : *pSiblings)
+        if (p) p->m_pSiblings = pSiblings;
+}
 
 std::unique_ptr<CChartEntity> CTableSeriesEntity::Clone() const
 {
@@ -171,6 +190,52 @@ std::unique_ptr<CChartEntity> CTableSeriesEntity::MakePoint(int i) const
 void CTableSeriesEntity::Draw(CDeviceContext& dc, const CPaintContext& ctx, int nMode)
 {
     if (!IsVisible()) return;
+    if (nMode == kDrawNormal && m_pSiblings) {
+        std::vector<CTableSeriesEntity*> shown;
+        for (CTableSeriesEntity* p : *m_pSiblings)
+            if (p && p->IsVisible() && p->GetCount() == GetCount()) shown.push_back(p);
+        if (shown.size() > 1) {
+            if (shown.front() == this) DrawInterleaved(dc, ctx, shown);
+            return;
+        }
+    }
+    DrawAlone(dc, ctx, nMode);
+}
+
+void CTableSeriesEntity::DrawInterleaved(CDeviceContext& dc, const CPaintContext& ctx,
+                                         const std::vector<CTableSeriesEntity*>& series) const
+{
+    const int n = GetCount();
+    const std::size_t S = series.size();
+    std::vector<CPen> pens;
+    pens.reserve(S);
+    for (const CTableSeriesEntity* p : series)
+        pens.emplace_back(p->GetPenStyle(), p->GetPenWidth(), p->GetLineColorRef());
+    const CPen* pOld = dc.SelectObject(&pens[0]);
+    // A block of categories at a time, with the point before the block.
+    constexpr int kBlock = 4096;
+    std::vector<std::vector<POINT>> pts(S);
+    for (int first = 0; first < n; first += kBlock) {
+        const int last = std::min(n - 1, first + kBlock - 1);
+        const int from = first == 0 ? 0 : first - 1;
+        for (std::size_t s = 0; s < S; ++s) series[s]->PixelPoints(from, last, ctx, pts[s]);
+        for (int i = first; i <= last; ++i) {
+            const std::size_t k = static_cast<std::size_t>(i - from);
+            for (std::size_t s = 0; s < S; ++s) {
+                const POINT ends[2] = {i == 0 ? pts[s][k] : pts[s][k - 1], pts[s][k]};
+                if (S > 1) dc.SelectObject(&pens[s]);
+                if (series[s]->m_bMarkers)
+                    shapedraw::DrawDiamonds(dc, ends, 2, series[s]->GetLineColorRef());
+                dc.MoveTo(ends[0]);
+                dc.LineTo(ends[1]);
+            }
+        }
+    }
+    dc.SelectObject(pOld);
+}
+
+void CTableSeriesEntity::DrawAlone(CDeviceContext& dc, const CPaintContext& ctx, int nMode)
+{
     const int n = GetCount();
     if (n == 0) return;
     std::vector<POINT> pts;

@@ -19,7 +19,15 @@ public:
     // the entity (both belong to the chart window). The category index stays -1.
     CTableSeriesEntity(const CChartModel* pModel, int nSeries, chartseries::Stack stack,
                        bool bMarkers);
+    // A clone stands alone: it paints its own series only.
     CTableSeriesEntity(const CTableSeriesEntity& other);
+    ~CTableSeriesEntity() override;
+
+    // The series of one chart, in series order. Where series cross, the pieces of a chart with
+    // a piece per value overlap category by category: with more than one of them visible, the
+    // first visible one paints them all in that order, and the others nothing.
+    using Siblings = std::vector<CTableSeriesEntity*>;
+    static void Join(const std::shared_ptr<Siblings>& pSiblings);
 
     std::unique_ptr<CChartEntity> Clone() const override;
     // x from 0 to the category count, y over the plotted values.
@@ -52,6 +60,13 @@ private:
     // The categories whose points may lie within pixel columns x0 .. x1.
     void CategoriesNear(int x0, int x1, const CPaintContext& ctx, int& first, int& last) const;
 
+    // The pieces of every visible sibling, category by category.
+    void DrawInterleaved(CDeviceContext& dc, const CPaintContext& ctx,
+                         const std::vector<CTableSeriesEntity*>& series) const;
+    // This series alone, a column at a time.
+    void DrawAlone(CDeviceContext& dc, const CPaintContext& ctx, int nMode);
+
+    std::shared_ptr<Siblings> m_pSiblings;
     const CChartModel* m_pModel;
     chartseries::Stack m_stack;
     bool m_bMarkers;

@@ -141,9 +141,9 @@ TEST(TableSeries, SamePixelsAsOnePiecePerValue)
             Build(table, t, type, CLineFrame::ETableSeries::kAlways);
             ASSERT_EQ(CountKind(pieces, kKindDataPoint), k.series * k.categories);
             ASSERT_EQ(CountKind(table, kKindDataPoint), k.series);
-            // Series by series: where two series cross, the pieces interleave category by
-            // category and the series entities one after the other.
-            for (int j = 0; j < k.series; ++j) {
+            // The whole chart (where series cross, the pieces of the series overlap category
+            // by category), then each series alone (drawn a column at a time).
+            for (int j = -1; j < k.series; ++j) {
                 SCOPED_TRACE("series " + std::to_string(j));
                 const QImage a = Paint(pieces, j);
                 const QImage b = Paint(table, j);
