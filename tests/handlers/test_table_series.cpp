@@ -81,13 +81,20 @@ TEST_F(TableSeries, ClickSecondClickDragAndUndo)
 
         // A value drag of the point: into the table and the piece; undo takes it back.
         const double before = wnd.GetModel()->GetCell(1, i);
+        const double plottedBefore = Series(1)->PlottedY(i);
         const POINT end = wnd.WorldToPixel(static_cast<CLineEntity*>(pPoint)->GetPoint2());
         Hover(end);
         ASSERT_EQ(H().GetHandleCode(), kHandleValue);
-        Drag(end, POINT{end.x, end.y - 40});
+        // While dragging: the pieces reaching and leaving the point, and the value.
+        wnd.OnMouseDown(kMkLButton, end);
+        wnd.OnMouseMove(kMkLButton, POINT{end.x, end.y - 40});
+        EXPECT_EQ(H().GetFeedback().GetCount(), 3);
+        wnd.OnMouseUp(0, POINT{end.x, end.y - 40});
         const double after = wnd.GetModel()->GetCell(1, i);
         EXPECT_GT(after, before + 1.0);
         EXPECT_DOUBLE_EQ(pPoint->GetValue(), after);
+        // The series is painted from the table: the line goes through the new value.
+        EXPECT_DOUBLE_EQ(Series(1)->PlottedY(i), plottedBefore + (after - before));
         ASSERT_TRUE(wnd.CanUndo());
         ASSERT_TRUE(wnd.Undo());
         EXPECT_DOUBLE_EQ(wnd.GetModel()->GetCell(1, i), before);

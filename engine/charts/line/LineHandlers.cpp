@@ -2,9 +2,11 @@
 
 #include <cmath>
 #include <cstdio>
+#include <memory>
 #include <vector>
 
 #include "engine/charts/ChartSession.h"
+#include "engine/charts/line/TableSeriesEntity.h"
 #include "engine/data/ChartModel.h"
 #include "engine/document/EditHistory.h"
 #include "engine/entities/EntityGroup.h"
@@ -65,6 +67,13 @@ void CLineHandler::TrackValueDrag(const CGePoint2d& point)
     const int j = pPiece->GetSeriesIndex();
     const int i = pPiece->GetCategoryIndex();
     auto* pNext = dynamic_cast<CLineEntity*>(FindPiece(j, i + 1));
+    // A series drawn from the table has no piece for the next point: one made for the outline.
+    std::unique_ptr<CChartEntity> pMade;
+    if (!pNext)
+        if (const CTableSeriesEntity* pSeries = FindTableSeries(j)) {
+            pMade = pSeries->MakePoint(i + 1);
+            pNext = dynamic_cast<CLineEntity*>(pMade.get());
+        }
     // The first point shows only the piece that leaves it; the others the piece that reaches
     // them and, but for the last, the one that leaves them.
     if (i != 0 || !pNext) {
