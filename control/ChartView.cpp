@@ -144,23 +144,19 @@ public:
         Chart().InitLegendColors(Chart().GetChartType());
     }
 
-    // What the table and the titles are now, to tell the user's changes from them.
+    // The table as it is now becomes what the user's changes are told from. The table keeps the
+    // old values of what changes after (its journal): a second copy of a table of millions of
+    // values would double the chart's memory.
     void TakeSnapshot()
     {
         snapSeries = Table().GetTable() ? Table().GetSeriesCount() : 0;
         snapCategories = Table().GetTable() ? Table().GetCategoryCount() : 0;
-        snapshot.assign(static_cast<size_t>(snapSeries) * static_cast<size_t>(snapCategories), 0);
-        for (int s = 0; s < snapSeries; ++s)
-            for (int c = 0; c < snapCategories; ++c) snapshot[Cell(s, c)] = Table().GetCell(s, c);
+        Chart().GetModel()->StartJournal();
     }
-    size_t Cell(int s, int c) const
+    // The view wrote (s, c) itself: not a change to report.
+    void NoteValue(int s, int c)
     {
-        return static_cast<size_t>(s) * static_cast<size_t>(snapCategories) +
-               static_cast<size_t>(c);
-    }
-    void NoteValue(int s, int c, double v)
-    {
-        if (s < snapSeries && c < snapCategories) snapshot[Cell(s, c)] = v;
+        if (s < snapSeries && c < snapCategories) Chart().GetModel()->SetReferenceValue(s, c);
     }
 
     std::string& TitleField(TitleKind kind) const
@@ -211,23 +207,23 @@ public:
             TakeSnapshot();
             return;
         }
-        for (int s = 0; s < snapSeries; ++s)
-            for (int c = 0; c < snapCategories; ++c) {
-                const double v = Table().GetCell(s, c);
-                if (v == snapshot[Cell(s, c)]) continue;
-                snapshot[Cell(s, c)] = v;
-                WriteBack(s, c, v);
-                emit q->valueChanged(s, c, Table().GetCell(s, c));
-            }
+        // Listed first: a write-back may change the cell again.
+        for (const CChartModel::CCellChange& cell : Table().ChangedCells()) {
+            const int s = cell.nSeries;
+            const int c = cell.nCategory;
+            const double v = Table().GetCell(s, c);
+            WriteBack(s, c, v);
+            emit q->valueChanged(s, c, Table().GetCell(s, c));
+        }
+        TakeSnapshot();
     }
 
-    // The first row of the snapshot that the table, one series shorter, no longer has.
+    // The row the table, one series shorter, no longer has: the one the journal saw deleted
+    // (the last one when it lost track).
     int DeletedRow() const
     {
-        for (int s = 0; s < snapSeries - 1; ++s)
-            for (int c = 0; c < snapCategories; ++c)
-                if (Table().GetCell(s, c) != snapshot[Cell(s, c)]) return s;
-        return snapSeries - 1;
+        const int row = Table().GetJournalDeletedRow();
+        return row >= 0 ? row : snapSeries - 1;
     }
 
     // A dragged value goes to the bound model; a model that refuses it keeps its own value,
@@ -242,7 +238,7 @@ public:
         if (bTaken) return;
         const double kept = model->data(index, Qt::DisplayRole).toDouble();
         Chart().GetModel()->PutCell(s, c, kept);
-        NoteValue(s, c, kept);
+        NoteValue(s, c);
         ScheduleRebuild();
     }
 
@@ -358,6 +354,8 @@ public:
             table.FreeTables();
             table.SetCounts(0, 0);
         } else {
+            // Every cell is written: none is a change to report, none needs its old value.
+            table.StopJournal();
             for (int s = 0; s < rows; ++s)
                 for (int c = 0; c < cols; ++c) table.PutCell(s, c, ModelValue(s, c));
             CompleteNames();
@@ -380,7 +378,7 @@ public:
                 const double v = ModelValue(s, c);
                 if (v == Table().GetCell(s, c)) continue;
                 Chart().GetModel()->PutCell(s, c, v);
-                NoteValue(s, c, v);
+                NoteValue(s, c);
                 bChanged = true;
                 emit q->valueChanged(s, c, v);
             }
@@ -420,7 +418,6 @@ public:
     mutable CQtTextMeasurer measurer;  // measures the pictures' text as the widget draws it
     QPointer<QAbstractItemModel> model;
     std::vector<QMetaObject::Connection> modelConnections;
-    std::vector<double> snapshot;
     int snapSeries = 0;
     int snapCategories = 0;
     QString titles[3];
@@ -512,7 +509,7 @@ bool ChartView::setValue(int series, int category, double value)
     d->Succeed();
     if (d->Table().GetCell(series, category) == value) return true;
     d->Chart().GetModel()->PutCell(series, category, value);
-    d->NoteValue(series, category, value);
+    d->NoteValue(series, category);
     if (d->model && series < d->model->rowCount() && category < d->model->columnCount()) {
         d->writingBack = true;
         d->model->setData(d->model->index(series, category), value, Qt::EditRole);

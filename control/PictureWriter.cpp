@@ -43,18 +43,29 @@ void Paint(QPainter& painter, CChartWnd& wnd, int width, int height, bool bWindo
         PaintChartPicture(dc, wnd);
 }
 
-bool EncodeRaster(CChartWnd& wnd, int width, int height, bool bWindow, bool bPng,
-                  std::vector<std::uint8_t>& bytes)
+bool PaintRaster(CChartWnd& wnd, int width, int height, bool bWindow, QImage& image)
 {
-    QImage image(width, height, QImage::Format_RGB32);
+    image = QImage(width, height, QImage::Format_RGB32);
     if (image.isNull()) return false;
     // The window's paint covers every pixel itself (grey, or the chart area over all of it);
     // the picture's white is filled once, here.
     if (!bWindow) image.fill(Qt::white);
-    {
-        QPainter painter(&image);
-        Paint(painter, wnd, width, height, bWindow, false);
-    }
+    QPainter painter(&image);
+    Paint(painter, wnd, width, height, bWindow, false);
+    return true;
+}
+
+// The exported picture's pixels (white background, chart only).
+bool PaintPicture(CChartWnd& wnd, int width, int height, QImage& image)
+{
+    return IsPictureSizeAllowed(width, height) && PaintRaster(wnd, width, height, false, image);
+}
+
+bool EncodeRaster(CChartWnd& wnd, int width, int height, bool bWindow, bool bPng,
+                  std::vector<std::uint8_t>& bytes)
+{
+    QImage image;
+    if (!PaintRaster(wnd, width, height, bWindow, image)) return false;
     if (!bPng) {
         std::vector<std::uint8_t> file = EncodeImageBitmap(image);
         if (file.empty()) return false;
@@ -149,12 +160,21 @@ bool EncodePicture(CChartWnd& wnd, int width, int height, bool bWindow, EPicture
 
 bool WritePictureFile(const std::string& path, CChartWnd& wnd, int width, int height)
 {
+    const EPictureFormat format = PictureFormatOfPath(path);
     std::vector<std::uint8_t> bytes;
-    // Made in memory first: a picture that cannot be made does not truncate an existing file.
-    if (!EncodePicture(wnd, width, height, false, PictureFormatOfPath(path), bytes)) return false;
+    QImage image;
+    // Made first: a picture that cannot be made does not truncate an existing file. A bitmap is
+    // its pixels row for row, so its rows go straight from the image to the file.
+    if (format == EPictureFormat::kBmp) {
+        if (!PaintPicture(wnd, width, height, image)) return false;
+    } else if (!EncodePicture(wnd, width, height, false, format, bytes)) {
+        return false;
+    }
     std::unique_ptr<FILE, int (*)(FILE*)> f(std::fopen(path.c_str(), "wb"), &std::fclose);
     if (!f) return false;
-    const bool bAll = std::fwrite(bytes.data(), 1, bytes.size(), f.get()) == bytes.size();
+    const bool bAll = format == EPictureFormat::kBmp
+                          ? WriteImageBitmap(image, f.get())
+                          : std::fwrite(bytes.data(), 1, bytes.size(), f.get()) == bytes.size();
     if (std::fclose(f.release()) == 0 && bAll) return true;
     std::remove(path.c_str());  // a full disk leaves no half picture
     return false;

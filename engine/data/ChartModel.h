@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -50,7 +51,11 @@ public:
     bool SetCell(int row, int col, double value);
     // 0-based, unchecked: for builders and handlers that iterate within the counts.
     double GetCell(int i, int j) const { return m_ppValues[i][j]; }
-    void PutCell(int i, int j, double value) { m_ppValues[i][j] = value; }
+    void PutCell(int i, int j, double value)
+    {
+        if (m_pJournal) Record(i, j);
+        m_ppValues[i][j] = value;
+    }
     // The row array, or null when there is no data.
     double** GetTable() const { return m_ppValues; }
     // Frees the value table; the counts stay as they are.
@@ -66,7 +71,41 @@ public:
         m_nCategories = nCategories;
     }
 
+    // ---- Change journal ------------------------------------------------------------------------
+    // A reader that reports changes cell by cell (the widget's valueChanged) has the table keep
+    // what it held at a reference moment, instead of holding a second copy of a table that may
+    // have millions of values: the first old value of each cell written since, and the whole
+    // table when one of the same counts replaces it (an undo step).
+
+    enum class EJournal {
+        kCells,       // only cells were written: the old value of each is kept
+        kReplaced,    // the reference table was replaced by one of the same counts and is kept
+        kRowDeleted,  // one row was deleted (GetJournalDeletedRow) and nothing else changed
+        kLost,        // other changes: the reference is gone
+    };
+    struct CCellChange {
+        int nSeries;
+        int nCategory;
+    };
+    // The table as it is now becomes the reference; what was recorded before goes.
+    void StartJournal();
+    void StopJournal();
+    bool IsJournalOn() const { return m_pJournal != nullptr; }
+    EJournal GetJournalState() const;
+    int GetJournalDeletedRow() const;
+    // kCells and kReplaced: the cells whose value is not the reference's (as != tells them
+    // apart), series by series, categories in order. Empty in the other states.
+    std::vector<CCellChange> ChangedCells() const;
+    // The reader took (i, j) as it is now: it becomes that cell's reference value.
+    void SetReferenceValue(int i, int j);
+
 private:
+    struct CJournal;
+    void Record(int i, int j);
+    // The old rows of a table being freed or replaced: kept as the reference when they are it.
+    void ReleaseRows(double** rows, int nRows, int nCategories);
+
+    std::unique_ptr<CJournal> m_pJournal;
     double** m_ppValues = nullptr;
     int m_nSeries = 0;
     int m_nCategories = 0;

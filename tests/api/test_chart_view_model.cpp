@@ -139,6 +139,48 @@ TEST(ChartViewModel, ADraggedValueIsWrittenBackToTheModel)
     s.view.toImage(QSize(440, 300)).save(QStringLiteral(API_SHOT_DIR "/api_dragged.png"));
 }
 
+// An undo puts the table back without a signal of its own; the next change reports the cells it
+// restored with its own, in table order, and the model follows both.
+TEST(ChartViewModel, ValuesAnUndoRestoredAreReportedWithTheNextDrag)
+{
+    auto model = MakeModel(2, 3);
+    ShownView s;
+    s.view.setModel(model.get());
+    QApplication::processEvents();
+    auto drag = [&s](int series, int category) {
+        CChartEntity* column = s.Find(kKindDataPoint, series, category);
+        ASSERT_NE(column, nullptr);
+        const QPoint at = s.Centre(column);
+        apitest::Click(s.Window(), QPoint(2, 2));
+        apitest::Click(s.Window(), at);
+        apitest::Click(s.Window(), at);
+        const QPoint top(at.x(), s.PixelRect(column).top);
+        apitest::Move(s.Window(), top);
+        apitest::Press(s.Window(), top);
+        apitest::Move(s.Window(), top - QPoint(0, 30), Qt::LeftButton);
+        apitest::Release(s.Window(), top - QPoint(0, 30));
+        QApplication::processEvents();
+    };
+    drag(1, 2);
+    const double dragged = s.view.value(1, 2);
+    ASSERT_GT(dragged, 13.0);
+    ASSERT_TRUE(s.Chart().Undo());
+    QApplication::processEvents();
+    EXPECT_EQ(s.view.value(1, 2), 13.0);
+
+    QSignalSpy changed(&s.view, &ChartView::valueChanged);
+    drag(0, 0);
+    ASSERT_EQ(changed.count(), 2);
+    EXPECT_EQ(changed[0][0].toInt(), 0);
+    EXPECT_EQ(changed[0][1].toInt(), 0);
+    EXPECT_EQ(changed[1][0].toInt(), 1);
+    EXPECT_EQ(changed[1][1].toInt(), 2);
+    EXPECT_EQ(changed[1][2].toDouble(), 13.0);
+    EXPECT_EQ(model->item(1, 2)->data(Qt::DisplayRole).toDouble(), 13.0);
+    EXPECT_EQ(model->item(0, 0)->data(Qt::DisplayRole).toDouble(), s.view.value(0, 0));
+    EXPECT_GT(s.view.value(0, 0), 1.0);
+}
+
 TEST(ChartViewModel, AModelThatRefusesADraggedValueKeepsItsOwn)
 {
     ReadOnlyModel readOnly(2, 3);

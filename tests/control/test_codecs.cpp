@@ -5,6 +5,7 @@
 #include <QImage>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <utility>
@@ -91,6 +92,38 @@ TEST(Codecs, PngFromPlainPixelsAsTheImageFrontWritesIt)
         EXPECT_EQ(EncodeImagePng(img), f);
         EXPECT_EQ(EncodeImageBitmap(img), EncodeBitmap32(b.pixels.data(), w, h));
     }
+}
+
+// The file written row by row is the file made in memory, byte for byte; a failed write says so.
+TEST(Codecs, ABitmapWrittenRowByRowIsTheEncodedFile)
+{
+    for (const auto& [w, h] : {std::pair{1, 1}, std::pair{17, 9}, std::pair{300, 40}}) {
+        SCOPED_TRACE(std::to_string(w) + " x " + std::to_string(h));
+        const CBlock b = Gradient(w, h);
+        QImage img(w, h, QImage::Format_RGB32);
+        for (int y = 0; y < h; ++y)
+            std::memcpy(img.scanLine(y), BlockRow(&b, y), std::size_t(w) * 4);
+        std::FILE* f = std::tmpfile();
+        ASSERT_NE(f, nullptr);
+        ASSERT_TRUE(WriteImageBitmap(img, f));
+        const long size = std::ftell(f);
+        std::vector<std::uint8_t> written(static_cast<std::size_t>(size));
+        std::rewind(f);
+        ASSERT_EQ(std::fread(written.data(), 1, written.size(), f), written.size());
+        std::fclose(f);
+        EXPECT_EQ(written, EncodeBitmap32(b.pixels.data(), w, h));
+    }
+    QImage img(4, 4, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    std::FILE* full = std::fopen("/dev/full", "wb");
+    if (full) {
+        // Buffered: the failure may show at the flush; either way no success with a lost row.
+        const bool bWritten = WriteImageBitmap(img, full) && std::fflush(full) == 0;
+        EXPECT_FALSE(bWritten);
+        std::fclose(full);
+    }
+    EXPECT_FALSE(WriteImageBitmap(QImage(), stdout));
+    EXPECT_FALSE(WriteImageBitmap(img.convertToFormat(QImage::Format_RGB888), stdout));
 }
 
 TEST(Codecs, NothingForNoPixels)

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/charts/layout/ModelLayout.h"
@@ -132,6 +133,111 @@ TEST(ChartModel, SetDataAdoptsAndFreeTablesKeepsCounts)
     EXPECT_EQ(3, model.GetSeriesCount());
     EXPECT_EQ(2, model.GetCategoryCount());
     EXPECT_FALSE(model.SetCell(1, 1, 1.0));
+}
+
+// ---- Change journal -------------------------------------------------------------------------
+
+namespace {
+
+using Cells = std::vector<std::pair<int, int>>;
+
+Cells Changed(const CChartModel& model)
+{
+    Cells cells;
+    for (const CChartModel::CCellChange& c : model.ChangedCells())
+        cells.emplace_back(c.nSeries, c.nCategory);
+    return cells;
+}
+
+// A table of rows x cols with cell (i, j) = 10 i + j.
+void Fill(CChartModel& model, int rows, int cols)
+{
+    ASSERT_TRUE(model.CreateTable(rows, cols, true));
+    for (int i = 0; i < rows; ++i)
+        for (int j = 0; j < cols; ++j) model.PutCell(i, j, 10.0 * i + j);
+}
+
+}  // namespace
+
+TEST(ChartModelJournal, CellsWrittenAndChangedAreListedInTableOrder)
+{
+    CChartModel model;
+    Fill(model, 3, 4);
+    model.StartJournal();
+    EXPECT_TRUE(Changed(model).empty());
+    model.PutCell(2, 1, 99.0);
+    model.PutCell(0, 3, 5.0);
+    EXPECT_TRUE(model.SetCell(1, 1, -1.0));  // 1-based: cell (0, 0)
+    model.PutCell(1, 2, 12.0);               // written, but its value stays
+    model.PutCell(2, 1, 98.0);               // the first old value counts
+    EXPECT_EQ(model.GetJournalState(), CChartModel::EJournal::kCells);
+    EXPECT_EQ(Changed(model), (Cells{{0, 0}, {0, 3}, {2, 1}}));
+    // Written back to its old value: no change.
+    model.PutCell(0, 3, 3.0);
+    EXPECT_EQ(Changed(model), (Cells{{0, 0}, {2, 1}}));
+    // The reader took (2, 1) as it is: no longer a change.
+    model.SetReferenceValue(2, 1);
+    EXPECT_EQ(Changed(model), (Cells{{0, 0}}));
+    model.StartJournal();
+    EXPECT_TRUE(Changed(model).empty());
+}
+
+TEST(ChartModelJournal, AReplacedTableOfTheSameCountsIsComparedWithTheKeptOne)
+{
+    CChartModel model;
+    Fill(model, 2, 3);
+    model.StartJournal();
+    model.PutCell(0, 1, 7.0);  // before the replacement: its old value is the reference
+    // As an undo puts a saved table back.
+    double** rows = new double*[2];
+    rows[0] = new double[3]{0.0, 7.0, 2.0};
+    rows[1] = new double[3]{10.0, 11.0, -4.0};
+    model.SetData(2, 3, rows, true);
+    EXPECT_EQ(model.GetJournalState(), CChartModel::EJournal::kReplaced);
+    EXPECT_EQ(Changed(model), (Cells{{0, 1}, {1, 2}}));
+    model.PutCell(1, 0, 3.0);
+    EXPECT_EQ(Changed(model), (Cells{{0, 1}, {1, 0}, {1, 2}}));
+    model.SetReferenceValue(1, 0);
+    EXPECT_EQ(Changed(model), (Cells{{0, 1}, {1, 2}}));
+}
+
+TEST(ChartModelJournal, ADeletedRowIsNamedAndTablesOfOtherCountsListNoCells)
+{
+    CChartModel model;
+    Fill(model, 3, 2);
+    model.StartJournal();
+    model.DeleteSeriesRow(1);
+    EXPECT_EQ(model.GetJournalState(), CChartModel::EJournal::kRowDeleted);
+    EXPECT_EQ(model.GetJournalDeletedRow(), 1);
+    EXPECT_TRUE(Changed(model).empty());
+    model.DeleteSeriesRow(0);
+    EXPECT_EQ(model.GetJournalState(), CChartModel::EJournal::kLost);
+    EXPECT_EQ(model.GetJournalDeletedRow(), -1);
+
+    // A table of other counts has no cells to compare with the reference.
+    Fill(model, 3, 2);
+    model.StartJournal();
+    ASSERT_TRUE(model.CreateTable(2, 2, true));
+    EXPECT_TRUE(Changed(model).empty());
+    model.DeleteSeriesRow(1);
+    EXPECT_EQ(model.GetJournalState(), CChartModel::EJournal::kReplaced);
+    EXPECT_TRUE(Changed(model).empty());
+    model.StopJournal();
+    EXPECT_FALSE(model.IsJournalOn());
+}
+
+TEST(ChartModelJournal, ManyWrittenCellsKeepTheReferenceAsATable)
+{
+    // A host writing every cell of a large table value by value: the journal holds a copy of
+    // the reference instead of one record per cell, and tells the same changes.
+    CChartModel model;
+    Fill(model, 4, 1000);
+    model.StartJournal();
+    for (int i = 0; i < 4; ++i)
+        for (int j = 0; j < 1000; ++j)
+            model.PutCell(i, j, (i == 2 && j == 500) ? -1.0 : 10.0 * i + j);
+    EXPECT_EQ(model.GetJournalState(), CChartModel::EJournal::kReplaced);
+    EXPECT_EQ(Changed(model), (Cells{{2, 500}}));
 }
 
 TEST(ChartLayoutValue, FreshLayoutHasTheDefaultMapping)
