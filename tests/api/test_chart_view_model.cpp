@@ -36,6 +36,22 @@ public:
     bool removeRows(int, int, const QModelIndex&) override { return false; }
 };
 
+// A column selected alone, then its top pulled up 30 pixels.
+void PullColumnUp(ShownView& s, int series, int category)
+{
+    CChartEntity* column = s.Find(kKindDataPoint, series, category);
+    ASSERT_NE(column, nullptr);
+    const QPoint at = s.Centre(column);
+    apitest::Click(s.Window(), at);
+    apitest::Click(s.Window(), at);
+    const QPoint top(at.x(), s.PixelRect(column).top);
+    apitest::Move(s.Window(), top);
+    apitest::Press(s.Window(), top);
+    apitest::Move(s.Window(), top - QPoint(0, 30), Qt::LeftButton);
+    apitest::Release(s.Window(), top - QPoint(0, 30));
+    QApplication::processEvents();
+}
+
 }  // namespace
 
 TEST(ChartViewModel, TheChartFollowsTheModel)
@@ -112,18 +128,7 @@ TEST(ChartViewModel, ADraggedValueIsWrittenBackToTheModel)
     QSignalSpy modelChanged(model.get(), &QAbstractItemModel::dataChanged);
     QSignalSpy changed(&s.view, &ChartView::valueChanged);
 
-    // A column selected alone, then its top pulled up 30 pixels.
-    CChartEntity* column = s.Find(kKindDataPoint, 1, 2);
-    ASSERT_NE(column, nullptr);
-    const QPoint at = s.Centre(column);
-    apitest::Click(s.Window(), at);
-    apitest::Click(s.Window(), at);
-    const QPoint top(at.x(), s.PixelRect(column).top);
-    apitest::Move(s.Window(), top);
-    apitest::Press(s.Window(), top);
-    apitest::Move(s.Window(), top - QPoint(0, 30), Qt::LeftButton);
-    apitest::Release(s.Window(), top - QPoint(0, 30));
-    QApplication::processEvents();
+    ASSERT_NO_FATAL_FAILURE(PullColumnUp(s, 1, 2));
 
     const double dragged = s.view.value(1, 2);
     EXPECT_GT(dragged, 13.0);
@@ -148,18 +153,8 @@ TEST(ChartViewModel, ValuesAnUndoRestoredAreReportedWithTheNextDrag)
     s.view.setModel(model.get());
     QApplication::processEvents();
     auto drag = [&s](int series, int category) {
-        CChartEntity* column = s.Find(kKindDataPoint, series, category);
-        ASSERT_NE(column, nullptr);
-        const QPoint at = s.Centre(column);
         apitest::Click(s.Window(), QPoint(2, 2));
-        apitest::Click(s.Window(), at);
-        apitest::Click(s.Window(), at);
-        const QPoint top(at.x(), s.PixelRect(column).top);
-        apitest::Move(s.Window(), top);
-        apitest::Press(s.Window(), top);
-        apitest::Move(s.Window(), top - QPoint(0, 30), Qt::LeftButton);
-        apitest::Release(s.Window(), top - QPoint(0, 30));
-        QApplication::processEvents();
+        PullColumnUp(s, series, category);
     };
     drag(1, 2);
     const double dragged = s.view.value(1, 2);
@@ -191,17 +186,7 @@ TEST(ChartViewModel, AModelThatRefusesADraggedValueKeepsItsOwn)
     ShownView s;
     s.view.setModel(model);
     QApplication::processEvents();
-    CChartEntity* column = s.Find(kKindDataPoint, 1, 2);
-    ASSERT_NE(column, nullptr);
-    const QPoint at = s.Centre(column);
-    apitest::Click(s.Window(), at);
-    apitest::Click(s.Window(), at);
-    const QPoint top(at.x(), s.PixelRect(column).top);
-    apitest::Move(s.Window(), top);
-    apitest::Press(s.Window(), top);
-    apitest::Move(s.Window(), top - QPoint(0, 30), Qt::LeftButton);
-    apitest::Release(s.Window(), top - QPoint(0, 30));
-    QApplication::processEvents();
+    ASSERT_NO_FATAL_FAILURE(PullColumnUp(s, 1, 2));
     EXPECT_EQ(s.view.value(1, 2), 13.0);
     EXPECT_EQ(model->item(1, 2)->data(Qt::DisplayRole).toDouble(), 13.0);
 }

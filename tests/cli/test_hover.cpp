@@ -17,32 +17,19 @@
 #include "cli/Scene.h"
 #include "engine/entities/RectEntity.h"
 #include "engine/window/ChartWnd.h"
+#include "tests/cli/ScriptControl.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-class HoverScript {
+class HoverScript : public clitest::Control {
 public:
-    ::testing::AssertionResult Run(const std::string& text)
-    {
-        std::vector<CScriptStatement> st;
-        CScriptError err;
-        std::ostringstream out;
-        if (!ParseScript(text, st, err) || !m_runner.Execute(st, err, out))
-            return ::testing::AssertionFailure() << "line " << err.line << ": " << err.reason;
-        return ::testing::AssertionSuccess();
-    }
-    QJsonObject Scene()
-    {
-        const std::string json = WriteScene(m_runner.Window(), m_runner.Services());
-        return QJsonDocument::fromJson(QByteArray::fromStdString(json)).object();
-    }
     QJsonValue Tooltip() { return Scene()["tooltip"]; }
     // The centre pixel of an entity of that kind, series and category.
     std::string CentreOf(int nKind, int nSeries, int nCategory)
     {
-        CChartWnd& wnd = m_runner.Window();
+        CChartWnd& wnd = Wnd();
         for (CChartEntity* e : wnd.GetLayers())
             if (e->GetElementKind() == nKind && e->GetSeriesIndex() == nSeries &&
                 e->GetCategoryIndex() == nCategory)
@@ -53,9 +40,6 @@ public:
                 }
         return "-1 -1";
     }
-
-private:
-    CScriptRunner m_runner{800, 600, PLOTWELL_EXAMPLES};
 };
 
 std::string ReadAll(const fs::path& path)
