@@ -100,6 +100,33 @@ double CChartFrame::WorldToPixelsX(double length) const
 {
     return m_pCtx->WorldToPixelsX(length);
 }
+namespace {
+CChartFrame::ETableSeries g_tableSeries = CChartFrame::ETableSeries::kAuto;
+}  // namespace
+
+void CChartFrame::SetTableSeries(ETableSeries use)
+{
+    g_tableSeries = use;
+}
+
+CChartFrame::ETableSeries CChartFrame::GetTableSeries()
+{
+    return g_tableSeries;
+}
+
+bool CChartFrame::UsesTableSeries(double pixels) const
+{
+    switch (g_tableSeries) {
+    case ETableSeries::kNever:
+        return false;
+    case ETableSeries::kAlways:
+        return true;
+    case ETableSeries::kAuto:
+        break;
+    }
+    return Model().GetCategoryCount() > pixels;
+}
+
 double CChartFrame::WorldToPixelsY(double length) const
 {
     return m_pCtx->WorldToPixelsY(length);

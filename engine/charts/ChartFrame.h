@@ -51,6 +51,16 @@ public:
     CChartFrame(const CChartFrame&) = delete;
     CChartFrame& operator=(const CChartFrame&) = delete;
 
+    // When a series is drawn from the table (CTableDrawnSeries) instead of an entity per value.
+    enum class ETableSeries {
+        kAuto,  // more values than the plot has pixel columns
+        kNever,
+        kAlways,
+    };
+    // For every frame built from now on (tests draw a table both ways).
+    static void SetTableSeries(ETableSeries use);
+    static ETableSeries GetTableSeries();
+
     // The text a data label shows for value: the one number format of every family's labels,
     // also read out for a point under the mouse and to assistive tools.
     static std::string DataLabelText(double value);
@@ -104,6 +114,9 @@ protected:
     double PixelsToWorldX(double n) const;
     double PixelsToWorldY(double n) const;
     double WorldToPixelsX(double length) const;
+    // True when the series are drawn from the table: always or never as set, or, by default,
+    // when the categories outnumber the pixels the plot gives them (columns, or rows for bars).
+    bool UsesTableSeries(double pixels) const;
     double WorldToPixelsY(double length) const;
     // A vector of n pixels along x and n pixels along y (up and to the right on screen).
     CGeVector2d DiagonalPixels(double n) const;

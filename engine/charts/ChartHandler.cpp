@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "engine/charts/ChartSession.h"
-#include "engine/charts/line/TableSeriesEntity.h"
+#include "engine/charts/TableDrawnSeries.h"
 #include "engine/data/ChartModel.h"
 #include "engine/document/FormatStore.h"
 #include "engine/entities/ChartEntity.h"
@@ -234,15 +234,15 @@ void CChartHandler::SelectSeries(int nSeries)
     }
 }
 
-CTableSeriesEntity* CChartHandler::FindTableSeries(int nSeries) const
+CTableDrawnSeries* CChartHandler::FindTableSeries(int nSeries) const
 {
     for (CChartEntity* p : Layers())
         if (p->GetElementKind() == kKindDataPoint && p->GetSeriesIndex() == nSeries)
-            if (auto* s = dynamic_cast<CTableSeriesEntity*>(p)) return s;
+            if (auto* s = dynamic_cast<CTableDrawnSeries*>(p)) return s;
     return nullptr;
 }
 
-CChartEntity* CChartHandler::TablePoint(CTableSeriesEntity& series, int i)
+CChartEntity* CChartHandler::TablePoint(CTableDrawnSeries& series, int i)
 {
     if (i < 0 || i >= series.GetCount()) return nullptr;
     if (CChartEntity* p = Layers().FindDataPoint(series.GetSeriesIndex(), i)) return p;
@@ -402,7 +402,7 @@ bool CChartHandler::HitDataPoint(POINT point, bool bRight)
         const CChartEntity* pHead = sel.GetFirst();
         if (!pHead || pHead->GetSelectionState() != kSelSingle) return true;
     }
-    if (auto* pSeries = dynamic_cast<CTableSeriesEntity*>(p)) {
+    if (auto* pSeries = dynamic_cast<CTableDrawnSeries*>(p)) {
         const CPaintContext ctx = m_pWnd->GetPaintContext();
         p = TablePoint(*pSeries, pSeries->CategoryAt(point.x, point.y, ctx));
         if (!p) return true;

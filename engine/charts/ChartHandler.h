@@ -23,7 +23,7 @@ class CChartFrame;
 class CChartModel;
 struct CChartLayout;
 class CLayeredEntityGroup;
-class CTableSeriesEntity;
+class CTableDrawnSeries;
 struct CFormatResult;
 struct CPopupMenu;
 enum class EEditStep : int;
@@ -294,9 +294,9 @@ protected:
     // A series drawn from the table has no entity per point: the piece of category i of the
     // series is made when a click or a key needs it, kept in the frame container (whose
     // rebuild drops it) and given the formats stored for it. Null when i is out of range.
-    CChartEntity* TablePoint(CTableSeriesEntity& series, int i);
+    CChartEntity* TablePoint(CTableDrawnSeries& series, int i);
     // The series drawn from the table with that index, or null.
-    CTableSeriesEntity* FindTableSeries(int nSeries) const;
+    CTableDrawnSeries* FindTableSeries(int nSeries) const;
 
     bool m_bDragging = false;
     int m_nHandle = kHandleNone;

@@ -2,7 +2,7 @@
 // as they go; this one only looks, in their order, so the read-out names what a click would take.
 #include "engine/charts/ChartHandler.h"
 #include "engine/charts/ChartSession.h"
-#include "engine/charts/line/TableSeriesEntity.h"
+#include "engine/charts/TableDrawnSeries.h"
 #include "engine/entities/ChartEntity.h"
 #include "engine/entities/PaintContext.h"
 
@@ -19,7 +19,7 @@ CChartEntity* CChartHandler::HoverHit(POINT point) const
                       kKindDataLabel})
         if (first[nKind]) return nullptr;
     // A series drawn from the table names the point nearest the mouse.
-    if (const auto* pSeries = dynamic_cast<const CTableSeriesEntity*>(first[kKindDataPoint])) {
+    if (const auto* pSeries = dynamic_cast<const CTableDrawnSeries*>(first[kKindDataPoint])) {
         const CPaintContext ctx = m_pWnd->GetPaintContext();
         const int i = pSeries->CategoryAt(point.x, point.y, ctx);
         if (i < 0) return first[kKindDataPoint];

@@ -7,7 +7,7 @@
 #include "engine/charts/ChartHandler.h"
 #include "engine/charts/ChartSession.h"
 #include "engine/charts/ChartTypes.h"
-#include "engine/charts/line/TableSeriesEntity.h"
+#include "engine/charts/TableDrawnSeries.h"
 #include "engine/data/ChartModel.h"
 #include "engine/entities/ChartEntity.h"
 #include "engine/entities/EntityGroup.h"
@@ -117,7 +117,7 @@ bool CChartHandler::SelectNextPoint(bool bBackward)
     const CChartEntity* pHead = Selection().GetFirst();
     if (!pHead || pHead->GetElementKind() != kKindDataPoint) return false;
     const int nSeries = pHead->GetSeriesIndex();
-    if (CTableSeriesEntity* pSeries = FindTableSeries(nSeries)) {
+    if (CTableDrawnSeries* pSeries = FindTableSeries(nSeries)) {
         // No entity per point: the neighbouring category's piece is made for it.
         const int n = pSeries->GetCount();
         if (n == 0 || !pSeries->IsVisible()) return false;

@@ -15,33 +15,11 @@
 
 using chartseries::Stack;
 
-namespace {
-CLineFrame::ETableSeries g_tableSeries = CLineFrame::ETableSeries::kAuto;
-}  // namespace
-
-void CLineFrame::SetTableSeries(ETableSeries use)
-{
-    g_tableSeries = use;
-}
-
-CLineFrame::ETableSeries CLineFrame::GetTableSeries()
-{
-    return g_tableSeries;
-}
-
 bool CLineFrame::UsesTableSeries() const
 {
-    switch (g_tableSeries) {
-    case ETableSeries::kNever:
-        return false;
-    case ETableSeries::kAlways:
-        return true;
-    case ETableSeries::kAuto:
-        break;
-    }
     // The plot spans the categories 0 .. C in world units.
     const int C = Model().GetCategoryCount();
-    return C > WorldToPixelsX(static_cast<double>(C));
+    return CChartFrame::UsesTableSeries(WorldToPixelsX(static_cast<double>(C)));
 }
 
 CLineFrame::CLineFrame(const CBuildContext* pCtx, Stack stack, bool bMarkers)

@@ -6,16 +6,6 @@
 
 class CLineFrame : public CChartFrame {
 public:
-    // When a series is drawn from the table (CTableSeriesEntity) instead of one piece per value.
-    enum class ETableSeries {
-        kAuto,  // more values than the plot has pixel columns
-        kNever,
-        kAlways,
-    };
-    // For every line frame built from now on (tests draw a table both ways).
-    static void SetTableSeries(ETableSeries use);
-    static ETableSeries GetTableSeries();
-
     // One piece per value, category by category: from the previous point of the series to this
     // one (a zero-length piece at the first category), at x = i + 0.5. A table crowded beyond
     // the plot's pixel columns: one CTableSeriesEntity per series instead.

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/charts/ChartSession.h"
-#include "engine/charts/line/TableSeriesEntity.h"
+#include "engine/charts/TableDrawnSeries.h"
 #include "engine/data/ChartModel.h"
 #include "engine/document/EditHistory.h"
 #include "engine/entities/EntityGroup.h"
@@ -70,7 +70,7 @@ void CLineHandler::TrackValueDrag(const CGePoint2d& point)
     // A series drawn from the table has no piece for the next point: one made for the outline.
     std::unique_ptr<CChartEntity> pMade;
     if (!pNext)
-        if (const CTableSeriesEntity* pSeries = FindTableSeries(j)) {
+        if (const CTableDrawnSeries* pSeries = FindTableSeries(j)) {
             pMade = pSeries->MakePoint(i + 1);
             pNext = dynamic_cast<CLineEntity*>(pMade.get());
         }

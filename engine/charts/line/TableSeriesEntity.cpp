@@ -41,7 +41,7 @@ CTableSeriesEntity::CTableSeriesEntity(const CChartModel* pModel, int nSeries,
 }
 
 CTableSeriesEntity::CTableSeriesEntity(const CTableSeriesEntity& other)
-    : CChartEntity(other),
+    : CTableDrawnSeries(other),
       m_pModel(other.m_pModel),
       m_stack(other.m_stack),
       m_bMarkers(other.m_bMarkers)

@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "engine/charts/SeriesValues.h"
-#include "engine/entities/ChartEntity.h"
+#include "engine/charts/TableDrawnSeries.h"
 #include "platform/wintypes.h"
 
 class CChartModel;
 
-class CTableSeriesEntity : public CChartEntity {
+class CTableSeriesEntity : public CTableDrawnSeries {
 public:
     // Series nSeries of the model at x = i + 0.5, plotted as stack gives; the model must outlive
     // the entity (both belong to the chart window). The category index stays -1.
@@ -43,16 +43,16 @@ public:
 
     static constexpr int kMaxHandles = 17;
 
-    int GetCount() const;
+    int GetCount() const override;
     bool GetShowMarkers() const { return m_bMarkers; }
     // The plotted y of category i.
     double PlottedY(int i) const;
     // The category whose point lies nearest client pixel (x, y) among those drawn within a few
     // pixel columns of x; -1 when there is none.
-    int CategoryAt(int x, int y, const CPaintContext& ctx) const;
+    int CategoryAt(int x, int y, const CPaintContext& ctx) const override;
     // The piece of category i as the frame builds it for a smaller table: from the previous
     // point to this one, with this entity's colours, pen and indices (series, i); kind 16.
-    std::unique_ptr<CChartEntity> MakePoint(int i) const;
+    std::unique_ptr<CChartEntity> MakePoint(int i) const override;
 
 private:
     // Pixel positions of the points of categories first .. last (clamped).
