@@ -1,9 +1,15 @@
 #include "engine/charts/area/AreaFrames.h"
 
+#include <limits>
+#include <memory>
+#include <set>
+#include <utility>
 #include <vector>
 
 #include "engine/charts/BuildContext.h"
+#include "engine/charts/area/TableAreaEntity.h"
 #include "engine/data/ChartModel.h"
+#include "engine/document/FormatStore.h"
 #include "engine/entities/ChartEntity.h"
 #include "engine/entities/EntityGroup.h"
 #include "engine/entities/shapes/AreaBandEntity.h"
@@ -54,9 +60,17 @@ std::span<const CBuildStep> CAreaFrame::BuildOrder() const
 
 // ---- Series -----------------------------------------------------------------------------------------
 
+bool CAreaFrame::UsesTableSeries() const
+{
+    // The categories sit on 0 .. C - 1.
+    return CChartFrame::UsesTableSeries(WorldToPixelsX(Span()));
+}
+
 void CAreaFrame::BuildSeries()
 {
-    if (m_stack == Stack::kNone)
+    if (UsesTableSeries())
+        BuildTableSeries();
+    else if (m_stack == Stack::kNone)
         BuildAreaSegments();
     else
         BuildAreaBands();
@@ -105,9 +119,74 @@ void CAreaFrame::BuildAreaBands()
     }
 }
 
+void CAreaFrame::BuildTableSeries()
+{
+    const CChartModel& m = Model();
+    const int S = m.GetSeriesCount();
+    const int C = m.GetCategoryCount();
+    auto pSeries = std::make_shared<CTableAreaEntity::Siblings>();
+    CTableAreaEntity::Siblings& series = *pSeries;
+    for (int j = 0; j < S; ++j) {
+        auto* p = new CTableAreaEntity(&m, j, m_stack);
+        p->SetFillColor(m_pCtx->GetSeriesColor(j));
+        Append(p, kKindDataPoint);
+        series.push_back(p);
+    }
+    CTableAreaEntity::Join(pSeries);
+    // A point given a format of its own keeps it through the rebuild: its piece is made for the
+    // formats to be replayed on.
+    std::set<std::pair<int, int>> made;
+    for (const CFormatStore::Entry& e : m_pCtx->Document().GetFormats().GetEntries())
+        for (const CElementKey& k : e.targets) {
+            if (k.nKind != kKindDataPoint || k.nCategory < 0 || k.nCategory >= C) continue;
+            for (int j = 0; j < S; ++j) {
+                if (k.nSeries >= 0 && k.nSeries != j) continue;
+                if (!made.insert({j, k.nCategory}).second) continue;
+                std::unique_ptr<CChartEntity> p = series[j]->MakePoint(k.nCategory);
+                if (p) Append(p.release(), kKindDataPoint);
+            }
+        }
+}
+
 void CAreaFrame::BuildDataLabels()
 {
-    BuildRunningSumLabels(m_stack, 0.0, Span());
+    if (UsesTableSeries())
+        BuildSparseLabels();
+    else
+        BuildRunningSumLabels(m_stack, 0.0, Span());
+}
+
+void CAreaFrame::BuildSparseLabels()
+{
+    // A label per value would cover the plot many times over: a point is labelled only when
+    // its label starts right of the last label of its series.
+    const CChartModel& m = Model();
+    const int S = m.GetSeriesCount();
+    const int C = m.GetCategoryCount();
+    const double span = Span();
+    std::vector<double> lastRight(static_cast<std::size_t>(S > 0 ? S : 0),
+                                  -std::numeric_limits<double>::infinity());
+    std::vector<double> y;
+    // Labels are at least a few pixels wide: no point within that of the last label is read.
+    const double minGap = PixelsToWorldX(4.0);
+    for (int i = 0; i < C; ++i) {
+        const double x = i;
+        bool bAny = false;
+        for (int j = 0; j < S; ++j) bAny = bAny || x - minGap >= lastRight[j];
+        if (!bAny) continue;
+        chartseries::RunningSums(m, i, m_stack, y);
+        for (int j = 0; j < S; ++j) {
+            const double value = m.GetCell(j, i);
+            const double w = PixelsToWorldX(LabelTextSize(DataLabelText(value)).cx);
+            // Where AddPointLabel puts it: moved inwards at the plot's edges.
+            double left = x - w / 2;
+            if (left + w > span) left = span - w;
+            if (left < 0.0) left = 0.0;
+            if (left < lastRight[j]) continue;
+            AddPointLabel(x, y[j], value, j, i, 0.0, span);
+            lastRight[j] = left + w;
+        }
+    }
 }
 
 // ---- Leaves -----------------------------------------------------------------------------------------

@@ -7,7 +7,8 @@
 
 class CAreaFrame : public CChartFrame {
 public:
-    // Segments for plain areas, bands for the stacked and 100% ones.
+    // Segments for plain areas, bands for the stacked and 100% ones; for a crowded table, one
+    // entity per series that draws them from the table.
     void BuildSeries() override;
     // A label centred on every point, above a non-negative plotted y, below the others.
     void BuildDataLabels() override;
@@ -22,6 +23,12 @@ public:
 
 protected:
     CAreaFrame(const CBuildContext* pCtx, chartseries::Stack stack);
+
+    // More categories than the plot has pixel columns: a series is one CTableAreaEntity.
+    bool UsesTableSeries() const;
+    void BuildTableSeries();
+    // Labels only where they do not run into the last one of their series.
+    void BuildSparseLabels();
 
     // The width of the plot in categories: C - 1.
     double Span() const { return Categories() - 1; }
