@@ -127,6 +127,8 @@ bool CChartHandler::SelectNextPoint(bool bBackward)
         else
             nNext = (pHead->GetCategoryIndex() + (bBackward ? n - 1 : 1)) % n;
         CChartEntity* p = TablePoint(*pSeries, nNext);
+        // A series may have no piece at a category (a stacked area at its first): the next.
+        if (!p) p = TablePoint(*pSeries, (nNext + (bBackward ? n - 1 : 1)) % n);
         if (!p) return false;
         SelectByKey(p, nSeries);
         return true;

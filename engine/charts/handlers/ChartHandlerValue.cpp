@@ -9,6 +9,7 @@
 #include "engine/charts/ChartHandler.h"
 #include "engine/charts/ChartSession.h"
 #include "engine/charts/ChartTypes.h"
+#include "engine/charts/TableDrawnSeries.h"
 #include "engine/charts/scale/ValueScale.h"
 #include "engine/data/ChartModel.h"
 #include "engine/document/EditHistory.h"
@@ -256,6 +257,12 @@ void CChartHandler::ApplyRectValueDrag(bool bBars)
                     m_pSelected = p;
                     break;
                 }
+            // A series drawn from the table makes the piece anew.
+            CTableDrawnSeries* pSeries = m_pSelected ? nullptr : FindTableSeries(nSeries);
+            if (CChartEntity* p = pSeries ? TablePoint(*pSeries, i) : nullptr) {
+                SelectAlone(p, kSelSingle);
+                m_pSelected = p;
+            }
         }
     }
     m_pWnd->Invalidate(false);
