@@ -62,8 +62,8 @@ std::span<const CBuildStep> CAreaFrame::BuildOrder() const
 
 bool CAreaFrame::UsesTableSeries() const
 {
-    // The categories sit on 0 .. C - 1.
-    return CChartFrame::UsesTableSeries(WorldToPixelsX(Span()));
+    // The categories sit on 0 .. C - 1: the pixel columns of both ends and those between.
+    return CChartFrame::UsesTableSeries(WorldToPixelsX(Span()) + 1.0);
 }
 
 void CAreaFrame::BuildSeries()

@@ -268,13 +268,19 @@ TEST(TableArea, OnlyWhenThereAreMoreValuesThanPixelColumns)
     struct Case {
         int type, categories;
         int entities;  // of kind 16, two series
+        bool bTable;
     };
     for (const Case& k :
-         {Case{21, 100, 200}, Case{22, 300, 598}, Case{23, 2000, 2}, Case{33, 50000, 2}}) {
+         {Case{21, 1, 2, false}, Case{22, 2, 2, false}, Case{21, 100, 200, false},
+          Case{22, 300, 598, false}, Case{23, 2000, 2, true}, Case{33, 50000, 2, true}}) {
         SCOPED_TRACE(k.categories);
         Chart c(480, 360);
         Build(c, MakeTable(2, k.categories, Negatives), k.type, CChartFrame::ETableSeries::kAuto);
         EXPECT_EQ(CountKind(c, kKindDataPoint), k.entities);
+        int nTable = 0;
+        for (CChartEntity* e : c.wnd.GetLayers())
+            nTable += dynamic_cast<CTableAreaEntity*>(e) != nullptr;
+        EXPECT_EQ(nTable, k.bTable ? 2 : 0);
     }
 }
 
