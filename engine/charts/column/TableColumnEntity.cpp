@@ -424,9 +424,10 @@ void CTableColumnEntity::Draw(CDeviceContext& dc, const CPaintContext& ctx, int 
         series.assign(1, this);
     }
 
-    // Runs of colour need opaque paints of one colour each: a fill, and a solid pen of one
-    // pixel or none.
-    bool bRuns = nMode == kDrawNormal && dc.GetROP2() == R2_COPYPEN;
+    // Runs of colour need opaque paints of one colour each (a fill, and a solid pen of one
+    // pixel or none) on a device of whole pixels: a scaled one may draw a thin pen thinner
+    // than a unit.
+    bool bRuns = nMode == kDrawNormal && dc.GetROP2() == R2_COPYPEN && dc.DrawsWholePixels();
     std::vector<CBrush> brushes;
     std::vector<bool> pens;
     for (const CTableColumnEntity* p : series) {

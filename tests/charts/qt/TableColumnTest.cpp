@@ -87,13 +87,15 @@ double WithGaps(int j, int i, Lcg& r)
     return 30.0 + 20.0 * r.Next() + 5.0 * j;
 }
 
-QImage Paint(Chart& c, int nOnlySeries)
+// ratio > 1: a high-density picture, the painter scaled.
+QImage Paint(Chart& c, int nOnlySeries, int ratio = 1)
 {
     for (CChartEntity* e : c.wnd.GetLayers())
         if (e->GetElementKind() == kKindDataPoint)
             e->SetVisible(nOnlySeries < 0 || e->GetSeriesIndex() == nOnlySeries);
     const SIZE sz = c.services.clientSize;
-    QImage img(sz.cx, sz.cy, QImage::Format_RGB32);
+    QImage img(sz.cx * ratio, sz.cy * ratio, QImage::Format_RGB32);
+    img.setDevicePixelRatio(ratio);
     img.fill(QColor(128, 128, 128));
     QPainter painter(&img);
     CQtPainterDC dc(&painter);
@@ -206,6 +208,21 @@ TEST(TableColumn, SamePixelsWithFormattedSeries)
                 SCOPED_TRACE("series " + std::to_string(j));
                 EXPECT_EQ(CountDiffering(Paint(pieces, j), Paint(table, j)), 0);
             }
+        }
+}
+
+TEST(TableColumn, SamePixelsOnAScaledDevice)
+{
+    // A thin pen may be thinner than a unit there: every rectangle is painted.
+    for (int categories : {23, 1500})
+        for (int type : {1, 8}) {
+            SCOPED_TRACE(std::to_string(categories) + ", type " + std::to_string(type));
+            const Table t = MakeTable(3, categories, Negatives);
+            Chart pieces(480, 360), table(480, 360);
+            Build(pieces, t, type, Use::kNever);
+            Build(table, t, type, Use::kAlways);
+            ASSERT_EQ(CountKind(table, kKindDataPoint), 3);
+            EXPECT_EQ(CountDiffering(Paint(pieces, -1, 2), Paint(table, -1, 2)), 0);
         }
 }
 
