@@ -4,21 +4,11 @@
 
 using chartseries::Stack;
 
-CBarFrame::CBarFrame(const CBuildContext* pCtx, Stack stack) : CChartFrame(pCtx), m_stack(stack) {}
+CBarFrame::CBarFrame(const CBuildContext* pCtx, Stack stack) : CFlatRectFrame(pCtx, stack, true) {}
 
 void CBarFrame::BuildPlotArea()
 {
     AddBarPlotArea();
-}
-
-void CBarFrame::BuildSeries()
-{
-    BuildRectSeries(m_stack, true, false);
-}
-
-void CBarFrame::BuildDataLabels()
-{
-    BuildRectLabels(m_stack, true);
 }
 
 void CBarFrame::BuildValueAxis()

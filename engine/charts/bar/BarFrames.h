@@ -2,13 +2,11 @@
 // (category i occupies [i, i + 1]). The leaves differ only in how the values of a category stack.
 #pragma once
 
-#include "engine/charts/ChartFrame.h"
+#include "engine/charts/column/ColumnFrames.h"
 
-class CBarFrame : public CChartFrame {
+class CBarFrame : public CFlatRectFrame {
 public:
     void BuildPlotArea() override;
-    void BuildSeries() override;
-    void BuildDataLabels() override;
     void BuildValueAxis() override;
     void BuildCategoryAxis() override;
     void BuildValueGridlines() override;
@@ -22,8 +20,6 @@ public:
 
 protected:
     CBarFrame(const CBuildContext* pCtx, chartseries::Stack stack);
-
-    const chartseries::Stack m_stack;
 };
 
 // Type 7: clustered bars.

@@ -2,12 +2,33 @@
 // only in how the values of a category stack.
 #pragma once
 
+#include <vector>
+
 #include "engine/charts/ChartFrame.h"
 
-class CColumnFrame : public CChartFrame {
+// The series and data labels of the 2-D columns and bars: a rectangle per value or, when the
+// categories outnumber the pixels the plot gives them along the category axis, one
+// CTableColumnEntity per series, with labels only where they do not overlap.
+class CFlatRectFrame : public CChartFrame {
 public:
     void BuildSeries() override;
     void BuildDataLabels() override;
+
+protected:
+    CFlatRectFrame(const CBuildContext* pCtx, chartseries::Stack stack, bool bBars);
+    bool UsesTableSeries() const;
+
+    const chartseries::Stack m_stack;
+    const bool m_bBars;
+
+private:
+    // The label of series j at category i placed as for a smaller table: its box in world units.
+    void RectLabelBox(int i, int j, double v, const std::vector<chartseries::Segment>& seg,
+                      double& left, double& top, double& right, double& bottom) const;
+};
+
+class CColumnFrame : public CFlatRectFrame {
+public:
     void BuildValueGridlines() override;
     void BuildCategoryGridlines() override;
     // Percent labels on a 100% chart whatever the caller asks.
@@ -17,8 +38,6 @@ public:
 
 protected:
     CColumnFrame(const CBuildContext* pCtx, chartseries::Stack stack);
-
-    const chartseries::Stack m_stack;
 };
 
 // Type 1: clustered columns, series side by side in each category.
