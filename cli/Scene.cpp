@@ -17,7 +17,8 @@ void WriteNames(CJsonWriter& w, const NameArray* names)
         return;
     }
     w.BeginArray();
-    for (const auto& s : *names) w.String(s);
+    std::string scratch;
+    for (size_t i = 0; i < names->size(); ++i) w.String(names->View(i, scratch));
     w.EndArray();
 }
 

@@ -29,6 +29,17 @@ void PutEntry(std::vector<T>* pArray, int i, const T& value)
         (*pArray)[static_cast<size_t>(i)] = value;
 }
 
+std::string EntryOf(const NameArray* pArray, int i)
+{
+    if (!pArray || i < 0 || static_cast<size_t>(i) >= pArray->size()) return std::string();
+    return pArray->At(static_cast<size_t>(i));
+}
+
+void PutEntry(NameArray* pArray, int i, const std::string& value)
+{
+    if (pArray && i >= 0) pArray->Set(static_cast<size_t>(i), value);
+}
+
 }  // namespace
 
 std::string CChartDocument::GetSeriesName(int i) const

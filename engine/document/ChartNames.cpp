@@ -5,6 +5,7 @@
 #include "engine/data/NumberText.h"
 #include "platform/text_translator.h"
 
+#include <algorithm>
 #include <type_traits>
 
 namespace {
@@ -12,11 +13,6 @@ namespace {
 std::string DefaultSeriesName(int i1)
 {
     return TranslateText(trctx::kDefaults, datastr::kSeriesNamePrefix) + numtext::FormatInt(i1);
-}
-
-std::string DefaultCategoryLabel(int j1)
-{
-    return numtext::FormatInt(j1);
 }
 
 // Appends make(i) for every missing entry i until v holds count entries.
@@ -66,9 +62,10 @@ const ColorArray* CChartNames::GetLegendColors() const
 // with default entries, so every series and category the frame draws has a name and a colour.
 void CChartNames::GrowNames(int nSeries, int nCategories)
 {
-    GrowTo(*Present(m_pSeriesNames), nSeries, [](int i) { return DefaultSeriesName(i + 1); });
-    GrowTo(*Present(m_pSortAxisSigns), nCategories,
-           [](int j) { return DefaultCategoryLabel(j + 1); });
+    NameArray& series = *Present(m_pSeriesNames);
+    for (int i = static_cast<int>(series.size()); i < nSeries; ++i)
+        series.Append(DefaultSeriesName(i + 1));
+    Present(m_pSortAxisSigns)->GrowNumbered(static_cast<std::size_t>(std::max(nCategories, 0)));
 }
 
 void CChartNames::GrowColors(int nSeries, int nCategories)

@@ -12,9 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/data/NameArray.h"
 #include "platform/wintypes.h"
 
-using NameArray = std::vector<std::string>;
+using NameArray = CNameArray;
 using ColorArray = std::vector<COLORREF>;
 
 // The arrays the legend shows: none yet, the series' or the categories' (pie charts).
@@ -49,7 +50,7 @@ public:
     // ---- Changes -------------------------------------------------------------------------------
 
     // Creates the absent name (colour) arrays and completes both with default entries up to the
-    // counts; existing entries stay.
+    // counts; existing entries stay. The default category labels are made when read.
     void GrowNames(int nSeries, int nCategories);
     void GrowColors(int nSeries, int nCategories);
     // Deleting the last series releases the series names and colours (the categories' stay); a

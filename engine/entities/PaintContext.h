@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/data/NameArray.h"
 #include "engine/data/PlotMapping.h"
 #include "geodra/gebox2d.h"
 #include "geodra/gepoint2d.h"
@@ -20,7 +21,7 @@ class CPaintContext {
 public:
     // pCategoryLabels may be null: no labels.
     explicit CPaintContext(const CPlotMapping& mapping, int nTextHeight = 0,
-                           const std::vector<std::string>* pCategoryLabels = nullptr)
+                           const CNameArray* pCategoryLabels = nullptr)
         : m_pMapping(&mapping),
           m_nTextHeight(nTextHeight),
           m_pCategoryLabels(pCategoryLabels)
@@ -28,7 +29,7 @@ public:
     }
     // The context keeps a reference: a temporary mapping would be gone before it is used.
     explicit CPaintContext(const CPlotMapping&& mapping, int nTextHeight = 0,
-                           const std::vector<std::string>* pCategoryLabels = nullptr) = delete;
+                           const CNameArray* pCategoryLabels = nullptr) = delete;
 
     const CPlotMapping& GetMapping() const { return *m_pMapping; }
     int GetTextHeight() const { return m_nTextHeight; }
@@ -41,16 +42,17 @@ public:
     // Category label i (0-based); empty when there are no labels or i is out of range.
     std::string GetCategoryLabel(int i) const
     {
-        if (!m_pCategoryLabels || i < 0 || i >= static_cast<int>(m_pCategoryLabels->size()))
+        if (!m_pCategoryLabels || i < 0 || static_cast<size_t>(i) >= m_pCategoryLabels->size())
             return std::string();
-        return (*m_pCategoryLabels)[static_cast<size_t>(i)];
+        return m_pCategoryLabels->At(static_cast<size_t>(i));
     }
-    // The same without a copy: valid while the chart's labels are unchanged.
-    std::string_view GetCategoryLabelView(int i) const
+    // The same without a copy (a default label is made in scratch): valid while the chart's
+    // labels and scratch are unchanged.
+    std::string_view GetCategoryLabelView(int i, std::string& scratch) const
     {
-        if (!m_pCategoryLabels || i < 0 || i >= static_cast<int>(m_pCategoryLabels->size()))
+        if (!m_pCategoryLabels || i < 0 || static_cast<size_t>(i) >= m_pCategoryLabels->size())
             return std::string_view();
-        return (*m_pCategoryLabels)[static_cast<size_t>(i)];
+        return m_pCategoryLabels->View(static_cast<size_t>(i), scratch);
     }
     // How many labels there are (0 without labels).
     int GetCategoryLabelCount() const
@@ -73,6 +75,6 @@ public:
 private:
     const CPlotMapping* m_pMapping;
     int m_nTextHeight;
-    const std::vector<std::string>* m_pCategoryLabels;
+    const CNameArray* m_pCategoryLabels;
     ITextMeasurer* m_pMeasurer = nullptr;
 };

@@ -172,7 +172,7 @@ BOOL CChartWnd::SetLegendItem(int nIndex, const std::string& itemName)
     if (nIndex < 1 || nIndex > m_pModel->GetSeriesCount() || !m_doc.GetNames().GetSeriesNames())
         return FALSE;
     GrowNameArrays();
-    (*m_doc.GetNames().GetSeriesNames())[nIndex - 1] = itemName;
+    m_doc.GetNames().GetSeriesNames()->Set(static_cast<size_t>(nIndex - 1), itemName);
     return TRUE;
 }
 
@@ -181,7 +181,7 @@ BOOL CChartWnd::SetSortAxisSign(int nIndex, const std::string& itemName)
     if (nIndex < 1 || nIndex > m_pModel->GetCategoryCount() || !m_doc.GetNames().GetSortAxisSigns())
         return FALSE;
     GrowNameArrays();
-    (*m_doc.GetNames().GetSortAxisSigns())[nIndex - 1] = itemName;
+    m_doc.GetNames().GetSortAxisSigns()->Set(static_cast<size_t>(nIndex - 1), itemName);
     return TRUE;
 }
 
@@ -290,14 +290,19 @@ bool CChartWnd::AreCategoryLabelsNumeric()
 {
     const int C = m_pModel->GetCategoryCount();
     NameArray* pLabels = m_doc.GetNames().GetSortAxisSigns();
-    for (int j = 0; j < C; ++j) {
-        // A missing label reads as an empty one, which is not numeric.
-        if (!pLabels || j >= static_cast<int>(pLabels->size())) return false;
-        std::string& label = (*pLabels)[j];
-        label = std::string(numtext::Trim(label));
-        if (!chartlayout::IsNumericLabel(label)) return false;
+    if (C <= 0) return true;
+    if (!pLabels) return false;
+    // The numbered defaults past the named labels are numbers.
+    const size_t named = std::min(pLabels->NamedCount(), static_cast<size_t>(C));
+    std::string scratch;
+    for (size_t j = 0; j < named; ++j) {
+        const std::string_view label = pLabels->View(j, scratch);
+        const std::string_view trimmed = numtext::Trim(label);
+        if (trimmed.size() != label.size()) pLabels->Set(j, std::string(trimmed));
+        if (!chartlayout::IsNumericLabel(pLabels->View(j, scratch))) return false;
     }
-    return true;
+    // A missing label reads as an empty one, which is not numeric.
+    return static_cast<size_t>(C) <= pLabels->size();
 }
 
 // ---- Coordinate conversions -------------------------------------------------------------------

@@ -26,10 +26,9 @@ void CChartWnd::DeleteSeries(int nSeries)
         return;
     }
     m_pModel->DeleteSeriesRow(nSeries);
-    const auto erase = [nSeries](auto* pArray) {
-        if (pArray && nSeries < static_cast<int>(pArray->size()))
-            pArray->erase(pArray->begin() + nSeries);
-    };
-    erase(m_doc.GetNames().GetSeriesNames());
-    erase(m_doc.GetNames().GetSeriesColors());
+    if (NameArray* pNames = m_doc.GetNames().GetSeriesNames())
+        pNames->Erase(static_cast<size_t>(nSeries));
+    if (ColorArray* pColors = m_doc.GetNames().GetSeriesColors();
+        pColors && nSeries < static_cast<int>(pColors->size()))
+        pColors->erase(pColors->begin() + nSeries);
 }

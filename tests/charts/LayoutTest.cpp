@@ -481,7 +481,7 @@ TEST(ComputeLayout, IsPureAndLeavesDocumentAndTableAsStored)
     EXPECT_EQ(Flatten(a), Flatten(b));
     EXPECT_EQ(a.m_xValues, (std::vector<double>{10, 20, -5}));
     EXPECT_EQ(a.GetXAxisBottom(), -10.0);
-    EXPECT_EQ(*doc.GetNames().GetSortAxisSigns(), labels);
+    EXPECT_EQ(doc.GetNames().GetSortAxisSigns()->ToVector(), labels);
     EXPECT_EQ(table.GetTable(), rows);
     EXPECT_EQ(table.GetSeriesCount(), 2);
     EXPECT_EQ(table.GetCategoryCount(), 3);
@@ -490,7 +490,7 @@ TEST(ComputeLayout, IsPureAndLeavesDocumentAndTableAsStored)
     // Through the window the same value arrives, and the labels still stay as stored.
     chartlayout::Layout(c.wnd);
     EXPECT_EQ(Flatten(c.Layout()), Flatten(a));
-    EXPECT_EQ(*doc.GetNames().GetSortAxisSigns(), labels);
+    EXPECT_EQ(doc.GetNames().GetSortAxisSigns()->ToVector(), labels);
     EXPECT_EQ(c.wnd.GetCategoryLabel(0), " 10");
 
     // Another size gives another layout; the inputs still decide it alone.

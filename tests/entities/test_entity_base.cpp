@@ -196,7 +196,7 @@ TEST_F(EntityTest, ThePaintContextGivesCategoryLabelsWhenItHasThem)
 {
     EXPECT_EQ(ctx.GetCategoryLabelCount(), 0);
     EXPECT_EQ(ctx.GetCategoryLabel(0), "");
-    const std::vector<std::string> labels{"一月", "二月"};
+    const CNameArray labels{"一月", "二月"};
     const CPaintContext withLabels(mapping, 16, &labels);
     EXPECT_EQ(withLabels.GetCategoryLabelCount(), 2);
     EXPECT_EQ(withLabels.GetCategoryLabel(1), "二月");

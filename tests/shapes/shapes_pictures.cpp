@@ -244,7 +244,7 @@ int main(int argc, char** argv)
     const std::string folder = argc > 1 ? argv[1] : "/tmp";
 
     CPlotMapping mapping = TestMapping(1.0, kHeight - 10);
-    const std::vector<std::string> months{"一月", "二月", "三月", "四月"};
+    const CNameArray months{"一月", "二月", "三月", "四月"};
     const CPaintContext ctx(mapping, 14, &months);
 
     int failures = 0;

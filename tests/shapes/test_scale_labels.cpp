@@ -32,7 +32,7 @@ protected:
         return RECT{a.x, a.y, b.x, b.y};
     }
 
-    std::vector<std::string> labels{"一月", "二月", "三月", "四月"};
+    CNameArray labels{"一月", "二月", "三月", "四月"};
     const double h = 0.16;
 };
 
@@ -100,7 +100,7 @@ TEST_F(LabelsTest, VerticalCategoryLabelsAreCentredOnTheirCells)
 
 TEST_F(LabelsTest, CategoryIndexWithoutALabelDrawsNoTextForThatCell)
 {
-    labels.resize(2);
+    labels = CNameArray{"一月", "二月"};
     CScaleLabelsEntity e(CGePoint2d(-1, -0.1), CGePoint2d(4, -0.26), 1, kLabelsCategoriesX, false);
     const auto texts = Draw(e);
     ASSERT_EQ(texts.size(), 2u);

@@ -29,7 +29,7 @@ TEST(ChartNames, GrowingMakesBothArraysOfAKindAndKeepsEntries)
     EXPECT_TRUE(names.GetSortAxisSigns()->empty());
     EXPECT_FALSE(names.HasColors());
 
-    (*names.GetSeriesNames())[0] = "Nord";
+    names.GetSeriesNames()->Set(0, "Nord");
     names.GrowNames(3, 2);
     EXPECT_EQ((NameArray{"Nord", "系列2", "系列3"}), *names.GetSeriesNames());
     EXPECT_EQ((NameArray{"1", "2"}), *names.GetSortAxisSigns());
@@ -40,6 +40,36 @@ TEST(ChartNames, GrowingMakesBothArraysOfAKindAndKeepsEntries)
     EXPECT_EQ((ColorArray{DefaultPaletteColor(0)}), *names.GetSeriesColors());
     EXPECT_EQ((ColorArray{DefaultPaletteColor(0), DefaultPaletteColor(1), DefaultPaletteColor(2)}),
               *names.GetCategoryColors());
+}
+
+// A million categories hold no label until one is renamed; a renamed or removed entry leaves
+// every other entry's text as it was.
+TEST(ChartNames, DefaultCategoryLabelsAreMadeWhenRead)
+{
+    CChartNames names;
+    names.GrowNames(1, 1000000);
+    NameArray& labels = *names.GetSortAxisSigns();
+    EXPECT_EQ(1000000u, labels.size());
+    EXPECT_EQ(0u, labels.NamedCount());
+    std::string scratch;
+    EXPECT_EQ("1", labels.At(0));
+    EXPECT_EQ("1000000", labels.View(999999, scratch));
+
+    NameArray small{"a"};
+    small.GrowNumbered(5);
+    small.Set(3, "x");
+    EXPECT_EQ((std::vector<std::string>{"a", "2", "3", "x", "5"}), small.ToVector());
+    small.Erase(1);
+    EXPECT_EQ((std::vector<std::string>{"a", "3", "x", "5"}), small.ToVector());
+    small.Append("y");
+    EXPECT_EQ((NameArray{"a", "3", "x", "5", "y"}), small);
+    small.Set(9, "out of range");
+    EXPECT_EQ(5u, small.size());
+
+    NameArray numbered;
+    numbered.GrowNumbered(3);
+    EXPECT_EQ((NameArray{"1", "2", "3"}), numbered);
+    EXPECT_FALSE((NameArray{"1", "2", "4"}) == numbered);
 }
 
 TEST(ChartNames, LegendShowsTheArraysOfItsSource)
@@ -86,8 +116,8 @@ TEST(ChartNames, CopiesShareTheArraysThatExist)
     CChartNames copy = source;
     EXPECT_TRUE(copy.SharesArraysWith(source));
     EXPECT_EQ(source.GetLegendNames(), copy.GetLegendNames());
-    (*copy.GetSeriesNames())[0] = "Nord";
-    EXPECT_EQ("Nord", (*source.GetSeriesNames())[0]);
+    copy.GetSeriesNames()->Set(0, "Nord");
+    EXPECT_EQ("Nord", source.GetSeriesNames()->At(0));
 
     // An array the copy has to add is its own, and one the source adds later stays the source's.
     copy.GrowColors(2, 2);
@@ -98,5 +128,5 @@ TEST(ChartNames, CopiesShareTheArraysThatExist)
     // Releasing drops the copy's hold only.
     copy.ReleaseSeries();
     ASSERT_NE(nullptr, source.GetSeriesNames());
-    EXPECT_EQ("Nord", (*source.GetSeriesNames())[0]);
+    EXPECT_EQ("Nord", source.GetSeriesNames()->At(0));
 }

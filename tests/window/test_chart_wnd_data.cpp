@@ -29,8 +29,14 @@ protected:
         return wnd.ReadDataFile(dir.Write("d.txt", content), TRUE);
     }
 
-    std::vector<std::string> SeriesNames() const { return *wnd.GetNames().GetSeriesNames(); }
-    std::vector<std::string> CategoryLabels() const { return *wnd.GetNames().GetSortAxisSigns(); }
+    std::vector<std::string> SeriesNames() const
+    {
+        return wnd.GetNames().GetSeriesNames()->ToVector();
+    }
+    std::vector<std::string> CategoryLabels() const
+    {
+        return wnd.GetNames().GetSortAxisSigns()->ToVector();
+    }
 
     TempDir dir;
     FakeWindowServices services;

@@ -201,14 +201,17 @@ int ValueLabelWidth(const CChartLayout& m, int nType, int nTextHeight, const CPa
     return widest;
 }
 
-bool AreLabelsNumeric(const std::vector<std::string>* pLabels, int nCount)
+bool AreLabelsNumeric(const CNameArray* pLabels, int nCount)
 {
-    for (int j = 0; j < nCount; ++j) {
-        // A missing label reads as an empty one, which is not numeric.
-        if (!pLabels || j >= static_cast<int>(pLabels->size())) return false;
-        if (!IsNumericLabel((*pLabels)[static_cast<size_t>(j)])) return false;
-    }
-    return true;
+    if (nCount <= 0) return true;
+    if (!pLabels) return false;
+    // The numbered defaults past the named labels are numbers.
+    const size_t named = std::min(pLabels->NamedCount(), static_cast<size_t>(nCount));
+    std::string scratch;
+    for (size_t j = 0; j < named; ++j)
+        if (!IsNumericLabel(pLabels->View(j, scratch))) return false;
+    // A missing label reads as an empty one, which is not numeric.
+    return static_cast<size_t>(nCount) <= pLabels->size();
 }
 
 bool IsNumericLabel(std::string_view label)
@@ -221,16 +224,21 @@ bool IsNumericLabel(std::string_view label)
     return numtext::Atof(probe) != 11111.0;
 }
 
-std::vector<double> XValues(const std::vector<std::string>* pLabels, int nCount, bool bNumeric)
+std::vector<double> XValues(const CNameArray* pLabels, int nCount, bool bNumeric)
 {
     std::vector<double> x(static_cast<size_t>(std::max(nCount, 0)));
+    std::string scratch;
     for (int j = 0; j < nCount; ++j) {
-        // A missing label reads as an empty one.
-        const bool has = pLabels && j < static_cast<int>(pLabels->size());
-        x[static_cast<size_t>(j)] =
-            !bNumeric ? static_cast<double>(j + 1)
-                      : (has ? numtext::Atof(numtext::Trim((*pLabels)[static_cast<size_t>(j)]))
-                             : numtext::Atof(""));
+        const size_t k = static_cast<size_t>(j);
+        // A missing label reads as an empty one; a numbered default is its position.
+        double v = static_cast<double>(j + 1);
+        if (bNumeric) {
+            if (!pLabels || k >= pLabels->size())
+                v = numtext::Atof("");
+            else if (k < pLabels->NamedCount())
+                v = numtext::Atof(numtext::Trim(pLabels->View(k, scratch)));
+        }
+        x[k] = v;
     }
     return x;
 }

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/data/NameArray.h"
 #include "engine/document/ChartLayout.h"
 #include "platform/wintypes.h"
 
@@ -42,13 +43,13 @@ int ValueLabelWidth(const CChartLayout& layout, int nType, int nTextHeight,
 
 // True when each of the first nCount labels, trimmed, reads as a number (a missing label reads
 // as an empty one, which does not). The labels are not changed.
-bool AreLabelsNumeric(const std::vector<std::string>* pLabels, int nCount);
+bool AreLabelsNumeric(const CNameArray* pLabels, int nCount);
 // True when the label, trimmed, reads as a number (signs alone or an empty text do not).
 bool IsNumericLabel(std::string_view label);
 
 // The x values of scatter charts: the first nCount labels read as numbers when bNumeric, else
 // 1..nCount.
-std::vector<double> XValues(const std::vector<std::string>* pLabels, int nCount, bool bNumeric);
+std::vector<double> XValues(const CNameArray* pLabels, int nCount, bool bNumeric);
 
 // The x scale of scatter charts from their x values (a plain value axis).
 CValueScale XScale(const std::vector<double>& xValues);

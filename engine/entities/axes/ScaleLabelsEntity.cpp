@@ -19,11 +19,11 @@ RECT CellRect(const CPaintContext& ctx, double x1, double y1, double x2, double 
 }
 
 // The category label at index v truncated; false when there is none.
-bool CategoryLabel(const CPaintContext& ctx, double v, std::string_view& text)
+bool CategoryLabel(const CPaintContext& ctx, double v, std::string_view& text, std::string& scratch)
 {
     const double i = std::trunc(v);
     if (!(i >= 0.0) || i >= static_cast<double>(ctx.GetCategoryLabelCount())) return false;
-    text = ctx.GetCategoryLabelView(static_cast<int>(i));
+    text = ctx.GetCategoryLabelView(static_cast<int>(i), scratch);
     return true;
 }
 
@@ -63,6 +63,7 @@ void CScaleLabelsEntity::ForEachCell(const CPaintContext& ctx, Fn&& fn) const
     const double step = m_dStep;
     const double h = ctx.PixelsToWorldY(ctx.GetTextHeight());
     std::string_view text;
+    std::string scratch;
     switch (m_nLayout) {
     case kLabelsValuesX:
         for (double v : shapedraw::StepValues(x1, x2, step))
@@ -73,7 +74,7 @@ void CScaleLabelsEntity::ForEachCell(const CPaintContext& ctx, Fn&& fn) const
         // A cell is named after the category at its centre: the columns' cells span their
         // categories, the areas' cells are centred on their points.
         for (double v : shapedraw::StepValues(x1, x2, step, true)) {
-            if (CategoryLabel(ctx, std::floor(v + step / 2 + 1e-9), text))
+            if (CategoryLabel(ctx, std::floor(v + step / 2 + 1e-9), text, scratch))
                 fn(CellRect(ctx, v, y1, v + step, y2), text, DT_CENTER);
         }
         break;
@@ -84,7 +85,7 @@ void CScaleLabelsEntity::ForEachCell(const CPaintContext& ctx, Fn&& fn) const
         break;
     case kLabelsCategoriesY:
         for (double v : shapedraw::StepValues(y2, y1, step, true)) {
-            if (CategoryLabel(ctx, v, text))
+            if (CategoryLabel(ctx, v, text, scratch))
                 fn(CellRect(ctx, x1, v + (h + step) / 2, x2, v + step / 2 - h / 2), text,
                    DT_RIGHT | DT_VCENTER);
         }
