@@ -2,15 +2,12 @@
 #include <memory>
 
 #include "engine/charts/ChartFamily.h"
-#include "engine/charts/ChartSession.h"
 #include "engine/charts/ChartTypes.h"
-#include "engine/charts/TableDrawnSeries.h"
 #include "engine/charts/layout/FamilyGeometry.h"
 #include "engine/charts/pie/PieHandlers.h"
 #include "engine/charts/scatter/ScatterFrames.h"
 #include "engine/data/ChartModel.h"
 #include "engine/document/ChartLayout.h"
-#include "engine/entities/EntityGroup.h"
 
 namespace {
 
@@ -22,32 +19,10 @@ std::unique_ptr<CChartFrame> MakeScatterFrame(const CBuildContext* pCtx,
     return std::make_unique<CSmoothNoMarkerScatterFrame>(pCtx);
 }
 
-// The pie's handler; a press on a series drawn from the table picks the point under it where
-// the pie's would pick the pressed entity.
-class CScatterHandler : public CPieChartHandler {
-public:
-    explicit CScatterHandler(IChartSession* pSession) : CPieChartHandler(pSession) {}
-
-    bool HitDataPointLeft(POINT point) override
-    {
-        if (!CPieChartHandler::HitDataPointLeft(point)) return false;
-        auto* pSeries = dynamic_cast<CTableDrawnSeries*>(m_pSelected);
-        if (!pSeries) return true;
-        const bool bAlone = pSeries->GetSelectionState() == kSelSingle;
-        if (!bAlone && !m_bPressOnSelectedPie) return true;
-        const CPaintContext ctx = m_pWnd->GetPaintContext();
-        CChartEntity* p = TablePoint(*pSeries, pSeries->CategoryAt(point.x, point.y, ctx));
-        if (!p) return true;
-        if (bAlone) SelectAlone(p, kSelSingle);
-        m_pSelected = p;
-        return true;
-    }
-};
-
 std::unique_ptr<CChartHandler> MakeScatterHandler(IChartSession* pSession,
                                                   const charttype::TypeInfo&)
 {
-    return std::make_unique<CScatterHandler>(pSession);
+    return std::make_unique<CPieChartHandler>(pSession);
 }
 
 }  // namespace

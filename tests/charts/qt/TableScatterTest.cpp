@@ -245,6 +245,21 @@ TEST(TableScatter, DataLabelsOfASeriesDoNotOverlap)
     }
 }
 
+// Five series of 2,000 values on a large window both ways, for a look side by side:
+// TableScatter5x2000Values.png and TableScatter5x2000Table.png in the build.
+TEST(TableScatter, FiveSeriesOfTwoThousandOnALargeWindow)
+{
+    const Table t = MakeTable(5, 2000, Negatives);
+    Chart pieces(1600, 1200), table(1600, 1200);
+    Build(pieces, t, nullptr, 24, CChartFrame::ETableSeries::kNever);
+    Build(table, t, nullptr, 24, CChartFrame::ETableSeries::kAuto);
+    ASSERT_EQ(CountKind(table, kKindDataPoint), 5);
+    const QImage a = Paint(pieces, -1), b = Paint(table, -1);
+    EXPECT_EQ(Differ(a, b), 0);
+    EXPECT_TRUE(a.save(QString(CHART_RENDER_DIR) + "/TableScatter5x2000Values.png"));
+    EXPECT_TRUE(b.save(QString(CHART_RENDER_DIR) + "/TableScatter5x2000Table.png"));
+}
+
 // A picture of a million values for a look: tests/charts/TableScatterMillion.png in the build.
 TEST(TableScatter, AMillionValues)
 {
