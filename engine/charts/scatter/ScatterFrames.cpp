@@ -190,8 +190,8 @@ void CScatterFrame::BuildDataLabels()
 
 void CScatterFrame::BuildSparseDataLabels()
 {
-    // A label per value would cover the plot many times over: per series, a point is labelled
-    // only where its label covers no cell of a coarse grid that a label of the series took.
+    // A label per value would cover the plot many times over: a point is labelled only where
+    // its label covers no cell of a coarse grid that an earlier label took.
     const CChartModel& m = Model();
     const int S = m.GetSeriesCount();
     const int C = m.GetCategoryCount();
@@ -204,8 +204,7 @@ void CScatterFrame::BuildSparseDataLabels()
     const long long rows = (std::max(a.y, b.y) - top) / kCell + 1;
     if (cols <= 0 || rows <= 0) return;
     const double xMin = Layout().GetXAxisBottom(), xMax = Layout().GetXAxisTop();
-    std::vector<std::vector<bool>> taken(static_cast<std::size_t>(S));
-    for (auto& t : taken) t.assign(static_cast<std::size_t>(cols * rows), false);
+    std::vector<bool> t(static_cast<std::size_t>(cols * rows), false);
     // The cells a pixel box covers, clamped to the plot; false when it lies outside.
     const auto cells = [&](long long x0, long long y0, long long x1, long long y1, long long& c0,
                            long long& r0, long long& c1, long long& r1) {
@@ -220,7 +219,6 @@ void CScatterFrame::BuildSparseDataLabels()
         for (int j = 0; j < S; ++j) {
             const double v = m.GetCell(j, i);
             if (!std::isfinite(v)) continue;
-            std::vector<bool>& t = taken[static_cast<std::size_t>(j)];
             const POINT p = ctx.WorldToPixel(x, v);
             long long c0, r0, c1, r1;
             // A point in a taken cell is passed over before its label is measured.

@@ -31,7 +31,7 @@ protected:
     // A zero-length marked piece at every point, category by category; for a crowded table an
     // entity per series drawn from the table.
     void BuildScatterMarkers();
-    // Labels for a crowded table: those that would overlap one of their series are left out.
+    // Labels for a crowded table: those that would overlap an earlier one are left out.
     void BuildSparseDataLabels();
     // One curve through every point of a series, in category order.
     void BuildScatterCurves(bool bMarkers);

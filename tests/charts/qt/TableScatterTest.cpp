@@ -214,7 +214,7 @@ TEST(TableScatter, OnlyWhenThereAreMoreValuesThanPixelColumns)
     }
 }
 
-TEST(TableScatter, DataLabelsOfASeriesDoNotOverlap)
+TEST(TableScatter, DataLabelsDoNotOverlap)
 {
     for (int type : {24, 25, 26}) {
         SCOPED_TRACE(type);
@@ -222,26 +222,25 @@ TEST(TableScatter, DataLabelsOfASeriesDoNotOverlap)
         c.Show(kShowDataLabels, true);
         Build(c, MakeTable(2, 100000, Cloud), nullptr, type, CChartFrame::ETableSeries::kAuto);
         const CPaintContext ctx = c.wnd.GetPaintContext();
-        std::vector<RECT> boxes[2];
+        std::vector<RECT> b;
+        int perSeries[2] = {0, 0};
         for (CChartEntity* e : c.wnd.GetLayers())
             if (e->GetElementKind() == kKindDataLabel) {
                 CGeBox2d box;
                 e->GetBoundingBox(box);
-                boxes[e->GetSeriesIndex() == 1].push_back(ctx.WorldBoxToRect(box));
+                b.push_back(ctx.WorldBoxToRect(box));
+                ++perSeries[e->GetSeriesIndex() == 1];
             }
-        for (const std::vector<RECT>& b : boxes) {
-            ASSERT_GT(b.size(), 5u);
-            EXPECT_LT(b.size(), 1000u);
-            for (std::size_t p = 0; p < b.size(); ++p)
-                for (std::size_t q = p + 1; q < b.size(); ++q) {
-                    const bool apart = b[p].right <= b[q].left + 1 || b[q].right <= b[p].left + 1 ||
-                                       b[p].bottom <= b[q].top + 1 || b[q].bottom <= b[p].top + 1;
-                    EXPECT_TRUE(apart)
-                        << p << " " << q << ": " << b[p].left << "," << b[p].top << ","
-                        << b[p].right << "," << b[p].bottom << " / " << b[q].left << "," << b[q].top
-                        << "," << b[q].right << "," << b[q].bottom;
-                }
-        }
+        // Both series have labels; no two labels of the chart overlap.
+        EXPECT_GT(perSeries[0], 2);
+        EXPECT_GT(perSeries[1], 2);
+        EXPECT_LT(b.size(), 1000u);
+        for (std::size_t p = 0; p < b.size(); ++p)
+            for (std::size_t q = p + 1; q < b.size(); ++q) {
+                const bool apart = b[p].right <= b[q].left + 1 || b[q].right <= b[p].left + 1 ||
+                                   b[p].bottom <= b[q].top + 1 || b[q].bottom <= b[p].top + 1;
+                EXPECT_TRUE(apart) << p << " " << q;
+            }
     }
 }
 
