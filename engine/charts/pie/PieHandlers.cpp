@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/charts/ChartSession.h"
+#include "engine/charts/TableDrawnSeries.h"
 #include "engine/charts/pie/PieGeometry.h"
 #include "engine/data/ChartModel.h"
 #include "engine/document/EditHistory.h"
@@ -78,6 +79,16 @@ bool CPieHandler::HitDataPointLeft(POINT point)
         SelectAlone(p, kSelSingle);
     }
     m_pSelected = p;
+    // A scatter series drawn from the table: the point under the mouse stands for it.
+    if (auto* pSeries = dynamic_cast<CTableDrawnSeries*>(p)) {
+        const bool bAlone = pSeries->GetSelectionState() == kSelSingle;
+        if (!bAlone && !m_bPressOnSelectedPie) return true;
+        const CPaintContext ctx = m_pWnd->GetPaintContext();
+        CChartEntity* pPoint = TablePoint(*pSeries, pSeries->CategoryAt(point.x, point.y, ctx));
+        if (!pPoint) return true;
+        if (bAlone) SelectAlone(pPoint, kSelSingle);
+        m_pSelected = pPoint;
+    }
     return true;
 }
 

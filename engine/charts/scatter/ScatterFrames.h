@@ -26,8 +26,13 @@ protected:
     // x value of category i (from the category names, or i + 1).
     double XValue(int i) const;
 
-    // A zero-length marked piece at every point, category by category.
+    // More values than the plot has pixel columns: a series drawn from the table.
+    bool UsesTableSeries() const;
+    // A zero-length marked piece at every point, category by category; for a crowded table an
+    // entity per series drawn from the table.
     void BuildScatterMarkers();
+    // Labels for a crowded table: those that would overlap an earlier one are left out.
+    void BuildSparseDataLabels();
     // One curve through every point of a series, in category order.
     void BuildScatterCurves(bool bMarkers);
 
