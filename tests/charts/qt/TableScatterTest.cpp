@@ -125,7 +125,7 @@ void Build(Chart& c, const Table& t, const XMaker& x, int type, CChartFrame::ETa
         char text[64];
         for (int i = 0; i < C; ++i) {
             std::snprintf(text, sizeof text, "%.4f", x(i, r));
-            names.emplace_back(text);
+            names.Append(text);
         }
         c.wnd.GetNames().SetSortAxisSigns(std::move(names));
     }
