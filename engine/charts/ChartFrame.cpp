@@ -127,6 +127,12 @@ bool CChartFrame::UsesTableSeries(double pixels) const
     return Model().GetCategoryCount() > pixels;
 }
 
+bool CChartFrame::ThinsDataLabels() const
+{
+    const CChartModel& m = Model();
+    return !IsDispatchTableSize(m.GetSeriesCount(), m.GetCategoryCount());
+}
+
 double CChartFrame::WorldToPixelsY(double length) const
 {
     return m_pCtx->WorldToPixelsY(length);

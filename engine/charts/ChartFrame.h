@@ -117,6 +117,10 @@ protected:
     // True when the series are drawn from the table: always or never as set, or, by default,
     // when the categories outnumber the pixels the plot gives them (columns, or rows for bars).
     bool UsesTableSeries(double pixels) const;
+    // True when the data labels that would overlap are left out: only for tables beyond the
+    // dispatch interface's old bounds, where a label per value would cover the plot many times
+    // over. Smaller tables keep every label they always had.
+    bool ThinsDataLabels() const;
     double WorldToPixelsY(double length) const;
     // A vector of n pixels along x and n pixels along y (up and to the right on screen).
     CGeVector2d DiagonalPixels(double n) const;

@@ -150,7 +150,7 @@ void CAreaFrame::BuildTableSeries()
 
 void CAreaFrame::BuildDataLabels()
 {
-    if (UsesTableSeries())
+    if (UsesTableSeries() && ThinsDataLabels())
         BuildSparseLabels();
     else
         BuildRunningSumLabels(m_stack, 0.0, Span());

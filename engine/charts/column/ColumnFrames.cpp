@@ -137,7 +137,7 @@ void CFlatRectFrame::RectLabelBox(int i, int j, double v, const std::vector<Segm
 
 void CFlatRectFrame::BuildDataLabels()
 {
-    if (!UsesTableSeries()) {
+    if (!UsesTableSeries() || !ThinsDataLabels()) {
         BuildRectLabels(m_stack, m_bBars);
         return;
     }

@@ -105,7 +105,7 @@ void CLineFrame::BuildSeries()
 
 void CLineFrame::BuildDataLabels()
 {
-    if (!UsesTableSeries()) {
+    if (!UsesTableSeries() || !ThinsDataLabels()) {
         BuildRunningSumLabels(m_stack, 0.5, Categories());
         return;
     }

@@ -175,7 +175,7 @@ void CScatterFrame::BuildDataLabels()
     const CChartModel& m = Model();
     const int S = m.GetSeriesCount();
     const int C = m.GetCategoryCount();
-    if (UsesTableSeries()) {
+    if (UsesTableSeries() && ThinsDataLabels()) {
         BuildSparseDataLabels();
         return;
     }

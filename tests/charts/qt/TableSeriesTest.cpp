@@ -191,6 +191,30 @@ TEST(TableSeries, DataLabelsDoNotOverlap)
         EXPECT_LE(boxes[k - 1].right, boxes[k].left + 1) << k;
 }
 
+// Within the dispatch interface's old bounds every family's series drawn from the table keep
+// every data label, so the picture is the one of an entity per value, labels included.
+TEST(TableSeries, LabelsWithinTheOldBoundsAreAllKept)
+{
+    const Table t = MakeTable(2, 1500, Negatives);
+    for (int type : {1, 7, 13, 16, 21, 22, 24}) {
+        SCOPED_TRACE("type " + std::to_string(type));
+        Chart pieces(480, 360), table(480, 360);
+        pieces.Show(kShowDataLabels, true);
+        table.Show(kShowDataLabels, true);
+        Build(pieces, t, type, CLineFrame::ETableSeries::kNever);
+        Build(table, t, type, CLineFrame::ETableSeries::kAlways);
+        ASSERT_EQ(CountKind(table, kKindDataPoint), 2);
+        EXPECT_EQ(CountKind(table, kKindDataLabel), CountKind(pieces, kKindDataLabel));
+        const QImage a = Paint(pieces, -1);
+        const QImage b = Paint(table, -1);
+        ASSERT_EQ(a.size(), b.size());
+        int differ = 0;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x) differ += a.pixel(x, y) != b.pixel(x, y);
+        EXPECT_EQ(differ, 0);
+    }
+}
+
 // A picture of a million values for a look: tests/charts/TableSeriesMillion.png in the build.
 TEST(TableSeries, AMillionValues)
 {
