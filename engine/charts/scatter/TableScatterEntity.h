@@ -11,7 +11,7 @@
 #include "platform/wintypes.h"
 
 class CChartModel;
-class CChartLayout;
+struct CChartLayout;
 class CPlotMapping;
 
 class CTableScatterEntity : public CTableDrawnSeries {
