@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/charts/ChartHandler.h"
+#include "engine/data/ChartModel.h"
 #include "engine/entities/EntityGroup.h"
 #include "engine/entities/RectEntity.h"
 #include "engine/window/ChartWnd.h"
@@ -36,6 +37,29 @@ struct ChartFixture {
         wnd.SetChartType(static_cast<short>(nType));
         wnd.CreateChart();
         services.Clear();
+    }
+
+    // nSeries x nCategories of value(j, i) put straight into the model (the dispatch setters
+    // count in 16 bits; a data file gives the table the same way), and the chart of that type.
+    template <class Value>
+    void BuildTable(int nType, int nSeries, int nCategories, Value&& value)
+    {
+        CChartModel& m = *wnd.GetModel();
+        ASSERT_TRUE(m.CreateTable(nSeries, nCategories, true));
+        for (int j = 0; j < nSeries; ++j)
+            for (int i = 0; i < nCategories; ++i) m.PutCell(j, i, value(j, i));
+        wnd.SetChartType(static_cast<short>(nType));
+        wnd.CreateChart();
+        services.Clear();
+    }
+    // The entity of series j drawn from the table, as its class; null when there is none.
+    template <class T>
+    T* TableSeriesOf(int j)
+    {
+        for (CChartEntity* p : All(kKindDataPoint))
+            if (p->GetSeriesIndex() == j)
+                if (auto* s = dynamic_cast<T*>(p)) return s;
+        return nullptr;
     }
 
     CChartHandler& H() { return *wnd.GetChartHandler(); }

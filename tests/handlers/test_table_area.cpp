@@ -22,22 +22,10 @@ protected:
     // model takes the table directly, as a data file gives it).
     void BuildWave(int nType, int nSeries, int nCategories)
     {
-        CChartModel& m = *wnd.GetModel();
-        ASSERT_TRUE(m.CreateTable(nSeries, nCategories, true));
-        for (int j = 0; j < nSeries; ++j)
-            for (int i = 0; i < nCategories; ++i)
-                m.PutCell(j, i, 50.0 + 30.0 * std::sin(i * 0.002 + j) + 10.0 * j);
-        wnd.SetChartType(static_cast<short>(nType));
-        wnd.CreateChart();
-        services.Clear();
+        BuildTable(nType, nSeries, nCategories,
+                   [](int j, int i) { return 50.0 + 30.0 * std::sin(i * 0.002 + j) + 10.0 * j; });
     }
-    CTableAreaEntity* Series(int j)
-    {
-        for (CChartEntity* p : All(kKindDataPoint))
-            if (p->GetSeriesIndex() == j)
-                if (auto* s = dynamic_cast<CTableAreaEntity*>(p)) return s;
-        return nullptr;
-    }
+    CTableAreaEntity* Series(int j) { return TableSeriesOf<CTableAreaEntity>(j); }
     // Within series 1 only, a little right of category i: above series 0's top on a plain
     // chart, between the two running sums on a stacked one.
     POINT InsideSeries1(int i)

@@ -20,22 +20,10 @@ protected:
     // takes the table directly, as a data file gives it).
     void BuildWave(int nType, int nSeries, int nCategories)
     {
-        CChartModel& m = *wnd.GetModel();
-        ASSERT_TRUE(m.CreateTable(nSeries, nCategories, true));
-        for (int j = 0; j < nSeries; ++j)
-            for (int i = 0; i < nCategories; ++i)
-                m.PutCell(j, i, 50.0 + 30.0 * std::sin(i * 0.002 + j) + 10.0 * j);
-        wnd.SetChartType(static_cast<short>(nType));
-        wnd.CreateChart();
-        services.Clear();
+        BuildTable(nType, nSeries, nCategories,
+                   [](int j, int i) { return 50.0 + 30.0 * std::sin(i * 0.002 + j) + 10.0 * j; });
     }
-    CTableColumnEntity* Series(int j)
-    {
-        for (CChartEntity* p : All(kKindDataPoint))
-            if (p->GetSeriesIndex() == j)
-                if (auto* s = dynamic_cast<CTableColumnEntity*>(p)) return s;
-        return nullptr;
-    }
+    CTableColumnEntity* Series(int j) { return TableSeriesOf<CTableColumnEntity>(j); }
     // A pixel just inside the value end of the rectangle of series j at category i.
     POINT NearValueEnd(int j, int i)
     {

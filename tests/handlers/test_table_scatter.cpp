@@ -22,22 +22,10 @@ protected:
     // file gives it).
     void BuildBands(int nSeries, int nCategories)
     {
-        CChartModel& m = *wnd.GetModel();
-        ASSERT_TRUE(m.CreateTable(nSeries, nCategories, true));
-        for (int j = 0; j < nSeries; ++j)
-            for (int i = 0; i < nCategories; ++i)
-                m.PutCell(j, i, -20.0 + 60.0 * j + 10.0 * std::sin(i * 0.002));
-        wnd.SetChartType(24);
-        wnd.CreateChart();
-        services.Clear();
+        BuildTable(24, nSeries, nCategories,
+                   [](int j, int i) { return -20.0 + 60.0 * j + 10.0 * std::sin(i * 0.002); });
     }
-    CTableScatterEntity* Series(int j)
-    {
-        for (CChartEntity* p : All(kKindDataPoint))
-            if (p->GetSeriesIndex() == j)
-                if (auto* s = dynamic_cast<CTableScatterEntity*>(p)) return s;
-        return nullptr;
-    }
+    CTableScatterEntity* Series(int j) { return TableSeriesOf<CTableScatterEntity>(j); }
     POINT PixelOf(int j, int i)
     {
         return wnd.GetPaintContext().WorldToPixel(Series(j)->XAt(i), Series(j)->YAt(i));

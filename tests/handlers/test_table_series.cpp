@@ -21,22 +21,10 @@ protected:
     // takes the table directly, as a data file gives it).
     void BuildWave(int nType, int nSeries, int nCategories)
     {
-        CChartModel& m = *wnd.GetModel();
-        ASSERT_TRUE(m.CreateTable(nSeries, nCategories, true));
-        for (int j = 0; j < nSeries; ++j)
-            for (int i = 0; i < nCategories; ++i)
-                m.PutCell(j, i, 50.0 + 30.0 * std::sin(i * 0.002 + j) + 10.0 * j);
-        wnd.SetChartType(static_cast<short>(nType));
-        wnd.CreateChart();
-        services.Clear();
+        BuildTable(nType, nSeries, nCategories,
+                   [](int j, int i) { return 50.0 + 30.0 * std::sin(i * 0.002 + j) + 10.0 * j; });
     }
-    CTableSeriesEntity* Series(int j)
-    {
-        for (CChartEntity* p : All(kKindDataPoint))
-            if (p->GetSeriesIndex() == j)
-                if (auto* s = dynamic_cast<CTableSeriesEntity*>(p)) return s;
-        return nullptr;
-    }
+    CTableSeriesEntity* Series(int j) { return TableSeriesOf<CTableSeriesEntity>(j); }
     POINT PixelOf(int j, int i)
     {
         return wnd.GetPaintContext().WorldToPixel(i + 0.5, Series(j)->PlottedY(i));

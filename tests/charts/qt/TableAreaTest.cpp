@@ -22,74 +22,14 @@
 #include "platform/qt_painter_dc.h"
 #include "platform/recording_dc.h"
 #include "tests/charts/ChartTestSupport.h"
+#include "tests/charts/qt/TableTestSupport.h"
 
 using charttest::Chart;
+using namespace tabletest;
 
 namespace {
 
 constexpr int kAreaTypes[] = {21, 22, 23, 33, 34, 35};
-
-// Sets the frames' choice for the life of the object.
-struct TableSeriesUse {
-    explicit TableSeriesUse(CChartFrame::ETableSeries use) { CChartFrame::SetTableSeries(use); }
-    ~TableSeriesUse() { CChartFrame::SetTableSeries(CChartFrame::ETableSeries::kAuto); }
-};
-
-// A small deterministic generator, so every run draws the same tables.
-struct Lcg {
-    unsigned long long s;
-    double Next()
-    {
-        s = s * 6364136223846793005ULL + 1442695040888963407ULL;
-        return static_cast<double>(s >> 11) / 9007199254740992.0;
-    }
-};
-
-using Table = testsupport::ValueTable;
-using Maker = std::function<double(int j, int i, Lcg&)>;
-
-Table MakeTable(int series, int categories, const Maker& f)
-{
-    Table rows(static_cast<std::size_t>(series));
-    Lcg r{12345};
-    for (int j = 0; j < series; ++j)
-        for (int i = 0; i < categories; ++i)
-            rows[static_cast<std::size_t>(j)].push_back(f(j, i, r));
-    return rows;
-}
-
-Maker RandomWalk()
-{
-    auto y = std::make_shared<std::vector<double>>();
-    return [y](int j, int, Lcg& r) {
-        if (static_cast<int>(y->size()) <= j) y->resize(static_cast<std::size_t>(j) + 1, 50.0);
-        double& v = (*y)[static_cast<std::size_t>(j)];
-        v += (r.Next() - 0.5) * 6.0;
-        return v;
-    };
-}
-
-double Spikes(int j, int i, Lcg& r)
-{
-    return i % 97 == 0 ? 300.0 + 50.0 * j : 20.0 + 10.0 * j + r.Next();
-}
-
-double FlatRuns(int j, int i, Lcg&)
-{
-    return 10.0 * ((i / 37 + j) % 5) + 5.0;
-}
-
-// Crossing zero often: the plain pieces split in two triangles, the stacked lines cross.
-double Negatives(int j, int i, Lcg& r)
-{
-    return 40.0 * std::sin(0.013 * i + j) + 8.0 * (r.Next() - 0.5) - 5.0 * j;
-}
-
-double WithGaps(int j, int i, Lcg& r)
-{
-    if (i % 53 == 7) return std::numeric_limits<double>::quiet_NaN();
-    return 30.0 + 20.0 * r.Next() + 5.0 * j;
-}
 
 QImage Paint(Chart& c, int nOnlySeries)
 {
@@ -105,25 +45,9 @@ QImage Paint(Chart& c, int nOnlySeries)
     return img;
 }
 
-int Differ(const QImage& a, const QImage& b)
-{
-    if (a.size() != b.size()) return -1;
-    int n = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) n += a.pixel(x, y) != b.pixel(x, y);
-    return n;
-}
-
 bool Same(const CGePoint2d& a, const CGePoint2d& b)
 {
     return a.x == b.x && a.y == b.y;
-}
-
-int CountKind(Chart& c, int nKind)
-{
-    int n = 0;
-    for (CChartEntity* e : c.wnd.GetLayers()) n += e->GetElementKind() == nKind;
-    return n;
 }
 
 void Build(Chart& c, const Table& t, int type, CChartFrame::ETableSeries use)

@@ -19,73 +19,14 @@
 #include "engine/host/FormatDialogs.h"
 #include "platform/qt_painter_dc.h"
 #include "tests/charts/ChartTestSupport.h"
+#include "tests/charts/qt/TableTestSupport.h"
 
 using charttest::Chart;
+using namespace tabletest;
 
 namespace {
 
 using Use = CChartFrame::ETableSeries;
-
-// Sets the frames' choice for the life of the object.
-struct TableSeriesUse {
-    explicit TableSeriesUse(Use use) { CChartFrame::SetTableSeries(use); }
-    ~TableSeriesUse() { CChartFrame::SetTableSeries(Use::kAuto); }
-};
-
-// A small deterministic generator, so every run draws the same tables.
-struct Lcg {
-    unsigned long long s;
-    double Next()
-    {
-        s = s * 6364136223846793005ULL + 1442695040888963407ULL;
-        return static_cast<double>(s >> 11) / 9007199254740992.0;
-    }
-};
-
-using Table = testsupport::ValueTable;
-using Maker = std::function<double(int j, int i, Lcg&)>;
-
-Table MakeTable(int series, int categories, const Maker& f)
-{
-    Table rows(static_cast<std::size_t>(series));
-    Lcg r{12345};
-    for (int j = 0; j < series; ++j)
-        for (int i = 0; i < categories; ++i)
-            rows[static_cast<std::size_t>(j)].push_back(f(j, i, r));
-    return rows;
-}
-
-Maker RandomWalk()
-{
-    auto y = std::make_shared<std::vector<double>>();
-    return [y](int j, int, Lcg& r) {
-        if (static_cast<int>(y->size()) <= j) y->resize(static_cast<std::size_t>(j) + 1, 50.0);
-        double& v = (*y)[static_cast<std::size_t>(j)];
-        v += (r.Next() - 0.5) * 6.0;
-        return v;
-    };
-}
-
-double Spikes(int j, int i, Lcg& r)
-{
-    return i % 97 == 0 ? 300.0 + 50.0 * j : 20.0 + 10.0 * j + r.Next();
-}
-
-double FlatRuns(int j, int i, Lcg&)
-{
-    return 10.0 * ((i / 37 + j) % 5) + 5.0;
-}
-
-double Negatives(int j, int i, Lcg& r)
-{
-    return 40.0 * std::sin(0.013 * i + j) + 8.0 * (r.Next() - 0.5) - 5.0 * j;
-}
-
-double WithGaps(int j, int i, Lcg& r)
-{
-    if (i % 53 == 7) return std::numeric_limits<double>::quiet_NaN();
-    return 30.0 + 20.0 * r.Next() + 5.0 * j;
-}
 
 // ratio > 1: a high-density picture, the painter scaled.
 QImage Paint(Chart& c, int nOnlySeries, int ratio = 1)
@@ -101,21 +42,6 @@ QImage Paint(Chart& c, int nOnlySeries, int ratio = 1)
     CQtPainterDC dc(&painter);
     c.wnd.GetLayers().Draw(dc, c.wnd.GetPaintContext(), kDrawNormal);
     return img;
-}
-
-int CountKind(Chart& c, int nKind)
-{
-    int n = 0;
-    for (CChartEntity* e : c.wnd.GetLayers()) n += e->GetElementKind() == nKind;
-    return n;
-}
-
-int CountDiffering(const QImage& a, const QImage& b)
-{
-    int differ = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) differ += a.pixel(x, y) != b.pixel(x, y);
-    return differ;
 }
 
 void Build(Chart& c, const Table& t, int type, Use use)
@@ -167,7 +93,7 @@ TEST(TableColumn, SamePixelsAsOneRectanglePerValue)
                 const QImage a = Paint(pieces, j);
                 const QImage b = Paint(table, j);
                 ASSERT_EQ(a.size(), b.size());
-                EXPECT_EQ(CountDiffering(a, b), 0);
+                EXPECT_EQ(Differ(a, b), 0);
             }
         }
     }
@@ -206,7 +132,7 @@ TEST(TableColumn, SamePixelsWithFormattedSeries)
             ASSERT_EQ(CountKind(table, kKindDataPoint), 3);
             for (int j : {-1, 1}) {
                 SCOPED_TRACE("series " + std::to_string(j));
-                EXPECT_EQ(CountDiffering(Paint(pieces, j), Paint(table, j)), 0);
+                EXPECT_EQ(Differ(Paint(pieces, j), Paint(table, j)), 0);
             }
         }
 }
@@ -222,7 +148,7 @@ TEST(TableColumn, SamePixelsOnAScaledDevice)
             Build(pieces, t, type, Use::kNever);
             Build(table, t, type, Use::kAlways);
             ASSERT_EQ(CountKind(table, kKindDataPoint), 3);
-            EXPECT_EQ(CountDiffering(Paint(pieces, -1, 2), Paint(table, -1, 2)), 0);
+            EXPECT_EQ(Differ(Paint(pieces, -1, 2), Paint(table, -1, 2)), 0);
         }
 }
 
